@@ -61,11 +61,13 @@ bool TestControl::intercept(const Service::Request& request, int clientPort, htt
     const std::optional<Fault> fault = takeFault(request.path);
     if (!fault)
         return false;
+    // A heal during the delay ends the answer's hold too.
+    const quint64 ends = m_ends;
     if (fault->delayMs > 0)
-        waitForEnd(lock, fault->delayMs, m_ends);
+        waitForEnd(lock, fault->delayMs, ends);
     if (fault->dies == Death::OnArrival)
         die();
-    afterwards = {.death = fault->dies, .answerDelayMs = fault->answerDelayMs, .ends = m_ends};
+    afterwards = {.death = fault->dies, .answerDelayMs = fault->answerDelayMs, .ends = ends};
 
     if (fault->refuses) {
         hangUp(clientPort);
@@ -90,6 +92,7 @@ void TestControl::die() {
 
 void TestControl::holdAnswer(const Afterwards& afterwards) {
     std::unique_lock lock(m_mutex);
+    ++m_held;
     waitForEnd(lock, afterwards.answerDelayMs, afterwards.ends);
 }
 
@@ -129,6 +132,8 @@ QByteArray TestControl::obey(const Service::Request& command) {
     } else if (command.path == "/test/heal") {
         m_faults.clear();
         endDelaysLocked();
+    } else if (command.path == "/test/held") {
+        result.append(m_held);
     } else if (command.path == "/test/forget") {
         m_received.clear();
     } else if (command.path == "/test/received") {

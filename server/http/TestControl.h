@@ -66,6 +66,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_delaysEnded;
     quint64 m_ends = 0; ///< How often the faults have been ended.
+    int m_held = 0;     ///< How many answers have been held back, each once it was ready.
     struct Received {
         PageRequest page;
         QByteArray requestId;

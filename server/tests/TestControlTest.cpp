@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 
+#include <thread>
+
 #include <httplib.h>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,30 @@ TEST(TestControl, AHealOrStopBeforeTheHoldBeginsStillEndsIt) {
             control.endDelays();
         EXPECT_LT(millisecondsHeld(control, afterwards), 1000) << (heals ? "heal" : "stop");
     }
+}
+
+// A request held on its way, then answered late: a heal while it is still on its way ends both waits.
+TEST(TestControl, AHealDuringTheDelayAlsoEndsTheLateAnswersHold) {
+    TestControl control;
+    command(control, "/test/fault", {{"path", "MailListReq"}, {"times", "1"}, {"delay", "60000"}, {"late", "60000"}});
+    TestControl::Afterwards afterwards;
+    std::thread request([&] {
+        httplib::Response out;
+        control.intercept(requestTo("/MailBox/MailListReq"), 0, out, afterwards);
+    });
+    // The request is noted and its delay begun under the same lock, so once it is noted it is being delayed.
+    for (;;) {
+        httplib::Response out;
+        TestControl::Afterwards none;
+        control.intercept(requestTo("/test/received", {{"path", "MailListReq"}}), 0, out, none);
+        if (out.body != "[]")
+            break;
+        std::this_thread::yield();
+    }
+    command(control, "/test/heal");
+    request.join();
+    ASSERT_EQ(afterwards.answerDelayMs, 60'000);
+    EXPECT_LT(millisecondsHeld(control, afterwards), 1000);
 }
 
 // Nothing but a heal, a stop or the time ends a hold.

@@ -112,6 +112,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<AppRestartOffer>();
     plugs.add<SocialDoors>();
     plugs.add<HomeMailCount>();
+    plugs.add<HomeInfoTally>();
     plugs.add<UserInfoPopups>();
     plugs.add<ProfileLanding>();
     plugs.add<GamesDoors>();

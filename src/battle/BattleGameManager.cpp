@@ -454,7 +454,8 @@ void BattleGameManager::onResultFailed(const Callback<>& askAgain) {
     // Its close button, the back key and a tap beside it answer no as well.
     box->OnNoCallBack = {this, &BattleGameManager::leaveWithoutResult};
     // Taken away unanswered, it goes with the screen, as when a lapsed session leads back to the start to sign in
-    // again: the server hears that the battle is left, and no lobby is asked for on the way.
+    // again: the notice that the battle is left goes out, and no lobby is asked for on the way. A lapsed session
+    // refuses that notice, so the server may still think the battle on; the next training leaves it all the same.
     box->OnDestroyCallback = {this, &BattleGameManager::noteLeftWithoutResult};
 }
 

@@ -65,7 +65,8 @@ void UnloadMemory(bool alsoDrawing) {
 
 void GiveBackFreedPages() {
     // What a closing frees stays the game's, as free pieces between those still in use, until the allocator reuses
-    // them: once a frame, for all that it freed, their pages go back. Off the main thread, which goes on meanwhile.
+    // them: once a frame, for all that it freed, their pages go back. Off the main thread, which goes on drawing
+    // meanwhile, though an allocation of its own may wait while the arena it needs is being trimmed.
     static bool isDue = false;
     if (std::exchange(isDue, true))
         return;

@@ -5,6 +5,7 @@
 #include "home/BuildingRows.h"
 #include "home/HomeChores.h"
 #include "home/HomePorts.h"
+#include "home/SocialDoors.h"
 #include "home/bars/BuildingBottomUIController.h"
 #include "home/bars/BuildingTopUIController.h"
 #include "home/feeds/FriendsFeed.h"
@@ -46,8 +47,8 @@ void BuildingManager::Start() {
     m_topBar->Start();
     if (Info) {
         // The start-up info brings the server's count of the mail, as a check for changes would: a claim on its way
-        // since before may be in it already.
-        HomeMailBadges::get().mailCounted(*Info->mailCount, HomeMailBadges::get().tally());
+        // since before may be in it already, and one settled while the info was on its way may not.
+        HomeMailBadges::get().mailCounted(*Info->mailCount, HomeInfoTally::lastAsked());
         QuestEntry::get().change(Info->guideQuestInfo.ptr());
         BuildingInfo& state = BuildingInfo::Instance();
         state.BuildingInfoExFlag = Info->buildingInfoExFlag;

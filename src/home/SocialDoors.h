@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home/HomePorts.h"
+#include "operations/Building.h"
 #include "social/mail/MailPorts.h"
 
 /// Leads from home to the learner's friends.
@@ -34,4 +35,15 @@ public:
 private:
     /// Kept across homes: a claim may be answered in the next one, whose start-up info is a count taken.
     MailTally m_tally;
+};
+
+/// Home's mail tally as its start-up info was last asked for: a claim settled since may be missing from its count.
+class HomeInfoTally : public Packet::Building::BuildingInfoAsked {
+public:
+    HomeInfoTally() { s_asked = {}; } // a new game starts counting afresh
+    void asked() override { s_asked = HomeMailBadges::get().tally(); }
+    static MailTally lastAsked() { return s_asked; }
+
+private:
+    static inline MailTally s_asked;
 };

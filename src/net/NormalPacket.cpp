@@ -106,7 +106,7 @@ void NormalPacket::sendAsync(const Exchange& exchange, quint64 order) {
     m_onTheWay.insert(order);
     const auto done = [this, exchange, isReadable, order, session = m_session](const HttpResponse& response) {
         m_onTheWay.erase(order);
-        receive({exchange, response, *isReadable, session == m_session}, order);
+        receive({exchange, response, *isReadable, session}, order);
         emit ended();
     };
     Http::start(std::move(request), {this, done});
@@ -145,7 +145,7 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
             return queued.exchange.op == exchange.op && ThPacket::serialize(*queued.exchange.req) == request;
         });
     };
-    if (hasFailed && packet.mayRetry && !exchange.failed &&
+    if (hasFailed && packet.session == m_session && !exchange.failed &&
         packet.response.status != WebExceptionStatus::ProtocolError && !isQueued() && !isSuperseded(exchange)) {
         // One whose answer cannot be read has reached the server, and goes to the end, lest it hold up the others
         // for as long as its answer stays garbled; so does one that has failed again and again.
@@ -181,7 +181,7 @@ void NormalPacket::deliver(const RecvAsyncPacket& packet) {
     // A lapsed session is the whole game's to mend, whoever asked.
     const bool isLapsedSession = response.status == WebExceptionStatus::ProtocolError && response.code == Unauthorized;
     if (packet.exchange.failed && !isLapsedSession) {
-        if (!packet.mayRetry)
+        if (packet.session != m_session)
             return;
         qWarning().noquote() << "No answer to" << GetUri(packet.exchange) << "-" << response.message;
         packet.exchange.failed(packet.exchange);

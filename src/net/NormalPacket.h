@@ -52,8 +52,9 @@ private:
         Exchange exchange;
         HttpResponse response;
         bool isReadable = false;
-        /// False for a call made before a sign-out: it is not sent again, nor does its caller hear of its failure.
-        bool mayRetry = true;
+        /// The session in which it was sent. One sent before a sign-out, even one that came back just before it, is not
+        /// sent again, nor does its caller hear of its failure.
+        int session = 0;
     };
 
     /// A call waiting for its retry, with when it was first sent.

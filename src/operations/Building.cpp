@@ -32,6 +32,7 @@ void takeBuildingInfo(const Msg::BuildingInfoAck_Bin& packed, const Answer<Msg::
 
 void BuildingInfoReq(const Answer<Msg::BuildingInfoAck>& callback) {
     SetSpinner(false);
+    BuildingInfoAsked::get().asked();
     Send(Msg::BuildingInfoReq{}, Answer<Msg::BuildingInfoAck_Bin>::permanent(
                                      [callback](const auto& packed) { takeBuildingInfo(*packed, callback); }));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Port.h"
 #include "net/Answer.h"
 #include "protocol/Forward.h"
 
@@ -7,6 +8,13 @@
 namespace Packet::Building {
 
 namespace Msg = ThPacket::StudyBuilding;
+
+/// Told as each request for home's start-up info goes out, so that what its answer may not have heard of yet can be
+/// told apart.
+class BuildingInfoAsked : public Port<BuildingInfoAsked> {
+public:
+    virtual void asked() {}
+};
 
 /// The friend rooms that can be entered come first.
 void BuildingInfoReq(const Answer<Msg::BuildingInfoAck>& callback);

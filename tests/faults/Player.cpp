@@ -93,8 +93,10 @@ bool Player::move(Goal goal) {
             return true;
         // A card's lecture is left by its exit button, which the back key brings out.
         if (m_app.isShown("Popup_Streaming")) {
-            if (!tapIfFree("Popup_Streaming/bt_Exit"))
+            if (!tapIfFree("Popup_Streaming/bt_Exit")) {
                 m_app.back();
+                m_lastQuestion.clear(); // something done in between, as any other tap
+            }
             return true;
         }
         // The celebrations of a level, a card tier and passing a friend in the week's ranking come before the
@@ -111,6 +113,7 @@ bool Player::move(Goal goal) {
         if (m_app.canTap("Popup_UGUI_Reward")) {
             m_app.step(1);
             m_app.back();
+            m_lastQuestion.clear();
             return true;
         }
         if (goal == Goal::Feature) {

@@ -274,8 +274,8 @@ TEST_F(Battle, AResultThatNeverComesLetsTheLearnerGoBackToTheLobbyWhereTheBattle
     EXPECT_EQ(lobby().info().unlockRobotLevel, 2) << "the next robot opens";
 }
 
-// The box goes with the screen when a call meets a session that has lapsed meanwhile: the server hears that the battle
-// is left, but no lobby is asked for on the way to signing in again.
+// The box goes with the screen when a call meets a session that has lapsed meanwhile: no lobby is asked for on the way
+// to signing in again, and the battle that the server may still think on keeps no later one from starting.
 TEST_F(Battle, AResultThatNeverComesLeavesTheBattleWithoutALobbyWhenTheSessionLapses) {
     winWithoutAResult();
     // The server no longer knows the session; the next call of the game's meets that.
@@ -284,9 +284,12 @@ TEST_F(Battle, AResultThatNeverComesLeavesTheBattleWithoutALobbyWhenTheSessionLa
     Packet::Login::EmailAddressReq({});
     app.waitUntil([&] { return app.server.count("AuthenticationReq") == 1; }, "the sign-in again");
     app.waitForHome();
-    EXPECT_EQ(app.server.count("BattleTrainingExitNtf"), 1);
     EXPECT_EQ(app.server.count("BattleLobbyEnterReq"), 0);
     EXPECT_EQ(Device::Instance().record().quitRequests, 0);
+
+    enterLobby();
+    startTraining();
+    app.waitUntil(questionReady, "the next battle's first question");
 }
 
 TEST_F(Battle, TheBackKeyAsksBeforeATrainingIsLeft) {

@@ -1283,13 +1283,14 @@ TEST_F(Messages, AMailListAskedForBeforeAClaimLeavesHomesCountTheServers) {
     const int mails = homeCount();
     ASSERT_EQ(serverCount(), mails);
     const int notice = badge() - mails;
-    const int lists = app.server.count("MailListReq");
+    const int held = app.server.heldAnswers();
     app.whileHeld(
         "MailListReq",
         [&] {
             app.tap("bt_FloatingPlusButton");
             app.tap("bt_Mail");
-            app.waitUntil([&] { return app.server.count("MailListReq") > lists; }, "home's list asked for");
+            // Only once its answer is held has the list been made.
+            app.waitUntil([&] { return app.server.heldAnswers() > held; }, "home's list made and held");
             const MailTally sent = HomeMailBadges::get().tally();
             db().run("UPDATE mails SET claimed = 1 WHERE item_count = 50 AND learner_id = "
                      "(SELECT id FROM learners WHERE guid = ?)",

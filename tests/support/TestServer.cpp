@@ -268,6 +268,10 @@ void TestServer::forgetRequests() {
     control("forget", {});
 }
 
+int TestServer::heldAnswers() const {
+    return QJsonDocument::fromJson(control("held", {})).array().at(0).toInt();
+}
+
 QStringList TestServer::paths(const QString& pathPart) const {
     QStringList result;
     for (const Received& request : traffic(pathPart))

@@ -138,6 +138,8 @@ public:
     /// The Idempotency-Key of each of those requests, in order.
     QByteArrayList requestIds(const QString& pathPart = {}) const;
     void forgetRequests();
+    /// How many answers the server has held back so far, each counted once it has been worked out.
+    int heldAnswers() const;
 
     template <class Req>
     QList<Req> received() const {

@@ -298,6 +298,29 @@ TEST_F(Sending, ASignOutDuringThePauseBeforeAResendDropsTheResend) {
     EXPECT_TRUE(answers.isEmpty());
 }
 
+// The failure has come back, but its caller hears of it only a frame later: a sign-out in between drops it all the
+// same.
+TEST_F(Sending, ASignOutBetweenAFailuresArrivalAndItsDeliveryDropsTheResend) {
+    server.inject("CheckDeviceIDReq", {.times = TestServer::Always, .status = 500});
+    int failures = 0;
+    PacketSender::SendAsyncOrFail(CheckDeviceIDReq{.deviceID = QString("failed on arrival")}, note(),
+                                  {&owner, [&](const Callback<>&) { ++failures; }});
+    QObject signOut;
+    QObject::connect(&NormalPacket::Instance(), &NormalPacket::ended, &signOut, [&] {
+        NormalPacket::Instance().DropRetries();
+        signOut.disconnect();
+    });
+    step(0.1);
+    ASSERT_EQ(server.count("CheckDeviceIDReq"), 1);
+
+    server.heal();
+    signIn();
+    step(7);
+    EXPECT_EQ(server.count("CheckDeviceIDReq"), 1) << "it is not sent again in the next learner's session";
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(answers.isEmpty());
+}
+
 TEST_F(Sending, ABlockingCallSendsAWaitingCallWhoseAnswerCannotBeReadOnlyOnce) {
     server.replace("CheckDeviceIDReq", "rubbish");
     PacketSender::SendAsync(CheckDeviceIDReq{}, note());
