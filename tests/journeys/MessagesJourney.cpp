@@ -1309,3 +1309,17 @@ TEST_F(Messages, AMailListAskedForBeforeAClaimLeavesHomesCountTheServers) {
 }
 
 } // namespace
+
+TEST_F(Messages, ATopicChangedWhileTheListStillGlidesToItsEndAsksTheNewTopicForNoPage) {
+    seedOlderQuestions();
+    openElevenOwnPosts();
+    app.tap("tg_Study");
+    app.waitUntil([&] { return boardPosts().size() == 10; }, "the study topic's first page");
+    app.drag("sc_Scrollers", {0, -1400}, 0.2);
+    app.step(0.3);
+    app.tap("tg_MyPost");
+    app.step(1.5);
+    EXPECT_EQ(app.server.count("Board/MyPostListReq"), 1)
+        << "its first page was in already, and nobody moved to its end";
+    EXPECT_EQ(boardPosts().size(), 10);
+}

@@ -118,7 +118,7 @@ PageFrame {
                                                            "board_empty_mypost", "board_empty_reply"][list.tab])
             emptyEmoji: view.popup.searching ? "🔍" : "📝"
             delegate: BoardListItemView { width: list.rowWidth }
-            onMovementEnded: if (atYEnd) view.popup.OnScrolledToEnd()
+            onMovedToEnd: view.popup.OnScrolledToEnd()
         }
     }
 

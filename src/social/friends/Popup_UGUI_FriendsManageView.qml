@@ -40,7 +40,7 @@ PageFrame {
             emptyText: Strings.get("friends_empty")
             emptyEmoji: "👋"
             delegate: UserListItemView { width: list.rowWidth }
-            onMovementEnded: if (atYEnd) view.popup.OnScrolledToEnd()
+            onMovedToEnd: view.popup.OnScrolledToEnd()
         }
     }
 }

@@ -91,7 +91,7 @@ PopupFrame {
                 model: view.popup.list
                 emptyText: Strings.get("friends_empty")
                 emptyEmoji: "👋"
-                onMovementEnded: if (atYEnd) view.popup.OnScrolledToEnd()
+                onMovedToEnd: view.popup.OnScrolledToEnd()
             }
         }
     }

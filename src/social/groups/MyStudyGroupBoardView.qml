@@ -54,6 +54,6 @@ ColumnLayout {
         emptyText: Strings.get("studygroup_board_empty")
         emptyEmoji: "📝"
         delegate: BoardListItemView { width: list.rowWidth }
-        onMovementEnded: if (atYEnd) view.tab.OnScrolledToEnd()
+        onMovedToEnd: view.tab.OnScrolledToEnd()
     }
 }

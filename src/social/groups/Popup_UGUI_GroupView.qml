@@ -82,7 +82,7 @@ PopupFrame {
                         emptyText: view.popup.news.showsNotice ? Strings.get(1004) : ""
                         emptyEmoji: view.popup.news.showsNotice ? "📰" : ""
                         delegate: UserListItemView { width: news.rowWidth }
-                        onMovementEnded: if (atYEnd) view.popup.news.OnScrolledToEnd()
+                        onMovedToEnd: view.popup.news.OnScrolledToEnd()
                     }
                 }
             }

@@ -217,6 +217,6 @@ ColumnLayout {
         emptyText: Strings.get("guestbook_empty")
         emptyEmoji: "📝"
         delegate: BoardListItemView { width: list.rowWidth }
-        onMovementEnded: if (atYEnd) view.page.OnScrolledToEnd()
+        onMovedToEnd: view.page.OnScrolledToEnd()
     }
 }

@@ -27,7 +27,7 @@ DialogFrame {
             emptyText: Strings.get(3087)
             emptyEmoji: "📰"
             delegate: UserListItemView { width: list.rowWidth }
-            onMovementEnded: if (atYEnd) view.popup.OnScrolledToEnd()
+            onMovedToEnd: view.popup.OnScrolledToEnd()
         }
         RowLayout {
             Layout.fillWidth: true

@@ -109,7 +109,7 @@ PageFrame {
                     emptyText: Strings.get(3087)
                     emptyEmoji: "📰"
                     delegate: UserListItemView { width: news.rowWidth }
-                    onMovementEnded: if (atYEnd) newsPage.page.OnScrolledToEnd()
+                    onMovedToEnd: newsPage.page.OnScrolledToEnd()
                 }
             }
         }
@@ -127,7 +127,7 @@ PageFrame {
                 emptyText: Strings.get(3087)
                 emptyEmoji: "📢"
                 delegate: BoardListItemView { width: notices.rowWidth }
-                onMovementEnded: if (atYEnd) page.OnScrolledToEnd()
+                onMovedToEnd: page.OnScrolledToEnd()
             }
         }
     }

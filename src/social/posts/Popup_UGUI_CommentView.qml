@@ -34,7 +34,7 @@ PageFrame {
             emptyText: view.popup.showsEmptyNotice ? Strings.get(1019) : ""
             emptyEmoji: "💬"
             delegate: CommentListItemView { width: list.rowWidth }
-            onMovementEnded: if (atYEnd) view.popup.OnScrolledToEnd()
+            onMovedToEnd: view.popup.OnScrolledToEnd()
 
             Connections {
                 target: view.popup

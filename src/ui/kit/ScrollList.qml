@@ -10,6 +10,18 @@ ListView {
     property alias emptyEmoji: empty.emoji
     readonly property real rowWidth: width - leftMargin - rightMargin
     property int lastCount: 0 // of rows, to tell when some have left
+    // The learner has moved the list to its end. A movement that a new model cuts short, as when a tab changes while
+    // the list still glides, ends while that model is being set: the end is told a moment later, and only if the
+    // model is still the one that the movement began on.
+    signal movedToEnd()
+    property var movedModel: null
+
+    onMovementStarted: movedModel = model
+    onMovementEnded: if (atYEnd) Qt.callLater(list.tellMovedToEnd)
+    function tellMovedToEnd() {
+        if (model === movedModel)
+            movedToEnd()
+    }
 
     clip: true
     reuseItems: true
