@@ -49,6 +49,15 @@ protected:
         app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
     }
 
+    /// The mails that home counts, the badge on home's mail button, and the mails that the server holds unclaimed.
+    static int homeCount() { return *BuildingManager::Instance().Info->mailCount; }
+    static int badge() { return BuildingManager::Instance().bottomBar()->mailBadge()->Count; }
+    int serverCount() {
+        return *db().value<int>("SELECT count(*) FROM mails WHERE claimed = 0 AND ends > ? AND learner_id = "
+                                "(SELECT id FROM learners WHERE guid = ?)",
+                                WallClock::unixSeconds(), MyAccount::UserGUID());
+    }
+
     /// The rows of the mail list; a row that left stays among the items for reuse.
     int mailRows() const {
         const QQuickItem* list = app.find("sc_Mails");
@@ -341,8 +350,6 @@ TEST_F(Messages, AMailClaimedJustBeforeTheMailboxClosesLeavesHomesCount) {
 /// Home counts mail from its arrival on; a mail that runs out later leaves the count once the mailbox has listed what
 /// is left, and one that comes while home shows is counted within the ten seconds of a check.
 TEST_F(Messages, HomesMailCountFollowsTheMailboxAndTheMailThatComesWhileHomeShows) {
-    const auto homeCount = [] { return *BuildingManager::Instance().Info->mailCount; };
-    const auto badge = [] { return BuildingManager::Instance().bottomBar()->mailBadge()->Count; };
     const QDateTime now = WallClock::utcNow();
     WallClock::set(now);
     app.server.setClock(now);
@@ -1162,13 +1169,6 @@ class MailRunOutWhileItsClaimWaits : public Messages, public testing::WithParamI
 
 TEST_P(MailRunOutWhileItsClaimWaits, LeavesHomesCountTheServersThoughItsMailboxHasClosed) {
     const bool checkLandsMeanwhile = GetParam();
-    const auto homeCount = [] { return *BuildingManager::Instance().Info->mailCount; };
-    const auto badge = [] { return BuildingManager::Instance().bottomBar()->mailBadge()->Count; };
-    const auto serverCount = [this] {
-        return *db().value<int>("SELECT count(*) FROM mails WHERE claimed = 0 AND ends > ? AND learner_id = "
-                                "(SELECT id FROM learners WHERE guid = ?)",
-                                WallClock::unixSeconds(), MyAccount::UserGUID());
-    };
     openMailbox(app);
     app.waitUntil([&] { return mailRows() == 3; }, "three mails");
     const int mails = homeCount();
@@ -1215,13 +1215,6 @@ class MailClaimCrossesHomesCheck : public Messages, public testing::WithParamInt
 
 TEST_P(MailClaimCrossesHomesCheck, LeavesHomesCountTheServers) {
     const bool checkHeardOfTheClaim = GetParam();
-    const auto homeCount = [] { return *BuildingManager::Instance().Info->mailCount; };
-    const auto badge = [] { return BuildingManager::Instance().bottomBar()->mailBadge()->Count; };
-    const auto serverCount = [this] {
-        return *db().value<int>("SELECT count(*) FROM mails WHERE claimed = 0 AND ends > ? AND learner_id = "
-                                "(SELECT id FROM learners WHERE guid = ?)",
-                                WallClock::unixSeconds(), MyAccount::UserGUID());
-    };
     openMailbox(app);
     app.waitUntil([&] { return mailRows() == 3; }, "three mails");
     const int mails = homeCount();
@@ -1273,13 +1266,6 @@ INSTANTIATE_TEST_SUITE_P(Messages, MailClaimCrossesHomesCheck, testing::Bool(),
 // again. Home's busy sign covers the screen while its list is on its way, so the claim stands in for one whose answer
 // comes in that time, as one sent before the tap.
 TEST_F(Messages, AMailListAskedForBeforeAClaimLeavesHomesCountTheServers) {
-    const auto homeCount = [] { return *BuildingManager::Instance().Info->mailCount; };
-    const auto badge = [] { return BuildingManager::Instance().bottomBar()->mailBadge()->Count; };
-    const auto serverCount = [this] {
-        return *db().value<int>("SELECT count(*) FROM mails WHERE claimed = 0 AND ends > ? AND learner_id = "
-                                "(SELECT id FROM learners WHERE guid = ?)",
-                                WallClock::unixSeconds(), MyAccount::UserGUID());
-    };
     const int mails = homeCount();
     ASSERT_EQ(serverCount(), mails);
     const int notice = badge() - mails;
