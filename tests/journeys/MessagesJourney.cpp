@@ -1294,8 +1294,6 @@ TEST_F(Messages, AMailListAskedForBeforeAClaimLeavesHomesCountTheServers) {
     ASSERT_LT(GameClock::now() - opened, 5) << "before the next round's check";
 }
 
-} // namespace
-
 TEST_F(Messages, ATopicChangedWhileTheListStillGlidesToItsEndAsksTheNewTopicForNoPage) {
     seedOlderQuestions();
     openElevenOwnPosts();
@@ -1303,9 +1301,12 @@ TEST_F(Messages, ATopicChangedWhileTheListStillGlidesToItsEndAsksTheNewTopicForN
     app.waitUntil([&] { return boardPosts().size() == 10; }, "the study topic's first page");
     app.drag("sc_Scrollers", {0, -1400}, 0.2);
     app.step(0.3);
+    ASSERT_TRUE(app.find("sc_Scrollers")->property("moving").toBool()) << "the list still glides";
     app.tap("tg_MyPost");
     app.step(1.5);
     EXPECT_EQ(app.server.count("Board/MyPostListReq"), 1)
         << "its first page was in already, and nobody moved to its end";
     EXPECT_EQ(boardPosts().size(), 10);
 }
+
+} // namespace
