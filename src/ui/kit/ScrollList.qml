@@ -17,11 +17,7 @@ ListView {
     property var movedModel: null
 
     onMovementStarted: movedModel = model
-    onMovementEnded: if (atYEnd) Qt.callLater(list.tellMovedToEnd)
-    function tellMovedToEnd() {
-        if (model === movedModel)
-            movedToEnd()
-    }
+    onMovementEnded: if (atYEnd) endReached.restart()
 
     clip: true
     reuseItems: true
@@ -40,6 +36,11 @@ ListView {
         if (count < lastCount)
             spareRows.restart()
         lastCount = count
+    }
+    Timer {
+        id: endReached
+        interval: 0
+        onTriggered: if (list.model === list.movedModel) list.movedToEnd()
     }
     Timer {
         id: spareRows
