@@ -43,6 +43,21 @@ protected:
 
     /// Sends a call in the background that the server tells apart by its id.
     void send(const char* id) { PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = QString(id)}, note()); }
+    /// A call that its screen waits on, which counts the failures that come back to it in `failures`.
+    void sendOrFail(const char* id, int& failures) {
+        PacketSender::SendAsyncOrFail(CheckDeviceIDReq{.deviceID = QString(id)}, note(),
+                                      {&owner, [&failures](const Callback<>&) { ++failures; }});
+    }
+    /// The next learner signs in, with the server well again: the one call sent before is neither sent again nor
+    /// answered, nor does its screen hear of its failure.
+    void expectNotSentAgainAfterSignIn(const int& failures) {
+        server.heal();
+        signIn();
+        step(7);
+        EXPECT_EQ(server.count("CheckDeviceIDReq"), 1) << "it is not sent again in the next learner's session";
+        EXPECT_EQ(failures, 0);
+        EXPECT_TRUE(answers.isEmpty());
+    }
 
     /// The ids of those calls, in the order in which the server received them, each try counted.
     QStringList arrivals() const {
@@ -267,35 +282,23 @@ TEST_F(Sending, ASignOutDropsTheCallsWaitingForTheirRetryAndThoseOnTheWay) {
 TEST_F(Sending, ASignOutDropsACallThatItsScreenWaitsOnThatWasOnTheWay) {
     server.inject("CheckDeviceIDReq", {.times = TestServer::Always, .cutsOff = true});
     int failures = 0;
-    PacketSender::SendAsyncOrFail(CheckDeviceIDReq{.deviceID = QString("on the way")}, note(),
-                                  {&owner, [&](const Callback<>&) { ++failures; }});
+    sendOrFail("on the way", failures);
     NormalPacket::Instance().DropRetries();
     step(0.1);
 
-    server.heal();
-    signIn();
-    step(7);
-    EXPECT_EQ(server.count("CheckDeviceIDReq"), 1) << "it is not sent again in the next learner's session";
-    EXPECT_EQ(failures, 0);
-    EXPECT_TRUE(answers.isEmpty());
+    expectNotSentAgainAfterSignIn(failures);
     EXPECT_EQ(feedback.failures, 0) << "nor is its failure shown";
 }
 
 TEST_F(Sending, ASignOutDuringThePauseBeforeAResendDropsTheResend) {
     server.inject("CheckDeviceIDReq", {.times = TestServer::Always, .status = 500});
     int failures = 0;
-    PacketSender::SendAsyncOrFail(CheckDeviceIDReq{.deviceID = QString("failed once")}, note(),
-                                  {&owner, [&](const Callback<>&) { ++failures; }});
+    sendOrFail("failed once", failures);
     step(0.1);
     ASSERT_EQ(server.count("CheckDeviceIDReq"), 1) << "failed, and waiting to be sent again";
     NormalPacket::Instance().DropRetries();
 
-    server.heal();
-    signIn();
-    step(7);
-    EXPECT_EQ(server.count("CheckDeviceIDReq"), 1) << "it is not sent again in the next learner's session";
-    EXPECT_EQ(failures, 0);
-    EXPECT_TRUE(answers.isEmpty());
+    expectNotSentAgainAfterSignIn(failures);
 }
 
 // The failure has come back, but its caller hears of it only a frame later: a sign-out in between drops it all the
@@ -303,8 +306,7 @@ TEST_F(Sending, ASignOutDuringThePauseBeforeAResendDropsTheResend) {
 TEST_F(Sending, ASignOutBetweenAFailuresArrivalAndItsDeliveryDropsTheResend) {
     server.inject("CheckDeviceIDReq", {.times = TestServer::Always, .status = 500});
     int failures = 0;
-    PacketSender::SendAsyncOrFail(CheckDeviceIDReq{.deviceID = QString("failed on arrival")}, note(),
-                                  {&owner, [&](const Callback<>&) { ++failures; }});
+    sendOrFail("failed on arrival", failures);
     QObject signOut;
     QObject::connect(&NormalPacket::Instance(), &NormalPacket::ended, &signOut, [&] {
         NormalPacket::Instance().DropRetries();
@@ -313,12 +315,7 @@ TEST_F(Sending, ASignOutBetweenAFailuresArrivalAndItsDeliveryDropsTheResend) {
     step(0.1);
     ASSERT_EQ(server.count("CheckDeviceIDReq"), 1);
 
-    server.heal();
-    signIn();
-    step(7);
-    EXPECT_EQ(server.count("CheckDeviceIDReq"), 1) << "it is not sent again in the next learner's session";
-    EXPECT_EQ(failures, 0);
-    EXPECT_TRUE(answers.isEmpty());
+    expectNotSentAgainAfterSignIn(failures);
 }
 
 TEST_F(Sending, ABlockingCallSendsAWaitingCallWhoseAnswerCannotBeReadOnlyOnce) {
