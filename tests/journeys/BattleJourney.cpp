@@ -5,7 +5,6 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
-#include "engine/Http.h"
 #include "engine/audio/SoundData.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "lesson/questions/card/UIQuestion.h"
@@ -13,7 +12,6 @@
 #include "lesson/questions/steps/Sentence.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
-#include "operations/Login.h"
 #include "protocol/Battle.h"
 #include "protocol/Login.h"
 #include "server/Database.h"
@@ -278,11 +276,7 @@ TEST_F(Battle, AResultThatNeverComesLetsTheLearnerGoBackToTheLobbyWhereTheBattle
 // to signing in again, and the battle that the server may still think on keeps no later one from starting.
 TEST_F(Battle, AResultThatNeverComesLeavesTheBattleWithoutALobbyWhenTheSessionLapses) {
     winWithoutAResult();
-    // The server no longer knows the session; the next call of the game's meets that.
-    Http::clearCookies();
-    app.server.forgetRequests();
-    Packet::Login::EmailAddressReq({});
-    app.waitUntil([&] { return app.server.count("AuthenticationReq") == 1; }, "the sign-in again");
+    app.lapseSession();
     app.waitForHome();
     EXPECT_EQ(app.server.count("BattleLobbyEnterReq"), 0);
     EXPECT_EQ(Device::Instance().record().quitRequests, 0);

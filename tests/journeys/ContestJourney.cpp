@@ -3,12 +3,10 @@
 #include "core/WallClock.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
-#include "engine/Http.h"
 #include "games/quizquiz/ContestDoors.h"
 #include "games/quizquiz/QuizQuizManager.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "model/MyAccount.h"
-#include "operations/Login.h"
 #include "protocol/Quiz.h"
 #include "protocol/UserCard.h"
 #include "server/Database.h"
@@ -197,11 +195,7 @@ TEST_F(Contest, AResultThatNeverComesGoesWithTheScreenWhenTheSessionLapses) {
     winEveryRound();
     app.waitFor("Popup_UGUI_MessageBox/bt_No", RoundLength + 10);
     app.server.heal();
-    // The server no longer knows the session; the next call of the game's meets that.
-    Http::clearCookies();
-    app.server.forgetRequests();
-    Packet::Login::EmailAddressReq({});
-    app.waitUntil([&] { return app.server.count("AuthenticationReq") == 1; }, "the sign-in again");
+    app.lapseSession();
     app.waitForHome();
     EXPECT_EQ(app.server.count("BuildingInfoReq"), 1) << "the home of the sign-in only";
     EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 0);

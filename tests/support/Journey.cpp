@@ -11,6 +11,7 @@
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
+#include "operations/Login.h"
 #include "protocol/Common.h"
 #include "server/Database.h"
 #include "support/JourneyItems.h"
@@ -424,6 +425,13 @@ void JourneyDriver::relaunchIn(LanguageType language, const QStringList& argumen
     UtilPlayerPrefs::SetUILanguageType(language);
     quit();
     signIn(arguments);
+}
+
+void JourneyDriver::lapseSession() {
+    Http::clearCookies();
+    server.forgetRequests();
+    Packet::Login::EmailAddressReq({});
+    waitUntil([&] { return server.count("AuthenticationReq") == 1; }, "the sign-in again");
 }
 
 namespace {

@@ -84,6 +84,8 @@ public:
     void restart();
     /// Quits, and signs in again with the screens in that language.
     void relaunchIn(LanguageType language, const QStringList& arguments = {});
+    /// The server forgets the game's session, and the next call of the game's meets that: waits for the sign-in again.
+    void lapseSession();
 
     /// Quits, and keeps the game's data folder and the server's under that name, for a later test to go on from.
     void keepData(const QString& name);
