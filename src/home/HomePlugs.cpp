@@ -39,6 +39,14 @@ Feed* row(const char* name) {
     return BuildingManager::Exists() ? BuildingManager::Instance().building()->find<Feed>(name) : nullptr;
 }
 
+/// The row of that name, or the one that stands in for it where home has none.
+BaseFeed* rowOrStandIn(const QString& name) {
+    if (BaseFeed* found = row(name.toUtf8().constData()))
+        return found;
+    const char* standIn = FeedName::standInFor(name);
+    return standIn ? row(standIn) : nullptr;
+}
+
 } // namespace
 
 void HomeQuests::init() {
@@ -369,7 +377,7 @@ bool HomeGuidedRows::hasLibraryRow() const {
 }
 
 bool HomeGuidedRows::hasQuestRow() const {
-    return row(FeedName::Quest) != nullptr || row(FeedName::SevenDaysPlan) != nullptr;
+    return rowOrStandIn(FeedName::Quest) != nullptr;
 }
 
 bool HomeGuidedRows::isBuiltWithout(const QString& name) const {
@@ -379,8 +387,7 @@ bool HomeGuidedRows::isBuiltWithout(const QString& name) const {
     if (!name.startsWith(QLatin1StringView("Feed_")) || name.contains('/') || name == FeedName::Friends ||
         name == FeedName::ManageFriend || !BuildingManager::Exists() || !BuildingManager::Instance().Info)
         return false;
-    const char* standIn = FeedName::standInFor(name);
-    return !row(name.toUtf8().constData()) && !(standIn && row(standIn));
+    return rowOrStandIn(name) == nullptr;
 }
 
 bool HomeGuidedRows::hasChallengeRow() const {
