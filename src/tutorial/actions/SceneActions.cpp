@@ -219,10 +219,11 @@ void TutorialLoadSceneAction::enter() {
 }
 
 void TutorialSetChallengeInfoAction::enter() {
-    if (!BuildingManager::Exists() || !BuildingManager::Instance().Info)
+    const auto* info = BuildingManager::CurrentInfo();
+    if (!info)
         return;
     auto& analytics = AnalyticsManager::Instance();
-    if (BuildingManager::Instance().Info->quizQuestInfo) {
+    if (info->quizQuestInfo) {
         Tutorial::Send("JUMP");
         analytics.SetLogEventParameter("type", "tutorial");
         analytics.LogEvent("Challenge_Quiz_Ready", true, false, true, true);
