@@ -1,7 +1,6 @@
 #include "tutorial/actions/SceneActions.h"
 
 #include "content/HTTPDownloader.h"
-#include "core/AppConfig.h"
 #include "engine/Engine.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
