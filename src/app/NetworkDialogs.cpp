@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int Unauthorized = 401;
-
 void openQuitBox() {
     auto* box = Popup_UGUI_MessageBox::Create();
     box->ErrorToQuit();
@@ -75,7 +73,7 @@ void NetworkDialogs::OnWebException(const HttpResponse& failure, const QString& 
         break;
     case WebExceptionStatus::ConnectFailure: Popup_ToastMessage::showString("noti_24007"); break;
     case WebExceptionStatus::ProtocolError:
-        if (failure.code == Unauthorized && signInAgain())
+        if (failure.isUnauthorized() && signInAgain())
             break;
         // The log below goes to the server that has just failed, so the terminal hears why the game closes.
         qWarning().noquote() << "The server refused" << url << "with" << failure.message;

@@ -31,6 +31,8 @@ struct HttpResponse {
     QByteArray revalidation;
 
     bool isSuccess() const { return status == WebExceptionStatus::Success; }
+    /// The server no longer takes the learner's session, as once it has lapsed.
+    bool isUnauthorized() const { return status == WebExceptionStatus::ProtocolError && code == 401; }
 };
 
 struct HttpRequest {

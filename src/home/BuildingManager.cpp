@@ -153,20 +153,12 @@ Routine BuildingManager::pollChanges(bool isAtOnce) {
     }
 }
 
-bool BuildingManager::canAskForChanges() const {
-    return Info && MyAccount::AccountData() && !RestartOffer::get().isShowing();
-}
-
 bool BuildingManager::askForChanges() {
-    if (!canAskForChanges())
+    if (!Info || !MyAccount::AccountData() || RestartOffer::get().isShowing())
         return false;
-    UpdateChangedRoomListPacket();
-    return true;
-}
-
-void BuildingManager::UpdateChangedRoomListPacket() {
     const MailTally asked = HomeMailBadges::get().tally();
     Packet::Etc::ChangedInfoReq(true, {this, [this, asked](const auto& ack) { ChangedInfoReqCallback(ack, asked); }});
+    return true;
 }
 
 void BuildingManager::ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack,

@@ -34,6 +34,10 @@ public:
 
     /// Null if sign-in fetched none; home then stays empty.
     std::shared_ptr<ThPacket::StudyBuilding::BuildingInfoAck> Info;
+    /// The info of home while it is up and has it; null otherwise.
+    static ThPacket::StudyBuilding::BuildingInfoAck* CurrentInfo() {
+        return Exists() ? Instance().Info.get() : nullptr;
+    }
 
     void Start();
 
@@ -50,9 +54,6 @@ public:
     /// Asks the server what has changed, where home may: it is set up, and no offer to restart stands. Gives whether
     /// it asked.
     bool askForChanges();
-    void UpdateChangedRoomListPacket();
-    /// `asked` is home's mail tally as the check went out.
-    void ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack, const MailTally& asked);
     /// A room where it has become the learner's turn: home lists it, and counts it if it is new.
     void takeChangedRoom(const std::shared_ptr<ThPacket::StudyBuilding::BuildingRoomInfoAck>& ack);
 
@@ -68,7 +69,8 @@ public:
 private:
     void Init();
     Routine pollChanges(bool isAtOnce);
-    bool canAskForChanges() const;
+    /// `asked` is home's mail tally as the check went out.
+    void ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack, const MailTally& asked);
     void takeChangedQuests(const QList<QuestInfoPtr>& quests);
 
     BuildingScrollRect m_building;

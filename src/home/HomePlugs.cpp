@@ -155,10 +155,10 @@ void askThenGuide(const char* message, GuideType guide) {
 /// Home anew in the course that the plan began in, where the quest can be done.
 void askThenSwitchCourse(const char* message) {
     ask(message, "ui_text_move_course", [] {
-        if (!BuildingManager::Exists() || !BuildingManager::Instance().Info ||
-            !BuildingManager::Instance().Info->sevenDaysPlanInfo)
+        const auto* info = BuildingManager::CurrentInfo();
+        if (!info || !info->sevenDaysPlanInfo)
             return;
-        const ContentsType course = BuildingManager::Instance().Info->sevenDaysPlanInfo->startContentsType;
+        const ContentsType course = info->sevenDaysPlanInfo->startContentsType;
         Packet::Login::ContentsInfoReq(course, {&BuildingManager::Instance(), [course](const auto&) {
                                                     BuildingInfo::Instance().LastEnterFriendRoomInfo = nullptr;
                                                     BuildingInfo::Instance().LastEnterRoomType = RoomType::None;
@@ -385,13 +385,13 @@ bool HomeGuidedRows::isBuiltWithout(const QString& name) const {
     // the course arrives, and the offer of friend rooms when a quest asks for one. A name with a path in it is an
     // item inside a row.
     if (!name.startsWith(QLatin1StringView("Feed_")) || name.contains('/') || name == FeedName::Friends ||
-        name == FeedName::ManageFriend || !BuildingManager::Exists() || !BuildingManager::Instance().Info)
+        name == FeedName::ManageFriend || !BuildingManager::CurrentInfo())
         return false;
     return rowOrStandIn(name) == nullptr;
 }
 
 bool HomeGuidedRows::hasChallengeRow() const {
-    return BuildingManager::Exists() && BuildingManager::Instance().Info && hasBuildingFlag(BuildingFlag::NewChallenge);
+    return BuildingManager::CurrentInfo() && hasBuildingFlag(BuildingFlag::NewChallenge);
 }
 
 void HomeFriendRooms::addFriendRoom(const RoomInfoPtr& room) {

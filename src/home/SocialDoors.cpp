@@ -85,7 +85,7 @@ void showMailCount(BuildingManager& home) {
 
 void HomeMailCount::mailTaken(const MailTally& sent) {
     ++m_tally.claimsSettled;
-    if (!BuildingManager::Exists() || !BuildingManager::Instance().Info)
+    if (!BuildingManager::CurrentInfo())
         return;
     BuildingManager& home = BuildingManager::Instance();
     if (sent.countsTaken != m_tally.countsTaken) {
@@ -102,7 +102,7 @@ void HomeMailCount::recount() {
 }
 
 void HomeMailCount::mailCounted(int count, const MailTally& asked) {
-    if (!BuildingManager::Exists() || !BuildingManager::Instance().Info)
+    if (!BuildingManager::CurrentInfo())
         return;
     BuildingManager& home = BuildingManager::Instance();
     if (asked.claimsSettled != m_tally.claimsSettled) {
@@ -115,7 +115,7 @@ void HomeMailCount::mailCounted(int count, const MailTally& asked) {
 }
 
 void HomeMailCount::noticeSeen() {
-    if (!BuildingManager::Exists() || !BuildingManager::Instance().Info)
+    if (!BuildingManager::CurrentInfo())
         return;
     BuildingManager& home = BuildingManager::Instance();
     home.Info->existNewNotice = false;
@@ -123,6 +123,6 @@ void HomeMailCount::noticeSeen() {
 }
 
 bool HomeMailCount::hasNewNotice() const {
-    return BuildingManager::Exists() && BuildingManager::Instance().Info &&
-           BuildingManager::Instance().Info->existNewNotice;
+    const auto* info = BuildingManager::CurrentInfo();
+    return info && info->existNewNotice;
 }

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr double RetryInterval = 5;
-constexpr int Unauthorized = 401;
 /// The tries after which a call that keeps failing while other calls are answered goes to the end of the queue, lest
 /// it hold back all the others. While none is answered, as in a tunnel, it keeps its place.
 constexpr int MostTriesInPlace = 3;
@@ -179,8 +178,7 @@ void NormalPacket::deliver(const RecvAsyncPacket& packet) {
         return;
     }
     // A lapsed session is the whole game's to mend, whoever asked.
-    const bool isLapsedSession = response.status == WebExceptionStatus::ProtocolError && response.code == Unauthorized;
-    if (packet.exchange.failed && !isLapsedSession) {
+    if (packet.exchange.failed && !response.isUnauthorized()) {
         if (packet.session != m_session)
             return;
         qWarning().noquote() << "No answer to" << GetUri(packet.exchange) << "-" << response.message;

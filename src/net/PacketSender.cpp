@@ -52,9 +52,10 @@ public:
                 return;
             }
             *tries = 1; // The attempt that the caller starts counts as the first.
-            failed(Callback<>::permanent([showsSpinner, same] {
-                PacketSender::SetSpinner(showsSpinner);
-                PacketSender::detail::sendAsync(same);
+            // Once the sender has gone with the engine, a late tap sends nothing.
+            failed(Callback<>(this, [this, showsSpinner, same] {
+                spinner = showsSpinner;
+                sendAsync(same);
             }));
         };
         sendAsync(exchange);

@@ -31,7 +31,24 @@ QList<QPointer<QQuickItem>> LearningGuide::shown(const QQuickItem* anyItem) {
     return found;
 }
 
-GuideTextBox::GuideTextBox(QQuickItem* parent) : QQuickItem(parent) {}
+void GuideWordsBox::SetFitter(int width, int height) {
+    m_maxWidth = width;
+    m_maxHeight = height;
+    emit changed();
+}
+
+void GuideWordsBox::setText(const QString& text) {
+    m_text = text;
+    emit changed();
+}
+
+void GuideWordsBox::setFont(int size, bool isAutoSize) {
+    m_fontSize = size;
+    m_isAutoSize = isAutoSize;
+    emit changed();
+}
+
+GuideTextBox::GuideTextBox(QQuickItem* parent) : GuideWordsBox(parent) {}
 
 void GuideTextBox::SetHorizontalFlip(bool flip) {
     m_boxScale = {flip ? -1.0 : 1.0, 1};
@@ -40,12 +57,6 @@ void GuideTextBox::SetHorizontalFlip(bool flip) {
 
 void GuideTextBox::SetVerticalFlip(bool flip) {
     m_boxScale = {m_boxScale.x(), flip ? -1.0 : 1.0};
-    emit changed();
-}
-
-void GuideTextBox::SetFitter(int width, int height) {
-    m_maxWidth = width;
-    m_maxHeight = height;
     emit changed();
 }
 
@@ -64,18 +75,7 @@ void GuideTextBox::SetColor(qreal r, qreal g, qreal b, qreal a) {
     emit changed();
 }
 
-void GuideTextBox::setText(const QString& text) {
-    m_text = text;
-    emit changed();
-}
-
-void GuideTextBox::setFont(int size, bool isAutoSize) {
-    m_fontSize = size;
-    m_isAutoSize = isAutoSize;
-    emit changed();
-}
-
-GuideNiloTextBox::GuideNiloTextBox(QQuickItem* parent) : QQuickItem(parent) {}
+GuideNiloTextBox::GuideNiloTextBox(QQuickItem* parent) : GuideWordsBox(parent) {}
 
 void GuideNiloTextBox::setNilo(bool on) {
     if (on == m_isNilo)
@@ -107,23 +107,6 @@ void GuideNiloTextBox::SetDraggable(bool value) {
 
 void GuideNiloTextBox::setHorizontalFlip(bool flip) {
     m_boxScale = flip ? -1 : 1;
-    emit changed();
-}
-
-void GuideNiloTextBox::SetFitter(int width, int height) {
-    m_maxWidth = width;
-    m_maxHeight = height;
-    emit changed();
-}
-
-void GuideNiloTextBox::setText(const QString& text) {
-    m_text = text;
-    emit changed();
-}
-
-void GuideNiloTextBox::setFont(int size, bool isAutoSize) {
-    m_fontSize = size;
-    m_isAutoSize = isAutoSize;
     emit changed();
 }
 

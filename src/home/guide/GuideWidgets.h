@@ -9,35 +9,23 @@
 // The elements that the tutorials lay over a screen. Those of one learning guide say so with `learningGuide`; the
 // tutor's box and the background act on all of those together.
 
-/// A message joined to what it points at by two lines, with a ring pulsing there.
-class GuideTextBox : public QQuickItem {
+/// A guide's box of words, its text sized to fit within the box's limits.
+class GuideWordsBox : public QQuickItem {
     Q_OBJECT
-    QML_ELEMENT
+    QML_ANONYMOUS
     Q_PROPERTY(bool learningGuide MEMBER m_isLearningGuide CONSTANT)
     Q_PROPERTY(QString text MEMBER m_text NOTIFY changed)
-    Q_PROPERTY(int lineHeight MEMBER m_lineHeight NOTIFY changed)
-    Q_PROPERTY(int line2Height MEMBER m_line2Height NOTIFY changed)
-    /// The box's scale, which its text shares, so that a flipped box keeps its text readable.
-    Q_PROPERTY(QPointF boxScale MEMBER m_boxScale NOTIFY changed)
     Q_PROPERTY(int maxWidth MEMBER m_maxWidth NOTIFY changed)
     Q_PROPERTY(int maxHeight MEMBER m_maxHeight NOTIFY changed)
     Q_PROPERTY(int fontSize MEMBER m_fontSize NOTIFY changed)
     Q_PROPERTY(bool autoSize MEMBER m_isAutoSize NOTIFY changed)
-    Q_PROPERTY(QColor color MEMBER m_color NOTIFY changed)
 public:
-    explicit GuideTextBox(QQuickItem* parent = nullptr);
+    using QQuickItem::QQuickItem;
 
-    void SetHorizontalFlip(bool flip);
-    void SetVerticalFlip(bool flip);
     /// −1 is no limit.
     void SetFitter(int width, int height);
-    void SetLine(int lineSize);
-    void SetLine_2(int lineSize);
-    void SetColor(qreal r, qreal g, qreal b, qreal a);
     void setText(const QString& text);
     void setFont(int size, bool isAutoSize);
-
-    QPointF boxScale() const { return m_boxScale; }
 
 signals:
     void changed();
@@ -45,31 +33,48 @@ signals:
 private:
     bool m_isLearningGuide = true;
     QString m_text;
-    int m_lineHeight = 120;
-    int m_line2Height = 80;
-    QPointF m_boxScale{1, 1};
     int m_maxWidth = -1;
     int m_maxHeight = -1;
     int m_fontSize = 36;
     bool m_isAutoSize = true;
+};
+
+/// A message joined to what it points at by two lines, with a ring pulsing there.
+class GuideTextBox : public GuideWordsBox {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int lineHeight MEMBER m_lineHeight NOTIFY changed)
+    Q_PROPERTY(int line2Height MEMBER m_line2Height NOTIFY changed)
+    /// The box's scale, which its text shares, so that a flipped box keeps its text readable.
+    Q_PROPERTY(QPointF boxScale MEMBER m_boxScale NOTIFY changed)
+    Q_PROPERTY(QColor color MEMBER m_color NOTIFY changed)
+public:
+    explicit GuideTextBox(QQuickItem* parent = nullptr);
+
+    void SetHorizontalFlip(bool flip);
+    void SetVerticalFlip(bool flip);
+    void SetLine(int lineSize);
+    void SetLine_2(int lineSize);
+    void SetColor(qreal r, qreal g, qreal b, qreal a);
+
+    QPointF boxScale() const { return m_boxScale; }
+
+private:
+    int m_lineHeight = 120;
+    int m_line2Height = 80;
+    QPointF m_boxScale{1, 1};
     /// None of its own until one is set: the theme's colours then.
     QColor m_color{Qt::transparent};
 };
 
 /// The tutor's speech box, which the learner folds away, hiding the guide with it, and then may drag about.
-class GuideNiloTextBox : public QQuickItem {
+class GuideNiloTextBox : public GuideWordsBox {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool learningGuide MEMBER m_isLearningGuide CONSTANT)
-    Q_PROPERTY(QString text MEMBER m_text NOTIFY changed)
     /// On: unfolded.
     Q_PROPERTY(bool nilo READ nilo WRITE setNilo NOTIFY changed)
     Q_PROPERTY(bool draggable READ draggable NOTIFY changed)
     Q_PROPERTY(qreal boxScale MEMBER m_boxScale NOTIFY changed)
-    Q_PROPERTY(int maxWidth MEMBER m_maxWidth NOTIFY changed)
-    Q_PROPERTY(int maxHeight MEMBER m_maxHeight NOTIFY changed)
-    Q_PROPERTY(int fontSize MEMBER m_fontSize NOTIFY changed)
-    Q_PROPERTY(bool autoSize MEMBER m_isAutoSize NOTIFY changed)
 public:
     explicit GuideNiloTextBox(QQuickItem* parent = nullptr);
 
@@ -83,23 +88,11 @@ public:
     bool draggable() const { return m_isDraggable; }
 
     void setHorizontalFlip(bool flip);
-    void SetFitter(int width, int height);
-    void setText(const QString& text);
-    void setFont(int size, bool isAutoSize);
-
-signals:
-    void changed();
 
 private:
-    bool m_isLearningGuide = true;
-    QString m_text;
     bool m_isNilo = true;
     bool m_isDraggable = false;
     qreal m_boxScale = 1;
-    int m_maxWidth = -1;
-    int m_maxHeight = -1;
-    int m_fontSize = 36;
-    bool m_isAutoSize = true;
     QList<QPointer<QQuickItem>> m_Guides;
     bool m_isFound = false;
 };

@@ -201,23 +201,16 @@ void MyStudyGroupBoard::OnScrolledToEnd() {
     RequestData();
 }
 
-/// Tags and characters outside the basic plane go before the text is tested, so that what is tested is what is sent.
 void MyStudyGroupBoard::OnSubmitWrite(const QString& text) {
-    const std::optional<QString> sent = PostItem::sendable(text, PostLimit);
-    if (!sent)
-        return;
-    const QString& post = *sent;
-    auto* box = Popup_UGUI_MessageBox::Create();
-    box->Init(StringTable::GetString("board_warning"), StringTable::GetString("board_warning_description"),
-              Popup_UGUI_MessageBox::Type::Choice);
-    box->OnYesCallBack = {this, [this, post] {
-                              StudyGroupGuestMessageNtf(post, {this, [this] {
-                                                                   emit posted();
-                                                                   RefreshData();
-                                                                   AnalyticsManager::Instance().logUserAction(
-                                                                       "Post", {{"Board Type", "Study Group"}});
-                                                               }});
-                          }};
+    PostItem::sendAfterWarning(text, PostLimit, "board_warning_description",
+                               {this, [this](const QString& post) {
+                                    StudyGroupGuestMessageNtf(post, {this, [this] {
+                                                                         emit posted();
+                                                                         RefreshData();
+                                                                         AnalyticsManager::Instance().logUserAction(
+                                                                             "Post", {{"Board Type", "Study Group"}});
+                                                                     }});
+                                }});
 }
 
 // The news tab.

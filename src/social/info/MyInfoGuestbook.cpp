@@ -141,25 +141,18 @@ void MyInfoGuestbook::OnClickPostWarning() {
     OnClickPost();
 }
 
-/// Tags and characters outside the basic plane go before the text is tested, so that what is tested is what is sent.
 void MyInfoGuestbook::OnSubmitPost(const QString& text) {
     if (!mayWrite()) {
         Popup_ToastMessage::show(StringTable::GetString("allowwrite_notice"));
         return;
     }
-    const std::optional<QString> sent = PostItem::sendable(text, PostLimit);
-    if (!sent)
-        return;
-    const QString& post = *sent;
-    auto* box = Popup_UGUI_MessageBox::Create();
-    box->Init(StringTable::GetString("board_warning"), StringTable::GetString("board_warning_description_comment_0"),
-              Popup_UGUI_MessageBox::Type::Choice);
-    box->OnYesCallBack = {this, [this, post] {
-                              Packet::Board::GuestMessageNtf(m_userInfo->UserGUID, post, {this, [this] {
-                                                                                              emit posted();
-                                                                                              RefreshData();
-                                                                                          }});
-                          }};
+    PostItem::sendAfterWarning(text, PostLimit, "board_warning_description_comment_0",
+                               {this, [this](const QString& post) {
+                                    Packet::Board::GuestMessageNtf(m_userInfo->UserGUID, post, {this, [this] {
+                                                                                                    emit posted();
+                                                                                                    RefreshData();
+                                                                                                }});
+                                }});
 }
 
 void MyInfoGuestbook::OnClickChat() {

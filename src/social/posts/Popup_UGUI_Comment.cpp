@@ -347,16 +347,9 @@ void Popup_UGUI_Comment::loadToEnd() {
     requestPage(m_rows.next());
 }
 
-/// Tags and characters outside the basic plane go before the text is tested, so that what is tested is what is sent.
 void Popup_UGUI_Comment::OnSubmitPost(const QString& text) {
-    const std::optional<QString> sent = PostItem::sendable(text, inputLimit());
-    if (!sent)
-        return;
-    const QString& comment = *sent;
-    auto* box = Popup_UGUI_MessageBox::Create();
-    box->Init(StringTable::GetString("board_warning"), StringTable::GetString("board_warning_description_comment_0"),
-              Popup_UGUI_MessageBox::Type::Choice);
-    box->OnYesCallBack = {this, [this, comment] { send(comment); }};
+    PostItem::sendAfterWarning(text, inputLimit(), "board_warning_description_comment_0",
+                               {this, [this](const QString& comment) { send(comment); }});
 }
 
 /// The comments are asked for again from the first page to the last, so that the count is what the server holds

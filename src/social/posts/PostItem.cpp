@@ -7,6 +7,7 @@
 #include "core/Markup.h"
 #include "social/LinkText.h"
 #include "tables/BannedWordTable.h"
+#include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
 #include <QRegularExpression>
@@ -76,6 +77,17 @@ std::optional<QString> PostItem::sendable(const QString& text, int limit) {
         return std::nullopt;
     }
     return post;
+}
+
+void PostItem::sendAfterWarning(const QString& text, int limit, const char* description, Callback<QString> send) {
+    const std::optional<QString> sent = sendable(text, limit);
+    if (!sent)
+        return;
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("board_warning"), StringTable::GetString(description),
+              Popup_UGUI_MessageBox::Type::Choice);
+    // `send` minds its own owner.
+    box->OnYesCallBack = Callback<>::permanent([send, post = *sent] { send(post); });
 }
 
 QString PostItem::richText(const QString& sentence, const QString& cleanedText, bool isGM, const QString& sentenceColor,

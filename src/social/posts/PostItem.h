@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Callback.h"
 #include "protocol/Common.h"
 
 #include <QByteArray>
@@ -52,6 +53,9 @@ struct PostItem {
     /// What a learner's writing sends: cleaned first, so that what is tested is what is sent, and cut to the limit.
     /// Nothing when that leaves only blanks, or when it holds a banned word, which the learner is shown.
     static std::optional<QString> sendable(const QString& text, int limit);
+    /// Sends a learner's writing once they have agreed to the board's rules, which a box recalls with `description`:
+    /// `send` gets the text as sendable() gives it. Nothing is asked where that gives none.
+    static void sendAfterWarning(const QString& text, int limit, const char* description, Callback<QString> send);
     /// A cleaned text as rich text, after the sentence it is about, if any: a game master's tags take effect, anyone
     /// else's text shows as it stands.
     static QString richText(const QString& sentence, const QString& cleanedText, bool isGM,

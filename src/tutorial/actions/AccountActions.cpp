@@ -57,7 +57,7 @@ QString courseTypeOf(ContentsType course, const QString& basic) {
 
 /// The prize challenge's icon, which stays hidden while the tutorial plays, goes by the home flag alone from now on.
 void showPrizeChallengeIcon() {
-    if (!BuildingManager::Exists() || !BuildingManager::Instance().Info)
+    if (!BuildingManager::CurrentInfo())
         return;
     BuildingManager::Instance().topBar()->challengeEvent()->Init(hasBuildingFlag(BuildingFlag::ChallengeEvent));
 }

@@ -1,11 +1,8 @@
 #include "tutorial/actions/SceneActions.h"
 
 #include "content/HTTPDownloader.h"
-#include "core/AppConfig.h"
-#include "core/Language.h"
 #include "engine/Engine.h"
 #include "engine/UtilPlayerPrefs.h"
-#include "exam/placement/Popup_PlacementLearning.h"
 #include "home/BuildingManager.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "lesson/helpers/Grades.h"
@@ -219,10 +216,11 @@ void TutorialLoadSceneAction::enter() {
 }
 
 void TutorialSetChallengeInfoAction::enter() {
-    if (!BuildingManager::Exists() || !BuildingManager::Instance().Info)
+    const auto* info = BuildingManager::CurrentInfo();
+    if (!info)
         return;
     auto& analytics = AnalyticsManager::Instance();
-    if (BuildingManager::Instance().Info->quizQuestInfo) {
+    if (info->quizQuestInfo) {
         Tutorial::Send("JUMP");
         analytics.SetLogEventParameter("type", "tutorial");
         analytics.LogEvent("Challenge_Quiz_Ready", true, false, true, true);
@@ -329,18 +327,7 @@ void TutorialFinishLevelTestAction::enter() {
     if (Tutorial::IsRunning()) {
         const TutorialSurveyManager& onboarding = TutorialSurveyManager::Instance();
         QMap<QString, QString>& survey = Tutorial::Instance().userSurvey;
-        const AppConfig& config = AppConfig::Instance();
-        survey.insert("AppType", Language::name(config.AppType));
-        survey.insert("Country", Language::name(config.CountryType));
-        if (onboarding.HasInterests())
-            survey.insert("Interest", onboarding.SelectedInterest);
-        if (onboarding.HasLevelTest) {
-            const PlacementGrades& grades = PlacementGrades::Instance();
-            survey.insert("StartLevelTest", QString::number(grades.startGrade));
-            survey.insert("EndLevelTest", QString::number(grades.resultGrade));
-            if (const auto account = MyAccount::AccountData())
-                account->abilityTestLevel = grades.resultGrade;
-        }
+        onboarding.addLearnerAnswers(survey);
         QJsonObject sent;
         for (const auto& [key, value] : survey.asKeyValueRange())
             sent.insert(key, value);

@@ -5,7 +5,6 @@
 #include "core/Language.h"
 #include "engine/Engine.h"
 #include "engine/UtilPlayerPrefs.h"
-#include "exam/placement/Popup_PlacementLearning.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
@@ -348,18 +347,8 @@ void TutorialFinishSurveyAction::enter() {
 
     QMap<QString, QString>& answers = survey.userSurvey();
     if (!answers.isEmpty()) {
-        answers.insert("AppType", Language::name(AppConfig::Instance().AppType));
-        answers.insert("Country", countryName());
+        survey.addLearnerAnswers(answers);
         answers.insert("ContentsType", courseText);
-        if (survey.HasInterests())
-            answers.insert("Interest", survey.SelectedInterest);
-        if (survey.HasLevelTest) {
-            const PlacementGrades& grades = PlacementGrades::Instance();
-            answers.insert("StartLevelTest", QString::number(grades.startGrade));
-            answers.insert("EndLevelTest", QString::number(grades.resultGrade));
-            if (const auto account = MyAccount::AccountData())
-                account->abilityTestLevel = grades.resultGrade;
-        }
         Packet::User::UserDataCollectionNtf(ThPacket::User::UserDataCollectionName::Survey, answersText(answers));
     }
 

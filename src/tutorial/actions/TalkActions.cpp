@@ -254,25 +254,21 @@ void TutorialCreateUIAction::placeElement(QQuickItem* target) {
     const QString text = !hasText                         ? QString()
                          : boolean("isStringIndex", true) ? StringTable::GetString(entries.first())
                                                           : entries.first();
-    const int fontSize = integer("TextFontSize", 36);
-    const bool autoSize = boolean("AutoSize", true);
+    if (auto* words = qobject_cast<GuideWordsBox*>(m_UI)) {
+        words->SetFitter(integer("TextBoxMaxWidth", -1), integer("TextBoxMaxHeight", -1));
+        words->setFont(integer("TextFontSize", 36), boolean("AutoSize", true));
+        if (hasText)
+            words->setText(text);
+    }
     if (auto* box = qobject_cast<GuideTextBox*>(m_UI)) {
         box->SetLine(integer("LineSize", 120));
         box->SetLine_2(integer("LineSize_2", 80));
         box->SetHorizontalFlip(boolean("HorizontalFlip"));
         box->SetVerticalFlip(boolean("VerticalFlip"));
-        box->SetFitter(integer("TextBoxMaxWidth", -1), integer("TextBoxMaxHeight", -1));
-        box->setFont(fontSize, autoSize);
-        if (hasText)
-            box->setText(text);
     } else if (auto* background = qobject_cast<GuideBackground*>(m_UI)) {
         background->setEnableTouch(boolean("isTouchToNext"));
     } else if (auto* nilo = qobject_cast<GuideNiloTextBox*>(m_UI)) {
         nilo->setHorizontalFlip(boolean("HorizontalFlip"));
-        nilo->SetFitter(integer("TextBoxMaxWidth", -1), integer("TextBoxMaxHeight", -1));
-        nilo->setFont(fontSize, autoSize);
-        if (hasText)
-            nilo->setText(text);
     }
 
     const GuideMask::Placement placement{

@@ -4,9 +4,11 @@
 #include "core/Format.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "exam/placement/Popup_PlacementLearning.h"
+#include "model/MyAccount.h"
 #include "operations/Etc.h"
 #include "protocol/Enum.h"
 #include "protocol/Etc.h"
+#include "protocol/Login.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AppsFlyerManager.h"
 #include "services/remote/GroupTestManager.h"
@@ -102,6 +104,20 @@ QString TutorialSurveyManager::answerSlot(const QString& questionKey) {
 
 QMap<QString, QString>& TutorialSurveyManager::userSurvey() {
     return TutorialPlayMaker::Exists() ? TutorialPlayMaker::Instance().userSurvey : m_userSurvey;
+}
+
+void TutorialSurveyManager::addLearnerAnswers(QMap<QString, QString>& answers) const {
+    answers.insert("AppType", Language::name(AppConfig::Instance().AppType));
+    answers.insert("Country", Language::name(AppConfig::Instance().CountryType));
+    if (HasInterests())
+        answers.insert("Interest", SelectedInterest);
+    if (HasLevelTest) {
+        const PlacementGrades& grades = PlacementGrades::Instance();
+        answers.insert("StartLevelTest", QString::number(grades.startGrade));
+        answers.insert("EndLevelTest", QString::number(grades.resultGrade));
+        if (const auto account = MyAccount::AccountData())
+            account->abilityTestLevel = grades.resultGrade;
+    }
 }
 
 QString TutorialSurveyManager::placementLevelText() {

@@ -98,6 +98,9 @@ public:
     /// The answers by slot, which the tutorial's end sends to the server: those that the tutorial's runner holds, or
     /// while none runs, the keeper's own.
     QMap<QString, QString>& userSurvey();
+    /// Adds to the answers what the server files them with: the edition, the country, the interest and the placement
+    /// test's grades. The test's end grade becomes the learner's level as well.
+    void addLearnerAnswers(QMap<QString, QString>& answers) const;
 
     QString SurveyResponse;
     std::optional<SurveyQuestion> CurrentQuestion;

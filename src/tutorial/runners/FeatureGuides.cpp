@@ -158,8 +158,8 @@ void NewChallengeGuidePlayMaker::Finish() {
 }
 
 bool DailyPlanGuidePlayMaker::IsDue() {
-    return BuildingManager::Exists() && BuildingManager::Instance().Info &&
-           BuildingManager::Instance().Info->sevenDaysPlanInfo.isSet();
+    const auto* info = BuildingManager::CurrentInfo();
+    return info && info->sevenDaysPlanInfo.isSet();
 }
 
 void ChangeContentsPlayMaker::Init() {

@@ -7,23 +7,18 @@
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideActions.h"
+#include "tutorial/tests/TestGraphs.h"
 
 namespace {
 
 /// A graph whose first state holds one action and whose other states are named after the event that leads there.
 std::shared_ptr<const GuideGraph> branchOf(const QByteArray& action) {
-    QString error;
-    auto graph = GuideGraph::read(R"({"name": "test", "start": "A", "states": [
-        {"name": "A", "actions": [)" + action +
-                                      R"(], "transitions": {"NEXT": "NEXT", "JUMP": "JUMP",
-                                                                       "JUMP2": "JUMP2", "FINISHED": "FINISHED"}},
+    return testGraph(R"({"name": "A", "actions": [)" + action + R"(],
+         "transitions": {"NEXT": "NEXT", "JUMP": "JUMP", "JUMP2": "JUMP2", "FINISHED": "FINISHED"}},
         {"name": "NEXT", "actions": [], "transitions": {}},
         {"name": "JUMP", "actions": [], "transitions": {}},
         {"name": "JUMP2", "actions": [], "transitions": {}},
-        {"name": "FINISHED", "actions": [], "transitions": {}}]})",
-                                  &error);
-    EXPECT_TRUE(graph) << error.toStdString();
-    return graph;
+        {"name": "FINISHED", "actions": [], "transitions": {}})");
 }
 
 class ActionRules : public EngineTest {
@@ -33,9 +28,7 @@ protected:
     /// Plays the action in the runner's graph and gives the event that moved it on, or "A" for none.
     template <class Runner>
     QString eventFrom(const QByteArray& action) {
-        GuideMachine& machine = Runner::Instance().machine();
-        machine.setGraph(branchOf(action));
-        machine.start();
+        GuideMachine& machine = playGraph<Runner>(branchOf(action));
         step();
         step();
         return machine.activeStateName();

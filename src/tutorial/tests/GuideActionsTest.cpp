@@ -11,6 +11,7 @@
 #include "tutorial/actions/TalkActions.h"
 #include "tutorial/onboarding/Popup_InitialUX.h"
 #include "tutorial/runners/FeatureGuides.h"
+#include "tutorial/tests/TestGraphs.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
@@ -22,22 +23,13 @@ namespace {
 using Talk = Popup_UGUI_TutorialTemplate;
 
 std::shared_ptr<const GuideGraph> graphOf(const QByteArray& firstActions) {
-    QString error;
-    auto graph = GuideGraph::read(R"({"name": "test", "start": "A", "states": [
-        {"name": "A", "actions": [)" + firstActions +
-                                      R"(], "transitions": {"NEXT": "B"}},
-        {"name": "B", "actions": [], "transitions": {}}]})",
-                                  &error);
-    EXPECT_TRUE(graph) << error.toStdString();
-    return graph;
+    return testGraph(R"({"name": "A", "actions": [)" + firstActions + R"(], "transitions": {"NEXT": "B"}},
+        {"name": "B", "actions": [], "transitions": {}})");
 }
 
 template <class Runner>
 GuideMachine& play(const std::shared_ptr<const GuideGraph>& graph) {
-    GuideMachine& machine = Runner::Instance().machine();
-    machine.setGraph(graph);
-    machine.start();
-    return machine;
+    return playGraph<Runner>(graph);
 }
 
 class TalkActions : public EngineTest {
@@ -170,12 +162,10 @@ TEST_F(CompletionActions, CompletingAGuideRecordsItAndEndsItsRunner) {
 // The recommendation's end closes Nilo's talk only if its own step opened it: a guide begun meanwhile, as one that a
 // link started, keeps talking.
 TEST_F(CompletionActions, TheRecommendationsEndClosesOnlyItsOwnTalk) {
-    QString error;
-    const auto graph = GuideGraph::read(R"({"name": "test", "start": "A", "states": [
+    const auto graph = testGraph(R"(
         {"name": "A", "actions": [{"type": "RecommendGuideCompleteAction"}], "transitions": {"FINISHED": "B"}},
-        {"name": "B", "actions": [], "transitions": {}}]})",
-                                        &error);
-    ASSERT_TRUE(graph) << error.toStdString();
+        {"name": "B", "actions": [], "transitions": {}})");
+    ASSERT_TRUE(graph);
     for (const bool isOwn : {true, false}) {
         SCOPED_TRACE(isOwn ? "its own talk" : "another guide's talk");
         const QPointer<Talk> talk = ActionSupport::openTalk(
@@ -219,15 +209,13 @@ TEST_F(CompletionActions, CompletingTheFriendRoomsPartEndsNoRunner) {
 // A guide's step said over one of home's own lines takes the talk whole: the tap that moves the guide on leaves its
 // next line standing, rather than closing the talk as home's line would.
 TEST_F(TalkActions, AGuidesStepOverOneOfHomesLinesKeepsItsNextLineAfterTheTap) {
-    QString error;
-    const auto graph = GuideGraph::read(R"({"name": "test", "start": "A", "states": [
+    const auto graph = testGraph(R"(
         {"name": "A", "actions": [{"type": "TutorialHighlightTalkAction",
             "params": {"highlightType": "None", "stringIndex": "home_guide_next"}}], "transitions": {"NEXT": "B"}},
         {"name": "B", "actions": [{"type": "TutorialHighlightTalkAction",
             "params": {"highlightType": "None", "stringIndex": "home_guide_next"}}], "transitions": {"NEXT": "C"}},
-        {"name": "C", "actions": [], "transitions": {}}]})",
-                                        &error);
-    ASSERT_TRUE(graph) << error.toStdString();
+        {"name": "C", "actions": [], "transitions": {}})");
+    ASSERT_TRUE(graph);
     QObject home;
     Talk::OpenFor(&home)->InitSimpleTalk({"home's line"}, true, false);
     step();

@@ -21,6 +21,7 @@
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideActions.h"
+#include "tutorial/tests/TestGraphs.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
@@ -37,18 +38,12 @@ using Talk = Popup_UGUI_TutorialTemplate;
 
 /// A graph whose state A holds the actions, with B after NEXT, G after GUIDE, and a state for each answer number.
 std::shared_ptr<const GuideGraph> graphOf(const QByteArray& actions, const QByteArray& transitions = {}) {
-    QString error;
-    auto graph = GuideGraph::read(R"({"name": "test", "start": "A", "states": [
-        {"name": "A", "actions": [)" + actions +
-                                      R"(], "transitions": {"NEXT": "B", "0": "Zero", "1": "One")" + transitions +
-                                      R"(}},
+    return testGraph(R"({"name": "A", "actions": [)" + actions +
+                     R"(], "transitions": {"NEXT": "B", "0": "Zero", "1": "One")" + transitions + R"(}},
         {"name": "B", "actions": [], "transitions": {"BACK": "A"}},
         {"name": "G", "actions": [], "transitions": {}},
         {"name": "Zero", "actions": [], "transitions": {}},
-        {"name": "One", "actions": [], "transitions": {}}]})",
-                                  &error);
-    EXPECT_TRUE(graph) << error.toStdString();
-    return graph;
+        {"name": "One", "actions": [], "transitions": {}})");
 }
 
 class OnboardingActions : public EngineTest {
@@ -56,9 +51,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(TableManager::readBuiltInTables()); }
 
     GuideMachine& play(const QByteArray& actions, const QByteArray& transitions = {}) {
-        GuideMachine& machine = TutorialPlayMaker::Instance().machine();
-        machine.setGraph(graphOf(actions, transitions));
-        machine.start();
+        GuideMachine& machine = playGraph<TutorialPlayMaker>(graphOf(actions, transitions));
         step();
         return machine;
     }
@@ -293,15 +286,10 @@ TEST_F(OnboardingActions, TheAppsGuideShowsOnlyWhenSwitchedOnAndItsStartMovesThe
 
     RemoteConfigManager::Instance().onFetched(
         {.status = WebExceptionStatus::Success, .code = 200, .body = R"({"TUTORIAL_APPGUIDE": true})"});
-    QString error;
-    GuideMachine& machine = TutorialPlayMaker::Instance().machine();
-    machine.setGraph(GuideGraph::read(R"({"name": "test", "start": "A", "states": [
-        {"name": "A", "actions": [)" + action +
-                                          R"(], "transitions": {"NEXT": "B"}},
+    GuideMachine& machine = playGraph<TutorialPlayMaker>(
+        testGraph(R"({"name": "A", "actions": [)" + action + R"(], "transitions": {"NEXT": "B"}},
         {"name": "B", "actions": [], "transitions": {"NEXT": "C"}},
-        {"name": "C", "actions": [], "transitions": {}}]})",
-                                      &error));
-    machine.start();
+        {"name": "C", "actions": [], "transitions": {}})"));
     step(5);
     ASSERT_TRUE(Popup_AppGuide::Exists());
     EXPECT_EQ(machine.activeStateName(), "A");
@@ -358,18 +346,15 @@ TEST_F(OnboardingActions, AnOnboardingPageOpensOnceInAStateUnlessItIsFilledAfres
 
 // With no survey in the settings, its page and the interests' go by, forward and back, and the course has no back.
 TEST_F(OnboardingActions, WithoutASurveyItsPagesGoByTheWayTheLearnerGoes) {
-    QString error;
-    GuideMachine& machine = TutorialPlayMaker::Instance().machine();
-    machine.setGraph(GuideGraph::read(R"({"name": "test", "start": "Survey", "states": [
+    GuideMachine& machine = playGraph<TutorialPlayMaker>(testGraph(R"(
         {"name": "Survey", "actions": [{"type": "InitialTutorialNormalAction", "params": {"Type": "Survey"}}],
          "transitions": {"NEXT": "Interest"}},
         {"name": "Interest", "actions": [{"type": "InitialTutorialNormalAction", "params": {"Type": "Interest"}}],
          "transitions": {"NEXT": "Course", "BACK": "Survey"}},
         {"name": "Course", "actions": [{"type": "InitialTutorialNormalAction",
             "params": {"Type": "SelectCourse", "IsPrevious": true, "IsNext": true}}],
-         "transitions": {"BACK": "Interest"}}]})",
-                                      &error));
-    machine.start();
+         "transitions": {"BACK": "Interest"}})",
+                                                                   "Survey"));
     step();
     EXPECT_EQ(machine.activeStateName(), "Course");
     ASSERT_TRUE(Popup_InitialUX::Exists());
@@ -410,14 +395,11 @@ TEST_F(OnboardingActions, InterestsWithoutASurveyOfferNoWayBack) {
         "interests": {"student": [{"type": "Daily", "name": "Daily"}]}, "recommends": {}}]})",
                  {.country = "Global"});
     ASSERT_TRUE(survey.isInitialized());
-    QString error;
-    GuideMachine& machine = TutorialPlayMaker::Instance().machine();
-    machine.setGraph(GuideGraph::read(R"({"name": "test", "start": "Interest", "states": [
+    GuideMachine& machine = playGraph<TutorialPlayMaker>(testGraph(R"(
         {"name": "Interest", "actions": [{"type": "InitialTutorialNormalAction",
             "params": {"Type": "Interest", "IsPrevious": true, "IsNext": true}}],
-         "transitions": {"NEXT": "Interest", "BACK": "Interest"}}]})",
-                                      &error));
-    machine.start();
+         "transitions": {"NEXT": "Interest", "BACK": "Interest"}})",
+                                                                   "Interest"));
     for (const bool initialized : {true, false}) {
         if (!initialized) {
             survey.ResetSurvey();

@@ -18,6 +18,7 @@
 #include "tutorial/runtime/GuideAction.h"
 #include "tutorial/runtime/GuideActions.h"
 #include "tutorial/runtime/GuideGlobals.h"
+#include "tutorial/tests/TestGraphs.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupBaseManager.h"
 
@@ -32,24 +33,15 @@ namespace {
 
 /// State A holds the actions until JUMP, which leads to the state S that holds `then`; NEXT from either leads to B.
 std::shared_ptr<const GuideGraph> graphOf(const QByteArray& actions, const QByteArray& then = {}) {
-    QString error;
-    auto graph = GuideGraph::read(R"({"name": "test", "start": "A", "states": [
-        {"name": "A", "actions": [)" + actions +
-                                      R"(], "transitions": {"NEXT": "B", "JUMP": "S"}},
-        {"name": "S", "actions": [)" + then +
-                                      R"(], "transitions": {"NEXT": "B"}},
-        {"name": "B", "actions": [], "transitions": {}}]})",
-                                  &error);
-    EXPECT_TRUE(graph) << error.toStdString();
-    return graph;
+    return testGraph(R"({"name": "A", "actions": [)" + actions + R"(], "transitions": {"NEXT": "B", "JUMP": "S"}},
+        {"name": "S", "actions": [)" +
+                     then + R"(], "transitions": {"NEXT": "B"}},
+        {"name": "B", "actions": [], "transitions": {}})");
 }
 
 template <class Runner>
 GuideMachine& play(const QByteArray& actions, const QByteArray& then = {}) {
-    GuideMachine& machine = Runner::Instance().machine();
-    machine.setGraph(graphOf(actions, then));
-    machine.start();
-    return machine;
+    return playGraph<Runner>(graphOf(actions, then));
 }
 
 /// What the product analytics service was told, of one kind: "event", "parameters" or "properties".
@@ -165,14 +157,12 @@ TEST_F(StepActions, WithoutItsRunnerTheRecommendationStillTakesTheChosenCourse) 
 
 TEST_F(StepActions, ThePlacementTestComesWithItsSurveyAndTheTutorialGoesOnFromItsResult) {
     TutorialSurveyManager& survey = TutorialSurveyManager::Instance();
-    QString error;
-    const auto graph = GuideGraph::read(R"({"name": "test", "start": "A", "states": [
+    const auto graph = testGraph(R"(
         {"name": "A", "actions": [{"type": "TutorialLevelTestAction"}],
          "transitions": {"NEXT": "B", "FINISHED": "C", "JUMP": "C"}},
         {"name": "B", "actions": [], "transitions": {}},
-        {"name": "C", "actions": [], "transitions": {}}]})",
-                                        &error);
-    ASSERT_TRUE(graph) << error.toStdString();
+        {"name": "C", "actions": [], "transitions": {}})");
+    ASSERT_TRUE(graph);
     GuideMachine& machine = TutorialPlayMaker::Instance().machine();
 
     survey.HasLevelTest = false;

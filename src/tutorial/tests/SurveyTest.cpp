@@ -10,6 +10,7 @@
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideGraph.h"
 #include "tutorial/runtime/GuideMachine.h"
+#include "tutorial/tests/TestGraphs.h"
 
 #include <gmock/gmock.h>
 
@@ -196,12 +197,8 @@ TEST_F(Survey, AfterThePlacementTestTheAnswersGoWithTheInterestTheGradesAndTheCo
     survey.Next(0);
     survey.SelectedInterest = "Drama";
 
-    QString error;
-    GuideMachine& machine = TutorialPlayMaker::Instance().machine();
-    machine.setGraph(GuideGraph::read(R"({"name": "test", "start": "A", "states": [
-        {"name": "A", "actions": [{"type": "TutorialFinishLevelTestAction"}], "transitions": {}}]})",
-                                      &error));
-    machine.start();
+    playGraph<TutorialPlayMaker>(
+        testGraph(R"({"name": "A", "actions": [{"type": "TutorialFinishLevelTestAction"}], "transitions": {}})"));
     step();
     EXPECT_EQ(answers.value("job"), "student");
     EXPECT_EQ(answers.value("Interest"), "Drama");
@@ -217,13 +214,8 @@ TEST_F(Survey, BothEndsOfTheSurveyKeepTheTimeInTheFormThatTheTutorialsEndReadsBa
     WallClock::set(then);
     for (const char* action : {"TutorialFinishSurveyAction", "TutorialFinishLevelTestAction"}) {
         UtilPlayerPrefs::DeleteKey(UtilPlayerPrefs::Type::TutorialElapsedTime);
-        QString error;
-        GuideMachine& machine = TutorialPlayMaker::Instance().machine();
-        machine.setGraph(GuideGraph::read(R"({"name": "test", "start": "A", "states": [
-            {"name": "A", "actions": [{"type": ")" +
-                                              QByteArray(action) + R"("}], "transitions": {}}]})",
-                                          &error));
-        machine.start();
+        GuideMachine& machine = playGraph<TutorialPlayMaker>(
+            testGraph(R"({"name": "A", "actions": [{"type": ")" + QByteArray(action) + R"("}], "transitions": {}})"));
         step();
         const QString stored = UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::TutorialElapsedTime);
         EXPECT_EQ(QDateTime::fromString(stored, Qt::ISODate), then) << action << ": " << stored.toStdString();
