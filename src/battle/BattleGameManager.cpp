@@ -440,23 +440,19 @@ void BattleGameManager::onResultFailed(const Callback<>& askAgain) {
     // The box takes the touches that the final attack held off; the question beneath it is over.
     m_questions.SetActive(false);
     setTouchable(true);
-    auto* box = Popup_UGUI_MessageBox::Create();
-    box->Init(StringTable::GetString("tab_battle"), StringTable::GetString("battle_result_failed"), {},
-              Popup_UGUI_MessageBox::Type::Choice, StringTable::GetString("battle_result_try_again"),
-              StringTable::GetString("battle_result_to_lobby"), false);
-    QPointer<Popup_UGUI_MessageBox> shown = box;
-    box->OnYesCallBack = {this, [this, shown, askAgain] {
-                              if (shown)
-                                  shown->OnDestroyCallback = {};
-                              setTouchable(false);
-                              askAgain();
-                          }};
-    // Its close button, the back key and a tap beside it answer no as well.
-    box->OnNoCallBack = {this, &BattleGameManager::leaveWithoutResult};
-    // Taken away unanswered, it goes with the screen, as when a lapsed session leads back to the start to sign in
-    // again: the notice that the battle is left goes out, and no lobby is asked for on the way. A lapsed session
-    // refuses that notice, so the server may still think the battle on; the next training leaves it all the same.
-    box->OnDestroyCallback = {this, &BattleGameManager::noteLeftWithoutResult};
+    // Its back key and a tap beside it lead to the lobby as well. Taken away unanswered, it goes with the screen, as
+    // when a lapsed session leads back to the start to sign in again: the notice that the battle is left goes out,
+    // and no lobby is asked for on the way. A lapsed session refuses that notice, so the server may still think the
+    // battle on; the next training leaves it all the same.
+    Popup_UGUI_MessageBox::OfferToTryAgain(
+        StringTable::GetString("tab_battle"), StringTable::GetString("battle_result_failed"),
+        StringTable::GetString("battle_result_try_again"), StringTable::GetString("battle_result_to_lobby"),
+        {this,
+         [this, askAgain] {
+             setTouchable(false);
+             askAgain();
+         }},
+        {this, &BattleGameManager::leaveWithoutResult}, {this, [this] { noteLeftWithoutResult(); }});
 }
 
 void BattleGameManager::leaveWithoutResult() {
