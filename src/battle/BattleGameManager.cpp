@@ -265,10 +265,7 @@ void BattleGameManager::endWithoutResult() {
     m_timeOver = true;
     AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
     emit changed();
-    if (BattleManager::Instance().info().isTraining)
-        Packet::Battle::BattleTrainingExitNtf();
-    else
-        Packet::Battle::BattleResultExitNtf();
+    BattleManager::Instance().noteBattleLeft();
     returnAfterTimeOver();
 }
 
@@ -278,10 +275,7 @@ void BattleGameManager::CallOff(const QString& log, const QString& message) {
     IsEnd = true;
     m_waitingForCards = false;
     AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
-    if (BattleManager::Instance().info().isTraining)
-        Packet::Battle::BattleTrainingExitNtf();
-    else
-        Packet::Battle::BattleResultExitNtf();
+    BattleManager::Instance().noteBattleLeft();
     BattleManager::Instance().Init(false);
     Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("tab_battle"), StringTable::GetString(message), {},
                                           Popup_UGUI_MessageBox::Type::Confirm, false);
@@ -435,7 +429,7 @@ void BattleGameManager::End() {
 
 void BattleGameManager::onResultFailed(const Callback<>& askAgain) {
     // Stopped meanwhile, the lobby has come back already.
-    if (!IsEnd || !UpdateBattle)
+    if (!awaitsResult())
         return;
     // The box takes the touches that the final attack held off; the question beneath it is over.
     m_questions.SetActive(false);
@@ -452,7 +446,7 @@ void BattleGameManager::onResultFailed(const Callback<>& askAgain) {
              setTouchable(false);
              askAgain();
          }},
-        {this, &BattleGameManager::leaveWithoutResult}, {this, [this] { noteLeftWithoutResult(); }});
+        {this, &BattleGameManager::leaveWithoutResult}, {this, &BattleGameManager::noteLeftWithoutResult});
 }
 
 void BattleGameManager::leaveWithoutResult() {
@@ -461,18 +455,15 @@ void BattleGameManager::leaveWithoutResult() {
 }
 
 bool BattleGameManager::noteLeftWithoutResult() {
-    if (!IsEnd || !UpdateBattle)
+    if (!awaitsResult())
         return false;
     UpdateBattle = false;
-    if (BattleManager::Instance().info().isTraining)
-        Packet::Battle::BattleTrainingExitNtf();
-    else
-        Packet::Battle::BattleResultExitNtf();
+    BattleManager::Instance().noteBattleLeft();
     return true;
 }
 
 void BattleGameManager::OnBattleResultReq(const std::shared_ptr<BattleResultAck>& ack) {
-    if (!ack || !IsEnd || !UpdateBattle)
+    if (!ack || !awaitsResult())
         return;
     m_info.MyInfo.TotalAnsweringTime = GameClock::now() - m_info.MyInfo.TotalAnsweringTime;
     UpdateBattle = false;

@@ -122,6 +122,8 @@ private:
     void leaveWithoutResult();
     /// Tells the server that the battle is left without its result, once; true if it had not been told yet.
     bool noteLeftWithoutResult();
+    /// The battle is over and its result neither shown nor given up yet.
+    bool awaitsResult() const { return IsEnd && UpdateBattle; }
     void onItemUsed(int itemIndex, const ThPacket::Battle::BattleItemUseAck& ack);
     Routine frames();
     /// The time-over: the battle is over without a result to show, and the lobby comes back.
