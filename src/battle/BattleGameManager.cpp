@@ -14,6 +14,7 @@
 #include "model/UserCardProcessor.h"
 #include "net/ClientLog.h"
 #include "operations/Battle.h"
+#include "operations/Login.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
@@ -446,19 +447,21 @@ void BattleGameManager::onResultFailed(const Callback<>& askAgain) {
              setTouchable(false);
              askAgain();
          }},
-        {this, &BattleGameManager::leaveWithoutResult}, {this, &BattleGameManager::noteLeftWithoutResult});
+        {this, &BattleGameManager::leaveWithoutResult}, {this, [this] { noteLeftWithoutResult({}); }});
 }
 
 void BattleGameManager::leaveWithoutResult() {
-    if (noteLeftWithoutResult())
+    // The server counts the battle as it ended once it hears that it is left: what that grants, experience and a
+    // reward, shows once the account is read again.
+    if (noteLeftWithoutResult({this, [] { Packet::Login::AccountDataReq({}); }}))
         BattleManager::Instance().Init(false);
 }
 
-bool BattleGameManager::noteLeftWithoutResult() {
+bool BattleGameManager::noteLeftWithoutResult(const Callback<>& taken) {
     if (!awaitsResult())
         return false;
     UpdateBattle = false;
-    BattleManager::Instance().noteBattleLeft();
+    BattleManager::Instance().noteBattleLeft(taken);
     return true;
 }
 

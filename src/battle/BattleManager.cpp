@@ -367,11 +367,11 @@ void BattleManager::OnClickExit() {
                              }};
 }
 
-void BattleManager::noteBattleLeft() {
+void BattleManager::noteBattleLeft(const Callback<>& taken) {
     if (m_info.isTraining)
-        Packet::Battle::BattleTrainingExitNtf();
+        Packet::Battle::BattleTrainingExitNtf(taken);
     else
-        Packet::Battle::BattleResultExitNtf();
+        Packet::Battle::BattleResultExitNtf(taken);
 }
 
 // The battle goods.

@@ -197,6 +197,7 @@ TEST_F(Battle, TheFirstRobotIsBeatenWithFourRightSentencesAndTheLobbyComesBack) 
     app.screenshot("BattleResult");
     app.tap("BattleUIResult/bt_Exit");
     app.waitFor("BattleUILobby/bt_Random");
+    qWarning() << app.server.paths();
     EXPECT_EQ(lobby().info().unlockRobotLevel, 2) << "the next robot opens";
     app.back();
     app.waitForHome(); // the training's own entry went with its end
@@ -269,7 +270,8 @@ TEST_F(Battle, AResultThatNeverComesLetsTheLearnerGoBackToTheLobbyWhereTheBattle
     app.waitFor("BattleUILobby/bt_Random");
     EXPECT_EQ(app.server.count("BattleTrainingExitNtf"), 1);
     EXPECT_GT(learnerExp(), expBefore) << "the server counted the battle as it ended";
-    EXPECT_EQ(lobby().info().unlockRobotLevel, 2) << "the next robot opens";
+    app.waitUntil([] { return lobby().info().unlockRobotLevel == 2; }, "the next robot open");
+    app.waitUntil([this] { return MyAccount::Exp() == learnerExp(); }, "the game's own experience, as the server's");
 }
 
 // The box goes with the screen when a call meets a session that has lapsed meanwhile: no lobby is asked for on the way
