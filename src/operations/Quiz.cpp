@@ -46,6 +46,13 @@ bool QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::Qui
                        callback);
 }
 
+void QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback,
+                   const Callback<Callback<>>& failed) {
+    SetSpinner(false);
+    SendAsyncOrFail(Msg::QuizResultReq{.testReviewUnitIndex = testReviewUnitIndex, .takeScore = takeScore}, callback,
+                    failed);
+}
+
 void RetryQuizNtf() {
     SetSpinner(false);
     SendAsync(Msg::RetryQuizNtf{});

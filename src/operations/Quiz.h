@@ -22,6 +22,10 @@ void QuizInfoReq(int testReviewUnitIndex, int price, const Answer<Msg::QuizInfoA
 /// Gives whether the result is settled: answered, or refused by the server; false while the network has it tried
 /// again.
 bool QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback);
+/// For the result that a game's screen waits on: one that the server fails on is sent again as the same request, and
+/// `failed` gets a callback that sends it once more when it has failed too often.
+void QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback,
+                   const Callback<Callback<>>& failed);
 void RetryQuizNtf();
 void QuizRankingReq(int testReviewUnitIndex, const Answer<Msg::QuizRankingAck>& callback);
 void QuizRankingMessageNtf(const QByteArray& rankingGUID, const QString& message);

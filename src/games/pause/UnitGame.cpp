@@ -43,6 +43,16 @@ void UnitGame::keepScore(int score) {
     m_try->save();
 }
 
+void UnitGame::offerResultAgain(QObject* owner, const Callback<>& askAgain, const Callback<>& wayOut) const {
+    // The back key and a tap beside it take the way out as well, never back to the finished game. A box that goes
+    // with the screen unanswered leaves the kept try for the home that comes next.
+    Popup_UGUI_MessageBox::OfferToTryAgain(
+        StringTable::GetString("game_result_failed"),
+        StringTable::GetString(m_try ? "game_result_handed_in_at_home" : "game_result_not_counted"),
+        StringTable::GetString("game_result_try_again"), StringTable::GetString("game_result_home"),
+        {owner, [askAgain] { askAgain(); }}, wayOut);
+}
+
 void UnitGame::letTryGo() {
     if (std::exchange(m_try, std::nullopt))
         OpenUnitTry::clear(OpenUnitTry::Slot::Game);

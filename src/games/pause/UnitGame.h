@@ -44,6 +44,10 @@ protected:
     void keepScore(int score);
     void letTryGo();
 
+    /// The result has not come however often it was sent: the learner sends it again, or goes the way that the result
+    /// would have led. A kept try stays kept then, and the next arrival at home hands its score in.
+    void offerResultAgain(QObject* owner, const Callback<>& askAgain, const Callback<>& wayOut) const;
+
 private:
     void pause(bool withPenalty);
 
