@@ -142,6 +142,15 @@ void showRecommendedLearners(const std::shared_ptr<ThPacket::StudyMember::TodayR
     }
 }
 
+/// The answers come while home goes on, and a game begun meanwhile keeps a try of its own: only the one handed in is
+/// let go.
+void letGo(const OpenUnitTry& handedIn) {
+    const std::optional<OpenUnitTry> kept = OpenUnitTry::load(OpenUnitTry::Slot::Game);
+    if (kept && kept->kind == handedIn.kind && kept->course == handedIn.course && kept->unit == handedIn.unit &&
+        kept->tries == handedIn.tries)
+        OpenUnitTry::clear(OpenUnitTry::Slot::Game);
+}
+
 /// A unit game that was killed in the middle of its paid try hands in the score that it had: its round is over, or
 /// nearly, by the time the game is back. One whose try was finished on another device hands in nothing.
 void handInKeptGame(BuildingManager& home) {
@@ -156,11 +165,11 @@ void handInKeptGame(BuildingManager& home) {
     }
     const auto handIn = [&home, kept = *open](bool isOpen) {
         if (!isOpen) {
-            OpenUnitTry::clear(OpenUnitTry::Slot::Game);
+            letGo(kept);
             return;
         }
         const auto tell = [&home, kept](const auto&) {
-            OpenUnitTry::clear(OpenUnitTry::Slot::Game);
+            letGo(kept);
             const QString note = format(StringTable::GetString("unit_game_handed_in"), kept.unit, kept.score);
             // A try at the unit whose quiz the classroom offers has passed it, or raised the next try's price: home
             // is made again from the server's word, and says it there.
@@ -172,12 +181,12 @@ void handInKeptGame(BuildingManager& home) {
             }
             Popup_ToastMessage::show(note);
         };
-        // Let go once answered or turned down, which it would be at every launch; one that the network lost is
-        // kept, to be handed in when its answer comes or at the next launch.
-        if (Packet::Quiz::QuizResultReq(kept.unit, kept.score, {&home, tell}))
-            OpenUnitTry::clear(OpenUnitTry::Slot::Game);
+        // Let go once answered. One that the server keeps failing on, or that never reaches it, is kept without a
+        // word, to be handed in at the next arrival home; one that it has refused is let go there, as the question
+        // above tells that its try is over.
+        Packet::Quiz::QuizResultReq(kept.unit, kept.score, {&home, tell}, {});
     };
-    Packet::Quiz::QuizTryOpenReq(open->unit, open->tries, {&home, handIn});
+    Packet::Quiz::QuizTryOpenReqInTheBackground(open->unit, open->tries, {&home, handIn});
 }
 
 } // namespace

@@ -76,14 +76,28 @@ bool isOpenTry(const Msg::QuizChallengeInfo& info, int testReviewUnitIndex, int 
            info.openTry.isSet() && *info.openTry && info.tryCount.isSet() && *info.tryCount == tries;
 }
 
-void QuizTryOpenReq(int testReviewUnitIndex, int tries, const Callback<bool>& answer) {
+namespace {
+
+/// Reads off the list of units whether it holds that try open, for `answer`.
+Answer<Msg::QuizChallengeInfoAck> tryOpenIn(int testReviewUnitIndex, int tries, const Callback<bool>& answer) {
     const auto take = [testReviewUnitIndex, tries, answer](const std::shared_ptr<Msg::QuizChallengeInfoAck>& list) {
         const auto isThatTry = [testReviewUnitIndex, tries](const std::shared_ptr<Msg::QuizChallengeInfo>& info) {
             return info && isOpenTry(*info, testReviewUnitIndex, tries);
         };
         answer(list->infos.isSet() && std::ranges::any_of(*list->infos, isThatTry));
     };
-    QuizChallengeInfoReq(Answer<Msg::QuizChallengeInfoAck>(answer.owner(), take));
+    return {answer.owner(), take};
+}
+
+} // namespace
+
+void QuizTryOpenReq(int testReviewUnitIndex, int tries, const Callback<bool>& answer) {
+    QuizChallengeInfoReq(tryOpenIn(testReviewUnitIndex, tries, answer));
+}
+
+void QuizTryOpenReqInTheBackground(int testReviewUnitIndex, int tries, const Callback<bool>& answer) {
+    SetSpinner(false);
+    SendAsyncOrFail(Msg::QuizChallengeInfoReq{}, tryOpenIn(testReviewUnitIndex, tries, answer), {});
 }
 
 void ExamResultReq(int unit, int score, const Answer<Msg::ExamResultAck>& callback) {

@@ -35,6 +35,9 @@ bool isOpenTry(const Msg::QuizChallengeInfo& info, int testReviewUnitIndex, int 
 /// Asks whether the unit's try, paid for when the server had counted `tries` tries of it, still waits for its result:
 /// one finished since, on any device, counts one more. `answer` gets whether it does.
 void QuizTryOpenReq(int testReviewUnitIndex, int tries, const Callback<bool>& answer);
+/// The same question, without blocking or a spinner: one that the server fails on is asked again as the same request
+/// a few times, and then given up on, with nothing shown and no answer.
+void QuizTryOpenReqInTheBackground(int testReviewUnitIndex, int tries, const Callback<bool>& answer);
 void ExamResultReq(int unit, int score, const Answer<Msg::ExamResultAck>& callback);
 void ProficiencyTestInfoReq(const Answer<Msg::ProficiencyTestInfoAck>& callback);
 void ProficiencyTestResultReq(int score, const Answer<Msg::ProficiencyTestResultAck>& callback);

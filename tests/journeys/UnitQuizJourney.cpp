@@ -83,8 +83,8 @@ protected:
     }
 
     /// Answers one question right and leaves by the pause box while the server fails on every result, up to the box
-    /// that says so, and heals the server; gives the score.
-    int leaveWithoutAResult() {
+    /// that says so, and heals the server unless told not to; gives the score.
+    int leaveWithoutAResult(bool thenHeal = true) {
         app.server.inject("QuizResultReq", {.times = TestServer::Always, .status = 500});
         answer(true);
         app.waitUntil([] { return quiz().isTouchable(); }, "the second question");
@@ -95,7 +95,8 @@ protected:
         EXPECT_TRUE(app.showsText("The result of this game did not come from the server."));
         EXPECT_EQ(app.server.count("QuizResultReq"), 6) << "the first try and five more";
         EXPECT_EQ(JourneyGames::firstUnitTries(app), 0) << "nothing booked yet";
-        app.server.heal();
+        if (thenHeal)
+            app.server.heal();
         return score;
     }
 
@@ -172,6 +173,13 @@ TEST_F(UnitQuiz, AResultThatNeverComesLeadsHomeWhereItIsHandedInOnce) {
     EXPECT_EQ(JourneyGames::firstUnitTries(app), 1);
     EXPECT_EQ(app.server.count("QuizResultReq"), 7);
     EXPECT_EQ(learnerKeys(app), 8) << "paid for once";
+}
+
+// Home hands the score in without a word while the server still fails, keeps it, and hands it in on a later return.
+TEST_F(UnitQuiz, AResultThatStillFailsAtHomeStaysKeptForTheNextReturnHome) {
+    signInPastFirstUnit();
+    startFirstUnit();
+    JourneyGames::goHomeWhileResultsStillFail(app, leaveWithoutAResult(false));
 }
 
 // The box goes with the screen when the session lapses meanwhile; the home of the sign-in again hands the score in.
@@ -284,31 +292,25 @@ TEST_F(UnitQuiz, ADueUnitsGameKilledWithAPassingScoreOpensTheNextCardAtTheNextAr
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
 }
 
-// A hand-in that the server turns down would be turned down at every launch: once answered or refused, it is let go.
-TEST_F(UnitQuiz, AKilledGamesHandInIsSentOnceWhateverTheAnswer) {
+// A hand-in that the server fails on is kept without a word, and handed in at a later launch; one whose try is over
+// meanwhile is let go there, as below.
+TEST_F(UnitQuiz, AKilledGamesHandInThatTheServerFailsOnIsKeptForALaterLaunch) {
     signInPastFirstUnit();
-    playTwoAndKill();
+    const int score = playTwoAndKill();
     app.server.inject("QuizResultReq", {.times = TestServer::Always, .status = 500});
     app.signIn();
-    app.waitUntil([this] { return app.server.count("QuizResultReq") > 0; }, "the hand-in");
-    app.step(2);
-    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
-    app.server.heal();
-    app.quit();
-    app.signIn();
-    app.step(2);
-    EXPECT_EQ(app.server.count("QuizResultReq"), 1);
-    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    JourneyGames::expectKeptUntilTheServerHeals(app, score, 0);
 }
 
-// One that the network loses on the way is kept: the learner who quits at the reconnect box has it handed in at the
-// next launch.
+// One that the network loses on the way is kept too, without a word.
 TEST_F(UnitQuiz, AKilledGamesHandInThatTheNetworkLosesIsHandedInAtTheNextLaunch) {
     signInPastFirstUnit();
     const int score = playTwoAndKill();
     app.server.inject("QuizResultReq", {.times = TestServer::Always, .refuses = true});
     app.signIn();
-    app.waitUntilTextShows("tap OK to try again", 12);
+    app.waitUntil([this] { return app.server.count("QuizResultReq") == 6; }, "the hand-in and its five resends");
+    app.step(2);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
     EXPECT_TRUE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
     app.server.heal();
     app.quit();

@@ -52,8 +52,8 @@ protected:
     void fillTarget() { JourneyGames::fillWordJumpTarget(app); }
 
     /// Climbs a word and leaves by the pause box while the server fails on every result, up to the box that says so,
-    /// and heals the server; gives the points.
-    int leaveWithoutAResult() {
+    /// and heals the server unless told not to; gives the points.
+    int leaveWithoutAResult(bool thenHeal = true) {
         const int sent = app.server.count("QuizResultReq");
         const int booked = JourneyGames::firstUnitTries(app);
         app.server.inject("QuizResultReq", {.times = TestServer::Always, .status = 500});
@@ -64,7 +64,8 @@ protected:
         app.waitFor("Popup_UGUI_MessageBox/bt_Yes", 20);
         EXPECT_EQ(app.server.count("QuizResultReq"), sent + 6) << "the first try and five more";
         EXPECT_EQ(JourneyGames::firstUnitTries(app), booked) << "nothing booked yet";
-        app.server.heal();
+        if (thenHeal)
+            app.server.heal();
         return points;
     }
 };
@@ -206,6 +207,12 @@ TEST_F(WordJump, AResultThatNeverComesLeadsHomeWhereItIsHandedInOnce) {
     app.step(2);
     EXPECT_EQ(app.server.count("QuizResultReq"), 7) << "handed in once";
     EXPECT_EQ(JourneyGames::firstUnitTries(app), 1);
+}
+
+// Home hands the score in without a word while the server still fails, keeps it, and hands it in on a later return.
+TEST_F(WordJump, AResultThatStillFailsAtHomeStaysKeptForTheNextReturnHome) {
+    startFirstUnit();
+    JourneyGames::goHomeWhileResultsStillFail(app, leaveWithoutAResult(false));
 }
 
 TEST_F(WordJump, TheBoxOfAResultThatNeverComesSpeaksKoreanAndJapanese) {
