@@ -451,10 +451,13 @@ void BattleGameManager::onResultFailed(const Callback<>& askAgain) {
 }
 
 void BattleGameManager::leaveWithoutResult() {
-    // The server counts the battle as it ended once it hears that it is left: what that grants, experience and a
-    // reward, shows once the account is read again.
-    if (noteLeftWithoutResult({this, [] { Packet::Login::AccountDataReq({}); }}))
-        BattleManager::Instance().Init(false);
+    // The server counts the battle as it ended once it has taken the notice that it is left: its experience, and a
+    // won battle's reward item. The account's figures are read again then, in the background, and the lobby's goods
+    // show the item.
+    BattleManager& lobby = BattleManager::Instance();
+    const Callback<> refreshGoods{&lobby, &BattleManager::refreshGoods};
+    if (noteLeftWithoutResult({&lobby, [refreshGoods] { Packet::Login::AccountGainsReq(refreshGoods); }}))
+        lobby.Init(false);
 }
 
 bool BattleGameManager::noteLeftWithoutResult(const Callback<>& taken) {

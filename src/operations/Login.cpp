@@ -114,6 +114,16 @@ int hoursAheadOfUtc() {
     return roundToInt(WallClock::now().offsetFromUtc() / SecondsPerHour);
 }
 
+Msg::AccountDataReq accountDataRequest(int hoursAheadOfUtc) {
+    return {.platformType = PlatformType::Android,
+            .deviceToken = OutsideServices::get().pushToken(),
+            .storeType = UtilApp::GetStoreType(),
+            .deviceID = iOSKeyChain::GetUUID(),
+            .countryType = AppConfig::Instance().CountryType,
+            .UTCDiffHour = hoursAheadOfUtc,
+            .appVerison = UtilString::GetPacketVersion()};
+}
+
 } // namespace
 
 void CheckDeviceIDRequest(const Answer<Msg::CheckDeviceIDAck>& callback) {
@@ -186,15 +196,30 @@ void UserLogoutNtf(const Callback<>& callback) {
 void AccountDataReq(const Answer<Msg::AccountDataAck>& callback) {
     const int hours = hoursAheadOfUtc();
     SetSpinner(false);
-    Send(Msg::AccountDataReq{.platformType = PlatformType::Android,
-                             .deviceToken = OutsideServices::get().pushToken(),
-                             .storeType = UtilApp::GetStoreType(),
-                             .deviceID = iOSKeyChain::GetUUID(),
-                             .countryType = AppConfig::Instance().CountryType,
-                             .UTCDiffHour = hours,
-                             .appVerison = UtilString::GetPacketVersion()},
-         Answer<Msg::AccountDataAck_Bin>::permanent(
-             [callback, hours](const auto& packed) { takeAccountData(*packed, hours, callback); }));
+    Send(accountDataRequest(hours), Answer<Msg::AccountDataAck_Bin>::permanent([callback, hours](const auto& packed) {
+             takeAccountData(*packed, hours, callback);
+         }));
+}
+
+void AccountGainsReq(const Callback<>& taken) {
+    SetSpinner(false);
+    SendAsyncOrFail(accountDataRequest(hoursAheadOfUtc()),
+                    Answer<Msg::AccountDataAck_Bin>::permanent([taken](const auto& packed) {
+                        if (!MyAccount::AccountData())
+                            return; // signed out meanwhile
+                        Msg::AccountDataAck account;
+                        ProtocolUtil(packed->accountData).GetAccountDataAck(account);
+                        if (account.memberItem)
+                            MyAccount::SetExp(account.memberItem->exp);
+                        if (account.coin.isSet())
+                            MyAccount::SetRuby(account.coin);
+                        if (account.goldKey.isSet())
+                            MyAccount::SetGoldKey(account.goldKey);
+                        for (const auto& item : *account.userItemList)
+                            MyAccount::ItemUtil::UpdateItem(item);
+                        taken();
+                    }),
+                    {});
 }
 
 void StreetSelectInfoReq(const Answer<Msg::StreetSelectInfoAck>& callback) {
