@@ -23,7 +23,8 @@ void QuizInfoReq(int testReviewUnitIndex, int price, const Answer<Msg::QuizInfoA
 /// again.
 bool QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback);
 /// For the result that a game's screen waits on: one that the server fails on is sent again as the same request, and
-/// `failed` gets a callback that sends it once more when it has failed too often.
+/// `failed` gets a callback that sends it once more when it has failed too often; without one, it is given up on then,
+/// with nothing shown.
 void QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback,
                    const Callback<Callback<>>& failed);
 void RetryQuizNtf();
