@@ -142,9 +142,10 @@ void showRecommendedLearners(const std::shared_ptr<ThPacket::StudyMember::TodayR
     }
 }
 
-/// The answers come while home goes on, and a game begun meanwhile keeps a try of its own: only the one handed in is
-/// let go.
+/// The answers may come once home has gone, when a game of another unit may have begun and kept a try of its own:
+/// only the one handed in is let go.
 void letGo(const OpenUnitTry& handedIn) {
+    Packet::Quiz::settleHandingIn();
     const std::optional<OpenUnitTry> kept = OpenUnitTry::load(OpenUnitTry::Slot::Game);
     if (kept && kept->kind == handedIn.kind && kept->course == handedIn.course && kept->unit == handedIn.unit &&
         kept->tries == handedIn.tries)
@@ -163,17 +164,24 @@ void handInKeptGame(BuildingManager& home) {
         OpenUnitTry::clear(OpenUnitTry::Slot::Game);
         return;
     }
-    const auto handIn = [&home, kept = *open](bool isOpen) {
+    // Until the hand-in settles, the unit's game takes no new payment: the server's open try would be the same, and a
+    // resent score would book itself into it.
+    Packet::Quiz::markHandingIn(open->course, open->unit);
+    const auto givenUp = Callback<Callback<>>::permanent([] { Packet::Quiz::settleHandingIn(); });
+    const QPointer<BuildingManager> alive = &home;
+    const auto handIn = [alive, givenUp, kept = *open](bool isOpen) {
         if (!isOpen) {
             letGo(kept);
             return;
         }
-        const auto tell = [&home, kept](const auto&) {
+        const auto tell = [alive, kept](const auto&) {
             letGo(kept);
+            if (!alive)
+                return;
             const QString note = format(StringTable::GetString("unit_game_handed_in"), kept.unit, kept.score);
             // A try at the unit whose quiz the classroom offers has passed it, or raised the next try's price: home
             // is made again from the server's word, and says it there.
-            const auto* classroom = home.building()->find<StudyFeed>(FeedName::Study);
+            const auto* classroom = alive->building()->find<StudyFeed>(FeedName::Study);
             if (classroom && classroom->offersQuizOf(kept.unit)) {
                 HomeFlags::Instance().arrivalNote = note;
                 LoadLevelController::LoadLevelBuilding();
@@ -184,9 +192,10 @@ void handInKeptGame(BuildingManager& home) {
         // Let go once answered. One that the server keeps failing on, or that never reaches it, is kept without a
         // word, to be handed in at the next arrival home; one that it has refused is let go there, as the question
         // above tells that its try is over.
-        Packet::Quiz::QuizResultReq(kept.unit, kept.score, {&home, tell}, {});
+        Packet::Quiz::QuizResultReq(kept.unit, kept.score, Answer<Packet::Quiz::Msg::QuizResultAck>::permanent(tell),
+                                    givenUp);
     };
-    Packet::Quiz::QuizTryOpenReqInTheBackground(open->unit, open->tries, {&home, handIn});
+    Packet::Quiz::QuizTryOpenReqInTheBackground(open->unit, open->tries, Callback<bool>::permanent(handIn), givenUp);
 }
 
 } // namespace

@@ -37,8 +37,14 @@ bool isOpenTry(const Msg::QuizChallengeInfo& info, int testReviewUnitIndex, int 
 /// one finished since, on any device, counts one more. `answer` gets whether it does.
 void QuizTryOpenReq(int testReviewUnitIndex, int tries, const Callback<bool>& answer);
 /// The same question, without blocking or a spinner: one that the server fails on is asked again as the same request
-/// a few times, and then given up on, with nothing shown and no answer.
-void QuizTryOpenReqInTheBackground(int testReviewUnitIndex, int tries, const Callback<bool>& answer);
+/// a few times, and then given up on, with nothing shown and no answer; `failed` runs then.
+void QuizTryOpenReqInTheBackground(int testReviewUnitIndex, int tries, const Callback<bool>& answer,
+                                   const Callback<Callback<>>& failed = {});
+/// A unit game's score that home hands in in the background is on its way for that unit of the course: a try paid
+/// for the unit meanwhile would be the one that it books. The mark lapses with the session, whose calls are dropped.
+void markHandingIn(int course, int unit);
+void settleHandingIn();
+bool isHandingIn(int course, int unit);
 void ExamResultReq(int unit, int score, const Answer<Msg::ExamResultAck>& callback);
 void ProficiencyTestInfoReq(const Answer<Msg::ProficiencyTestInfoAck>& callback);
 void ProficiencyTestResultReq(int score, const Answer<Msg::ProficiencyTestResultAck>& callback);

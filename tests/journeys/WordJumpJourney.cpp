@@ -9,6 +9,7 @@
 #include "protocol/Quiz.h"
 #include "support/Journey.h"
 #include "support/JourneyGames.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 #include "support/Music.h"
 #include "ui/popup/AndroidBackButton.h"
@@ -207,6 +208,31 @@ TEST_F(WordJump, AResultThatNeverComesLeadsHomeWhereItIsHandedInOnce) {
     app.step(2);
     EXPECT_EQ(app.server.count("QuizResultReq"), 7) << "handed in once";
     EXPECT_EQ(JourneyGames::firstUnitTries(app), 1);
+}
+
+// While home's hand-in of a kept score is on its way, the unit takes no new paid try, which a resent score would
+// book itself into; once the sender has given up, it takes one again.
+TEST_F(WordJump, AUnitWhoseKeptScoreIsOnItsWayTakesNoNewTryUntilItSettles) {
+    startFirstUnit();
+    leaveWithoutAResult(false);
+    const int sent = app.server.count("QuizResultReq");
+    app.tap("Popup_UGUI_MessageBox/bt_No");
+    app.waitForHome();
+    const int paid = app.server.count("QuizInfoReq");
+    tapRow(app, "bt_JumptQuiz");
+    app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
+    app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
+    app.waitUntilTextShows("Your unfinished game of this unit is still being handed in. Please try again in a moment.");
+    EXPECT_LT(app.server.count("QuizResultReq"), sent + 6) << "refused while the resends go on";
+    app.screenshot("VocaJumpHandInOnItsWay");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+
+    app.waitUntil([&] { return app.server.count("QuizResultReq") == sent + 6; }, "home's hand-in and its five resends");
+    app.step(1);
+    EXPECT_EQ(app.server.count("QuizInfoReq"), paid) << "nothing paid meanwhile";
+    app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
+    app.waitFor("VocaJumpCharacter");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), paid + 1);
 }
 
 // Home hands the score in without a word while the server still fails, keeps it, and hands it in on a later return.

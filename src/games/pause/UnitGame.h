@@ -26,7 +26,8 @@ public:
     virtual void PausePenalty() = 0;
 
     /// Whether a game of that unit is refused, and says so, because the classroom's quiz of the unit has a try kept
-    /// that the game would take the place of.
+    /// that the game would take the place of, or because the score of a killed game of the unit is still on its way
+    /// in from home, and would book itself into the new try.
     static bool refusesOverKeptQuiz(int unit);
 
 protected:
