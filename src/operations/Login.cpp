@@ -203,23 +203,26 @@ void AccountDataReq(const Answer<Msg::AccountDataAck>& callback) {
 
 void AccountGainsReq(const Callback<>& taken) {
     SetSpinner(false);
-    SendAsyncOrFail(accountDataRequest(hoursAheadOfUtc()),
-                    Answer<Msg::AccountDataAck_Bin>::permanent([taken](const auto& packed) {
-                        if (!MyAccount::AccountData())
-                            return; // signed out meanwhile
-                        Msg::AccountDataAck account;
-                        ProtocolUtil(packed->accountData).GetAccountDataAck(account);
-                        if (account.memberItem)
-                            MyAccount::SetExp(account.memberItem->exp);
-                        if (account.coin.isSet())
-                            MyAccount::SetRuby(account.coin);
-                        if (account.goldKey.isSet())
-                            MyAccount::SetGoldKey(account.goldKey);
-                        for (const auto& item : *account.userItemList)
-                            MyAccount::ItemUtil::UpdateItem(item);
-                        taken();
-                    }),
-                    {});
+    SendAsyncOrFail(
+        accountDataRequest(hoursAheadOfUtc()),
+        Answer<Msg::AccountDataAck_Bin>::permanent([taken, learner = MyAccount::UserGUID()](const auto& packed) {
+            // The answer of a session that has ended since is still delivered: it is of no use to a
+            // learner signed in after it, nor to none.
+            if (!MyAccount::AccountData() || MyAccount::UserGUID() != learner)
+                return;
+            Msg::AccountDataAck account;
+            ProtocolUtil(packed->accountData).GetAccountDataAck(account);
+            if (account.memberItem)
+                MyAccount::SetExp(account.memberItem->exp);
+            if (account.coin.isSet())
+                MyAccount::SetRuby(account.coin);
+            if (account.goldKey.isSet())
+                MyAccount::SetGoldKey(account.goldKey);
+            for (const auto& item : *account.userItemList)
+                MyAccount::ItemUtil::UpdateItem(item);
+            taken();
+        }),
+        {});
 }
 
 void StreetSelectInfoReq(const Answer<Msg::StreetSelectInfoAck>& callback) {
