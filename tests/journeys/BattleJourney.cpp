@@ -287,6 +287,24 @@ TEST_F(Battle, AResultThatNeverComesLetsTheLearnerGoBackToTheLobbyWhereTheBattle
     app.waitUntil([this] { return ownedInTheGoods(RewardItem) == "You have 2"; }, "the reward item in the goods");
 }
 
+// Rubies that change in the lobby while the figures are being read, as a purchase does, are newer than the reading,
+// which leaves them be and takes the rest.
+TEST_F(Battle, FiguresReadAgainAfterABattleLeaveTheRubiesThatChangedMeanwhile) {
+    winWithoutAResult();
+    app.server.db().run("UPDATE battle_sides SET reward_item = ?, reward_count = 2", RewardItem);
+    app.server.inject("AccountDataReq", {.answerDelayMs = 600000});
+    const int reads = app.server.count("AccountDataReq");
+    app.tap("Popup_UGUI_MessageBox/bt_No");
+    app.waitFor("BattleUILobby/bt_Random");
+    app.waitUntil([&] { return app.server.count("AccountDataReq") == reads + 1; }, "the read on its way");
+    const int bought = MyAccount::Ruby() + 5;
+    MyAccount::SetRuby(bought);
+    app.server.heal();
+    app.waitUntil([this] { return MyAccount::Exp() == learnerExp(); }, "the server's experience");
+    EXPECT_EQ(MyAccount::Ruby(), bought);
+    app.waitUntil([this] { return ownedInTheGoods(RewardItem) == "You have 2"; }, "the reward item in the goods");
+}
+
 // The account's figures that the lobby reads again after such a battle, failing too, close nothing and hold nothing up.
 TEST_F(Battle, AnAccountThatCannotBeReadAgainAfterABattleWithoutAResultLeavesTheLobbyAsItIs) {
     winWithoutAResult();
@@ -297,6 +315,7 @@ TEST_F(Battle, AnAccountThatCannotBeReadAgainAfterABattleWithoutAResultLeavesThe
     app.waitFor("BattleUILobby/bt_Random");
     app.waitUntil([&] { return app.server.count("AccountDataReq") == reads + 6; }, "the read and its five resends");
     app.step(2);
+    EXPECT_EQ(app.server.count("AccountDataReq"), reads + 6) << "given up on";
     EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "no box, least of all the one that closes the game";
     EXPECT_EQ(Device::Instance().record().quitRequests, 0);
     EXPECT_EQ(MyAccount::Exp(), expShown);
