@@ -48,6 +48,7 @@ void goHomeWhileResultsStillFail(JourneyDriver& app, int score) {
 void expectKeptUntilTheServerHeals(JourneyDriver& app, int score, int sent) {
     app.waitUntil([&] { return app.server.count("QuizResultReq") == sent + 6; }, "home's hand-in and its five resends");
     app.step(3);
+    EXPECT_EQ(app.server.count("QuizResultReq"), sent + 6) << "given up on";
     EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "no box, least of all the one that closes the game";
     EXPECT_EQ(Device::Instance().record().quitRequests, 0);
     app.waitForHome();
