@@ -14,6 +14,7 @@
 #include "model/UserCardProcessor.h"
 #include "net/ClientLog.h"
 #include "operations/Battle.h"
+#include "operations/Login.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
@@ -265,10 +266,7 @@ void BattleGameManager::endWithoutResult() {
     m_timeOver = true;
     AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
     emit changed();
-    if (BattleManager::Instance().info().isTraining)
-        Packet::Battle::BattleTrainingExitNtf();
-    else
-        Packet::Battle::BattleResultExitNtf();
+    BattleManager::Instance().noteBattleLeft();
     returnAfterTimeOver();
 }
 
@@ -278,10 +276,7 @@ void BattleGameManager::CallOff(const QString& log, const QString& message) {
     IsEnd = true;
     m_waitingForCards = false;
     AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
-    if (BattleManager::Instance().info().isTraining)
-        Packet::Battle::BattleTrainingExitNtf();
-    else
-        Packet::Battle::BattleResultExitNtf();
+    BattleManager::Instance().noteBattleLeft();
     BattleManager::Instance().Init(false);
     Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("tab_battle"), StringTable::GetString(message), {},
                                           Popup_UGUI_MessageBox::Type::Confirm, false);
@@ -435,48 +430,46 @@ void BattleGameManager::End() {
 
 void BattleGameManager::onResultFailed(const Callback<>& askAgain) {
     // Stopped meanwhile, the lobby has come back already.
-    if (!IsEnd || !UpdateBattle)
+    if (!awaitsResult())
         return;
     // The box takes the touches that the final attack held off; the question beneath it is over.
     m_questions.SetActive(false);
     setTouchable(true);
-    auto* box = Popup_UGUI_MessageBox::Create();
-    box->Init(StringTable::GetString("tab_battle"), StringTable::GetString("battle_result_failed"), {},
-              Popup_UGUI_MessageBox::Type::Choice, StringTable::GetString("battle_result_try_again"),
-              StringTable::GetString("battle_result_to_lobby"), false);
-    QPointer<Popup_UGUI_MessageBox> shown = box;
-    box->OnYesCallBack = {this, [this, shown, askAgain] {
-                              if (shown)
-                                  shown->OnDestroyCallback = {};
-                              setTouchable(false);
-                              askAgain();
-                          }};
-    // Its close button, the back key and a tap beside it answer no as well.
-    box->OnNoCallBack = {this, &BattleGameManager::leaveWithoutResult};
-    // Taken away unanswered, it goes with the screen, as when a lapsed session leads back to the start to sign in
-    // again: the notice that the battle is left goes out, and no lobby is asked for on the way. A lapsed session
-    // refuses that notice, so the server may still think the battle on; the next training leaves it all the same.
-    box->OnDestroyCallback = {this, &BattleGameManager::noteLeftWithoutResult};
+    // Its back key and a tap beside it lead to the lobby as well. Taken away unanswered, it goes with the screen, as
+    // when a lapsed session leads back to the start to sign in again: the notice that the battle is left goes out,
+    // and no lobby is asked for on the way. A lapsed session refuses that notice, so the server may still think the
+    // battle on; the next training leaves it all the same.
+    Popup_UGUI_MessageBox::OfferToTryAgain(
+        StringTable::GetString("tab_battle"), StringTable::GetString("battle_result_failed"),
+        StringTable::GetString("battle_result_try_again"), StringTable::GetString("battle_result_to_lobby"),
+        {this,
+         [this, askAgain] {
+             setTouchable(false);
+             askAgain();
+         }},
+        {this, &BattleGameManager::leaveWithoutResult}, {this, [this] { noteLeftWithoutResult({}); }});
 }
 
 void BattleGameManager::leaveWithoutResult() {
-    if (noteLeftWithoutResult())
-        BattleManager::Instance().Init(false);
+    // The server counts the battle as it ended once it has taken the notice that it is left: its experience, and a
+    // won battle's reward item. The account's figures are read again then, in the background, and the lobby's goods
+    // show the item.
+    BattleManager& lobby = BattleManager::Instance();
+    const Callback<> refreshGoods{&lobby, &BattleManager::refreshGoods};
+    if (noteLeftWithoutResult({&lobby, [refreshGoods] { Packet::Login::AccountGainsReq(refreshGoods); }}))
+        lobby.Init(false);
 }
 
-bool BattleGameManager::noteLeftWithoutResult() {
-    if (!IsEnd || !UpdateBattle)
+bool BattleGameManager::noteLeftWithoutResult(const Callback<>& taken) {
+    if (!awaitsResult())
         return false;
     UpdateBattle = false;
-    if (BattleManager::Instance().info().isTraining)
-        Packet::Battle::BattleTrainingExitNtf();
-    else
-        Packet::Battle::BattleResultExitNtf();
+    BattleManager::Instance().noteBattleLeft(taken);
     return true;
 }
 
 void BattleGameManager::OnBattleResultReq(const std::shared_ptr<BattleResultAck>& ack) {
-    if (!ack || !IsEnd || !UpdateBattle)
+    if (!ack || !awaitsResult())
         return;
     m_info.MyInfo.TotalAnsweringTime = GameClock::now() - m_info.MyInfo.TotalAnsweringTime;
     UpdateBattle = false;

@@ -120,8 +120,11 @@ private:
     /// lobby, where the server counts the battle as it ended.
     void onResultFailed(const Callback<>& askAgain);
     void leaveWithoutResult();
-    /// Tells the server that the battle is left without its result, once; true if it had not been told yet.
-    bool noteLeftWithoutResult();
+    /// Tells the server that the battle is left without its result, once; true if it had not been told yet. `taken`
+    /// runs once the server has taken the notice.
+    bool noteLeftWithoutResult(const Callback<>& taken);
+    /// The battle is over and its result neither shown nor given up yet.
+    bool awaitsResult() const { return IsEnd && UpdateBattle; }
     void onItemUsed(int itemIndex, const ThPacket::Battle::BattleItemUseAck& ack);
     Routine frames();
     /// The time-over: the battle is over without a result to show, and the lobby comes back.

@@ -356,10 +356,7 @@ void BattleManager::OnClickExit() {
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString(Popup_UGUI_MessageBox::QuitQuestion), {}, Popup_UGUI_MessageBox::Type::Choice);
     box->OnYesCallBack = {this, [this] {
-                              if (m_info.isTraining)
-                                  Packet::Battle::BattleTrainingExitNtf();
-                              else
-                                  Packet::Battle::BattleResultExitNtf();
+                              noteBattleLeft();
                               Init(false);
                           }};
     if (m_lobbyShown)
@@ -368,6 +365,13 @@ void BattleManager::OnClickExit() {
                                  AndroidBackButton::PushCloseInfo(BackKey::BuildingToChannel,
                                                                   {this, &BattleManager::OnClickExit});
                              }};
+}
+
+void BattleManager::noteBattleLeft(const Callback<>& taken) {
+    if (m_info.isTraining)
+        Packet::Battle::BattleTrainingExitNtf(taken);
+    else
+        Packet::Battle::BattleResultExitNtf(taken);
 }
 
 // The battle goods.

@@ -54,6 +54,9 @@ public:
     /// The friend just invited, whose name a refusal falls back on when the server has none for them.
     void invited(const QString& nickname) { m_invitedNickname = nickname; }
     void refreshGoods();
+    /// Tells the server that the learner has left the battle, with a training's notice or a match's; `taken` runs once
+    /// the server has taken it.
+    void noteBattleLeft(const Callback<>& taken = {});
 
     Q_INVOKABLE void OnClickPVE();
     Q_INVOKABLE void OnClickFriends();

@@ -142,6 +142,16 @@ void showRecommendedLearners(const std::shared_ptr<ThPacket::StudyMember::TodayR
     }
 }
 
+/// The answers may come once home has gone, when a game of another unit may have begun and kept a try of its own:
+/// only the one handed in is let go.
+void letGo(const OpenUnitTry& handedIn) {
+    Packet::Quiz::settleHandingIn();
+    const std::optional<OpenUnitTry> kept = OpenUnitTry::load(OpenUnitTry::Slot::Game);
+    if (kept && kept->kind == handedIn.kind && kept->course == handedIn.course && kept->unit == handedIn.unit &&
+        kept->tries == handedIn.tries)
+        OpenUnitTry::clear(OpenUnitTry::Slot::Game);
+}
+
 /// A unit game that was killed in the middle of its paid try hands in the score that it had: its round is over, or
 /// nearly, by the time the game is back. One whose try was finished on another device hands in nothing.
 void handInKeptGame(BuildingManager& home) {
@@ -154,17 +164,24 @@ void handInKeptGame(BuildingManager& home) {
         OpenUnitTry::clear(OpenUnitTry::Slot::Game);
         return;
     }
-    const auto handIn = [&home, kept = *open](bool isOpen) {
+    // Until the hand-in settles, the unit's game takes no new payment: the server's open try would be the same, and a
+    // resent score would book itself into it.
+    Packet::Quiz::markHandingIn(open->course, open->unit);
+    const auto givenUp = Callback<Callback<>>::permanent([] { Packet::Quiz::settleHandingIn(); });
+    const QPointer<BuildingManager> alive = &home;
+    const auto handIn = [alive, givenUp, kept = *open](bool isOpen) {
         if (!isOpen) {
-            OpenUnitTry::clear(OpenUnitTry::Slot::Game);
+            letGo(kept);
             return;
         }
-        const auto tell = [&home, kept](const auto&) {
-            OpenUnitTry::clear(OpenUnitTry::Slot::Game);
+        const auto tell = [alive, kept](const auto&) {
+            letGo(kept);
+            if (!alive)
+                return;
             const QString note = format(StringTable::GetString("unit_game_handed_in"), kept.unit, kept.score);
             // A try at the unit whose quiz the classroom offers has passed it, or raised the next try's price: home
             // is made again from the server's word, and says it there.
-            const auto* classroom = home.building()->find<StudyFeed>(FeedName::Study);
+            const auto* classroom = alive->building()->find<StudyFeed>(FeedName::Study);
             if (classroom && classroom->offersQuizOf(kept.unit)) {
                 HomeFlags::Instance().arrivalNote = note;
                 LoadLevelController::LoadLevelBuilding();
@@ -172,12 +189,13 @@ void handInKeptGame(BuildingManager& home) {
             }
             Popup_ToastMessage::show(note);
         };
-        // Let go once answered or turned down, which it would be at every launch; one that the network lost is
-        // kept, to be handed in when its answer comes or at the next launch.
-        if (Packet::Quiz::QuizResultReq(kept.unit, kept.score, {&home, tell}))
-            OpenUnitTry::clear(OpenUnitTry::Slot::Game);
+        // Let go once answered. One that the server keeps failing on, or that never reaches it, is kept without a
+        // word, to be handed in at the next arrival home; one that it has refused is let go there, as the question
+        // above tells that its try is over.
+        Packet::Quiz::QuizResultReq(kept.unit, kept.score, Answer<Packet::Quiz::Msg::QuizResultAck>::permanent(tell),
+                                    givenUp);
     };
-    Packet::Quiz::QuizTryOpenReq(open->unit, open->tries, {&home, handIn});
+    Packet::Quiz::QuizTryOpenReqInTheBackground(open->unit, open->tries, Callback<bool>::permanent(handIn), givenUp);
 }
 
 } // namespace

@@ -90,9 +90,9 @@ void BattleRematchNtf() {
     Send_1Frame(Msg::BattleRematchNtf{});
 }
 
-void BattleResultExitNtf() {
+void BattleResultExitNtf(const Callback<>& taken) {
     SetSpinner(false);
-    SendAsync(Msg::BattleResultExitNtf{});
+    SendAsync(Msg::BattleResultExitNtf{}, taken);
 }
 
 void BattleResultSyncUpdateReq(const Answer<Msg::BattleResultSyncUpdateAck>& callback) {
@@ -149,9 +149,9 @@ void BattleMatchingOptionNtf(const QString& greetingMessage, const Callback<>& c
     SendAsync(Msg::BattleMatchingOptionNtf{.greetingMessage = greetingMessage}, callback);
 }
 
-void BattleTrainingExitNtf() {
+void BattleTrainingExitNtf(const Callback<>& taken) {
     SetSpinner(false);
-    SendAsync(Msg::BattleTrainingExitNtf{});
+    SendAsync(Msg::BattleTrainingExitNtf{}, taken);
 }
 
 } // namespace Packet::Battle

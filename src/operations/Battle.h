@@ -26,7 +26,8 @@ void BattleSyncUpdateReq(const Answer<Msg::BattleSyncUpdateAck>& callback);
 /// Sent again as the same request while it fails; `failed` hears when the learner is to be asked what next.
 void BattleResultReq(const Answer<Msg::BattleResultAck>& callback, const Callback<Callback<>>& failed);
 void BattleRematchNtf();
-void BattleResultExitNtf();
+/// `taken` runs once the server has taken the notice.
+void BattleResultExitNtf(const Callback<>& taken = {});
 void BattleResultSyncUpdateReq(const Answer<Msg::BattleResultSyncUpdateAck>& callback);
 void BattleRematchInfoReq(const Answer<Msg::BattleRematchInfoAck>& callback);
 void BattleRevivalWinningStreakReq(const Answer<Msg::BattleRevivalWinningStreakAck>& callback);
@@ -38,6 +39,6 @@ void BattleFriendStartReplyNtf(bool accept);
 void BattleFriendSyncUpdateReq(const Answer<Msg::BattleFriendSyncUpdateAck>& callback);
 void BattleTrainingStartNtf(int robotIndex, ContentsType contentsType, const Callback<>& callback = {});
 void BattleMatchingOptionNtf(const QString& greetingMessage, const Callback<>& callback = {});
-void BattleTrainingExitNtf();
+void BattleTrainingExitNtf(const Callback<>& taken = {});
 
 } // namespace Packet::Battle

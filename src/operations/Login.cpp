@@ -8,6 +8,7 @@
 #include "core/WallClock.h"
 #include "engine/Http.h"
 #include "engine/UtilPlayerPrefs.h"
+#include "model/AccountEvents.h"
 #include "model/HomeState.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
@@ -114,6 +115,16 @@ int hoursAheadOfUtc() {
     return roundToInt(WallClock::now().offsetFromUtc() / SecondsPerHour);
 }
 
+Msg::AccountDataReq accountDataRequest(int hoursAheadOfUtc) {
+    return {.platformType = PlatformType::Android,
+            .deviceToken = OutsideServices::get().pushToken(),
+            .storeType = UtilApp::GetStoreType(),
+            .deviceID = iOSKeyChain::GetUUID(),
+            .countryType = AppConfig::Instance().CountryType,
+            .UTCDiffHour = hoursAheadOfUtc,
+            .appVerison = UtilString::GetPacketVersion()};
+}
+
 } // namespace
 
 void CheckDeviceIDRequest(const Answer<Msg::CheckDeviceIDAck>& callback) {
@@ -186,15 +197,51 @@ void UserLogoutNtf(const Callback<>& callback) {
 void AccountDataReq(const Answer<Msg::AccountDataAck>& callback) {
     const int hours = hoursAheadOfUtc();
     SetSpinner(false);
-    Send(Msg::AccountDataReq{.platformType = PlatformType::Android,
-                             .deviceToken = OutsideServices::get().pushToken(),
-                             .storeType = UtilApp::GetStoreType(),
-                             .deviceID = iOSKeyChain::GetUUID(),
-                             .countryType = AppConfig::Instance().CountryType,
-                             .UTCDiffHour = hours,
-                             .appVerison = UtilString::GetPacketVersion()},
-         Answer<Msg::AccountDataAck_Bin>::permanent(
-             [callback, hours](const auto& packed) { takeAccountData(*packed, hours, callback); }));
+    Send(accountDataRequest(hours), Answer<Msg::AccountDataAck_Bin>::permanent([callback, hours](const auto& packed) {
+             takeAccountData(*packed, hours, callback);
+         }));
+}
+
+void AccountGainsReq(const Callback<>& taken) {
+    // The currencies and items that change on this device before the answer comes, as a purchase does, are newer
+    // than the answer's, and stay as they are. The watch ends with the answer, or with the call given up on.
+    struct Watch : QObject {
+        bool currencies = false;
+        bool items = false;
+    };
+    const auto watch = std::make_shared<Watch>();
+    QObject::connect(&AccountEvents::Instance(), &AccountEvents::currenciesChanged, watch.get(),
+                     [raw = watch.get()] { raw->currencies = true; });
+    QObject::connect(&AccountEvents::Instance(), &AccountEvents::itemsChanged, watch.get(),
+                     [raw = watch.get()] { raw->items = true; });
+    SetSpinner(false);
+    SendAsyncOrFail(
+        accountDataRequest(hoursAheadOfUtc()),
+        Answer<Msg::AccountDataAck_Bin>::permanent([taken, watch, learner = MyAccount::UserGUID()](const auto& packed) {
+            // The answer of a session that has ended since is still delivered: it is of no use to a
+            // learner signed in after it, nor to none.
+            if (!MyAccount::AccountData() || MyAccount::UserGUID() != learner)
+                return;
+            const bool currencies = !watch->currencies;
+            const bool items = !watch->items;
+            QObject::disconnect(&AccountEvents::Instance(), nullptr, watch.get(), nullptr);
+            Msg::AccountDataAck account;
+            ProtocolUtil(packed->accountData).GetAccountDataAck(account);
+            if (account.memberItem)
+                MyAccount::SetExp(account.memberItem->exp);
+            if (currencies && account.coin.isSet())
+                MyAccount::SetRuby(account.coin);
+            if (currencies && account.goldKey.isSet())
+                MyAccount::SetGoldKey(account.goldKey);
+            if (items) {
+                for (const auto& item : *account.userItemList)
+                    MyAccount::ItemUtil::UpdateItem(item);
+            }
+            taken();
+        }),
+        Callback<Callback<>>::permanent([watch](const Callback<>&) {
+            QObject::disconnect(&AccountEvents::Instance(), nullptr, watch.get(), nullptr);
+        }));
 }
 
 void StreetSelectInfoReq(const Answer<Msg::StreetSelectInfoAck>& callback) {

@@ -3,6 +3,7 @@
 #include "core/Rounding.h"
 #include "core/Singleton.h"
 #include "model/MyAccount.h"
+#include "net/NormalPacket.h"
 #include "operations/Handling.h"
 #include "protocol/Quiz.h"
 
@@ -14,6 +15,12 @@ namespace {
 
 struct Cache : NonMonoSingletonBase<Cache> {
     std::shared_ptr<Msg::QuizInfoAck> quizInfoAck;
+    struct HandingIn {
+        int course = 0;
+        int unit = 0;
+        int session = 0;
+    };
+    std::optional<HandingIn> handingIn;
 };
 
 void readRanking(const Msg::QuizRankingAck_Bin& packed, Msg::QuizRankingAck& ack) {
@@ -46,6 +53,13 @@ bool QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::Qui
                        callback);
 }
 
+void QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback,
+                   const Callback<Callback<>>& failed) {
+    SetSpinner(false);
+    SendAsyncOrFail(Msg::QuizResultReq{.testReviewUnitIndex = testReviewUnitIndex, .takeScore = takeScore}, callback,
+                    failed);
+}
+
 void RetryQuizNtf() {
     SetSpinner(false);
     SendAsync(Msg::RetryQuizNtf{});
@@ -69,14 +83,44 @@ bool isOpenTry(const Msg::QuizChallengeInfo& info, int testReviewUnitIndex, int 
            info.openTry.isSet() && *info.openTry && info.tryCount.isSet() && *info.tryCount == tries;
 }
 
-void QuizTryOpenReq(int testReviewUnitIndex, int tries, const Callback<bool>& answer) {
+namespace {
+
+/// Reads off the list of units whether it holds that try open, for `answer`.
+Answer<Msg::QuizChallengeInfoAck> tryOpenIn(int testReviewUnitIndex, int tries, const Callback<bool>& answer) {
     const auto take = [testReviewUnitIndex, tries, answer](const std::shared_ptr<Msg::QuizChallengeInfoAck>& list) {
         const auto isThatTry = [testReviewUnitIndex, tries](const std::shared_ptr<Msg::QuizChallengeInfo>& info) {
             return info && isOpenTry(*info, testReviewUnitIndex, tries);
         };
         answer(list->infos.isSet() && std::ranges::any_of(*list->infos, isThatTry));
     };
-    QuizChallengeInfoReq(Answer<Msg::QuizChallengeInfoAck>(answer.owner(), take));
+    // One for nobody in particular runs whenever the answer comes.
+    return answer.owner() ? Answer<Msg::QuizChallengeInfoAck>(answer.owner(), take)
+                          : Answer<Msg::QuizChallengeInfoAck>::permanent(take);
+}
+
+} // namespace
+
+void QuizTryOpenReq(int testReviewUnitIndex, int tries, const Callback<bool>& answer) {
+    QuizChallengeInfoReq(tryOpenIn(testReviewUnitIndex, tries, answer));
+}
+
+void QuizTryOpenReqInTheBackground(int testReviewUnitIndex, int tries, const Callback<bool>& answer,
+                                   const Callback<Callback<>>& failed) {
+    SetSpinner(false);
+    SendAsyncOrFail(Msg::QuizChallengeInfoReq{}, tryOpenIn(testReviewUnitIndex, tries, answer), failed);
+}
+
+void markHandingIn(int course, int unit) {
+    Cache::Instance().handingIn = Cache::HandingIn{course, unit, NormalPacket::Instance().session()};
+}
+
+void settleHandingIn() {
+    Cache::Instance().handingIn.reset();
+}
+
+bool isHandingIn(int course, int unit) {
+    const std::optional<Cache::HandingIn>& mark = Cache::Instance().handingIn;
+    return mark && mark->course == course && mark->unit == unit && mark->session == NormalPacket::Instance().session();
 }
 
 void ExamResultReq(int unit, int score, const Answer<Msg::ExamResultAck>& callback) {

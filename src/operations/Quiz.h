@@ -22,6 +22,11 @@ void QuizInfoReq(int testReviewUnitIndex, int price, const Answer<Msg::QuizInfoA
 /// Gives whether the result is settled: answered, or refused by the server; false while the network has it tried
 /// again.
 bool QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback);
+/// For the result that a game's screen waits on: one that the server fails on is sent again as the same request, and
+/// `failed` gets a callback that sends it once more when it has failed too often; without one, it is given up on then,
+/// with nothing shown.
+void QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback,
+                   const Callback<Callback<>>& failed);
 void RetryQuizNtf();
 void QuizRankingReq(int testReviewUnitIndex, const Answer<Msg::QuizRankingAck>& callback);
 void QuizRankingMessageNtf(const QByteArray& rankingGUID, const QString& message);
@@ -31,6 +36,15 @@ bool isOpenTry(const Msg::QuizChallengeInfo& info, int testReviewUnitIndex, int 
 /// Asks whether the unit's try, paid for when the server had counted `tries` tries of it, still waits for its result:
 /// one finished since, on any device, counts one more. `answer` gets whether it does.
 void QuizTryOpenReq(int testReviewUnitIndex, int tries, const Callback<bool>& answer);
+/// The same question, without blocking or a spinner: one that the server fails on is asked again as the same request
+/// a few times, and then given up on, with nothing shown and no answer; `failed` runs then.
+void QuizTryOpenReqInTheBackground(int testReviewUnitIndex, int tries, const Callback<bool>& answer,
+                                   const Callback<Callback<>>& failed = {});
+/// A unit game's score that home hands in in the background is on its way for that unit of the course: a try paid
+/// for the unit meanwhile would be the one that it books. The mark lapses with the session, whose calls are dropped.
+void markHandingIn(int course, int unit);
+void settleHandingIn();
+bool isHandingIn(int course, int unit);
 void ExamResultReq(int unit, int score, const Answer<Msg::ExamResultAck>& callback);
 void ProficiencyTestInfoReq(const Answer<Msg::ProficiencyTestInfoAck>& callback);
 void ProficiencyTestResultReq(int score, const Answer<Msg::ProficiencyTestResultAck>& callback);

@@ -125,6 +125,18 @@ protected:
         return expBefore;
     }
 
+    /// A battle item that the shop sells, as a won battle's reward.
+    static constexpr int RewardItem = 10500004;
+
+    /// What the lobby's row of that item's goods says is owned.
+    QString ownedInTheGoods(int itemIndex) {
+        const QVariantList goods = lobby().property("goods").toList();
+        for (int row = 0; row < goods.size(); ++row)
+            if (goods[row].toMap().value("itemIndex").toInt() == itemIndex)
+                return app.waitForText(QString("BattleShopItem%1/t_Owned").arg(row));
+        return {};
+    }
+
     int learnerExp() {
         return *app.server.db().value<int>("SELECT exp FROM learners WHERE guid = ?", MyAccount::UserGUID());
     }
@@ -265,11 +277,51 @@ TEST_F(Battle, AResultThatNeverComesCanBeAskedForAgain) {
 
 TEST_F(Battle, AResultThatNeverComesLetsTheLearnerGoBackToTheLobbyWhereTheBattleCounts) {
     const int expBefore = winWithoutAResult();
+    app.server.db().run("UPDATE battle_sides SET reward_item = ?, reward_count = 2", RewardItem);
     app.tap("Popup_UGUI_MessageBox/bt_No");
     app.waitFor("BattleUILobby/bt_Random");
     EXPECT_EQ(app.server.count("BattleTrainingExitNtf"), 1);
     EXPECT_GT(learnerExp(), expBefore) << "the server counted the battle as it ended";
-    EXPECT_EQ(lobby().info().unlockRobotLevel, 2) << "the next robot opens";
+    app.waitUntil([] { return lobby().info().unlockRobotLevel == 2; }, "the next robot open");
+    app.waitUntil([this] { return MyAccount::Exp() == learnerExp(); }, "the game's own experience, as the server's");
+    app.waitUntil([this] { return ownedInTheGoods(RewardItem) == "You have 2"; }, "the reward item in the goods");
+}
+
+// Rubies that change in the lobby while the figures are being read, as a purchase does, are newer than the reading,
+// which leaves them be and takes the rest.
+TEST_F(Battle, FiguresReadAgainAfterABattleLeaveTheRubiesThatChangedMeanwhile) {
+    winWithoutAResult();
+    app.server.db().run("UPDATE battle_sides SET reward_item = ?, reward_count = 2", RewardItem);
+    app.server.inject("AccountDataReq", {.answerDelayMs = 600000});
+    const int reads = app.server.count("AccountDataReq");
+    app.tap("Popup_UGUI_MessageBox/bt_No");
+    app.waitFor("BattleUILobby/bt_Random");
+    app.waitUntil([&] { return app.server.count("AccountDataReq") == reads + 1; }, "the read on its way");
+    const int bought = MyAccount::Ruby() + 5;
+    MyAccount::SetRuby(bought);
+    app.server.heal();
+    app.waitUntil([this] { return MyAccount::Exp() == learnerExp(); }, "the server's experience");
+    EXPECT_EQ(MyAccount::Ruby(), bought);
+    app.waitUntil([this] { return ownedInTheGoods(RewardItem) == "You have 2"; }, "the reward item in the goods");
+}
+
+// The account's figures that the lobby reads again after such a battle, failing too, close nothing and hold nothing up.
+TEST_F(Battle, AnAccountThatCannotBeReadAgainAfterABattleWithoutAResultLeavesTheLobbyAsItIs) {
+    winWithoutAResult();
+    app.server.inject("AccountDataReq", {.times = TestServer::Always, .status = 500});
+    const int expShown = MyAccount::Exp();
+    const int reads = app.server.count("AccountDataReq");
+    app.tap("Popup_UGUI_MessageBox/bt_No");
+    app.waitFor("BattleUILobby/bt_Random");
+    app.waitUntil([&] { return app.server.count("AccountDataReq") == reads + 6; }, "the read and its five resends");
+    app.step(2);
+    EXPECT_EQ(app.server.count("AccountDataReq"), reads + 6) << "given up on";
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "no box, least of all the one that closes the game";
+    EXPECT_EQ(Device::Instance().record().quitRequests, 0);
+    EXPECT_EQ(MyAccount::Exp(), expShown);
+    app.server.heal();
+    app.tap("bt_PVE");
+    app.waitFor("Popup_UGUI_BattleTraining/bt_Start");
 }
 
 // The box goes with the screen when a call meets a session that has lapsed meanwhile: no lobby is asked for on the way

@@ -1,4 +1,5 @@
 #include "content/HTTPDownloader.h"
+#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "games/hub/Popup_UGUI_QuizRank.h"
@@ -9,6 +10,7 @@
 #include "navigation/LoadLevelController.h"
 #include "protocol/Quiz.h"
 #include "support/Journey.h"
+#include "support/JourneyGames.h"
 #include "support/JourneyLesson.h"
 #include "support/Music.h"
 #include "tables/CommonConfigTable.h"
@@ -80,6 +82,24 @@ protected:
         return score;
     }
 
+    /// Answers one question right and leaves by the pause box while the server fails on every result, up to the box
+    /// that says so, and heals the server unless told not to; gives the score.
+    int leaveWithoutAResult(bool thenHeal = true) {
+        app.server.inject("QuizResultReq", {.times = TestServer::Always, .status = 500});
+        answer(true);
+        app.waitUntil([] { return quiz().isTouchable(); }, "the second question");
+        const int score = quiz().info().TakeScore;
+        app.tap("bt_Pause");
+        app.tap(app.waitFor("Popup_QuizPause/bt_Exit"));
+        app.waitFor("Popup_UGUI_MessageBox/bt_No", QuizLength);
+        EXPECT_TRUE(app.showsText("The result of this game did not come from the server."));
+        EXPECT_EQ(app.server.count("QuizResultReq"), 6) << "the first try and five more";
+        EXPECT_EQ(JourneyGames::firstUnitTries(app), 0) << "nothing booked yet";
+        if (thenHeal)
+            app.server.heal();
+        return score;
+    }
+
     static int learnerKeys(JourneyDriver& app) {
         return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
     }
@@ -124,6 +144,54 @@ TEST_F(UnitQuiz, ThreeRightAnswersAndAPauseScoreThirtyFiveAndPass) {
     app.tap("OXQuizResultUI/bt_Close");
     app.waitForHome();
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+}
+
+// A result that never comes offers to send it again, as the same request, where it is booked once and shows.
+TEST_F(UnitQuiz, AResultThatNeverComesIsSentAgainByTryAgainAndBookedOnce) {
+    signInPastFirstUnit();
+    startFirstUnit();
+    const int score = leaveWithoutAResult();
+    app.screenshot("OXQuizResultFailed");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntilTextShows("FAIL", 20);
+    JourneyGames::expectResultSentAgainAndBookedOnce(app);
+    EXPECT_EQ(app.server.last<QuizResultReq>().takeScore, score);
+    app.tap("OXQuizResultUI/bt_Close");
+    app.waitForHome();
+    app.step(3);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 7) << "home hands nothing in again";
+    EXPECT_EQ(Device::Instance().record().quitRequests, 0);
+}
+
+// Its way out goes home, as the result would have, where the kept score is handed in once.
+TEST_F(UnitQuiz, AResultThatNeverComesLeadsHomeWhereItIsHandedInOnce) {
+    signInPastFirstUnit();
+    startFirstUnit();
+    const int score = leaveWithoutAResult();
+    app.tap("Popup_UGUI_MessageBox/bt_No");
+    app.waitUntilTextShows(QString("Your unfinished game of unit 1 was handed in with %1 points.").arg(score));
+    EXPECT_EQ(JourneyGames::firstUnitTries(app), 1);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 7);
+    EXPECT_EQ(learnerKeys(app), 8) << "paid for once";
+}
+
+// Home hands the score in without a word while the server still fails, keeps it, and hands it in on a later return.
+TEST_F(UnitQuiz, AResultThatStillFailsAtHomeStaysKeptForTheNextReturnHome) {
+    signInPastFirstUnit();
+    startFirstUnit();
+    JourneyGames::goHomeWhileResultsStillFail(app, leaveWithoutAResult(false));
+}
+
+// The box goes with the screen when the session lapses meanwhile; the home of the sign-in again hands the score in.
+TEST_F(UnitQuiz, AResultThatNeverComesIsHandedInAtTheHomeOfASignInAgain) {
+    signInPastFirstUnit();
+    startFirstUnit();
+    const int score = leaveWithoutAResult();
+    app.lapseSession();
+    app.waitUntilTextShows(QString("Your unfinished game of unit 1 was handed in with %1 points.").arg(score));
+    EXPECT_EQ(JourneyGames::firstUnitTries(app), 1);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 1) << "the hand-in, once";
+    EXPECT_EQ(Device::Instance().record().quitRequests, 0);
 }
 
 TEST_F(UnitQuiz, LeavingFromThePauseBoxShowsTheResultOnceAndGoesHome) {
@@ -224,31 +292,25 @@ TEST_F(UnitQuiz, ADueUnitsGameKilledWithAPassingScoreOpensTheNextCardAtTheNextAr
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
 }
 
-// A hand-in that the server turns down would be turned down at every launch: once answered or refused, it is let go.
-TEST_F(UnitQuiz, AKilledGamesHandInIsSentOnceWhateverTheAnswer) {
+// A hand-in that the server fails on is kept without a word, and handed in at a later launch; one whose try is over
+// meanwhile is let go there, as below.
+TEST_F(UnitQuiz, AKilledGamesHandInThatTheServerFailsOnIsKeptForALaterLaunch) {
     signInPastFirstUnit();
-    playTwoAndKill();
+    const int score = playTwoAndKill();
     app.server.inject("QuizResultReq", {.times = TestServer::Always, .status = 500});
     app.signIn();
-    app.waitUntil([this] { return app.server.count("QuizResultReq") > 0; }, "the hand-in");
-    app.step(2);
-    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
-    app.server.heal();
-    app.quit();
-    app.signIn();
-    app.step(2);
-    EXPECT_EQ(app.server.count("QuizResultReq"), 1);
-    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    JourneyGames::expectKeptUntilTheServerHeals(app, score, 0);
 }
 
-// One that the network loses on the way is kept: the learner who quits at the reconnect box has it handed in at the
-// next launch.
+// One that the network loses on the way is kept too, without a word.
 TEST_F(UnitQuiz, AKilledGamesHandInThatTheNetworkLosesIsHandedInAtTheNextLaunch) {
     signInPastFirstUnit();
     const int score = playTwoAndKill();
     app.server.inject("QuizResultReq", {.times = TestServer::Always, .refuses = true});
     app.signIn();
-    app.waitUntilTextShows("tap OK to try again", 12);
+    app.waitUntil([this] { return app.server.count("QuizResultReq") == 6; }, "the hand-in and its five resends");
+    app.step(2);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
     EXPECT_TRUE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
     app.server.heal();
     app.quit();

@@ -1,11 +1,15 @@
+#include "core/Language.h"
+#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "games/jump/VocaJumpManager.h"
 #include "games/jump/VocaJumpTables.h"
 #include "model/MyAccount.h"
+#include "model/OpenUnitTry.h"
 #include "protocol/Quiz.h"
 #include "support/Journey.h"
 #include "support/JourneyGames.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 #include "support/Music.h"
 #include "ui/popup/AndroidBackButton.h"
@@ -47,6 +51,24 @@ protected:
     bool waitForStart = true;
 
     void fillTarget() { JourneyGames::fillWordJumpTarget(app); }
+
+    /// Climbs a word and leaves by the pause box while the server fails on every result, up to the box that says so,
+    /// and heals the server unless told not to; gives the points.
+    int leaveWithoutAResult(bool thenHeal = true) {
+        const int sent = app.server.count("QuizResultReq");
+        const int booked = JourneyGames::firstUnitTries(app);
+        app.server.inject("QuizResultReq", {.times = TestServer::Always, .status = 500});
+        fillTarget();
+        const int points = game().info().Point;
+        app.tap("bt_Pause");
+        app.tap(app.waitFor("Popup_QuizPause/bt_Exit"));
+        app.waitFor("Popup_UGUI_MessageBox/bt_Yes", 20);
+        EXPECT_EQ(app.server.count("QuizResultReq"), sent + 6) << "the first try and five more";
+        EXPECT_EQ(JourneyGames::firstUnitTries(app), booked) << "nothing booked yet";
+        if (thenHeal)
+            app.server.heal();
+        return points;
+    }
 };
 
 TEST_F(WordJump, OnATallPhoneTheColumnKeepsToTheScreen) {
@@ -146,6 +168,98 @@ TEST_F(WordJump, TheFifthWordStartsAFeverAndAMissAtTheBottomEndsTheGame) {
     app.tap("VocaJumpResultUI/bt_Close");
     app.waitForHome();
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+}
+
+// A result that the server fails on is sent again as the same request, and one that never comes offers to send it
+// again, where it is booked once and shows; never the box that closes the game.
+TEST_F(WordJump, AResultThatTheServerFailsOnIsSentAgainAndBookedOnce) {
+    startFirstUnit();
+    const int points = leaveWithoutAResult();
+    EXPECT_TRUE(app.showsText("The result of this game did not come from the server."));
+    EXPECT_TRUE(app.showsText("If you go home now, your score is handed in from there."));
+    EXPECT_TRUE(app.showsText("Try again"));
+    EXPECT_TRUE(app.showsText("Home"));
+    app.screenshot("VocaJumpResultFailed");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitFor("VocaJumpResultUI/bt_Close", 20);
+    JourneyGames::expectResultSentAgainAndBookedOnce(app);
+    EXPECT_EQ(app.server.last<QuizResultReq>().takeScore, points);
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game)) << "the result taken, the kept try is let go";
+
+    app.tap("VocaJumpResultUI/bt_Close");
+    app.waitForHome();
+    app.step(3);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 7) << "home hands nothing in again";
+    EXPECT_EQ(JourneyGames::firstUnitTries(app), 1);
+    EXPECT_EQ(Device::Instance().record().quitRequests, 0);
+}
+
+// The way out goes home, as the result would have, and home hands the kept score in once.
+TEST_F(WordJump, AResultThatNeverComesLeadsHomeWhereItIsHandedInOnce) {
+    startFirstUnit();
+    const int points = leaveWithoutAResult();
+    app.back(); // the back key takes the way out too
+    app.waitUntilTextShows(QString("Your unfinished game of unit 1 was handed in with %1 points.").arg(points));
+    EXPECT_EQ(JourneyGames::firstUnitTries(app), 1);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 7);
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
+    app.quit();
+    app.signIn();
+    app.step(2);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 7) << "handed in once";
+    EXPECT_EQ(JourneyGames::firstUnitTries(app), 1);
+}
+
+// While home's hand-in of a kept score is on its way, the unit takes no new paid try, which a resent score would
+// book itself into; once the sender has given up, it takes one again.
+TEST_F(WordJump, AUnitWhoseKeptScoreIsOnItsWayTakesNoNewTryUntilItSettles) {
+    startFirstUnit();
+    leaveWithoutAResult(false);
+    const int sent = app.server.count("QuizResultReq");
+    app.tap("Popup_UGUI_MessageBox/bt_No");
+    app.waitForHome();
+    const int paid = app.server.count("QuizInfoReq");
+    tapRow(app, "bt_JumptQuiz");
+    app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
+    app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
+    app.waitUntilTextShows("Your unfinished game of this unit is still being handed in. Please try again in a moment.");
+    EXPECT_LT(app.server.count("QuizResultReq"), sent + 6) << "refused while the resends go on";
+    app.screenshot("VocaJumpHandInOnItsWay");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+
+    app.waitUntil([&] { return app.server.count("QuizResultReq") == sent + 6; }, "home's hand-in and its five resends");
+    app.step(1);
+    EXPECT_EQ(app.server.count("QuizInfoReq"), paid) << "nothing paid meanwhile";
+    app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
+    app.waitFor("VocaJumpCharacter");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), paid + 1);
+}
+
+// Home hands the score in without a word while the server still fails, keeps it, and hands it in on a later return.
+TEST_F(WordJump, AResultThatStillFailsAtHomeStaysKeptForTheNextReturnHome) {
+    startFirstUnit();
+    JourneyGames::goHomeWhileResultsStillFail(app, leaveWithoutAResult(false));
+}
+
+TEST_F(WordJump, TheBoxOfAResultThatNeverComesSpeaksKoreanAndJapanese) {
+    startFirstUnit();
+    for (const auto& [language, failed] :
+         {std::pair{LanguageType::Korean, "이번 게임의 결과를 서버에서 받지 못했어요."},
+          {LanguageType::Japanese, "このゲームの結果がサーバーから届きませんでした。"}}) {
+        SCOPED_TRACE(Language::name(language).toStdString());
+        const QByteArray guid = MyAccount::UserGUID();
+        app.quit();
+        app.server.db().run("UPDATE learners SET ui_language = ? WHERE guid = ?", language, guid);
+        app.signIn();
+        app.waitForHome();
+        JourneyGames::openFirstUnit(app);
+        app.waitUntil([] { return game().isTouchable(); }, "the start");
+        leaveWithoutAResult();
+        app.waitUntilTextShows(failed);
+        app.screenshot("VocaJumpResultFailed_" + Language::name(language));
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+        app.waitFor("VocaJumpResultUI/bt_Close", 20);
+    }
 }
 
 TEST_F(WordJump, TheBackKeyPausesAndTheBoxLeavesTheGame) {

@@ -1,8 +1,13 @@
 #include "support/JourneyGames.h"
 
+#include "engine/Device.h"
 #include "games/jump/VocaJumpManager.h"
+#include "model/MyAccount.h"
+#include "model/OpenUnitTry.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
+
+#include <gtest/gtest.h>
 
 namespace JourneyGames {
 
@@ -17,6 +22,52 @@ void fillWordJumpTarget(JourneyDriver& app) {
     const QString missing = VocaJumpManager::Instance().TargetBlock()->missingLetters();
     for (const QChar letter : missing)
         app.tap("key_" + QString(letter));
+}
+
+int firstUnitTries(JourneyDriver& app) {
+    return app.server.db()
+        .value<int>(
+            "SELECT tries FROM unit_quizzes JOIN learners ON learners.id = learner_id WHERE unit = 1 AND guid = ?",
+            MyAccount::UserGUID())
+        .value_or(0);
+}
+
+void expectResultSentAgainAndBookedOnce(JourneyDriver& app) {
+    const QByteArrayList keys = app.server.requestIds("QuizResultReq");
+    EXPECT_EQ(keys, QByteArrayList(7, keys.value(0))) << "sent again as the same request";
+    EXPECT_EQ(firstUnitTries(app), 1);
+}
+
+void goHomeWhileResultsStillFail(JourneyDriver& app, int score) {
+    const int sent = app.server.count("QuizResultReq");
+    app.tap("Popup_UGUI_MessageBox/bt_No");
+    app.waitForHome();
+    expectKeptUntilTheServerHeals(app, score, sent);
+}
+
+void expectKeptUntilTheServerHeals(JourneyDriver& app, int score, int sent) {
+    app.waitUntil([&] { return app.server.count("QuizResultReq") == sent + 6; }, "home's hand-in and its five resends");
+    app.step(3);
+    EXPECT_EQ(app.server.count("QuizResultReq"), sent + 6) << "given up on";
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "no box, least of all the one that closes the game";
+    EXPECT_EQ(Device::Instance().record().quitRequests, 0);
+    app.waitForHome();
+    const std::optional<OpenUnitTry> kept = OpenUnitTry::load(OpenUnitTry::Slot::Game);
+    ASSERT_TRUE(kept) << "the score stays kept";
+    EXPECT_EQ(kept->score, score);
+    EXPECT_EQ(firstUnitTries(app), 0) << "nothing booked yet";
+
+    app.server.heal();
+    app.quit();
+    app.signIn();
+    app.waitUntilTextShows(QString("Your unfinished game of unit 1 was handed in with %1 points.").arg(score));
+    EXPECT_EQ(firstUnitTries(app), 1);
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
+    app.quit();
+    app.signIn();
+    app.step(3);
+    EXPECT_EQ(app.server.count("QuizResultReq"), sent + 7) << "handed in once";
+    EXPECT_EQ(firstUnitTries(app), 1);
 }
 
 } // namespace JourneyGames

@@ -2,7 +2,7 @@
 
 class JourneyDriver;
 
-/// Plays the word-jump game by touch.
+/// Plays the unit games by touch.
 namespace JourneyGames {
 
 /// Goes from home through the list of units into the first one's game.
@@ -10,5 +10,18 @@ void openFirstUnit(JourneyDriver& app);
 
 /// Taps the missing letters of the word-jump game's target word.
 void fillWordJumpTarget(JourneyDriver& app);
+
+/// The signed-in learner's tries of the first unit, as the server counts them.
+int firstUnitTries(JourneyDriver& app);
+/// Checks that the result of a unit game whose first send failed six times went once more, as the same request, and
+/// was booked once.
+void expectResultSentAgainAndBookedOnce(JourneyDriver& app);
+/// At home, whose hand-in of a kept score fails however often it is sent, `sent` results having been sent before:
+/// checks that the score stays kept, with no box, and the game runs on; then heals the server and brings the learner
+/// home again by a relaunch, where the score is handed in once.
+void expectKeptUntilTheServerHeals(JourneyDriver& app, int score, int sent);
+/// From the box of a unit game's result that never came, with the server still failing on results: goes home, and
+/// checks as above.
+void goHomeWhileResultsStillFail(JourneyDriver& app, int score);
 
 } // namespace JourneyGames

@@ -199,8 +199,12 @@ Routine VocaJumpManager::showResult(double delayTime) {
         ShowResult();
         co_return;
     }
-    Packet::Quiz::QuizResultReq(GameInfo::Setup::Instance().UnitIndex, Info.Point,
-                                {this, &VocaJumpManager::ShowResult});
+    Packet::Quiz::QuizResultReq(GameInfo::Setup::Instance().UnitIndex, Info.Point, {this, &VocaJumpManager::ShowResult},
+                                {this, &VocaJumpManager::onResultFailed});
+}
+
+void VocaJumpManager::onResultFailed(const Callback<>& askAgain) {
+    offerResultAgain(this, askAgain, {&m_result, &VocaJumpResultUI::OnClickClose});
 }
 
 void VocaJumpManager::ShowResult() {

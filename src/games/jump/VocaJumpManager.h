@@ -97,6 +97,8 @@ private:
     void gameOver();
     Routine showResult(double delayTime);
     void ShowResult();
+    /// The result has not come however often it was sent: the learner sends it again, or goes home.
+    void onResultFailed(const Callback<>& askAgain);
     void SetFeverKeys();
     void Next();
     void setTouchable(bool isTouchable);

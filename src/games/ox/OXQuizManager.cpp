@@ -196,7 +196,11 @@ Routine OXQuizManager::showResult(double delayTime) {
         co_return;
     }
     Packet::Quiz::QuizResultReq(OXQuizInfo::Setup::Instance().OXUnitIndex, m_info.TakeScore,
-                                {this, &OXQuizManager::ShowResult});
+                                {this, &OXQuizManager::ShowResult}, {this, &OXQuizManager::onResultFailed});
+}
+
+void OXQuizManager::onResultFailed(const Callback<>& askAgain) {
+    offerResultAgain(this, askAgain, {&m_result, &OXQuizResultUI::OnClickClose});
 }
 
 void OXQuizManager::ShowResult() {

@@ -65,6 +65,8 @@ private:
     Routine showResult(double delayTime);
     /// Whether the run passed, whether the unit is passed now, and the price of another try.
     void ShowResult();
+    /// The result has not come however often it was sent: the learner sends it again, or goes home.
+    void onResultFailed(const Callback<>& askAgain);
 
     OXQuizInfo m_info;
     OXQuizTopUI m_top{this};

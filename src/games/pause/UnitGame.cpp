@@ -21,10 +21,15 @@ void UnitGame::pause(bool withPenalty) {
 }
 
 bool UnitGame::refusesOverKeptQuiz(int unit) {
-    if (!OpenUnitTry::holdsQuizOf(unit))
+    const char* reason = nullptr;
+    if (OpenUnitTry::holdsQuizOf(unit))
+        reason = "quiz_unit_quiz_kept";
+    else if (Packet::Quiz::isHandingIn(int(MyAccount::CurrentContentsType()), unit))
+        reason = "quiz_unit_game_handing_in";
+    else
         return false;
     auto* box = Popup_UGUI_MessageBox::Create();
-    box->Init(StringTable::GetString("quiz_unit_quiz_kept"), {}, Popup_UGUI_MessageBox::Type::Confirm);
+    box->Init(StringTable::GetString(reason), {}, Popup_UGUI_MessageBox::Type::Confirm);
     return true;
 }
 
@@ -41,6 +46,16 @@ void UnitGame::keepScore(int score) {
         return;
     m_try->score = score;
     m_try->save();
+}
+
+void UnitGame::offerResultAgain(QObject* owner, const Callback<>& askAgain, const Callback<>& wayOut) const {
+    // The back key and a tap beside it take the way out as well, never back to the finished game. A box that goes
+    // with the screen unanswered leaves the kept try for the home that comes next.
+    Popup_UGUI_MessageBox::OfferToTryAgain(
+        StringTable::GetString("game_result_failed"),
+        StringTable::GetString(m_try ? "game_result_handed_in_at_home" : "game_result_not_counted"),
+        StringTable::GetString("game_result_try_again"), StringTable::GetString("game_result_home"),
+        {owner, [askAgain] { askAgain(); }}, wayOut);
 }
 
 void UnitGame::letTryGo() {

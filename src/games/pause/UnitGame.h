@@ -26,7 +26,8 @@ public:
     virtual void PausePenalty() = 0;
 
     /// Whether a game of that unit is refused, and says so, because the classroom's quiz of the unit has a try kept
-    /// that the game would take the place of.
+    /// that the game would take the place of, or because the score of a killed game of the unit is still on its way
+    /// in from home, and would book itself into the new try.
     static bool refusesOverKeptQuiz(int unit);
 
 protected:
@@ -43,6 +44,10 @@ protected:
     void keepTry(OpenUnitTry::Kind kind, int unit);
     void keepScore(int score);
     void letTryGo();
+
+    /// The result has not come however often it was sent: the learner sends it again, or goes the way that the result
+    /// would have led. A kept try stays kept then, and the next arrival at home hands its score in.
+    void offerResultAgain(QObject* owner, const Callback<>& askAgain, const Callback<>& wayOut) const;
 
 private:
     void pause(bool withPenalty);

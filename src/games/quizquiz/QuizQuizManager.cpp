@@ -558,23 +558,14 @@ void QuizQuizManager::sendResult(const QByteArray& first, const QByteArray& seco
 void QuizQuizManager::onResultFailed(const Callback<>& askAgain) {
     if (!m_IsStart)
         return;
-    auto* box = Popup_UGUI_MessageBox::Create();
-    box->Init(StringTable::GetString("quizquiz_result_failed"), StringTable::GetString("quizquiz_result_not_counted"),
-              Popup_UGUI_MessageBox::Type::Choice);
-    box->SetButton(Popup_UGUI_MessageBox::Type::Choice, StringTable::GetString("quizquiz_result_try_again"),
-                   StringTable::GetString("quizquiz_result_home"));
-    QPointer<Popup_UGUI_MessageBox> shown = box;
-    box->OnYesCallBack = {this, [shown, askAgain] {
-                              if (shown)
-                                  shown->OnDestroyCallback = {};
-                              askAgain();
-                          }};
-    // Its close button, the back key and a tap beside it answer no as well, and lead home, never back to the
-    // finished game.
-    box->OnNoCallBack = {this, &QuizQuizManager::leaveWithoutResult};
-    // Taken away unanswered, it goes with the screen, as when a lapsed session leads back to the start to sign in
-    // again, which brings home itself.
-    box->OnDestroyCallback = {this, [this] { m_IsStart = false; }};
+    // The back key and a tap beside it lead home as well, never back to the finished game. Taken away unanswered, it
+    // goes with the screen, as when a lapsed session leads back to the start to sign in again, which brings home
+    // itself.
+    Popup_UGUI_MessageBox::OfferToTryAgain(
+        StringTable::GetString("game_result_failed"), StringTable::GetString("game_result_not_counted"),
+        StringTable::GetString("game_result_try_again"), StringTable::GetString("game_result_home"),
+        {this, [askAgain] { askAgain(); }}, {this, &QuizQuizManager::leaveWithoutResult},
+        {this, [this] { m_IsStart = false; }});
 }
 
 void QuizQuizManager::leaveWithoutResult() {

@@ -166,6 +166,25 @@ Popup_UGUI_MessageBox* Popup_UGUI_MessageBox::OfferToCopy(const QString& message
     return box;
 }
 
+Popup_UGUI_MessageBox* Popup_UGUI_MessageBox::OfferToTryAgain(const QString& title, const QString& message,
+                                                              const QString& tryAgainText, const QString& wayOutText,
+                                                              const Callback<>& tryAgain, const Callback<>& wayOut,
+                                                              const Callback<>& unanswered) {
+    auto* box = Create();
+    box->Init(title, message, {}, Type::Choice, tryAgainText, wayOutText, false);
+    // Once answered, the box closes as it always does: that is no leaving unanswered.
+    box->OnYesCallBack = {box, [box, tryAgain] {
+                              box->OnDestroyCallback = {};
+                              tryAgain();
+                          }};
+    box->OnNoCallBack = {box, [box, wayOut] {
+                             box->OnDestroyCallback = {};
+                             wayOut();
+                         }};
+    box->OnDestroyCallback = unanswered;
+    return box;
+}
+
 Popup_UGUI_MessageBox* Popup_UGUI_MessageBox::ShowBannedWords(const QString& message) {
     auto* box = Create();
     const QString words = BannedWordTable::GetBannedWord(message).join(", ");

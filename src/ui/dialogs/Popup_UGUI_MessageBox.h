@@ -123,6 +123,13 @@ public:
     static Popup_UGUI_MessageBox* ShowBannedWords(const QString& message);
     /// For an address that nothing on this device could open: says so, shows it and offers to copy it.
     static Popup_UGUI_MessageBox* OfferToCopy(const QString& message, const QString& address);
+    /// For what the server did not answer after all its tries, as a game's result: Yes runs `tryAgain`, which sends it
+    /// once more; No, the back key and a tap beside it run `wayOut`. Taken away unanswered, as it goes with the screen
+    /// when a lapsed session leads back to signing in again, it runs `unanswered`.
+    static Popup_UGUI_MessageBox* OfferToTryAgain(const QString& title, const QString& message,
+                                                  const QString& tryAgainText, const QString& wayOutText,
+                                                  const Callback<>& tryAgain, const Callback<>& wayOut,
+                                                  const Callback<>& unanswered = {});
 
 signals:
     void changed();
