@@ -142,9 +142,11 @@ void showRecommendedLearners(const std::shared_ptr<ThPacket::StudyMember::TodayR
     }
 }
 
-/// The answers may come once home has gone, when a game of another unit may have begun and kept a try of its own:
-/// only the one handed in is let go.
-void letGo(const OpenUnitTry& handedIn) {
+/// The answers may come once home has gone, when a game of another unit may have begun and kept a try of its own, or
+/// after another learner has signed in: only the one handed in is let go, and only for the learner who kept it.
+void letGo(const OpenUnitTry& handedIn, const QByteArray& learner) {
+    if (MyAccount::UserGUID() != learner)
+        return;
     Packet::Quiz::settleHandingIn();
     const std::optional<OpenUnitTry> kept = OpenUnitTry::load(OpenUnitTry::Slot::Game);
     if (kept && kept->kind == handedIn.kind && kept->course == handedIn.course && kept->unit == handedIn.unit &&
@@ -160,22 +162,27 @@ void handInKeptGame(BuildingManager& home) {
         return;
     if (OpenUnitTry::holdsQuizOf(open->unit)) {
         // The classroom's quiz of the unit holds the server's open try: a score handed in for the game would close
-        // it. The game's try is let go.
+        // it. The game's try is let go, and with it any mark that an earlier hand-in of it left.
         OpenUnitTry::clear(OpenUnitTry::Slot::Game);
+        Packet::Quiz::settleHandingIn();
         return;
     }
-    // Until the hand-in settles, the unit's game takes no new payment: the server's open try would be the same, and a
-    // resent score would book itself into it.
+    // Until the hand-in settles, the unit's game takes no new payment: a try paid meanwhile would open the unit's one
+    // open try again, which a resent score would close.
     Packet::Quiz::markHandingIn(open->course, open->unit);
-    const auto givenUp = Callback<Callback<>>::permanent([] { Packet::Quiz::settleHandingIn(); });
+    const QByteArray learner = MyAccount::UserGUID();
+    const auto givenUp = Callback<Callback<>>::permanent([learner] {
+        if (MyAccount::UserGUID() == learner)
+            Packet::Quiz::settleHandingIn();
+    });
     const QPointer<BuildingManager> alive = &home;
-    const auto handIn = [alive, givenUp, kept = *open](bool isOpen) {
+    const auto handIn = [alive, givenUp, learner, kept = *open](bool isOpen) {
         if (!isOpen) {
-            letGo(kept);
+            letGo(kept, learner);
             return;
         }
-        const auto tell = [alive, kept](const auto&) {
-            letGo(kept);
+        const auto tell = [alive, learner, kept](const auto&) {
+            letGo(kept, learner);
             if (!alive)
                 return;
             const QString note = format(StringTable::GetString("unit_game_handed_in"), kept.unit, kept.score);

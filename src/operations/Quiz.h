@@ -39,9 +39,10 @@ void QuizTryOpenReq(int testReviewUnitIndex, int tries, const Callback<bool>& an
 /// The same question, without blocking or a spinner: one that the server fails on is asked again as the same request
 /// a few times, and then given up on, with nothing shown and no answer; `failed` runs then.
 void QuizTryOpenReqInTheBackground(int testReviewUnitIndex, int tries, const Callback<bool>& answer,
-                                   const Callback<Callback<>>& failed = {});
+                                   const Callback<Callback<>>& failed);
 /// A unit game's score that home hands in in the background is on its way for that unit of the course: a try paid
-/// for the unit meanwhile would be the one that it books. The mark lapses with the session, whose calls are dropped.
+/// for the unit meanwhile would be the one that it books. A later sign-in, whose session is another, does not see it;
+/// the hand-in's answers settle it only for the learner who handed it in.
 void markHandingIn(int course, int unit);
 void settleHandingIn();
 bool isHandingIn(int course, int unit);
