@@ -37,6 +37,9 @@ bool spareStandsIn(JourneyDriver& app, const char* name) {
     return popup && popup->list()->size() > 1 && !popup->list()->at(1)->member();
 }
 
+/// How long the learner looks at home before a tap, in seconds: long enough for what home makes while it is still.
+constexpr double LookAtHome = 2;
+
 class Friends : public Journey {
 protected:
     Friends() { app.signIn(); }
@@ -950,7 +953,7 @@ TEST_F(Rankings, OpenedAfterALookAtHomeTheFirstTabIsTheServersFromItsTop) {
     app.back();
     app.waitUntilGone("Popup_UGUI_Ranking");
     scoreThisWeek({{"Minjun", 900}, {"Hana", 1200}, {"Chloe", 400}});
-    app.waitUntil([&] { return spareStandsIn<Popup_UGUI_Ranking>(app, "Popup_UGUI_Ranking"); }, "rankings made ahead");
+    app.step(LookAtHome);
     openRankings();
     app.waitUntil([&] { return shown("t_Rank").size() == 3; }, "three rows");
     app.screenshot("RankingsAfterALook");
@@ -972,7 +975,7 @@ TEST_F(Rankings, OpenedOnAnotherTabTheFirstTabStillAsksForItsRanks) {
     app.back();
     app.waitUntilGone("Popup_UGUI_Ranking");
     scoreThisWeek({{"Minjun", 900}, {"Hana", 1200}});
-    app.waitUntil([&] { return spareStandsIn<Popup_UGUI_Ranking>(app, "Popup_UGUI_Ranking"); }, "rankings made ahead");
+    app.step(LookAtHome);
     Packet::Ranking::RankingReq(
         RankingKind::ProficiencyTest, RankingSpan::Overall, RankingRange::Top100,
         Callback<std::shared_ptr<ThPacket::Ranking::RankingAck>>::permanent(

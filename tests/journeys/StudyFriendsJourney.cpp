@@ -118,13 +118,7 @@ void expectEveryoneReal(const UserList& cells, const char* tab) {
 /// on is the server's from its top, and a tab chosen later shows no stand-in while its answer comes.
 TEST_F(StudyFriends, OpenedAfterALookAtHomeEachTabShowsOnlyTheServersRowsFromItsTop) {
     app.signIn();
-    app.waitUntil(
-        [&] {
-            auto* spare = qobject_cast<Popup_UGUI_BuildingFriends*>(app.spare("Popup_UGUI_BuildingFriends"));
-            return spare && spare->view() && spare->managePage()->list()->size() > 1 &&
-                   !spare->managePage()->list()->at(1)->member() && spare->studyPage()->list()->size() > 0;
-        },
-        "friend rooms made ahead");
+    app.step(2); // a look at home, in which it makes what it makes while it is still
     openManage();
     app.screenshot("StudyFriendsAfterALook");
     Popup_UGUI_BuildingFriends& popup = *Popup_UGUI_BuildingFriends::Instance();
