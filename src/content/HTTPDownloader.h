@@ -29,11 +29,11 @@ public:
     static constexpr bool KeepAcrossScenes = true;
     static constexpr int MaxTries = 5;
     /// Bounds of what is kept in memory: records by number, pictures and sounds by their size in bytes. Pictures are
-    /// read off the main thread and no larger than they are drawn, so one that has to be read again from the disk
-    /// costs a frame nothing: the bound keeps the latest few, which every card's lesson would otherwise hold on to
-    /// past its end. Each sound bound holds some eight voices, more than a card's lesson and its result play.
+    /// read off the main thread and no larger than they are drawn, so one that has to be read again costs a frame
+    /// nothing: the bound holds what a lesson, its result and home show, a few cards' pictures and the covers. Each
+    /// sound bound holds some eight voices, more than a card's lesson and its result play.
     static constexpr qsizetype MaxCards = 1000;
-    static constexpr qsizetype MaxPictureBytes = 3 << 20;
+    static constexpr qsizetype MaxPictureBytes = 8 << 20;
     static constexpr qsizetype MaxSoundBytes = 1 << 20;
 
     using CardPtr = std::shared_ptr<Card>;
