@@ -229,7 +229,6 @@ TEST_F(ItemShop, AnItemThatComesByMailAfterTheShopClosedShowsAsTheLearnersOwn) {
     app.waitFor(cell(BearHood, "bt_BuyWithRuby"));
     app.back();
     app.waitUntilGone("Popup_UGUI_Shop");
-    app.step(2); // home is left alone a while before the mail comes
     Server::Database& db = app.server.db();
     db.run("INSERT OR IGNORE INTO mail_welcomed SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
     db.run("INSERT INTO mails (guid, learner_id, mail_type, str_index, args, item_type, item_index, item_count, ends) "
