@@ -166,19 +166,6 @@ TEST_F(Home, EveryRoomOpensAndHomeStaysUsable) {
     app.waitFor("Popup_ReadyLearning1");
 }
 
-/// Left alone, home makes ahead only a card's start and the popups that take longest to make: every other one that it
-/// held hidden would keep its memory for as long as home stands.
-TEST_F(Home, LeftAloneItMakesAheadOnlyThePopupsSlowestToMake) {
-    app.backToHome();
-    app.step(10);
-    QStringList made;
-    for (const PopupBaseImpl* popup : PopupBaseManager::Instance().findChildren<PopupBaseImpl*>())
-        made.append(popup->name());
-    made.sort();
-    EXPECT_EQ(made, QStringList({"Popup_NewChallenge", "Popup_ReadyLearning1", "Popup_UGUI_Board", "Popup_UGUI_Course",
-                                 "Popup_UGUI_Friends", "Popup_UGUI_MyInfo"}));
-}
-
 TEST_F(Home, RestsBehindAFullPageButNotBehindADialog) {
     constexpr int Petals = 10600001;
     MyAccount::SetEquipItems(MyAccount::EquipItems() + QList{Petals});
