@@ -144,17 +144,6 @@ void ItemShopAvatar::Init(ItemKind kind) {
     Reload();
 }
 
-void ItemShopAvatar::Open() {
-    const Rows<ShopTable::Product> before = All;
-    collect();
-    m_shop.selectedItemInfo = nullptr;
-    m_shop.showLearner(-1, 100);
-    if (All != before)
-        Reload();
-    else
-        RefreshCellView();
-}
-
 ItemShopWallpaper::ItemShopWallpaper(Popup_UGUI_Shop& shop) : ItemShopPanel(shop) {}
 
 void ItemShopWallpaper::Init() {

@@ -73,9 +73,6 @@ public:
     int ItemType = NoKind;
 
     void Init(ItemKind kind);
-    /// Reads the learner's items again for a list that was made ahead and still shows all kinds. Rows that list the
-    /// same products are filled again where they stand; other products make the list again from its start.
-    void Open();
     Q_INVOKABLE void OnClickCategory(int kind) { Init(ItemKind(kind)); }
 
     /// The kinds that have products, 0 (all) first.

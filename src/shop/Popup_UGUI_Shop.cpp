@@ -30,10 +30,6 @@ void Popup_UGUI_Shop::InitInstance() {
     top()->Init(true, false, true);
     connect(&AccountEvents::Instance(), &AccountEvents::currenciesChanged, this, &Popup_UGUI_Shop::RefreshMoney);
     RefreshMoney();
-    // What the learner owns and wears may have changed since a spare was made ahead: a purchase elsewhere, a grant by
-    // mail. A shop made as it opens has just read them.
-    if (isSpare())
-        m_itemShopAvatar.Open();
     Packet::Etc::PlaceVisitNtf("store");
 }
 

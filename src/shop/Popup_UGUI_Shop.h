@@ -24,8 +24,7 @@ public:
     enum Tab { Avatar, WallPaper, BackgroundEffect, Classic };
     Q_ENUM(Tab)
 
-    /// Filled as it is made, so that a shop made ahead has its rows; opened after it was made ahead, it reads the
-    /// learner's items again.
+    /// Filled as it is made, with the learner's items as they are then.
     Popup_UGUI_Shop();
 
     static Popup_UGUI_Shop* Create();

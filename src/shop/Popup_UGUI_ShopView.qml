@@ -116,9 +116,8 @@ PageFrame {
                     anchors.fill: parent
                     visible: view.popup.tab === index
                     spacing: Theme.gapSmall
-                    // A hidden tab's list makes no rows, nor does a shop made ahead: its products' cells hold most
-                    // of what it would keep at home, and the tab's first rows take a few milliseconds as it opens.
-                    model: view.popup.tab === index && !view.popup.spare ? modelData : null
+                    // A hidden tab's list makes no rows.
+                    model: view.popup.tab === index ? modelData : null
                     onWidthChanged: modelData.SetWidth(rowWidth)
                     Component.onCompleted: modelData.SetWidth(rowWidth)
 

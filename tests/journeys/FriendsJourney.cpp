@@ -4,7 +4,6 @@
 #include "home/bars/BuildingBottomUIController.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
-#include "operations/Ranking.h"
 #include "profile/NotificationsBadgeControl1.h"
 #include "protocol/Login.h"
 #include "protocol/Ranking.h"
@@ -22,7 +21,6 @@
 #include "tables/CommonConfigTable.h"
 #include "tables/ItemTable.h"
 #include "tables/StringTable.h"
-#include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -36,6 +34,9 @@ bool spareStandsIn(JourneyDriver& app, const char* name) {
     auto* popup = qobject_cast<PopupType*>(app.spare(name));
     return popup && popup->list()->size() > 1 && !popup->list()->at(1)->member();
 }
+
+/// How long the learner looks at home before a tap, in seconds: long enough for what home makes while it is still.
+constexpr double LookAtHome = 2;
 
 class Friends : public Journey {
 protected:
@@ -943,17 +944,17 @@ protected:
     }
 };
 
-/// After a look at home the popup comes with the first tab's rows made ahead: the week's ranks fill them from the
-/// first, at the list's top, and nothing that stood in for them is left.
-TEST_F(Rankings, OpenedAfterALookAtHomeTheFirstTabIsTheServersFromItsTop) {
+/// Reopened once the week's scores have changed, the first tab shows the new ranks, and only those, from the list's
+/// top.
+TEST_F(Rankings, ReopenedTheFirstTabShowsTheWeeksNewRanksFromItsTop) {
     openRankings(); // the server seeds the week as it is first asked
     app.back();
     app.waitUntilGone("Popup_UGUI_Ranking");
     scoreThisWeek({{"Minjun", 900}, {"Hana", 1200}, {"Chloe", 400}});
-    app.waitUntil([&] { return spareStandsIn<Popup_UGUI_Ranking>(app, "Popup_UGUI_Ranking"); }, "rankings made ahead");
+    app.step(LookAtHome);
     openRankings();
     app.waitUntil([&] { return shown("t_Rank").size() == 3; }, "three rows");
-    app.screenshot("RankingsAfterALook");
+    app.screenshot("RankingsReopened");
     const QQuickItem* list = app.waitFor("Popup_UGUI_Ranking/sc_Ranking");
     EXPECT_TRUE(list->property("atYBeginning").toBool())
         << list->property("contentY").toDouble() << " above " << list->property("originY").toDouble();
@@ -964,24 +965,6 @@ TEST_F(Rankings, OpenedAfterALookAtHomeTheFirstTabIsTheServersFromItsTop) {
     for (QQuickItem* item : app.findAll("sc_Ranking/t_Nickname"))
         names.append(item->property("text").toString());
     EXPECT_EQ(names, QStringList({"Hana", "Minjun", "Chloe"}));
-}
-
-/// Opened on another tab, the first tab's rows made ahead stand for nothing: chosen, it asks for its own ranks.
-TEST_F(Rankings, OpenedOnAnotherTabTheFirstTabStillAsksForItsRanks) {
-    openRankings();
-    app.back();
-    app.waitUntilGone("Popup_UGUI_Ranking");
-    scoreThisWeek({{"Minjun", 900}, {"Hana", 1200}});
-    app.waitUntil([&] { return spareStandsIn<Popup_UGUI_Ranking>(app, "Popup_UGUI_Ranking"); }, "rankings made ahead");
-    Packet::Ranking::RankingReq(
-        RankingKind::ProficiencyTest, RankingSpan::Overall, RankingRange::Top100,
-        Callback<std::shared_ptr<ThPacket::Ranking::RankingAck>>::permanent(
-            [](const auto& ack) { PopupCreator::CreatePopup<Popup_UGUI_Ranking>(ack)->Init(1); }));
-    app.waitUntil(
-        [&] { return Popup_UGUI_Ranking::Instance() && Popup_UGUI_Ranking::Instance()->property("tab") == 1; },
-        "the rankings on their second tab");
-    app.tap("tg_Tab0");
-    app.waitUntil([&] { return shown("t_Score") == QStringList({"1,200", "900"}); }, "the first tab's ranks");
 }
 
 /// A tab whose ranks are on their way says neither that nobody has scored nor where the learner stood on the last tab.

@@ -83,7 +83,7 @@ QStringList rowTypes(const QQuickItem* item) {
 }
 
 TEST_F(Lesson, NothingOfALessonOutlivesItsWayHome) {
-    constexpr qsizetype HomeSpares = 14;
+    constexpr qsizetype HomeSpares = 6;
     LiveObjects objects;
     signInAs(app, {.studied = 1});
     const QStringList homeRows = rowTypes(app.find("sv_Building"));

@@ -5,7 +5,6 @@
 #include "protocol/Coupon.h"
 #include "protocol/Login.h"
 #include "server/Database.h"
-#include "shop/ItemShopScrollItem.h"
 #include "shop/Popup_UGUI_Shop.h"
 #include "shop/Popup_UGUI_ShopConfirm.h"
 #include "support/Journey.h"
@@ -14,7 +13,6 @@
 #include "support/JourneyItems.h"
 #include "tables/StringTable.h"
 #include "tables/shop/ShopTable.h"
-#include "ui/popup/PopupBaseManager.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -226,20 +224,11 @@ TEST_F(ItemShop, ATapSelectsOneCellAndTheOneBeforeLetsGoWhileTheOthersStayAsThey
     EXPECT_EQ(untouched.count(), 0) << "a cell that was not selected is not filled again";
 }
 
-TEST_F(ItemShop, AnItemThatComesByMailAfterTheShopWasMadeAheadShowsAsTheLearnersOwn) {
+TEST_F(ItemShop, AnItemThatComesByMailAfterTheShopClosedShowsAsTheLearnersOwn) {
     openShop();
     app.waitFor(cell(BearHood, "bt_BuyWithRuby"));
     app.back();
     app.waitUntilGone("Popup_UGUI_Shop");
-    // Home makes the next shop ahead while it is left alone, before the mail comes; its rows wait for it to open.
-    app.waitUntil(
-        [] {
-            const auto shops = PopupBaseManager::Instance().findChildren<Popup_UGUI_Shop*>();
-            return !shops.isEmpty() && shops.first()->isSpare() && shops.first()->view();
-        },
-        "the shop made ahead");
-    EXPECT_TRUE(PopupBaseManager::Instance().findChildren<ItemShopScrollItem*>().isEmpty())
-        << "a shop made ahead holds no product rows";
     Server::Database& db = app.server.db();
     db.run("INSERT OR IGNORE INTO mail_welcomed SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
     db.run("INSERT INTO mails (guid, learner_id, mail_type, str_index, args, item_type, item_index, item_count, ends) "

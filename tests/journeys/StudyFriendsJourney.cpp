@@ -108,25 +108,18 @@ TEST_F(StudyFriends, RoomsAreGivenRemovedAndRefusedOnTheManageTabWhichTheInviteT
     EXPECT_EQ(app.waitForText("tmp_FriendsCount"), "3/5");
 }
 
-/// Each cell of the list is a divider or somebody's: none is left of what stood in for them.
+/// Each cell of the list is a divider or somebody's.
 void expectEveryoneReal(const UserList& cells, const char* tab) {
     for (int row = 0; row < cells.size(); ++row)
         EXPECT_TRUE(cells.at(row)->isDivider() || cells.at(row)->member()) << tab << " row " << row << " is nobody's";
 }
 
-/// Once the learner has looked at home a while, the popup comes with each tab's rows made ahead: the tab that it opens
-/// on is the server's from its top, and a tab chosen later shows no stand-in while its answer comes.
-TEST_F(StudyFriends, OpenedAfterALookAtHomeEachTabShowsOnlyTheServersRowsFromItsTop) {
+/// The tab that the popup opens on shows the server's rows from its top, and a tab chosen later shows nothing while
+/// its answer comes.
+TEST_F(StudyFriends, EachTabShowsOnlyTheServersRowsFromItsTop) {
     app.signIn();
-    app.waitUntil(
-        [&] {
-            auto* spare = qobject_cast<Popup_UGUI_BuildingFriends*>(app.spare("Popup_UGUI_BuildingFriends"));
-            return spare && spare->view() && spare->managePage()->list()->size() > 1 &&
-                   !spare->managePage()->list()->at(1)->member() && spare->studyPage()->list()->size() > 0;
-        },
-        "friend rooms made ahead");
     openManage();
-    app.screenshot("StudyFriendsAfterALook");
+    app.screenshot("StudyFriendsOpened");
     Popup_UGUI_BuildingFriends& popup = *Popup_UGUI_BuildingFriends::Instance();
     const QQuickItem* list = app.waitFor("Popup_UGUI_BuildingFriends/sc_Scroller");
     EXPECT_TRUE(list->property("atYBeginning").toBool()) << list->property("contentY").toDouble();
@@ -139,7 +132,7 @@ TEST_F(StudyFriends, OpenedAfterALookAtHomeEachTabShowsOnlyTheServersRowsFromIts
     app.whileHeld("StudyFriendInviteInfo", [&] {
         app.tap("tg_Invite");
         app.step(0.5);
-        EXPECT_EQ(popup.invitePage()->list()->size(), 0) << "nothing stands in while the answer comes";
+        EXPECT_EQ(popup.invitePage()->list()->size(), 0) << "nothing shows while the answer comes";
     });
     app.waitUntil([&] { return popup.invitePage()->IsInit; }, "the invite tab's answer");
     expectEveryoneReal(*popup.invitePage()->list(), "invite");

@@ -83,23 +83,11 @@ void Popup_UGUI_Ranking::OnClickGuide() {
     WebPageManager::OpenFAQ(WebPageManager::FAQType::Ranking);
 }
 
-void Popup_UGUI_Ranking::makeLists() {
-    for (auto& list : m_lists)
-        list = std::make_unique<UserList>(this);
-}
-
-/// The first tab, which opens first, has its rows made ahead.
-void Popup_UGUI_Ranking::prepareSpare() {
-    makeLists();
-    m_lists[0]->addStandIns(UserList::StandInRows, [](UserListItem& cell, int) { cell.InitRankedStandIn(); });
-}
-
 void Popup_UGUI_Ranking::Init(int index) {
-    if (!m_lists[0])
-        makeLists();
-    // Stand-ins are for the first tab's answer; opened on another, the first tab asks for its own when chosen.
-    if (index != 0)
-        m_lists[0]->clear();
+    if (!m_lists[0]) {
+        for (auto& list : m_lists)
+            list = std::make_unique<UserList>(this);
+    }
     OnClickTab(index);
     LoadData(m_CurrentIndex, ThPacket::messageCast<ThPacket::Ranking::RankingAck>(InitialResource));
     m_IsInit = true;

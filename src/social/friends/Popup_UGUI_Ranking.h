@@ -33,7 +33,7 @@ public:
 
     static RankingKind kindOf(int tab);
     QStringList tabTitles() const;
-    /// The tab's list; before a tab is chosen, the first tab's, which a spare has made ahead.
+    /// The tab's list; before a tab is chosen, the first tab's.
     UserList* list() { return m_lists[size_t(std::max(m_CurrentIndex, 0))].get(); }
     UserListItem* myRank() { return &m_myRank; }
     /// The tab shown waits for its ranks.
@@ -45,8 +45,6 @@ signals:
 
 private:
     void InitInstance() override;
-    void prepareSpare() override;
-    void makeLists();
     void countDown();
     /// Drops what the tabs hold of the week that has ended.
     void startTheWeek();

@@ -120,21 +120,7 @@ void UserListItem::InitStandIn(StandIn look) {
     m_nickname = m_secondLine = QStringLiteral("-");
     switch (look) {
     case StandIn::Add: SetButtons(true, false, false, false); break;
-    case StandIn::Room:
-        SetTurn(QStringLiteral("-"), false);
-        SetCardButtons(true, true);
-        break;
     }
-    notify();
-}
-
-void UserListItem::InitRankedStandIn() {
-    const Batch batch(*this);
-    InitCommon(nullptr);
-    HideButtons();
-    m_showsMember = true;
-    m_nickname = m_rankText = m_scoreText = QStringLiteral("-");
-    m_showsLevel = false;
     notify();
 }
 

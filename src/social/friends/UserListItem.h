@@ -118,14 +118,11 @@ public:
     void InitMember(const MemberItemPtr& member) { InitCommon(member); }
     /// What a stand-in's row shows besides its member's nickname, level and second line.
     enum class StandIn {
-        Add,  ///< an add button, as most lists of people have
-        Room, ///< a turn and the card buttons, as the friend rooms have
+        Add, ///< an add button, as most lists of people have
     };
     /// Nobody yet: a member's row as most rows of a list of people show one, its nickname, level, second line and a
     /// button, so that a view makes those parts ahead for the cell that takes it over.
     void InitStandIn(StandIn look = StandIn::Add);
-    /// Nobody yet, as a ranking's row: a rank, a nickname and a score.
-    void InitRankedStandIn();
 
     void SetButtons(bool add, bool subtract, bool yes, bool no, bool toggle = false);
     void HideButtons();

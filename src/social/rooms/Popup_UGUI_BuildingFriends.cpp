@@ -429,16 +429,6 @@ void BuildingFriendsStudyPage::removeRoom(const RoomInfoPtr& room) {
 
 // The popup
 
-/// The lists of the tabs that home's course card and its friends' room open on have their first screen of rows made
-/// ahead; the rooms where it is the learner's turn are seldom more than a course holds. The friends to invite are made
-/// as the popup opens on them, which spares the memory of a third list of rows.
-void Popup_UGUI_BuildingFriends::prepareSpare() {
-    using Look = UserListItem::StandIn;
-    constexpr int TurnRows = 5;
-    m_manage.list()->addStandIns(UserList::StandInRows, Look::Add, DividerType::Reserve);
-    m_study.list()->addStandIns(TurnRows, Look::Room);
-}
-
 void Popup_UGUI_BuildingFriends::Create(TabType tab, bool isLockState, bool selectNewCourses,
                                         const Callback<>& afterAnswer) {
     // The answers keep nothing but the popup: once the learner has gone on, neither it nor what was to follow opens.

@@ -179,7 +179,6 @@ signals:
 
 private:
     void InitInstance() override { top()->Init(true, false, true); }
-    void prepareSpare() override;
 
     BuildingFriendsInvitePage m_invite{this};
     BuildingFriendsManagePage m_manage{this};

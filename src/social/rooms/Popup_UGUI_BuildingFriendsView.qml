@@ -10,7 +10,7 @@ PageFrame {
     readonly property bool studying: popup.tab === Popup_UGUI_BuildingFriends.Study
     readonly property bool managing: popup.tab === Popup_UGUI_BuildingFriends.Manage
     readonly property bool inviting: !studying && !managing
-    // Only the open tab's list shows: a spare shows none, which spares its opening from hiding one.
+    // Only the open tab's list shows.
     readonly property bool invitesShown: popup.tab === Popup_UGUI_BuildingFriends.Invite
 
     // A tab's list of people. A locked course's list is neither shown nor scrolled until it is unlocked.
@@ -100,9 +100,8 @@ PageFrame {
                 onClicked: view.popup.studyPage.OnClickSelectCourse()
             }
         }
-        // Each tab has a list of its own, made once its tab is chosen and kept. A spare popup makes the manage and study
-        // lists ahead, with the rows that it holds for them. The lists are stacked rather than laid out, so that a
-        // hidden one has its size too and makes its rows.
+        // Each tab has a list of its own, made once its tab is chosen and kept. The lists are stacked rather than laid
+        // out, so that a hidden one has its size too and makes its rows.
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -150,7 +149,7 @@ PageFrame {
                 }
             }
             Optional {
-                shown: view.popup.spare || view.managing
+                shown: view.managing
                 kept: true
 
                 RoomList {
@@ -160,7 +159,7 @@ PageFrame {
                 }
             }
             Optional {
-                shown: view.popup.spare || view.studying
+                shown: view.studying
                 kept: true
 
                 RoomList {
