@@ -115,13 +115,13 @@ int hoursAheadOfUtc() {
     return roundToInt(WallClock::now().offsetFromUtc() / SecondsPerHour);
 }
 
-Msg::AccountDataReq accountDataRequest(int hoursAheadOfUtc) {
+Msg::AccountDataReq accountDataRequest(int hours) {
     return {.platformType = PlatformType::Android,
             .deviceToken = OutsideServices::get().pushToken(),
             .storeType = UtilApp::GetStoreType(),
             .deviceID = iOSKeyChain::GetUUID(),
             .countryType = AppConfig::Instance().CountryType,
-            .UTCDiffHour = hoursAheadOfUtc,
+            .UTCDiffHour = hours,
             .appVerison = UtilString::GetPacketVersion()};
 }
 

@@ -100,7 +100,7 @@ void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<
 
 void Popup_UGUI_Friends::prepareSpare() {
     // Its lists begin with a section's divider.
-    m_list.addStandIns(UserList::StandInRows, UserListItem::StandIn::Add, DividerType::MyFriend);
+    m_list.addStandIns(UserList::StandInRows, DividerType::MyFriend);
 }
 
 void Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page) {

@@ -111,16 +111,14 @@ void UserListItem::InitCommon(const MemberItemPtr& member) {
     notify();
 }
 
-void UserListItem::InitStandIn(StandIn look) {
+void UserListItem::InitStandIn() {
     const Batch batch(*this);
     InitCommon(nullptr);
     HideButtons();
     // Texts of one letter: the parts that show them are made, and their layout of the real text costs the same.
     m_showsMember = true;
     m_nickname = m_secondLine = QStringLiteral("-");
-    switch (look) {
-    case StandIn::Add: SetButtons(true, false, false, false); break;
-    }
+    SetButtons(true, false, false, false);
     notify();
 }
 
@@ -528,21 +526,16 @@ void UserList::clear() {
     endResetModel();
 }
 
-void UserList::addStandIns(int rows, const std::function<void(UserListItem& cell, int row)>& look) {
+void UserList::addStandIns(int rows, DividerType divider) {
     if (!m_cells.empty())
         return;
-    for (int row = 0; row < rows; ++row)
-        look(add(), row);
-    m_standIns = size();
-}
-
-void UserList::addStandIns(int rows, UserListItem::StandIn look, std::optional<DividerType> divider) {
-    addStandIns(rows, [look, divider](UserListItem& cell, int row) {
-        if (row == 0 && divider)
-            cell.InitDivider(*divider);
+    for (int row = 0; row < rows; ++row) {
+        if (row == 0)
+            add().InitDivider(divider);
         else
-            cell.InitStandIn(look);
-    });
+            add().InitStandIn();
+    }
+    m_standIns = size();
 }
 
 UserList::Refill::Refill(UserList& list) : m_list(list) {

@@ -116,13 +116,9 @@ public:
     void InitBattleInvite(const MemberItemPtr& member);
     /// A member with nothing to do, as another group's member list shows them.
     void InitMember(const MemberItemPtr& member) { InitCommon(member); }
-    /// What a stand-in's row shows besides its member's nickname, level and second line.
-    enum class StandIn {
-        Add, ///< an add button, as most lists of people have
-    };
-    /// Nobody yet: a member's row as most rows of a list of people show one, its nickname, level, second line and a
-    /// button, so that a view makes those parts ahead for the cell that takes it over.
-    void InitStandIn(StandIn look = StandIn::Add);
+    /// Nobody yet: a member's row as most rows of a list of people show one, its nickname, level, second line and an
+    /// add button, so that a view makes those parts ahead for the cell that takes it over.
+    void InitStandIn();
 
     void SetButtons(bool add, bool subtract, bool yes, bool no, bool toggle = false);
     void HideButtons();
@@ -256,12 +252,10 @@ public:
     void clear();
     /// Rows enough to fill a list's first screen and the rows that it makes ahead below it.
     static constexpr int StandInRows = 11;
-    /// Adds stand-ins for content still to come to an empty list, `look` giving each row its look. A view made
-    /// meanwhile makes their rows ahead, and the next Refill's cells take the stand-ins over, so that those rows are
-    /// filled rather than made.
-    void addStandIns(int rows, const std::function<void(UserListItem& cell, int row)>& look);
-    /// The same for a list of members: `rows` rows of `look`, the first of them the divider of `divider` if given.
-    void addStandIns(int rows, UserListItem::StandIn look, std::optional<DividerType> divider = std::nullopt);
+    /// Adds to an empty list stand-ins for members still to come, `rows` rows of them, the first the divider of
+    /// `divider`. A view made meanwhile makes their rows ahead, and the next Refill's cells take the stand-ins over, so
+    /// that those rows are filled rather than made.
+    void addStandIns(int rows, DividerType divider);
 
     /// While it lasts, the cells added take over the list's stand-ins in order, and those left over go as it ends.
     /// A list without stand-ins is emptied as it begins.

@@ -112,7 +112,7 @@ TEST_F(UserLists, ARefillTakesOverTheStandInsAndDropsWhatIsLeftOfThem) {
          {std::tuple{2, "-ab", 0, 1}, {4, "-abcd", 0, 0}, {6, "-abcdef", 2, 0}}) {
         SCOPED_TRACE(members);
         UserList cells;
-        cells.addStandIns(5, UserListItem::StandIn::Add, DividerType::MyFriend);
+        cells.addStandIns(5, DividerType::MyFriend);
         const UserListItem* first = cells.at(1);
         int inserted = 0, removed = 0, resets = 0, refills = 0;
         QObject::connect(&cells, &UserList::rowsInserted, [&] { ++inserted; });
