@@ -85,19 +85,12 @@ protected:
     /// Answers one question right and leaves by the pause box while the server fails on every result, up to the box
     /// that says so, and heals the server unless told not to; gives the score.
     int leaveWithoutAResult(bool thenHeal = true) {
-        app.server.inject("QuizResultReq", {.times = TestServer::Always, .status = 500});
-        answer(true);
-        app.waitUntil([] { return quiz().isTouchable(); }, "the second question");
-        const int score = quiz().info().TakeScore;
-        app.tap("bt_Pause");
-        app.tap(app.waitFor("Popup_QuizPause/bt_Exit"));
-        app.waitFor("Popup_UGUI_MessageBox/bt_No", QuizLength);
-        EXPECT_TRUE(app.showsText("The result of this game did not come from the server."));
-        EXPECT_EQ(app.server.count("QuizResultReq"), 6) << "the first try and five more";
-        EXPECT_EQ(JourneyGames::firstUnitTries(app), 0) << "nothing booked yet";
-        if (thenHeal)
-            app.server.heal();
-        return score;
+        const auto scoreOnce = [this] {
+            answer(true);
+            app.waitUntil([] { return quiz().isTouchable(); }, "the second question");
+            return quiz().info().TakeScore;
+        };
+        return JourneyGames::leaveWithoutAResult(app, scoreOnce, QuizLength, thenHeal);
     }
 
     static int learnerKeys(JourneyDriver& app) {

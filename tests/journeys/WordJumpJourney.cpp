@@ -55,19 +55,11 @@ protected:
     /// Climbs a word and leaves by the pause box while the server fails on every result, up to the box that says so,
     /// and heals the server unless told not to; gives the points.
     int leaveWithoutAResult(bool thenHeal = true) {
-        const int sent = app.server.count("QuizResultReq");
-        const int booked = JourneyGames::firstUnitTries(app);
-        app.server.inject("QuizResultReq", {.times = TestServer::Always, .status = 500});
-        fillTarget();
-        const int points = game().info().Point;
-        app.tap("bt_Pause");
-        app.tap(app.waitFor("Popup_QuizPause/bt_Exit"));
-        app.waitFor("Popup_UGUI_MessageBox/bt_Yes", 20);
-        EXPECT_EQ(app.server.count("QuizResultReq"), sent + 6) << "the first try and five more";
-        EXPECT_EQ(JourneyGames::firstUnitTries(app), booked) << "nothing booked yet";
-        if (thenHeal)
-            app.server.heal();
-        return points;
+        const auto scoreOnce = [this] {
+            fillTarget();
+            return game().info().Point;
+        };
+        return JourneyGames::leaveWithoutAResult(app, scoreOnce, 20, thenHeal);
     }
 };
 

@@ -6,10 +6,27 @@
 #include "model/OpenUnitTry.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
+#include "tables/StringTable.h"
 
 #include <gtest/gtest.h>
 
 namespace JourneyGames {
+
+int leaveWithoutAResult(JourneyDriver& app, const std::function<int()>& scoreOnce, double patience, bool thenHeal) {
+    const int sent = app.server.count("QuizResultReq");
+    const int booked = firstUnitTries(app);
+    app.server.inject("QuizResultReq", {.times = TestServer::Always, .status = 500});
+    const int score = scoreOnce();
+    app.tap("bt_Pause");
+    app.tap(app.waitFor("Popup_QuizPause/bt_Exit"));
+    app.waitFor("Popup_UGUI_MessageBox/bt_No", patience);
+    EXPECT_TRUE(app.showsText(StringTable::GetString("game_result_failed")));
+    EXPECT_EQ(app.server.count("QuizResultReq"), sent + 6) << "the first try and five more";
+    EXPECT_EQ(firstUnitTries(app), booked) << "nothing booked yet";
+    if (thenHeal)
+        app.server.heal();
+    return score;
+}
 
 void openFirstUnit(JourneyDriver& app) {
     tapRow(app, "bt_JumptQuiz");

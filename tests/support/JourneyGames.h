@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class JourneyDriver;
 
 /// Plays the unit games by touch.
@@ -13,6 +15,11 @@ void fillWordJumpTarget(JourneyDriver& app);
 
 /// The signed-in learner's tries of the first unit, as the server counts them.
 int firstUnitTries(JourneyDriver& app);
+/// Scores once by `scoreOnce`, which gives the score, and leaves the unit game by its pause box while the server fails
+/// on every result, up to the box that says so, waiting for it up to `patience` seconds; checks that the result went
+/// six times and that nothing was booked, and heals the server unless told not to. Gives the score.
+int leaveWithoutAResult(JourneyDriver& app, const std::function<int()>& scoreOnce, double patience,
+                        bool thenHeal = true);
 /// Checks that the result of a unit game whose first send failed six times went once more, as the same request, and
 /// was booked once.
 void expectResultSentAgainAndBookedOnce(JourneyDriver& app);
