@@ -125,8 +125,8 @@ protected:
         return expBefore;
     }
 
-    /// A battle item that the shop sells, as a won battle's reward.
-    static constexpr int RewardItem = 10500004;
+    /// A battle item that the lobby's shop sells, and a won battle's reward in some journeys: a hint.
+    static constexpr int Hint = 10500004;
 
     /// What the lobby's row of that item's goods says is owned.
     QString ownedInTheGoods(int itemIndex) {
@@ -277,21 +277,21 @@ TEST_F(Battle, AResultThatNeverComesCanBeAskedForAgain) {
 
 TEST_F(Battle, AResultThatNeverComesLetsTheLearnerGoBackToTheLobbyWhereTheBattleCounts) {
     const int expBefore = winWithoutAResult();
-    app.server.db().run("UPDATE battle_sides SET reward_item = ?, reward_count = 2", RewardItem);
+    app.server.db().run("UPDATE battle_sides SET reward_item = ?, reward_count = 2", Hint);
     app.tap("Popup_UGUI_MessageBox/bt_No");
     app.waitFor("BattleUILobby/bt_Random");
     EXPECT_EQ(app.server.count("BattleTrainingExitNtf"), 1);
     EXPECT_GT(learnerExp(), expBefore) << "the server counted the battle as it ended";
     app.waitUntil([] { return lobby().info().unlockRobotLevel == 2; }, "the next robot open");
     app.waitUntil([this] { return MyAccount::Exp() == learnerExp(); }, "the game's own experience, as the server's");
-    app.waitUntil([this] { return ownedInTheGoods(RewardItem) == "You have 2"; }, "the reward item in the goods");
+    app.waitUntil([this] { return ownedInTheGoods(Hint) == "You have 2"; }, "the reward item in the goods");
 }
 
 // Rubies that change in the lobby while the figures are being read, as a purchase does, are newer than the reading,
 // which leaves them be and takes the rest.
 TEST_F(Battle, FiguresReadAgainAfterABattleLeaveTheRubiesThatChangedMeanwhile) {
     winWithoutAResult();
-    app.server.db().run("UPDATE battle_sides SET reward_item = ?, reward_count = 2", RewardItem);
+    app.server.db().run("UPDATE battle_sides SET reward_item = ?, reward_count = 2", Hint);
     app.server.inject("AccountDataReq", {.answerDelayMs = 600000});
     const int reads = app.server.count("AccountDataReq");
     app.tap("Popup_UGUI_MessageBox/bt_No");
@@ -302,7 +302,7 @@ TEST_F(Battle, FiguresReadAgainAfterABattleLeaveTheRubiesThatChangedMeanwhile) {
     app.server.heal();
     app.waitUntil([this] { return MyAccount::Exp() == learnerExp(); }, "the server's experience");
     EXPECT_EQ(MyAccount::Ruby(), bought);
-    app.waitUntil([this] { return ownedInTheGoods(RewardItem) == "You have 2"; }, "the reward item in the goods");
+    app.waitUntil([this] { return ownedInTheGoods(Hint) == "You have 2"; }, "the reward item in the goods");
 }
 
 // The account's figures that the lobby reads again after such a battle, failing too, close nothing and hold nothing up.
@@ -530,7 +530,6 @@ TEST_F(Battle, TheRevivalOfferCountsASingleGoldKeyInTheSingular) {
 }
 
 TEST_F(Battle, TwoHintsBoughtInTheLobbyGoIntoABattleWhereOneShowsOneHint) {
-    static constexpr int Hint = 10500004;
     openLobby(20);
     const QVariantList goods = lobby().property("goods").toList();
     const auto hint =
@@ -651,7 +650,6 @@ TEST_F(Battle, AnItemThatTheServerCouldNotSpendComesBackAndOneThatMissesDoesNoth
 }
 
 TEST_F(Battle, AWonChestsItemRisesOutOfItAtTwoAndAQuarterSeconds) {
-    static constexpr int Hint = 10500004;
     openLobby();
     startTraining();
     app.waitUntil(questionReady, "the first question");
