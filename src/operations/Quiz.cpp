@@ -93,9 +93,8 @@ Answer<Msg::QuizChallengeInfoAck> tryOpenIn(int testReviewUnitIndex, int tries, 
         };
         answer(list->infos.isSet() && std::ranges::any_of(*list->infos, isThatTry));
     };
-    // One for nobody in particular runs whenever the answer comes.
-    return answer.owner() ? Answer<Msg::QuizChallengeInfoAck>(answer.owner(), take)
-                          : Answer<Msg::QuizChallengeInfoAck>::permanent(take);
+    // `answer` keeps its own owner: once that has gone, it does nothing.
+    return Answer<Msg::QuizChallengeInfoAck>::permanent(take);
 }
 
 } // namespace
