@@ -7,7 +7,6 @@
 #include <QAbstractListModel>
 
 #include <functional>
-#include <optional>
 
 namespace ThPacket::Board {
 struct FriendNewsItem;

@@ -27,11 +27,6 @@ std::shared_ptr<const GuideGraph> graphOf(const QByteArray& firstActions) {
         {"name": "B", "actions": [], "transitions": {}})");
 }
 
-template <class Runner>
-GuideMachine& play(const std::shared_ptr<const GuideGraph>& graph) {
-    return playGraph<Runner>(graph);
-}
-
 class TalkActions : public EngineTest {
 protected:
     void SetUp() override { ASSERT_TRUE(TableManager::readBuiltInTables()); }
@@ -40,8 +35,8 @@ protected:
 TEST_F(TalkActions, ATapOnTheTalkMovesOnEveryGuideThatRuns) {
     const auto graph = graphOf(R"({"type": "TutorialHighlightTalkAction",
         "params": {"highlightType": "Top", "stringIndex": "home_guide_next"}})");
-    GuideMachine& quest = play<QuestGuidePlayMaker>(graph);
-    GuideMachine& library = play<LibraryGuidePlayMaker>(graph);
+    GuideMachine& quest = playGraph<QuestGuidePlayMaker>(graph);
+    GuideMachine& library = playGraph<LibraryGuidePlayMaker>(graph);
     step();
     Talk* talk = Talk::Instance();
     ASSERT_TRUE(talk);
@@ -61,10 +56,10 @@ TEST_F(TalkActions, ATapOnTheTalkMovesOnEveryGuideThatRuns) {
 TEST_F(TalkActions, AHomeGuideEndsWithTheLineThatASceneChangeTookAndTheLessonGuidesWaitForTheirOwn) {
     const auto talking = graphOf(R"({"type": "TutorialHighlightTalkAction",
         "params": {"highlightType": "Top", "stringIndex": "home_guide_next"}})");
-    GuideMachine& lesson = play<LearningTutorialPlayMaker>(talking);
-    GuideMachine& firstLessons = play<FirstLearningPlayMaker>(talking);
-    play<QuestGuidePlayMaker>(talking);
-    GuideMachine& library = play<LibraryGuidePlayMaker>(graphOf(""));
+    GuideMachine& lesson = playGraph<LearningTutorialPlayMaker>(talking);
+    GuideMachine& firstLessons = playGraph<FirstLearningPlayMaker>(talking);
+    playGraph<QuestGuidePlayMaker>(talking);
+    GuideMachine& library = playGraph<LibraryGuidePlayMaker>(graphOf(""));
     step();
     emit Engine::scenes().sceneChanging("Building");
     Talk::Delete();
@@ -74,7 +69,7 @@ TEST_F(TalkActions, AHomeGuideEndsWithTheLineThatASceneChangeTookAndTheLessonGui
     ASSERT_TRUE(LearningTutorialPlayMaker::IsRunning());
     ASSERT_TRUE(FirstLearningPlayMaker::IsRunning()) << "the first lessons' guide holds the first run until its end";
 
-    GuideMachine& cards = play<MyCardGuidePlayMaker>(talking);
+    GuideMachine& cards = playGraph<MyCardGuidePlayMaker>(talking);
     step(1.5);
     ASSERT_TRUE(Talk::Instance());
     Talk::Instance()->OnClickNext();
@@ -93,7 +88,7 @@ TEST_F(TalkActions, AHomeGuideEndsWithTheLineThatASceneChangeTookAndTheLessonGui
 
 // A list that opens late would hide the line's button; a message box must stay above every line.
 TEST_F(TalkActions, ALineThatWaitsForItsTapComesBackOverALateListButNeverOverAMessageBox) {
-    play<QuestGuidePlayMaker>(graphOf(R"({"type": "TutorialHighlightTalkAction",
+    playGraph<QuestGuidePlayMaker>(graphOf(R"({"type": "TutorialHighlightTalkAction",
         "params": {"highlightType": "Top", "stringIndex": "home_guide_next"}})"));
     step(1.5);
     Talk* talk = Talk::Instance();
@@ -123,7 +118,7 @@ TEST_F(TalkActions, ALineThatWaitsForItsTapComesBackOverALateListButNeverOverAMe
 TEST_F(TalkActions, TheSevenDayPlansDayIsOneWhileItsPopupIsClosed) {
     const auto graph = graphOf(R"({"type": "TutorialHighlightTalkAction",
         "params": {"stringIndex": "attendance_day", "StringArgsTypes": ["CurrentSevenDays"]}})");
-    GuideMachine& machine = play<QuestGuidePlayMaker>(graph);
+    GuideMachine& machine = playGraph<QuestGuidePlayMaker>(graph);
     step();
     auto* talk = qobject_cast<TutorialHighlightTalkAction*>(machine.actions().value(0));
     ASSERT_TRUE(talk);
@@ -153,7 +148,7 @@ class CompletionActions : public EngineTest {};
 
 TEST_F(CompletionActions, CompletingAGuideRecordsItAndEndsItsRunner) {
     const auto graph = graphOf(R"({"type": "GuideCompleteAction", "params": {"guideType": "Library"}})");
-    play<LibraryGuidePlayMaker>(graph);
+    playGraph<LibraryGuidePlayMaker>(graph);
     step();
     EXPECT_TRUE(TutorialController::Instance().CheckGuide(Guide::Library));
     EXPECT_FALSE(LibraryGuidePlayMaker::IsRunning());
@@ -170,7 +165,7 @@ TEST_F(CompletionActions, TheRecommendationsEndClosesOnlyItsOwnTalk) {
         SCOPED_TRACE(isOwn ? "its own talk" : "another guide's talk");
         const QPointer<Talk> talk = ActionSupport::openTalk(
             isOwn ? static_cast<QObject*>(&RecommendGuidePlayMaker::Instance()) : &MyCardGuidePlayMaker::Instance());
-        play<RecommendGuidePlayMaker>(graph);
+        playGraph<RecommendGuidePlayMaker>(graph);
         step();
         EXPECT_TRUE(TutorialController::Instance().CheckGuide(Guide::Recommned));
         EXPECT_FALSE(RecommendGuidePlayMaker::Exists());
@@ -184,7 +179,7 @@ TEST_F(CompletionActions, TheRecommendationsEndClosesOnlyItsOwnTalk) {
 // learner's home, nor invites that learner's friend, and its flags no longer hold that home.
 TEST_F(CompletionActions, SigningOutEndsTheFirstLessonsGuide) {
     TutorialController& guides = TutorialController::Instance();
-    play<FirstLearningPlayMaker>(graphOf(R"({"type": "TutorialHighlightTalkAction",
+    playGraph<FirstLearningPlayMaker>(graphOf(R"({"type": "TutorialHighlightTalkAction",
         "params": {"highlightType": "None", "stringIndex": "home_guide_next"}})"));
     guides.playFirstLearning = guides.playFirstLearning_FriendRoom = true;
     step();
@@ -198,7 +193,7 @@ TEST_F(CompletionActions, SigningOutEndsTheFirstLessonsGuide) {
 }
 
 TEST_F(CompletionActions, CompletingTheFriendRoomsPartEndsNoRunner) {
-    play<FirstLearningPlayMaker>(graphOf(R"({"type": "GuideCompleteAction", "params": {"guideType": 1}})"));
+    playGraph<FirstLearningPlayMaker>(graphOf(R"({"type": "GuideCompleteAction", "params": {"guideType": 1}})"));
     step();
     EXPECT_TRUE(TutorialController::Instance().CheckGuide(Guide::FirstLearning_FriendRoom));
     EXPECT_TRUE(FirstLearningPlayMaker::IsRunning());
@@ -219,7 +214,7 @@ TEST_F(TalkActions, AGuidesStepOverOneOfHomesLinesKeepsItsNextLineAfterTheTap) {
     QObject home;
     Talk::OpenFor(&home)->InitSimpleTalk({"home's line"}, true, false);
     step();
-    GuideMachine& guide = play<QuestGuidePlayMaker>(graph);
+    GuideMachine& guide = playGraph<QuestGuidePlayMaker>(graph);
     step(1.5);
     const QPointer<Talk> talk = Talk::Instance();
     ASSERT_TRUE(talk);
