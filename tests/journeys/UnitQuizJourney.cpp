@@ -82,6 +82,15 @@ protected:
         return score;
     }
 
+    /// Kills the game as above, and launches again while the server fails on every result, up to home's first send of
+    /// the kept score.
+    void killAndComeBackWhileResultsFail() {
+        playTwoAndKill();
+        app.server.inject("QuizResultReq", {.times = TestServer::Always, .status = 500});
+        app.signIn();
+        app.waitUntil([this] { return app.server.count("QuizResultReq") > 0; }, "home's hand-in");
+    }
+
     /// Answers one question right and leaves by the pause box while the server fails on every result, up to the box
     /// that says so, and heals the server unless told not to; gives the score.
     int leaveWithoutAResult(bool thenHeal = true) {
@@ -311,6 +320,22 @@ TEST_F(UnitQuiz, AKilledGamesHandInThatTheNetworkLosesIsHandedInAtTheNextLaunch)
     app.waitUntilTextShows(QString("Your unfinished game of unit 1 was handed in with %1 points.").arg(score));
     EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1 AND best = ?", score), 1);
     EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
+}
+
+// Home shown again while its hand-in is on its way begins no second one: that one's resends would go on after the
+// first had settled, when the unit takes a new try again, and close it.
+TEST_F(UnitQuiz, AHomeShownAgainWhileAKeptScoreIsOnItsWayHandsItInOnce) {
+    signInPastFirstUnit();
+    killAndComeBackWhileResultsFail();
+    LoadLevelController::LoadLevelBuilding(); // as any return home does
+    app.waitForHome();
+    app.waitUntil([this] { return app.server.count("QuizResultReq") == 6; }, "home's hand-in and its five resends");
+    app.step(20);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 6) << "handed in from one home only";
+    EXPECT_TRUE(OpenUnitTry::load(OpenUnitTry::Slot::Game)) << "kept for a later arrival";
+
+    startFirstUnit();
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 2) << "the unit takes a new try once nothing is on its way";
 }
 
 TEST_F(UnitQuiz, AGameKilledWhoseTryWasFinishedOnAnotherDeviceHandsInNothing) {
