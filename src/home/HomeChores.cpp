@@ -157,7 +157,7 @@ void letGo(const OpenUnitTry& handedIn, const QByteArray& learner, int mark) {
 
 /// A unit game that was killed in the middle of its paid try hands in the score that it had: its round is over, or
 /// nearly, by the time the game is back. One whose try was finished on another device hands in nothing.
-void handInKeptGame(BuildingManager& home) {
+void handInKeptGame() {
     const std::optional<OpenUnitTry> open = OpenUnitTry::load(OpenUnitTry::Slot::Game);
     if (!open || open->course != int(MyAccount::CurrentContentsType()))
         return;
@@ -175,16 +175,18 @@ void handInKeptGame(BuildingManager& home) {
     const int mark = Packet::Quiz::markHandingIn(open->course, open->unit);
     const QByteArray learner = MyAccount::UserGUID();
     const auto givenUp = Callback<Callback<>>::permanent([mark] { Packet::Quiz::settleHandingIn(mark); });
-    const QPointer<BuildingManager> alive = &home;
-    const auto handIn = [alive, givenUp, learner, mark, kept = *open](bool isOpen) {
+    const auto handIn = [givenUp, learner, mark, kept = *open](bool isOpen) {
         if (!isOpen) {
             letGo(kept, learner, mark);
             return;
         }
-        const auto tell = [alive, learner, mark, kept](const auto&) {
+        const auto tell = [learner, mark, kept](const auto&) {
             letGo(kept, learner, mark);
-            if (!alive)
+            // Told on the home that stands when the answer comes, which a return home meanwhile has made anew: that
+            // arrival began no hand-in of its own.
+            if (MyAccount::UserGUID() != learner || !BuildingManager::Exists())
                 return;
+            BuildingManager* const alive = &BuildingManager::Instance();
             const QString note = format(StringTable::GetString("unit_game_handed_in"), kept.unit, kept.score);
             // A try at the unit whose quiz the classroom offers has passed it, or raised the next try's price: home
             // is made again from the server's word, and says it there.
@@ -242,7 +244,7 @@ void HomeChores::run(BuildingManager& home) {
     if (!flags.arrivalNote.isEmpty())
         Popup_ToastMessage::show(std::exchange(flags.arrivalNote, {}));
     if (!isTutorial())
-        handInKeptGame(home);
+        handInKeptGame();
     auto* classroom = home.building()->find<StudyFeed>(FeedName::Study);
     if (std::exchange(flags.s_DirectStudy, false) && classroom)
         classroom->startDirectly();

@@ -174,8 +174,10 @@ TEST_F(Conversations, AUnitsConversationWaitsWhileAKeptScoreOfTheUnitIsHandedIn)
     app.screenshot("ChallengeHandInOnItsWay");
     EXPECT_EQ(app.server.count("QuizInfoReq"), opened);
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
-    app.step(1);
+    // Past the fade that a conversation begun would have taken to its scene.
+    app.step(2);
     EXPECT_NE(Engine::scenes().activeSceneName(), "Learning");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), opened);
 
     Packet::Quiz::settleHandingIn(mark);
     app.tap("bt_Retry");
