@@ -363,6 +363,17 @@ TEST_F(UnitQuiz, AHomeShownAgainWhileAKeptScoreIsOnItsWayHandsItInOnce) {
     EXPECT_EQ(app.server.count("QuizInfoReq"), 2) << "the unit takes a new try once nothing is on its way";
 }
 
+TEST_F(UnitQuiz, AKeptScoreAnsweredOnceHomeWasMadeAgainIsToldOnTheNewHome) {
+    signInPastFirstUnit();
+    killAndComeBackWhileResultsFail();
+    LoadLevelController::LoadLevelBuilding();
+    app.waitForHome();
+    app.server.heal();
+    const QString note = app.waitForText("Popup_ToastMessage/tmp_Message", 30);
+    EXPECT_TRUE(note.contains("unit 1 was handed in")) << note.toStdString();
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game)) << "let go once booked";
+}
+
 TEST_F(UnitQuiz, AGameKilledWhoseTryWasFinishedOnAnotherDeviceHandsInNothing) {
     signInPastFirstUnit();
     playTwoAndKill();
