@@ -609,13 +609,15 @@ void Popup_Exam::setPaperShown(bool isShown) {
 }
 
 void Popup_Exam::OnClickRetry() {
+    const int unit = UserCardProcessor::StudiedUnit(data.ContentsType);
+    if (IsQuizQuest && Packet::Quiz::refusesTryWhileHandingIn(unit))
+        return;
     const int price = m_result.RetryGoldkey;
     if (price != -1 && MyAccount::GoldKey() < price) {
         ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::OXRetry);
         return;
     }
     if (IsQuizQuest) {
-        const int unit = UserCardProcessor::StudiedUnit(data.ContentsType);
         const auto restart = [this] {
             m_resultData.Refresh();
             retryAfter(0);

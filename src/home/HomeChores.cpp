@@ -143,11 +143,12 @@ void showRecommendedLearners(const std::shared_ptr<ThPacket::StudyMember::TodayR
 }
 
 /// The answers may come once home has gone, when a game of another unit may have begun and kept a try of its own, or
-/// after another learner has signed in: only the one handed in is let go, and only for the learner who kept it.
-void letGo(const OpenUnitTry& handedIn, const QByteArray& learner) {
+/// after another learner has signed in: the hand-in's mark is settled all the same, but only the one handed in is let
+/// go, and only for the learner who kept it.
+void letGo(const OpenUnitTry& handedIn, const QByteArray& learner, int mark) {
+    Packet::Quiz::settleHandingIn(mark);
     if (MyAccount::UserGUID() != learner)
         return;
-    Packet::Quiz::settleHandingIn();
     const std::optional<OpenUnitTry> kept = OpenUnitTry::load(OpenUnitTry::Slot::Game);
     if (kept && kept->kind == handedIn.kind && kept->course == handedIn.course && kept->unit == handedIn.unit &&
         kept->tries == handedIn.tries)
@@ -156,35 +157,36 @@ void letGo(const OpenUnitTry& handedIn, const QByteArray& learner) {
 
 /// A unit game that was killed in the middle of its paid try hands in the score that it had: its round is over, or
 /// nearly, by the time the game is back. One whose try was finished on another device hands in nothing.
-void handInKeptGame(BuildingManager& home) {
+void handInKeptGame() {
     const std::optional<OpenUnitTry> open = OpenUnitTry::load(OpenUnitTry::Slot::Game);
     if (!open || open->course != int(MyAccount::CurrentContentsType()))
         return;
     if (OpenUnitTry::holdsQuizOf(open->unit)) {
         // The classroom's quiz of the unit holds the server's open try: a score handed in for the game would close
-        // it. The game's try is let go, and with it any mark that an earlier hand-in of it left.
+        // it. The game's try is let go.
         OpenUnitTry::clear(OpenUnitTry::Slot::Game);
-        Packet::Quiz::settleHandingIn();
         return;
     }
-    // Until the hand-in settles, the unit's game takes no new payment: a try paid meanwhile would open the unit's one
-    // open try again, which a resent score would close.
-    Packet::Quiz::markHandingIn(open->course, open->unit);
+    // One begun at an earlier arrival, still on its way, hands this score in already.
+    if (Packet::Quiz::isHandingIn(open->course, open->unit))
+        return;
+    // Until the hand-in settles, no new try at the unit is paid for: it would open the unit's one open try again,
+    // which a resent score would close.
+    const int mark = Packet::Quiz::markHandingIn(open->course, open->unit);
     const QByteArray learner = MyAccount::UserGUID();
-    const auto givenUp = Callback<Callback<>>::permanent([learner] {
-        if (MyAccount::UserGUID() == learner)
-            Packet::Quiz::settleHandingIn();
-    });
-    const QPointer<BuildingManager> alive = &home;
-    const auto handIn = [alive, givenUp, learner, kept = *open](bool isOpen) {
+    const auto givenUp = Callback<Callback<>>::permanent([mark] { Packet::Quiz::settleHandingIn(mark); });
+    const auto handIn = [givenUp, learner, mark, kept = *open](bool isOpen) {
         if (!isOpen) {
-            letGo(kept, learner);
+            letGo(kept, learner, mark);
             return;
         }
-        const auto tell = [alive, learner, kept](const auto&) {
-            letGo(kept, learner);
-            if (!alive)
+        const auto tell = [learner, mark, kept](const auto&) {
+            letGo(kept, learner, mark);
+            // Told on the home that stands when the answer comes, which a return home meanwhile has made anew: that
+            // arrival began no hand-in of its own.
+            if (MyAccount::UserGUID() != learner || !BuildingManager::Exists())
                 return;
+            BuildingManager* const alive = &BuildingManager::Instance();
             const QString note = format(StringTable::GetString("unit_game_handed_in"), kept.unit, kept.score);
             // A try at the unit whose quiz the classroom offers has passed it, or raised the next try's price: home
             // is made again from the server's word, and says it there.
@@ -242,7 +244,7 @@ void HomeChores::run(BuildingManager& home) {
     if (!flags.arrivalNote.isEmpty())
         Popup_ToastMessage::show(std::exchange(flags.arrivalNote, {}));
     if (!isTutorial())
-        handInKeptGame(home);
+        handInKeptGame();
     auto* classroom = home.building()->find<StudyFeed>(FeedName::Study);
     if (std::exchange(flags.s_DirectStudy, false) && classroom)
         classroom->startDirectly();

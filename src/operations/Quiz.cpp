@@ -6,6 +6,8 @@
 #include "net/NormalPacket.h"
 #include "operations/Handling.h"
 #include "protocol/Quiz.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
 namespace Packet::Quiz {
 
@@ -16,11 +18,13 @@ namespace {
 struct Cache : NonMonoSingletonBase<Cache> {
     std::shared_ptr<Msg::QuizInfoAck> quizInfoAck;
     struct HandingIn {
+        int mark = 0;
         int course = 0;
         int unit = 0;
         int session = 0;
     };
-    std::optional<HandingIn> handingIn;
+    QList<HandingIn> handingIn;
+    int lastMark = 0;
 };
 
 void readRanking(const Msg::QuizRankingAck_Bin& packed, Msg::QuizRankingAck& ack) {
@@ -109,17 +113,32 @@ void QuizTryOpenReqInTheBackground(int testReviewUnitIndex, int tries, const Cal
     SendAsyncOrFail(Msg::QuizChallengeInfoReq{}, tryOpenIn(testReviewUnitIndex, tries, answer), failed);
 }
 
-void markHandingIn(int course, int unit) {
-    Cache::Instance().handingIn = Cache::HandingIn{course, unit, NormalPacket::Instance().session()};
+int markHandingIn(int course, int unit) {
+    Cache& cache = Cache::Instance();
+    // Those of an earlier sign-in are never answered: their answers are not delivered to this one.
+    const int session = NormalPacket::Instance().session();
+    cache.handingIn.removeIf([session](const Cache::HandingIn& on) { return on.session != session; });
+    cache.handingIn.append({++cache.lastMark, course, unit, NormalPacket::Instance().session()});
+    return cache.lastMark;
 }
 
-void settleHandingIn() {
-    Cache::Instance().handingIn.reset();
+void settleHandingIn(int mark) {
+    Cache::Instance().handingIn.removeIf([mark](const Cache::HandingIn& on) { return on.mark == mark; });
 }
 
 bool isHandingIn(int course, int unit) {
-    const std::optional<Cache::HandingIn>& mark = Cache::Instance().handingIn;
-    return mark && mark->course == course && mark->unit == unit && mark->session == NormalPacket::Instance().session();
+    const int session = NormalPacket::Instance().session();
+    return std::ranges::any_of(Cache::Instance().handingIn, [&](const Cache::HandingIn& on) {
+        return on.course == course && on.unit == unit && on.session == session;
+    });
+}
+
+bool refusesTryWhileHandingIn(int unit) {
+    if (!isHandingIn(int(MyAccount::CurrentContentsType()), unit))
+        return false;
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("quiz_unit_game_handing_in"), {}, Popup_UGUI_MessageBox::Type::Confirm);
+    return true;
 }
 
 void ExamResultReq(int unit, int score, const Answer<Msg::ExamResultAck>& callback) {

@@ -41,11 +41,14 @@ void QuizTryOpenReq(int testReviewUnitIndex, int tries, const Callback<bool>& an
 void QuizTryOpenReqInTheBackground(int testReviewUnitIndex, int tries, const Callback<bool>& answer,
                                    const Callback<Callback<>>& failed);
 /// A unit game's score that home hands in in the background is on its way for that unit of the course: a try paid
-/// for the unit meanwhile would be the one that it books. A later sign-in, whose session is another, does not see it;
-/// the hand-in's answers settle it only for the learner who handed it in.
-void markHandingIn(int course, int unit);
-void settleHandingIn();
+/// for the unit meanwhile would be the one that it books. Each hand-in has a mark of its own, which its answers settle,
+/// so that one that ends leaves another on its way marked. A later sign-in, whose session is another, does not see it.
+int markHandingIn(int course, int unit);
+void settleHandingIn(int mark);
 bool isHandingIn(int course, int unit);
+/// Whether a new try at that unit of the signed-in learner's course waits for such a hand-in: then a box asks the
+/// learner to try again in a moment.
+bool refusesTryWhileHandingIn(int unit);
 void ExamResultReq(int unit, int score, const Answer<Msg::ExamResultAck>& callback);
 void ProficiencyTestInfoReq(const Answer<Msg::ProficiencyTestInfoAck>& callback);
 void ProficiencyTestResultReq(int score, const Answer<Msg::ProficiencyTestResultAck>& callback);

@@ -1,12 +1,14 @@
 #include "core/DataFolder.h"
 #include "core/WavUtility.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "engine/speech/Microphone.h"
 #include "hearing/Signal.h"
 #include "home/HomePorts.h"
 #include "lesson/engine/LearningInfo.h"
 #include "model/BetaCourses.h"
 #include "model/MyAccount.h"
+#include "operations/Quiz.h"
 #include "protocol/Answering.h"
 #include "protocol/InRoom.h"
 #include "speech/conversation/Popup_ChallengePreview.h"
@@ -157,6 +159,30 @@ TEST_F(Conversations, SilenceFailsALineWithNoUploadAndARetryPassesTheUnit) {
     waitForString("ui_text_challenge_endingscene_success");
     EXPECT_FALSE(app.isShown("go_Unlock"));
     EXPECT_GT(app.server.db().value<int>("SELECT best FROM unit_quizzes WHERE unit = 1").value_or(0), 54);
+}
+
+// A unit's conversation is a try at the unit, which the server opens as it starts: while home hands in a killed
+// game's score of the unit, which would close it, the conversation does not start; once the hand-in has settled, it
+// does.
+TEST_F(Conversations, AUnitsConversationWaitsWhileAKeptScoreOfTheUnitIsHandedIn) {
+    openRoom(12);
+    app.tap("Row0");
+    const int opened = app.server.count("QuizInfoReq");
+    const int mark = Packet::Quiz::markHandingIn(int(ContentsType::SmallTalk), 1);
+    app.tap("bt_Retry");
+    waitForString("quiz_unit_game_handing_in");
+    app.screenshot("ChallengeHandInOnItsWay");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), opened);
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    // Past the fade that a conversation begun would have taken to its scene.
+    app.step(2);
+    EXPECT_NE(Engine::scenes().activeSceneName(), "Learning");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), opened);
+
+    Packet::Quiz::settleHandingIn(mark);
+    app.tap("bt_Retry");
+    app.waitUntil([] { return Engine::scenes().activeSceneName() == "Learning"; }, "the conversation");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), opened + 1);
 }
 
 TEST_F(Conversations, TheBackKeyIsRefusedWhileTheScreenFadesIntoTheConversation) {

@@ -6,6 +6,7 @@
 #include "exam/Popup_Exam.h"
 #include "model/MyAccount.h"
 #include "model/OpenUnitTry.h"
+#include "operations/Quiz.h"
 #include "protocol/Quiz.h"
 #include "services/analytics/AnalyticsFile.h"
 #include "support/Journey.h"
@@ -61,6 +62,14 @@ protected:
 
     /// Answers every question right, by touch.
     void answerAll(const Popup_Exam&) { TutorialPlayer(app).answerTheExam(false); }
+
+    /// Starts the paper and hands it in blank, up to its result.
+    void failOnce() {
+        app.tap("bt_Start");
+        app.tap("bt_Submit");
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+        app.waitFor("Popup_Exam/bt_Detail", 10);
+    }
 
     /// Starts the exam and leaves it without an answer until the clock ends, when the stamp shows at once. The wait
     /// watches the exam's clock: a look over the whole paper in each of its thousands of frames would take minutes
@@ -150,12 +159,6 @@ TEST_F(Exam, AQuizQuestFailedTwiceCostsKeysUntilTheyRunShort) {
     app.waitFor("Popup_Exam/ExamStartUI");
     EXPECT_FALSE(app.isShown("go_WeeklyScore"));
 
-    const auto failOnce = [this] {
-        app.tap("bt_Start");
-        app.tap("bt_Submit");
-        app.tap("Popup_UGUI_MessageBox/bt_Yes");
-        app.waitFor("Popup_Exam/bt_Detail", 10);
-    };
     failOnce();
     EXPECT_EQ(app.server.last<ThPacket::Quiz::ExamResultReq>().testReviewUnitIndex, 1);
     EXPECT_THAT(app.waitForText("ExamResultUI/bt_Retry").toStdString(), testing::HasSubstr("3"));
@@ -171,6 +174,32 @@ TEST_F(Exam, AQuizQuestFailedTwiceCostsKeysUntilTheyRunShort) {
     app.screenshot("ExamQuestNoKeys");
     EXPECT_EQ(MyAccount::GoldKey(), 2);
     EXPECT_EQ(app.server.count("QuizInfoReq"), 2);
+}
+
+// Another try at the quiz opens the unit's try again: while home hands in a killed game's score of the unit, which
+// would close it, none is paid for; once the hand-in has settled, it is.
+TEST_F(Exam, AQuizQuestsRetryWaitsWhileAKeptScoreOfTheUnitIsHandedIn) {
+    seedCards(12);
+    setGoldKeys(5);
+    signInAgain();
+    app.tap("bt_Highlight");
+    app.tap("bt_Quiz");
+    app.waitFor("Popup_Exam/ExamStartUI");
+    failOnce();
+    app.step(2); // the result's banner in
+    const int mark = Packet::Quiz::markHandingIn(int(Course), 1);
+    app.tap("ExamResultUI/bt_Retry");
+    app.waitUntilTextShows("Your unfinished game of this unit is still being handed in. Please try again in a moment.");
+    app.screenshot("ExamRetryHandInOnItsWay");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
+    EXPECT_EQ(MyAccount::GoldKey(), 5);
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+
+    Packet::Quiz::settleHandingIn(mark);
+    app.tap("ExamResultUI/bt_Retry");
+    app.waitFor("Popup_Exam/ExamStartUI");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 2);
+    EXPECT_EQ(MyAccount::GoldKey(), 2);
 }
 
 TEST_F(Exam, AQuizWhoseCardsCannotBeLoadedSaysSoAndChargesOnlyTheTryThatOpens) {

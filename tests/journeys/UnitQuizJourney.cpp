@@ -26,6 +26,9 @@ using ThPacket::Quiz::QuizResultReq;
 
 /// Longer than the quiz's 30 s and the 2 s before its result.
 constexpr double QuizLength = 40;
+/// What a start of a unit's try says while home hands in a killed game's score of the unit.
+constexpr const char* HandingIn =
+    "Your unfinished game of this unit is still being handed in. Please try again in a moment.";
 
 class UnitQuiz : public Journey {
 protected:
@@ -80,6 +83,15 @@ protected:
         EXPECT_GT(score, 0);
         app.quit();
         return score;
+    }
+
+    /// Kills the game as above, and launches again while the server fails on every result, up to home's first send of
+    /// the kept score.
+    void killAndComeBackWhileResultsFail() {
+        playTwoAndKill();
+        app.server.inject("QuizResultReq", {.times = TestServer::Always, .status = 500});
+        app.signIn();
+        app.waitUntil([this] { return app.server.count("QuizResultReq") > 0; }, "home's hand-in");
     }
 
     /// Answers one question right and leaves by the pause box while the server fails on every result, up to the box
@@ -311,6 +323,55 @@ TEST_F(UnitQuiz, AKilledGamesHandInThatTheNetworkLosesIsHandedInAtTheNextLaunch)
     app.waitUntilTextShows(QString("Your unfinished game of unit 1 was handed in with %1 points.").arg(score));
     EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1 AND best = ?", score), 1);
     EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
+}
+
+// The classroom's quiz of a unit is a try at it as well: while home's hand-in of a killed game's score of the unit is
+// on its way, the quiz is not paid for, since a resent score would close its try; once the sender has given up, it is.
+TEST_F(UnitQuiz, TheClassroomsQuizOfAUnitWhoseKeptScoreIsOnItsWayWaitsUntilItSettles) {
+    signInAtFirstUnit();
+    killAndComeBackWhileResultsFail();
+    app.tap("bt_Highlight");
+    const int paid = app.server.count("QuizInfoReq");
+    app.tap("bt_Quiz");
+    app.waitUntilTextShows(HandingIn);
+    EXPECT_LT(app.server.count("QuizResultReq"), 6) << "refused while the resends go on";
+    EXPECT_FALSE(app.isShown("Popup_Exam"));
+    app.screenshot("ClassroomQuizHandInOnItsWay");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+
+    app.waitUntil([this] { return app.server.count("QuizResultReq") == 6; }, "home's hand-in and its five resends");
+    app.step(1);
+    EXPECT_EQ(app.server.count("QuizInfoReq"), paid) << "nothing paid meanwhile";
+    app.tap("bt_Quiz");
+    app.waitFor("Popup_Exam/ExamStartUI");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), paid + 1);
+}
+
+// Home shown again while its hand-in is on its way begins no second one: that one's resends would go on after the
+// first had settled, when the unit takes a new try again, and close it.
+TEST_F(UnitQuiz, AHomeShownAgainWhileAKeptScoreIsOnItsWayHandsItInOnce) {
+    signInPastFirstUnit();
+    killAndComeBackWhileResultsFail();
+    LoadLevelController::LoadLevelBuilding(); // as any return home does
+    app.waitForHome();
+    app.waitUntil([this] { return app.server.count("QuizResultReq") == 6; }, "home's hand-in and its five resends");
+    app.step(20);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 6) << "handed in from one home only";
+    EXPECT_TRUE(OpenUnitTry::load(OpenUnitTry::Slot::Game)) << "kept for a later arrival";
+
+    startFirstUnit();
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 2) << "the unit takes a new try once nothing is on its way";
+}
+
+TEST_F(UnitQuiz, AKeptScoreAnsweredOnceHomeWasMadeAgainIsToldOnTheNewHome) {
+    signInPastFirstUnit();
+    killAndComeBackWhileResultsFail();
+    LoadLevelController::LoadLevelBuilding();
+    app.waitForHome();
+    app.server.heal();
+    const QString note = app.waitForText("Popup_ToastMessage/tmp_Message", 30);
+    EXPECT_TRUE(note.contains("unit 1 was handed in")) << note.toStdString();
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game)) << "let go once booked";
 }
 
 TEST_F(UnitQuiz, AGameKilledWhoseTryWasFinishedOnAnotherDeviceHandsInNothing) {

@@ -21,15 +21,10 @@ void UnitGame::pause(bool withPenalty) {
 }
 
 bool UnitGame::refusesOverKeptQuiz(int unit) {
-    const char* reason = nullptr;
-    if (OpenUnitTry::holdsQuizOf(unit))
-        reason = "quiz_unit_quiz_kept";
-    else if (Packet::Quiz::isHandingIn(int(MyAccount::CurrentContentsType()), unit))
-        reason = "quiz_unit_game_handing_in";
-    else
-        return false;
+    if (!OpenUnitTry::holdsQuizOf(unit))
+        return Packet::Quiz::refusesTryWhileHandingIn(unit);
     auto* box = Popup_UGUI_MessageBox::Create();
-    box->Init(StringTable::GetString(reason), {}, Popup_UGUI_MessageBox::Type::Confirm);
+    box->Init(StringTable::GetString("quiz_unit_quiz_kept"), {}, Popup_UGUI_MessageBox::Type::Confirm);
     return true;
 }
 

@@ -247,13 +247,15 @@ void StudyFeed::OnClickQuiz() {
         Init(m_CardInfo);
         return;
     }
+    const int unit = quizUnit();
+    if (Packet::Quiz::refusesTryWhileHandingIn(unit))
+        return;
     const bool isRetry = quest->completeType == QuestCompleteType::Quiz_Exp;
     if (isRetry && !canPayForRetry())
         return;
 
     // The try is paid for as it begins, so it begins only once its cards are here.
     const QList<BasicCardInfoPtr> cards = LearningExtensions::GetQuizCards(CurrentContentsType());
-    const int unit = quizUnit();
     showClearSpinner();
     fetchCards(this, cards, [this, cards, unit, isRetry](const QList<std::shared_ptr<Card>>& downloaded) {
         if (isRetry)

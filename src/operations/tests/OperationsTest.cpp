@@ -265,6 +265,27 @@ TEST_F(Operations, ATryIsOpenOnlyWhereItsUnitSaysSoWithTheSameTries) {
     EXPECT_FALSE(isOpen({}));
 }
 
+// Each hand-in of a kept score holds its unit until it settles itself: one that settles leaves another on its way,
+// of that unit or another, marked.
+TEST_F(Operations, AHandInSettlesOnlyItsOwnMark) {
+    const int course = int(MyAccount::CurrentContentsType());
+    const int first = Packet::Quiz::markHandingIn(course, 1);
+    const int second = Packet::Quiz::markHandingIn(course, 2);
+    const int again = Packet::Quiz::markHandingIn(course, 2);
+    EXPECT_TRUE(Packet::Quiz::isHandingIn(course, 1));
+    EXPECT_FALSE(Packet::Quiz::isHandingIn(course, 3));
+    EXPECT_FALSE(Packet::Quiz::isHandingIn(course + 1, 1)) << "another course";
+
+    Packet::Quiz::settleHandingIn(second);
+    EXPECT_TRUE(Packet::Quiz::isHandingIn(course, 1));
+    EXPECT_TRUE(Packet::Quiz::isHandingIn(course, 2)) << "the other hand-in of the unit is still on its way";
+    Packet::Quiz::settleHandingIn(again);
+    EXPECT_FALSE(Packet::Quiz::isHandingIn(course, 2));
+    EXPECT_TRUE(Packet::Quiz::isHandingIn(course, 1));
+    Packet::Quiz::settleHandingIn(first);
+    EXPECT_FALSE(Packet::Quiz::isHandingIn(course, 1));
+}
+
 TEST_F(Operations, FriendRoomsThatCanBeEnteredComeFirstInTheServersOrder) {
     using enum StudyState;
     const auto roomsIn = [](const QList<StudyState>& states) {

@@ -126,6 +126,9 @@ void Popup_UGUI_Challenge::OnClickListening() {
 }
 
 void Popup_UGUI_Challenge::OnClickRetry() {
+    // A unit's conversation is a try at the unit, which the server opens as it starts.
+    if (m_mode.isTest && Packet::Quiz::refusesTryWhileHandingIn(unit()))
+        return;
     logAction("VRRoom_Conversation_Start",
               {{"RoleName", m_options.roleName(LearningInfo::Instance().IsUserRole)}, {"IsRetry", !m_mode.isStart}});
     if (m_mode.isTest)
