@@ -58,8 +58,8 @@ void TutorialExamAction::enter() {
                             // Home closes whatever exam is open as it arrives, also when a popup over this one led
                             // there. The tutorial then goes on from home, which offers the exam again if it was not
                             // taken. Once the step is over, its own end has moved the tutorial on, and what is sent
-                            // from here goes nowhere.
-                            connect(exam, &QObject::destroyed, this, [this] { send(closedEvent()); });
+                            // from here goes nowhere; nor is anything sent as the game shuts down.
+                            exam->OnDestroyCallback = {this, [this] { send(closedEvent()); }};
                         }});
 }
 
