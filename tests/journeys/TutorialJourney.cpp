@@ -487,6 +487,27 @@ TEST_F(TutorialDriver, TheProfileOpenedFromTheExamDoesNotBeginTheCourseAgain) {
     playOnUntil([this] { return isHomeForGood(); }, "home");
 }
 
+// Home loaded from a popup over the tutorial's exam closes the exam. The tutorial goes on from home, which offers the
+// exam again, else it would wait for an exam that is gone and the classroom's next lesson would end on a result that
+// takes no touch.
+TEST_F(TutorialDriver, HomeReachedFromAPopupOverTheExamOffersTheExamAgain) {
+    launchIntoTheTutorial();
+    playOnUntil([] { return Popup_Exam::Exists() && Popup_Exam::Instance()->isRunning(); }, "the exam");
+    // The cards just learnt, left alone for two weeks: the profile offers to review them.
+    app.server.db().run("UPDATE user_cards SET last_studied = last_studied - ? WHERE learner_id = "
+                        "(SELECT id FROM learners WHERE guid = ?)",
+                        qint64(15) * 24 * 60 * 60, MyAccount::UserGUID());
+    app.tap("ExamTopUI/portrait");
+    app.waitUntil([this] { return app.canTap("MyInfoPage/bt_Forgotten"); }, "the forgotten cards");
+    app.tap("MyInfoPage/bt_Forgotten");
+    app.closeByTap("Popup_LibrarySettings", "bt_Close");
+    app.waitUntilGone("Popup_Exam");
+    m_player.screenshots = "Tutorial_ExamClosedByHome";
+    playOnUntil([] { return tutorialState() == "HomeExam" && Popup_Exam::Exists(); }, "the exam at home");
+    playOnUntil([this] { return isHomeForGood(); }, "home");
+    EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::TutorialFinished));
+}
+
 class TutorialLanguages : public TutorialDriver, public testing::WithParamInterface<LanguageType> {};
 
 // Each step as it reads in Korean and in Japanese, saved to be looked at.

@@ -7,6 +7,7 @@
 #include "tutorial/onboarding/TutorialSurveyManager.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideGlobals.h"
+#include "tutorial/runtime/GuideMachine.h"
 
 // Apart from the other steps of the tutorial, since the exam and the lesson each have a grade of their own.
 
@@ -54,7 +55,18 @@ void TutorialExamAction::enter() {
                                 return;
                             }
                             exam->OnTutorialNext = {exam, [] { tutorialNext(); }};
+                            // Home closes whatever exam is open as it arrives, also when a popup over this one led
+                            // there. The tutorial then goes on from home, which offers the exam again if it was not
+                            // taken. Once the step is over, its own end has moved the tutorial on, and what is sent
+                            // from here goes nowhere; nor is anything sent as the game shuts down.
+                            exam->OnDestroyCallback = {this, [this] { send(closedEvent()); }};
                         }});
+}
+
+QString TutorialExamAction::closedEvent() const {
+    // A graph without a way on from a closed exam goes on as after the exam's own end.
+    const bool hasWay = machine().transitionEvents(stateName()).contains(ClosedEvent);
+    return hasWay ? QString(ClosedEvent) : QStringLiteral("NEXT");
 }
 
 void TutorialExamAction::exit() {

@@ -66,13 +66,18 @@ private:
 };
 
 /// The exam over the cards that the tutorial lets the learner obtain; NEXT once it is closed, or at once when no
-/// card can be had.
+/// card can be had. CLOSED when the exam is closed another way, as home does when it arrives, where the graph has that
+/// way on, else NEXT.
 class TutorialExamAction : public GuideAction {
 public:
+    static constexpr auto ClosedEvent = "CLOSED";
+
     void enter() override;
     void exit() override;
 
 private:
+    QString closedEvent() const;
+
     QPointer<Popup_Exam> m_exam;
     /// Lives while the step does: a paper whose cards come after the step was left does not open.
     std::unique_ptr<QObject> m_visit;

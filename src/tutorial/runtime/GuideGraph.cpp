@@ -25,7 +25,7 @@ bool isNumber(const QString& text) {
 } // namespace
 
 const QStringList GuideGraph::EventNames{"NEXT",     "BACK",     "FINISHED", "JUMP",     "JUMP2", "BUTTON_0",
-                                         "BUTTON_1", "BUTTON_2", "BUTTON_3", "BUTTON_4", "GUIDE"};
+                                         "BUTTON_1", "BUTTON_2", "BUTTON_3", "BUTTON_4", "GUIDE", "CLOSED"};
 
 bool GuideGraph::isEventName(const QString& event) {
     return EventNames.contains(event) || isNumber(event);
