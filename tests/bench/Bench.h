@@ -15,7 +15,7 @@ int measureSpeech(const QString& contentFolder, int stride);
 struct SpeedOptions {
     int runs = 5;
     int cards = 10;         ///< Played in each run, after home.
-    int lateCards = 200;    ///< Played once more, to see whether memory still grows after the first 20; 0 for none.
+    int lateCards = 200;    ///< Played once more in each run, to see if memory grows after the first 20; 0 for none.
     double idleSeconds = 5; ///< How long the CPU of a still screen is measured.
     bool asJson = false;
 };

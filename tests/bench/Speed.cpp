@@ -378,19 +378,21 @@ int Bench::measureSpeed(const SpeedOptions& options) {
             stills[screen.key()].append(screen.value().toDouble());
     }
 
-    double lateMemoryRatio = 0;
-    if (options.lateCards > 0) {
+    // Memory rises and falls by a few per cent from one card to the next, so each end is the median of ten; and the
+    // early end moves by as much from one run to the next, so the ratio is the median over the runs too.
+    QList<double> lateMemoryRatios;
+    for (int run = 0; options.lateCards > 0 && run < options.runs; ++run) {
         const QJsonArray memory =
             QJsonDocument::fromJson(runner.play(play, "HomeAndCards", options.lateCards)).object()["rss_kb"].toArray();
-        // Memory rises and falls by a few per cent from one card to the next, so each end is the median of ten.
         const auto around = [&memory](qsizetype last) {
             QList<double> values;
             for (qsizetype card = std::max<qsizetype>(last - MemoryWindow, 0); card < last; ++card)
                 values.append(memory[card].toDouble());
             return median(values);
         };
-        lateMemoryRatio = around(memory.size()) / around(std::min<qsizetype>(EarlyCards, memory.size()));
+        lateMemoryRatios.append(around(memory.size()) / around(std::min<qsizetype>(EarlyCards, memory.size())));
     }
+    const double lateMemoryRatio = lateMemoryRatios.isEmpty() ? 0 : median(lateMemoryRatios);
 
     Figures figures;
     const auto add = [&](const char* key, double value, const QString& limit, const QString& what) {

@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption json("json", "With --speed, print one JSON object.");
     const QCommandLineOption runs("runs", "With --speed, take the median of n runs.", "n", "5");
     const QCommandLineOption cards("cards", "With --speed, play n cards in each run.", "n", "10");
-    const QCommandLineOption lateCards("late-cards", "With --speed, play n cards once more to see memory settle.", "n",
-                                       "200");
+    const QCommandLineOption lateCards(
+        "late-cards", "With --speed, play n cards once more in each run to see memory settle.", "n", "200");
     const QCommandLineOption idle("idle-seconds", "With --speed, measure the CPU of a still screen for s seconds.", "s",
                                   "5");
     const QCommandLineOption keys("keys", "Read words, one a line, and print each with its three phonetic keys.");
