@@ -366,10 +366,12 @@ TEST_F(UnitQuiz, AHomeShownAgainWhileAKeptScoreIsOnItsWayHandsItInOnce) {
 TEST_F(UnitQuiz, AKeptScoreAnsweredOnceHomeWasMadeAgainIsToldOnTheNewHome) {
     signInPastFirstUnit();
     killAndComeBackWhileResultsFail();
+    const int asked = app.server.count("QuizChallengeInfoReq");
     LoadLevelController::LoadLevelBuilding();
     app.waitForHome();
     app.server.heal();
     const QString note = app.waitForText("Popup_ToastMessage/tmp_Message", 30);
+    EXPECT_EQ(app.server.count("QuizChallengeInfoReq"), asked) << "the new home began no hand-in of its own";
     EXPECT_TRUE(note.contains("unit 1 was handed in")) << note.toStdString();
     EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game)) << "let go once booked";
 }
