@@ -128,13 +128,19 @@ protected:
     /// A battle item that the lobby's shop sells, and a won battle's reward in some journeys: a hint.
     static constexpr int Hint = 10500004;
 
-    /// What the lobby's row of that item's goods says is owned.
-    QString ownedInTheGoods(int itemIndex) {
+    /// The lobby's row of that item's goods, or -1.
+    int goodsRow(int itemIndex) {
         const QVariantList goods = lobby().property("goods").toList();
         for (int row = 0; row < goods.size(); ++row)
             if (goods[row].toMap().value("itemIndex").toInt() == itemIndex)
-                return app.waitForText(QString("BattleShopItem%1/t_Owned").arg(row));
-        return {};
+                return row;
+        return -1;
+    }
+
+    /// What the lobby's row of that item's goods says is owned.
+    QString ownedInTheGoods(int itemIndex) {
+        const int row = goodsRow(itemIndex);
+        return row < 0 ? QString() : app.waitForText(QString("BattleShopItem%1/t_Owned").arg(row));
     }
 
     int learnerExp() {
@@ -531,12 +537,10 @@ TEST_F(Battle, TheRevivalOfferCountsASingleGoldKeyInTheSingular) {
 
 TEST_F(Battle, TwoHintsBoughtInTheLobbyGoIntoABattleWhereOneShowsOneHint) {
     openLobby(20);
-    const QVariantList goods = lobby().property("goods").toList();
-    const auto hint =
-        std::ranges::find_if(goods, [](const QVariant& each) { return each.toMap()["itemIndex"] == Hint; });
-    ASSERT_NE(hint, goods.end());
-    ASSERT_EQ(hint->toMap()["price"], 5);
-    app.tap(QString("BattleShopItem%1/bt_Buy").arg(hint - goods.begin()));
+    const int hint = goodsRow(Hint);
+    ASSERT_GE(hint, 0);
+    ASSERT_EQ(lobby().property("goods").toList()[hint].toMap()["price"], 5);
+    app.tap(QString("BattleShopItem%1/bt_Buy").arg(hint));
     app.tap(app.waitFor("Popup_UGUI_BattleShopConfirm/bt_Plus"));
     EXPECT_TRUE(app.waitForText("Popup_UGUI_BattleShopConfirm/t_TotalPrice").endsWith("10"));
     app.screenshot("BattleShopConfirm");

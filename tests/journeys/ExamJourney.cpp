@@ -10,6 +10,7 @@
 #include "protocol/Quiz.h"
 #include "services/analytics/AnalyticsFile.h"
 #include "support/Journey.h"
+#include "support/JourneyGames.h"
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyTutorial.h"
@@ -189,7 +190,7 @@ TEST_F(Exam, AQuizQuestsRetryWaitsWhileAKeptScoreOfTheUnitIsHandedIn) {
     app.step(2); // the result's banner in
     const int mark = Packet::Quiz::markHandingIn(int(Course), 1);
     app.tap("ExamResultUI/bt_Retry");
-    app.waitUntilTextShows("Your unfinished game of this unit is still being handed in. Please try again in a moment.");
+    app.waitUntilTextShows(JourneyGames::HandingIn);
     app.screenshot("ExamRetryHandInOnItsWay");
     EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
     EXPECT_EQ(MyAccount::GoldKey(), 5);
@@ -275,11 +276,7 @@ protected:
         return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
     }
 
-    int tries() {
-        return *app.server.db().value<int>(
-            "SELECT tries FROM unit_quizzes WHERE unit = 1 AND learner_id = (SELECT id FROM learners WHERE guid = ?)",
-            MyAccount::UserGUID());
-    }
+    int tries() { return JourneyGames::firstUnitTries(app); }
 
     static QList<Question> paper() {
         QList<Question> questions;

@@ -26,9 +26,6 @@ using ThPacket::Quiz::QuizResultReq;
 
 /// Longer than the quiz's 30 s and the 2 s before its result.
 constexpr double QuizLength = 40;
-/// What a start of a unit's try says while home hands in a killed game's score of the unit.
-constexpr const char* HandingIn =
-    "Your unfinished game of this unit is still being handed in. Please try again in a moment.";
 
 class UnitQuiz : public Journey {
 protected:
@@ -313,16 +310,8 @@ TEST_F(UnitQuiz, AKilledGamesHandInThatTheNetworkLosesIsHandedInAtTheNextLaunch)
     const int score = playTwoAndKill();
     app.server.inject("QuizResultReq", {.times = TestServer::Always, .refuses = true});
     app.signIn();
-    app.waitUntil([this] { return app.server.count("QuizResultReq") == 6; }, "the hand-in and its five resends");
-    app.step(2);
-    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
-    EXPECT_TRUE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
-    app.server.heal();
-    app.quit();
-    app.signIn();
-    app.waitUntilTextShows(QString("Your unfinished game of unit 1 was handed in with %1 points.").arg(score));
+    JourneyGames::expectKeptUntilTheServerHeals(app, score, 0);
     EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1 AND best = ?", score), 1);
-    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
 }
 
 // The classroom's quiz of a unit is a try at it as well: while home's hand-in of a killed game's score of the unit is
@@ -333,7 +322,7 @@ TEST_F(UnitQuiz, TheClassroomsQuizOfAUnitWhoseKeptScoreIsOnItsWayWaitsUntilItSet
     app.tap("bt_Highlight");
     const int paid = app.server.count("QuizInfoReq");
     app.tap("bt_Quiz");
-    app.waitUntilTextShows(HandingIn);
+    app.waitUntilTextShows(JourneyGames::HandingIn);
     EXPECT_LT(app.server.count("QuizResultReq"), 6) << "refused while the resends go on";
     EXPECT_FALSE(app.isShown("Popup_Exam"));
     app.screenshot("ClassroomQuizHandInOnItsWay");

@@ -214,7 +214,7 @@ TEST_F(WordJump, AUnitWhoseKeptScoreIsOnItsWayTakesNoNewTryUntilItSettles) {
     tapRow(app, "bt_JumptQuiz");
     app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
     app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
-    app.waitUntilTextShows("Your unfinished game of this unit is still being handed in. Please try again in a moment.");
+    app.waitUntilTextShows(JourneyGames::HandingIn);
     EXPECT_LT(app.server.count("QuizResultReq"), sent + 6) << "refused while the resends go on";
     app.screenshot("VocaJumpHandInOnItsWay");
     app.tap("Popup_UGUI_MessageBox/bt_Ok");

@@ -7,6 +7,10 @@ class JourneyDriver;
 /// Plays the unit games by touch.
 namespace JourneyGames {
 
+/// What a start of a unit's try says while home hands in a killed game's score of the unit.
+constexpr const char* HandingIn =
+    "Your unfinished game of this unit is still being handed in. Please try again in a moment.";
+
 /// Goes from home through the list of units into the first one's game.
 void openFirstUnit(JourneyDriver& app);
 
