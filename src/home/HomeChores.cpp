@@ -145,14 +145,16 @@ void showRecommendedLearners(const std::shared_ptr<ThPacket::StudyMember::TodayR
 /// The answers may come once home has gone, when a game of another unit may have begun and kept a try of its own, or
 /// after another learner has signed in: the hand-in's mark is settled all the same, but only the one handed in is let
 /// go, and only for the learner who kept it.
-void letGo(const OpenUnitTry& handedIn, const QByteArray& learner, int mark) {
+/// Gives whether the learner who kept it is still the one signed in.
+bool letGo(const OpenUnitTry& handedIn, const QByteArray& learner, int mark) {
     Packet::Quiz::settleHandingIn(mark);
     if (MyAccount::UserGUID() != learner)
-        return;
+        return false;
     const std::optional<OpenUnitTry> kept = OpenUnitTry::load(OpenUnitTry::Slot::Game);
     if (kept && kept->kind == handedIn.kind && kept->course == handedIn.course && kept->unit == handedIn.unit &&
         kept->tries == handedIn.tries)
         OpenUnitTry::clear(OpenUnitTry::Slot::Game);
+    return true;
 }
 
 /// A unit game that was killed in the middle of its paid try hands in the score that it had: its round is over, or
@@ -181,10 +183,9 @@ void handInKeptGame() {
             return;
         }
         const auto tell = [learner, mark, kept](const auto&) {
-            letGo(kept, learner, mark);
             // Told on the home that stands when the answer comes, which a return home meanwhile has made anew: that
             // arrival began no hand-in of its own.
-            if (MyAccount::UserGUID() != learner || !BuildingManager::Exists())
+            if (!letGo(kept, learner, mark) || !BuildingManager::Exists())
                 return;
             BuildingManager* const alive = &BuildingManager::Instance();
             const QString note = format(StringTable::GetString("unit_game_handed_in"), kept.unit, kept.score);

@@ -52,9 +52,8 @@ void QuizInfoReq(int testReviewUnitIndex, int price, const Answer<Msg::QuizInfoA
                 cachedIn(Cache::Instance().quizInfoAck, handled(showKeysLeft, callback)));
 }
 
-bool QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback) {
-    return Send_1Frame(Msg::QuizResultReq{.testReviewUnitIndex = testReviewUnitIndex, .takeScore = takeScore},
-                       callback);
+void QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback) {
+    Send_1Frame(Msg::QuizResultReq{.testReviewUnitIndex = testReviewUnitIndex, .takeScore = takeScore}, callback);
 }
 
 void QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback,
@@ -118,7 +117,7 @@ int markHandingIn(int course, int unit) {
     // Those of an earlier sign-in are never answered: their answers are not delivered to this one.
     const int session = NormalPacket::Instance().session();
     cache.handingIn.removeIf([session](const Cache::HandingIn& on) { return on.session != session; });
-    cache.handingIn.append({++cache.lastMark, course, unit, NormalPacket::Instance().session()});
+    cache.handingIn.append({++cache.lastMark, course, unit, session});
     return cache.lastMark;
 }
 

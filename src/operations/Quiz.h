@@ -19,9 +19,7 @@ struct ContestRecord {
 /// Starts a try at a unit's quiz. Once the try is paid, the learner's gold keys show the balance that the answer names;
 /// an older server's answer names none, and then the `price` that the game expected comes off the keys shown.
 void QuizInfoReq(int testReviewUnitIndex, int price, const Answer<Msg::QuizInfoAck>& callback);
-/// Gives whether the result is settled: answered, or refused by the server; false while the network has it tried
-/// again.
-bool QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback);
+void QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback);
 /// For the result that a game's screen waits on: one that the server fails on is sent again as the same request, and
 /// `failed` gets a callback that sends it once more when it has failed too often; without one, it is given up on then,
 /// with nothing shown.
