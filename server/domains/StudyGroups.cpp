@@ -874,7 +874,18 @@ StudyGroupGuestBookListAck_Bin guestbook(Call& call, const StudyGroupGuestBookLi
     return {.count = int(items.size()), .messageData = PackedWriter().put(items).bytes(), .reportedList = reported};
 }
 
-/// A learner who is in no group, as one expelled while writing, writes nowhere.
+/// Only a writing of the learner's own group.
+bool isInOwnGroup(Call& call, const QByteArray& post) {
+    return call.db.exists(R"(SELECT 1 FROM study_group_posts p JOIN study_group_members m ON m.group_id = p.group_id
+                             WHERE p.guid = ? AND m.learner_id = ?)",
+                          post, call.me().id);
+}
+
+std::optional<QByteArray> postOfComment(Call& call, const QByteArray& comment) {
+    return call.db.value<QByteArray>("SELECT post_guid FROM study_group_comments WHERE guid = ?", comment);
+}
+
+/// A learner who is in no group, as one expelled while writing, writes nowhere, nor edits what they wrote there.
 void writePost(Call& call, const StudyGroupGuestMessageNtf& notice) {
     const QString message = storable(notice.message);
     if (const auto group = groupOf(call, call.me().id))
@@ -883,6 +894,8 @@ void writePost(Call& call, const StudyGroupGuestMessageNtf& notice) {
 }
 
 void editPost(Call& call, const StudyGroupGuestMessageModifyNtf& notice) {
+    if (!isInOwnGroup(call, notice.guessBookGUID))
+        return;
     call.db.run("UPDATE study_group_posts SET message = ? WHERE guid = ? AND writer_id = ?", storable(notice.message),
                 notice.guessBookGUID, call.me().id);
 }
@@ -892,13 +905,6 @@ void deletePost(Call& call, const StudyGroupGuestMessageDeleteNtf& notice) {
     call.db.run(R"(DELETE FROM study_group_posts WHERE guid = ? AND (writer_id = ? OR group_id IN
                    (SELECT id FROM study_groups WHERE leader_id = ?)))",
                 notice.guessBookGUID, me, me);
-}
-
-/// Only a writing of the learner's own group.
-bool isInOwnGroup(Call& call, const QByteArray& post) {
-    return call.db.exists(R"(SELECT 1 FROM study_group_posts p JOIN study_group_members m ON m.group_id = p.group_id
-                             WHERE p.guid = ? AND m.learner_id = ?)",
-                          post, call.me().id);
 }
 
 void like(Call& call, const QByteArray& writing, bool isLike) {
@@ -911,10 +917,6 @@ void like(Call& call, const QByteArray& writing, bool isLike) {
 void likePost(Call& call, const StudyGroupGuestBookLikeUpdateNtf& notice) {
     if (isInOwnGroup(call, notice.guessBookGUID))
         like(call, notice.guessBookGUID, notice.like);
-}
-
-std::optional<QByteArray> postOfComment(Call& call, const QByteArray& comment) {
-    return call.db.value<QByteArray>("SELECT post_guid FROM study_group_comments WHERE guid = ?", comment);
 }
 
 void likeComment(Call& call, const StudyGroupGuestBookCommentLikeUpdateNtf& notice) {
@@ -954,6 +956,9 @@ void writeComment(Call& call, const StudyGroupGuestBookCommentNtf& notice) {
 }
 
 void editComment(Call& call, const StudyGroupGuestBookCommentModifyNtf& notice) {
+    const auto post = postOfComment(call, notice.commentGUID);
+    if (!post || !isInOwnGroup(call, *post))
+        return;
     call.db.run("UPDATE study_group_comments SET message = ? WHERE guid = ? AND writer_id = ?",
                 storable(notice.comment), notice.commentGUID, call.me().id);
 }

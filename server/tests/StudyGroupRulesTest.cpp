@@ -224,6 +224,8 @@ TEST_F(StudyGroupRules, TheScreensOfAGroupLeftMeanwhileAreAnsweredAsForNoGroup) 
     ana.call(StudyGroupGuestMessageNtf{.message = QString("Hello owls")});
     const QByteArray post =
         *server.db().value<QByteArray>("SELECT guid FROM study_group_posts WHERE writer_id = ?", idOf(ana));
+    ana.call(StudyGroupGuestBookCommentNtf{.guestBookGUID = post, .comment = QString("First")});
+    const QByteArray comment = *server.db().value<QByteArray>("SELECT guid FROM study_group_comments");
     me.call(StudyGroupExpelNtf{.memberGUID = guidOf(ana)});
 
     EXPECT_TRUE(ana.call(MyStudyGroupInfoReq{}).groupGUID->isEmpty());
@@ -232,8 +234,13 @@ TEST_F(StudyGroupRules, TheScreensOfAGroupLeftMeanwhileAreAnsweredAsForNoGroup) 
     EXPECT_FALSE(ana.call(StudyGroupGuestBookListReq{.page = 1}).count.isSet());
     ana.call(StudyGroupGuestMessageNtf{.message = QString("Why?")});
     ana.call(StudyGroupGuestBookCommentNtf{.guestBookGUID = post, .comment = QString("Hello?")});
+    ana.call(StudyGroupGuestMessageModifyNtf{.guessBookGUID = post, .message = QString("Goodbye owls")});
+    ana.call(StudyGroupGuestBookCommentModifyNtf{.commentGUID = comment, .comment = QString("Last")});
     EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM study_group_posts WHERE writer_id = ?", idOf(ana)), 1);
-    EXPECT_FALSE(server.db().exists("SELECT 1 FROM study_group_comments"));
+    EXPECT_EQ(*server.db().value<QString>("SELECT message FROM study_group_posts WHERE guid = ?", post), "Hello owls")
+        << "nor are the group's writings edited from outside it";
+    EXPECT_EQ(*server.db().value<QString>("SELECT group_concat(message) FROM study_group_comments"), "First")
+        << "no comment written, nor edited";
 
     TestClient ben = TestClient::guest(server, "ben");
     ben.call(StudyGroupJoinReq{.groupGUID = owls});
