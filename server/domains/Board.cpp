@@ -354,8 +354,10 @@ std::optional<QString> publicText(const QString& text, int longest) {
     return written ? std::optional(written->trimmed()) : std::nullopt;
 }
 
+/// An edit keeps to what a new post may say.
 void modifyPost(Call& call, const BoardModifyNtf& notice) {
-    if (const auto message = publicText(notice.message, MaxPostLength))
+    const auto message = publicText(notice.message, MaxPostLength);
+    if (message && !BannedWordTable::IsExistBannedWord(*message))
         call.db.run("UPDATE card_posts SET message = ? WHERE guid = ? AND learner_id = ?", *message, notice.boardGUID,
                     call.me().id);
 }

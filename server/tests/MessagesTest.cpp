@@ -197,6 +197,11 @@ TEST_F(Messages, AStudyTopicPagesByTenFindsAWordAndRefusesABannedOne) {
     client.call(BoardPostNtf{.message = "a " + banned, .boardType = BoardType::Play});
     server.advanceClock(11);
     EXPECT_EQ(page(1), seededPosts + 1) << "the banned word is refused";
+    const QString clean = "who else likes 100% quizzes?";
+    const QByteArray mine = *server.db().value<QByteArray>("SELECT guid FROM card_posts WHERE message = ?", clean);
+    client.call(Board::BoardModifyNtf{.boardGUID = mine, .message = "a " + banned});
+    EXPECT_EQ(*server.db().value<QString>("SELECT message FROM card_posts WHERE guid = ?", mine), clean)
+        << "nor is it written in by an edit";
     for (int more = 0; more < 22 - seededPosts; ++more)
         server.db().run("INSERT INTO card_posts SELECT randomblob(12), learner_id, board, 0, 0, 'more', written + 1 "
                         "FROM card_posts WHERE board = ? LIMIT 1",
