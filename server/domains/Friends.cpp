@@ -20,6 +20,8 @@ constexpr int BlockCountMax = 50;
 constexpr int RecommendedCount = 5;
 constexpr int SearchLimit = 20;
 constexpr int LongestSearch = 20;
+/// The most requests that either list shows, the oldest first: the rest come as those are answered.
+constexpr int RequestsListed = 100;
 
 /// Null for an id that names nobody, or the learner.
 Learner* other(Call& call, const QByteArray& guid) {
@@ -54,16 +56,18 @@ MyFriendAck myFriends(Call& call, const MyFriendReq& request) {
 FriendAcceptListAck_Bin requestsReceived(Call& call, const FriendAcceptListReq&) {
     Society::meet(call);
     const auto members = Learners::membersOf(
-        call, call.db.column<LearnerId>("SELECT from_id FROM friend_requests WHERE to_id = ? ORDER BY sent_at, rowid",
-                                        call.me().id));
+        call,
+        call.db.column<LearnerId>("SELECT from_id FROM friend_requests WHERE to_id = ? ORDER BY sent_at, rowid LIMIT ?",
+                                  call.me().id, RequestsListed));
     return {.count = int(members.size()), .memberData = PackedWriter().put(members).bytes()};
 }
 
 FriendRequestListAck_Bin requestsSent(Call& call, const FriendRequestListReq&) {
     Society::meet(call);
     const auto members = Learners::membersOf(
-        call, call.db.column<LearnerId>("SELECT to_id FROM friend_requests WHERE from_id = ? ORDER BY sent_at, rowid",
-                                        call.me().id));
+        call,
+        call.db.column<LearnerId>("SELECT to_id FROM friend_requests WHERE from_id = ? ORDER BY sent_at, rowid LIMIT ?",
+                                  call.me().id, RequestsListed));
     return {.count = int(members.size()), .memberData = PackedWriter().put(members).bytes()};
 }
 

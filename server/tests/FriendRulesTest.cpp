@@ -1,4 +1,5 @@
 #include "protocol/Login.h"
+#include "protocol/ProtocolUtil.h"
 #include "protocol/StudyMember.h"
 #include "support/TestServer.h"
 
@@ -46,6 +47,27 @@ TEST_F(FriendRules, PagesHoldTenFromPageOneAndEndInAnEmptyPage) {
     }
     EXPECT_EQ(seen.size(), 12);
     EXPECT_EQ(QSet<QString>(seen.begin(), seen.end()).size(), 12) << "no friend on two pages";
+}
+
+/// However many learners ask, or are asked, the lists show the oldest hundred requests, and the next as those go.
+TEST_F(FriendRules, TheRequestListsShowTheOldestHundred) {
+    const auto learners = [&] { return *server.db().value<int>("SELECT count(*) FROM learners"); };
+    for (int more = learners(); more < 102; ++more)
+        TestClient::guest(server, QString("asker%1").arg(more));
+    const qint64 mine = idOf(me);
+    server.db().run("INSERT INTO friend_requests SELECT id, ?1, id FROM learners WHERE id != ?1", mine);
+    server.db().run("INSERT INTO friend_requests SELECT ?1, id, id FROM learners WHERE id != ?1", mine);
+    const qint64 oldest = *server.db().value<qint64>("SELECT min(id) FROM learners WHERE id != ?", mine);
+    const auto firstListed = [&](const QByteArray& data) {
+        return ProtocolUtil::GetList(data, 1, &ProtocolUtil::GetMemberItem).first()->userGUID;
+    };
+    const FriendAcceptListAck_Bin received = me.call(FriendAcceptListReq{});
+    const FriendRequestListAck_Bin sent = me.call(FriendRequestListReq{});
+    EXPECT_EQ(*received.count, 100);
+    EXPECT_EQ(*sent.count, 100);
+    const QByteArray oldestGuid = *server.db().value<QByteArray>("SELECT guid FROM learners WHERE id = ?", oldest);
+    EXPECT_EQ(firstListed(*received.memberData), oldestGuid);
+    EXPECT_EQ(firstListed(*sent.memberData), oldestGuid);
 }
 
 /// A learner answers only a request sent to them; another's id in an answer makes nobody friends.
