@@ -49,8 +49,9 @@ PackedTexts pack(LanguageType language) {
 PackedTexts packedTexts(LanguageType language) {
     constexpr auto Languages = std::size_t(LanguageType::Max);
     const auto index = std::size_t(language);
+    // A language that the game does not know is given the English texts, as a missing text is.
     if (index >= Languages)
-        return pack(language);
+        return packedTexts(LanguageType::English);
     static std::mutex mutex;
     static std::array<std::optional<PackedTexts>, Languages> packed;
     const std::scoped_lock lock(mutex);
