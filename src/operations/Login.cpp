@@ -203,13 +203,17 @@ void AccountDataReq(const Answer<Msg::AccountDataAck>& callback) {
 }
 
 void AccountGainsReq(const Callback<>& taken) {
-    // The currencies and items that change on this device before the answer comes, as a purchase does, are newer
-    // than the answer's, and stay as they are. The watch ends with the answer, or with the call given up on.
+    // The experience, currencies and items that change on this device before the answer comes, as a lesson's result
+    // or a purchase does, are newer than the answer's, and stay as they are. The watch ends with the answer, or with
+    // the call given up on.
     struct Watch : QObject {
+        bool exp = false;
         bool currencies = false;
         bool items = false;
     };
     const auto watch = std::make_shared<Watch>();
+    QObject::connect(&AccountEvents::Instance(), &AccountEvents::expChanged, watch.get(),
+                     [raw = watch.get()] { raw->exp = true; });
     QObject::connect(&AccountEvents::Instance(), &AccountEvents::currenciesChanged, watch.get(),
                      [raw = watch.get()] { raw->currencies = true; });
     QObject::connect(&AccountEvents::Instance(), &AccountEvents::itemsChanged, watch.get(),
@@ -222,12 +226,13 @@ void AccountGainsReq(const Callback<>& taken) {
             // learner signed in after it, nor to none.
             if (!MyAccount::AccountData() || MyAccount::UserGUID() != learner)
                 return;
+            const bool exp = !watch->exp;
             const bool currencies = !watch->currencies;
             const bool items = !watch->items;
             QObject::disconnect(&AccountEvents::Instance(), nullptr, watch.get(), nullptr);
             Msg::AccountDataAck account;
             ProtocolUtil(packed->accountData).GetAccountDataAck(account);
-            if (account.memberItem)
+            if (exp && account.memberItem)
                 MyAccount::SetExp(account.memberItem->exp);
             if (currencies && account.coin.isSet())
                 MyAccount::SetRuby(account.coin);

@@ -293,9 +293,9 @@ TEST_F(Battle, AResultThatNeverComesLetsTheLearnerGoBackToTheLobbyWhereTheBattle
     app.waitUntil([this] { return ownedInTheGoods(Hint) == "You have 2"; }, "the reward item in the goods");
 }
 
-// Rubies that change in the lobby while the figures are being read, as a purchase does, are newer than the reading,
-// which leaves them be and takes the rest.
-TEST_F(Battle, FiguresReadAgainAfterABattleLeaveTheRubiesThatChangedMeanwhile) {
+// Rubies and experience that change while the figures are being read, as a purchase or a lesson's result does, are
+// newer than the reading, which leaves them be and takes the rest.
+TEST_F(Battle, FiguresReadAgainAfterABattleLeaveTheRubiesAndExperienceThatChangedMeanwhile) {
     winWithoutAResult();
     app.server.db().run("UPDATE battle_sides SET reward_item = ?, reward_count = 2", Hint);
     app.server.inject("AccountDataReq", {.answerDelayMs = 600000});
@@ -305,10 +305,12 @@ TEST_F(Battle, FiguresReadAgainAfterABattleLeaveTheRubiesThatChangedMeanwhile) {
     app.waitUntil([&] { return app.server.count("AccountDataReq") == reads + 1; }, "the read on its way");
     const int bought = MyAccount::Ruby() + 5;
     MyAccount::SetRuby(bought);
+    const int learnt = learnerExp() + 40;
+    MyAccount::SetExp(learnt);
     app.server.heal();
-    app.waitUntil([this] { return MyAccount::Exp() == learnerExp(); }, "the server's experience");
-    EXPECT_EQ(MyAccount::Ruby(), bought);
     app.waitUntil([this] { return ownedInTheGoods(Hint) == "You have 2"; }, "the reward item in the goods");
+    EXPECT_EQ(MyAccount::Ruby(), bought);
+    EXPECT_EQ(MyAccount::Exp(), learnt);
 }
 
 // The account's figures that the lobby reads again after such a battle, failing too, close nothing and hold nothing up.
