@@ -131,6 +131,7 @@ TEST_F(Content, OnlyThoseWhoReadKoreanStartWithKoreanMeaningsAndThoseOnJapaneseS
         {English, CountryType::Global, English, Korean, English, English},
         {English, CountryType::Global, English, Korean, Japanese, English},
         {English, CountryType::Japan, English, Japanese, Japanese, Japanese},
+        {Korean, CountryType::Japan, Japanese, Japanese, Japanese, Japanese},
         {Korean, CountryType::Global, English, English, Japanese, Japanese},
         {Korean, CountryType::Global, English, English, English, English},
         {Korean, CountryType::Global, English, English, Korean, English},
