@@ -1,5 +1,6 @@
 """Tests of the course format: what a card turns into, and that a faulty one stops the build by name."""
 
+import re
 import subprocess
 import sys
 import tempfile
@@ -47,6 +48,25 @@ class CourseReaderTest(unittest.TestCase):
         self.assertEqual(easy[0]["wrongExamples"], ["Me like", "My like", "I likes", "I liking"])
         self.assertEqual(easy[1]["wrongExamples"], ["tie.", "sea."])
         self.assertEqual(record["vocaMeaningWrongExamples"], ["차2", "차3", "차4"])
+
+    def test_a_korean_course_explains_itself_in_english_and_japanese(self):
+        card = """🍵 차{n} [자{n}, 짜{n}] = tea {n} | お茶{n}
+    저는 [저를, 저은] = “I” | 「私は」
+    차를 [차을, 자를] 좋아해요. [좋아요, 싫어해요] = “like tea” | 「お茶が好きです」
+    means: I like tea. | お茶が好きです。
+    note: A note. | メモ。
+"""
+        text = HEADER.replace("edition: English", "edition: Korean") + "".join(card.format(n=n) for n in range(1, 13))
+        course = read_course(text, "test.txt")
+        record = records.card_record(course, course.cards[1], "Japanese")
+        self.assertEqual(record["sentenceInterpret"], "お茶が好きです。")
+        self.assertEqual(record["vocaInterpret"], "お茶2")
+        self.assertEqual(record["vocaMeaningWrongExamples"], ["お茶1", "お茶3", "お茶4"])
+        self.assertEqual(record["sentenceHints"]["hints"], ["「私は」", "「お茶が好きです」"])
+        first = records.explanation_table([course]).splitlines()[1]
+        self.assertEqual(first, '9,1,"[“I”,“like tea”]",A note.,"[「私は」,「お茶が好きです」]",メモ。')
+        with self.assertRaisesRegex(CourseError, re.escape("must read: English | Japanese")):
+            read_course(text.replace(" | メモ。", "", 1), "test.txt")
 
     def test_a_faulty_card_is_named(self):
         faults = [

@@ -4,7 +4,7 @@ import re
 from dataclasses import dataclass, field
 
 # The languages in which an edition gives meanings, in the order in which a course file writes them.
-MEANING_LANGUAGES = {"English": ("Korean", "English"), "Korean": ("English",)}
+MEANING_LANGUAGES = {"English": ("Korean", "English"), "Korean": ("English", "Japanese")}
 KINDS = ("sentences", "words", "words only", "conversations")
 GROUPS = ("Beginner", "Elementary", "Preintermediate", "Intermediate", "Upperintermediate", "Advanced")
 UNIT_SIZE = 12

@@ -15,6 +15,7 @@ EASY, NORMAL = 1, 2
 TITLES = {
     "Korean": {"word": "Expression", "note": "이렇게 써요", "phrases": "끊어 읽기"},
     "English": {"word": "Expression", "note": "How it works", "phrases": "Piece by piece"},
+    "Japanese": {"word": "Expression", "note": "使い方", "phrases": "区切って読む"},
 }
 
 
@@ -187,9 +188,11 @@ def explanation_table(courses):
     """The exam asks for a phrase of a sentence course and for a piece of a word course; the hints follow suit."""
     rows = [("ContentsType", "CardIndex", "Hint", "Explanation", "Hint_Japanese", "Explanation_Japanese")]
     for course in courses:
+        # A course without Japanese meanings gives its English ones to Japanese readers.
+        japanese = "Japanese" if "Japanese" in course.languages else "English"
         for card in course.cards:
             row = [course.number, card.index]
-            for language in (course.languages[0], "English"):
+            for language in (course.languages[0], japanese):
                 hints = []
                 for phrase in card.phrases:
                     hints += [phrase.hint[language]] * (len(phrase.pieces) if course.teaches_words else 1)

@@ -74,9 +74,11 @@ bool pay(int& balance, int price) {
 }
 
 LanguageType Learners::startingContentsLanguage(CountryType country) {
-    // The cards are explained in Korean and in plain English. Until the profile is sent, only the country tells which.
-    const bool readsKorean = !AppConfig::isKoreanEdition() && country == CountryType::Korea;
-    return readsKorean ? LanguageType::Korean : LanguageType::English;
+    // The cards are explained in Korean and in plain English in the English edition, and in English and Japanese in
+    // the Korean one. Until the profile is sent, only the country tells which.
+    if (AppConfig::isKoreanEdition())
+        return country == CountryType::Japan ? LanguageType::Japanese : LanguageType::English;
+    return country == CountryType::Korea ? LanguageType::Korean : LanguageType::English;
 }
 
 Learner& Learners::create(Call& call, CountryType country) {

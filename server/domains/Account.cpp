@@ -1,5 +1,6 @@
 // What the client loads after signing in, and the learner's profile.
 
+#include "core/AppConfig.h"
 #include "core/WallClock.h"
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
@@ -114,11 +115,15 @@ QString shownCountryCode(const QString& code) {
     return code;
 }
 
-/// The game proposes Korean for every device whose language it has no meanings in, an English one included.
+/// The game proposes Korean for every device whose language it has no meanings in, an English one included; and in
+/// the Korean edition English, also to a learner whose screens are Japanese, whom the Japanese meanings suit better.
 LanguageType readableContentsLanguage(const UserInfoCompleteReq& request) {
-    const bool isUnreadable =
-        request.contentsLanguageType == LanguageType::Korean && request.UILanguageType != LanguageType::Korean;
-    return isUnreadable ? LanguageType::English : *request.contentsLanguageType;
+    using enum LanguageType;
+    if (request.contentsLanguageType == Korean && request.UILanguageType != Korean)
+        return English;
+    if (AppConfig::isKoreanEdition() && request.contentsLanguageType == English && request.UILanguageType == Japanese)
+        return Japanese;
+    return *request.contentsLanguageType;
 }
 
 /// Names a learner who has no name yet. Later names are changed with ChangeNicknameReq, which takes a rename item.

@@ -96,31 +96,49 @@ TEST_F(Content, TheSyncFileAnnouncesMaintenanceOnlyWhileAWindowRuns) {
 }
 
 TEST_F(Content, ACardReferenceLeadsToTheRecordInTheLearnersLanguage) {
-    TestClient client = TestClient::guest(server);
-    const BasicCardInfoReq request{.contentsType = ContentsType::EverydayLife, .cardIndex = 3};
-    const auto cardIn = [&](LanguageType language) {
-        client.call(ThPacket::Contents::ChangeContentsLanguageNtf{.languageType = language});
-        return Card::fromJson(get(client.call(request).cardInfo->cardDBUrl).body).value();
+    using enum LanguageType;
+    const std::tuple<LanguageType, ContentsType, int, LanguageType, QString> cases[] = {
+        // The edition and the card; the meanings' language and the word's meaning in it.
+        {English, ContentsType::EverydayLife, 3, Korean, "버스"},
+        {English, ContentsType::EverydayLife, 3, English, "a long road vehicle for many people"},
+        // Without Japanese meanings, the English ones.
+        {English, ContentsType::EverydayLife, 3, Japanese, "a long road vehicle for many people"},
+        {Korean, ContentsType::KoreanWords, 1, English, "milk"},
+        {Korean, ContentsType::KoreanWords, 1, Japanese, "牛乳"},
+        {Korean, ContentsType::EverydayKorean, 2, Japanese, "会えてうれしい"},
     };
-    EXPECT_EQ(cardIn(LanguageType::Korean).vocaInterpret, "버스");
-    const Card card = cardIn(LanguageType::English);
-    EXPECT_EQ(card.vocaInterpret, "a long road vehicle for many people");
-    EXPECT_TRUE(get(card.voiceUrl).body.startsWith("RIFF"));
+    for (const auto& [edition, course, index, language, meaning] : cases) {
+        SCOPED_TRACE((enumName(edition) + " " + enumName(language)).toStdString());
+        server.setEdition(edition);
+        TestClient client = TestClient::guest(server);
+        client.call(ThPacket::Contents::ChangeContentsLanguageNtf{.languageType = language});
+        const auto info = client.call(BasicCardInfoReq{.contentsType = course, .cardIndex = index}).cardInfo;
+        const Card card = Card::fromJson(get(info->cardDBUrl).body).value();
+        EXPECT_EQ(card.vocaInterpret, meaning);
+        EXPECT_TRUE(get(card.voiceUrl).body.startsWith("RIFF"));
+    }
 }
 
-TEST_F(Content, OnlyThoseWhoReadKoreanStartWithKoreanMeanings) {
+TEST_F(Content, OnlyThoseWhoReadKoreanStartWithKoreanMeaningsAndThoseOnJapaneseScreensWithJapaneseOnes) {
     using namespace ThPacket::Login;
     using enum LanguageType;
-    const std::tuple<CountryType, LanguageType, LanguageType, LanguageType, LanguageType> cases[] = {
-        // The country and its first language; the profile's proposal and interface language, and what they lead to.
-        {CountryType::Korea, Korean, Korean, Korean, Korean},
-        {CountryType::Korea, Korean, Korean, English, English},
-        {CountryType::Global, English, Korean, Korean, Korean},
-        {CountryType::Global, English, Korean, English, English},
-        {CountryType::Japan, English, Japanese, Japanese, Japanese},
+    const std::tuple<LanguageType, CountryType, LanguageType, LanguageType, LanguageType, LanguageType> cases[] = {
+        // The edition; the country and its first language; the profile's proposal and interface language, and what
+        // they lead to.
+        {English, CountryType::Korea, Korean, Korean, Korean, Korean},
+        {English, CountryType::Korea, Korean, Korean, English, English},
+        {English, CountryType::Global, English, Korean, Korean, Korean},
+        {English, CountryType::Global, English, Korean, English, English},
+        {English, CountryType::Global, English, Korean, Japanese, English},
+        {English, CountryType::Japan, English, Japanese, Japanese, Japanese},
+        {Korean, CountryType::Japan, Japanese, Japanese, Japanese, Japanese},
+        {Korean, CountryType::Global, English, English, Japanese, Japanese},
+        {Korean, CountryType::Global, English, English, English, English},
+        {Korean, CountryType::Global, English, English, Korean, English},
     };
     int device = 0;
-    for (const auto& [country, first, proposed, interface, settled] : cases) {
+    for (const auto& [edition, country, first, proposed, interface, settled] : cases) {
+        server.setEdition(edition);
         TestClient client(server);
         client.call(AuthenticationReq{
             .deviceID = QString::number(++device), .loginType = LoginType::Guest, .countryType = country});

@@ -7,6 +7,9 @@
 #include "protocol/PackedWriter.h"
 #include "speech/grading/SpeakingSentenceExtensionsInfo.h"
 #include "support/Journey.h"
+#include "support/JourneyAnswers.h"
+#include "support/JourneyHome.h"
+#include "support/JourneyLesson.h"
 #include "tables/StringTable.h"
 
 namespace {
@@ -20,6 +23,35 @@ class ServedContent : public Journey {};
 TEST_F(ServedContent, ANewcomerOnAnEnglishDeviceGetsMeaningsInPlainEnglish) {
     app.signIn();
     EXPECT_EQ(*MyAccount::AccountData()->contentsLanguageType, LanguageType::English);
+}
+
+TEST_F(ServedContent, ALearnerOfKoreanWhoChoosesJapaneseReadsTheCardsInJapanese) {
+    app.server.setEdition(LanguageType::Korean);
+    signInAs(app, {.course = ContentsType::KoreanWords, .arguments = {"--edition", "korean"}});
+    passTheGreetingNotice(app);
+    chooseScreenLanguage(app, "日本語");
+    openSettings(app);
+    app.tap("bt_ContentsLanguage");
+    app.tapText("日本語");
+    app.tap("bt_Confirm");
+    app.waitUntil(
+        [] {
+            const auto account = MyAccount::AccountData();
+            return account && *account->contentsLanguageType == LanguageType::Japanese;
+        },
+        "the account in Japanese");
+    app.waitForHome();
+
+    app.tap("bt_Start");
+    app.waitFor("Popup_ReadyLearning1");
+    app.step(0.1);
+    app.tap("Popup_ReadyLearning1/bt_Start");
+    waitForQuestion(app);
+    app.waitUntilTextShows("牛乳");
+    app.screenshot("KoreanWordsInJapanese");
+    answerQuestions(app);
+    app.waitUntilTextShows("朝に牛乳を飲みます。");
+    app.screenshot("KoreanWordsInJapanese_Speaking", 2.5);
 }
 
 TEST_F(ServedContent, TheServersTextsShowAndStillDoAfterARestartBeforeAnyRequest) {

@@ -11,6 +11,7 @@
 #include "services/analytics/AnalyticsFile.h"
 #include "support/Journey.h"
 #include "support/JourneyGames.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyTutorial.h"
@@ -576,11 +577,7 @@ TEST(ExamInKorean, TheKoreanEditionsPaperBlanksItsChunksAndIsGradedToo) {
     JourneyDriver app;
     app.server.setEdition(LanguageType::Korean);
     signInAs(app, {.course = ContentsType::EverydayKorean, .studied = 13, .arguments = {"--edition", "korean"}});
-    app.step(1);
-    if (app.isShown("Popup_UGUI_InAppNotice")) { // the Korean edition greets with a notice
-        app.back();
-        app.waitUntilGone("Popup_UGUI_InAppNotice");
-    }
+    passTheGreetingNotice(app);
     app.tap("bt_Exam");
     app.waitFor("Popup_Exam/ExamStartUI");
     app.screenshot("ExamKoreanStart");

@@ -38,11 +38,7 @@ protected:
         ready.studied = 13;
         ready.goldKeys = 10;
         signInAs(app, ready);
-        app.step(1);
-        if (app.isShown("Popup_UGUI_InAppNotice")) { // the Korean edition greets with a notice
-            app.back();
-            app.waitUntilGone("Popup_UGUI_InAppNotice");
-        }
+        passTheGreetingNotice(app);
         JourneyGames::openFirstUnit(app);
         if (waitForStart)
             app.waitUntil([] { return game().isTouchable(); }, "the start");

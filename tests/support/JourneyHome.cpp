@@ -22,6 +22,14 @@ void tapRow(JourneyDriver& app, const QString& button) {
     app.tap(button);
 }
 
+void passTheGreetingNotice(JourneyDriver& app) {
+    app.step(1);
+    if (app.isShown("Popup_UGUI_InAppNotice")) {
+        app.back();
+        app.waitUntilGone("Popup_UGUI_InAppNotice");
+    }
+}
+
 void openSettings(JourneyDriver& app, const QString& tab) {
     if (!app.isShown("bt_Settings"))
         app.tap("bt_FloatingPlusButton");

@@ -12,6 +12,8 @@ class QQuickItem;
 void reachRow(JourneyDriver& app, const QString& button);
 /// Taps a button of one of home's rows, scrolling the building to it first.
 void tapRow(JourneyDriver& app, const QString& button);
+/// Closes the notice with which the Korean edition greets a learner at home, if it is open a second after arrival.
+void passTheGreetingNotice(JourneyDriver& app);
 /// Opens the settings from home, through the menu of the floating button unless it is open already, and then the given
 /// tab, if any.
 void openSettings(JourneyDriver& app, const QString& tab = {});
