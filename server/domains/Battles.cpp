@@ -975,12 +975,18 @@ void cancelInvitation(Call& call, const BattleFriendStartCancelNtf&) {
     endPending(call, call.me().id);
 }
 
-/// Starts the battle of an accepted invitation, in the inviter's course.
-void acceptInvitation(Call& call, LearnerId inviter, LearnerId invitee, bool isRobot) {
+/// Starts the battle of an accepted invitation, in the inviter's course. Where either side is in a battle already (met
+/// at random meanwhile), the invitation is withdrawn instead, as one that no longer stands is: a battle that is on is
+/// not to be left behind. Says whether the battle started.
+bool acceptInvitation(Call& call, LearnerId inviter, LearnerId invitee, bool isRobot) {
+    const bool inviterBusy = playerOf(call, inviter).battle.has_value();
+    const bool inviteeBusy = playerOf(call, invitee).battle.has_value() && !isRobot;
+    if (inviterBusy || inviteeBusy) {
+        endPending(call, inviter, Invitation::Withdrawn);
+        return false;
+    }
     call.db.run("UPDATE battle_invitations SET state = ? WHERE inviter_id = ?", int(Invitation::Accepted), inviter);
     const ContentsType course = call.learner(inviter)->course;
-    playerOf(call, inviter);
-    playerOf(call, invitee);
     if (isRobot) {
         createMatch(call, Kind::Friend, course, robotFor(playerOf(call, inviter)),
                     {Side{.side = 0, .learner = inviter}, Side{.side = 1, .face = invitee}});
@@ -988,6 +994,7 @@ void acceptInvitation(Call& call, LearnerId inviter, LearnerId invitee, bool isR
         createMatch(call, Kind::Friend, course, 0,
                     {Side{.side = 0, .learner = inviter}, Side{.side = 1, .learner = invitee}});
     }
+    return true;
 }
 
 void replyToInvitation(Call& call, const BattleFriendStartReplyNtf& notice) {
@@ -1026,8 +1033,7 @@ BattleFriendSyncUpdateAck friendSync(Call& call, const BattleFriendSyncUpdateReq
             state = int(Invitation::Withdrawn);
         if (state == int(Invitation::Pending) && Society::mannerOf(call, *invitee) &&
             nowMs() - sentAt >= Society::AnswerSeconds * 1000LL) {
-            acceptInvitation(call, me, *invitee, true);
-            state = int(Invitation::Accepted);
+            state = int(acceptInvitation(call, me, *invitee, true) ? Invitation::Accepted : Invitation::Withdrawn);
         }
         if (!told && (state == int(Invitation::Accepted) || state == int(Invitation::Refused) ||
                       state == int(Invitation::Withdrawn))) {

@@ -628,6 +628,53 @@ TEST(Battles, AYesToAnInvitationThatNoLongerStandsStartsNoBattleAndTellsOfTheWit
     }
 }
 
+// Either side may have met Cleo at random while the invitation waited: the battle that is on stays, and the invitation
+// is withdrawn as one that no longer stands, also when a seeded friend's robot would have answered it.
+TEST(Battles, AnInvitationAnsweredWhileEitherSideIsInABattleIsWithdrawnAndThatBattleStays) {
+    struct Case {
+        const char* what;
+        bool anaMet; ///< Ana, else Ben, met Cleo.
+        bool seeded; ///< Ana invited a seeded friend instead of Ben.
+    };
+    for (const Case& each : {Case{"Ben met Cleo", false, false}, Case{"Ana met Cleo", true, false},
+                             Case{"Ana met Cleo, her seeded friend answers", true, true}}) {
+        SCOPED_TRACE(each.what);
+        AnInvitation at;
+        if (each.seeded) {
+            const auto friends = *at.ana.call(BattleOnlineFriendReq{}).memberItems;
+            const auto seeded = std::ranges::find_if(friends, [&](const auto& member) {
+                return *member->userGUID != guidOf(at.ben) && *member->userGUID != guidOf(at.cleo);
+            });
+            ASSERT_NE(seeded, friends.end());
+            at.ana.call(BattleFriendStartNtf{.userGUID = *(*seeded)->userGUID});
+        } else {
+            ASSERT_EQ(at.ben.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::Requset);
+        }
+        TestClient& met = each.anaMet ? at.ana : at.ben;
+        met.call(BattleLobbyStartNtf{});
+        at.cleo.call(BattleLobbyStartNtf{});
+        ASSERT_EQ(at.cleo.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinded);
+        const auto battleOf = [&](TestClient& learner) {
+            return at.db().value<std::optional<qint64>>(
+                "SELECT battle_id FROM battle_players WHERE learner_id = (SELECT id FROM learners WHERE guid = ?)",
+                guidOf(learner));
+        };
+        const auto random = battleOf(met);
+        ASSERT_TRUE(random && *random);
+
+        if (each.seeded) {
+            at.advanceClock(4);
+        } else {
+            at.ben.call(BattleFriendStartReplyNtf{.accept = true});
+            EXPECT_EQ(at.ben.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::Cancel);
+        }
+        EXPECT_EQ(at.ana.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::Refuse);
+        EXPECT_EQ(battleOf(met), random);
+        EXPECT_EQ(battleOf(at.cleo), random);
+        EXPECT_EQ(at.db().value<int>("SELECT count(*) FROM battles WHERE kind = 1"), 0) << "no friend battle";
+    }
+}
+
 // An account that is gone answers for nobody: its inviter hears no, in the name it invited, and the game has nothing to
 // quit over. An id that names nobody has no name to give, and the game keeps the one it invited.
 TEST(Battles, AnInvitationToAnAccountThatIsGoneIsRefused) {
