@@ -155,6 +155,8 @@ protected:
         }
     }
 
+    qint64 myId() { return *db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID()); }
+
     void send(const QString& text) {
         app.type("Popup_UGUI_Chatroom/input", text);
         app.tap("Popup_UGUI_Chatroom/bt_Send");
@@ -202,6 +204,24 @@ TEST_F(Messages, AFriendAnswersAChatAndTheChatListCountsWhatIsUnreadUntilItIsRea
     app.step(MyInfoChatList::AskEvery + 1);
     app.waitUntil([&] { return !app.isShown("MyInfoChatList/badge"); }, "the room read");
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/go_ChatBadge"));
+}
+
+/// Send tapped twice, or Enter and then Send, before the line has gone: it goes once.
+TEST_F(Messages, ALineSentWithTwoQuickTapsGoesOnce) {
+    openProfileOf(firstFriend());
+    app.tap("Popup_UGUI_MyInfo/bt_Chat");
+    app.type("Popup_UGUI_Chatroom/input", "only once");
+    app.tap("Popup_UGUI_Chatroom/bt_Send");
+    app.tap("Popup_UGUI_Chatroom/bt_Send");
+    app.waitUntilTextShows("only once");
+    app.step(1);
+    EXPECT_EQ(app.server.count("ChattingMessageNtf"), 1);
+    EXPECT_EQ(*db().value<int>("SELECT count(*) FROM chat_lines WHERE owner_id = ? AND message = 'only once'", myId()),
+              1);
+    EXPECT_EQ(app.findAll("Popup_UGUI_Chatroom/t_MyMessage").size(), 1);
+
+    send("and again");
+    EXPECT_EQ(app.server.count("ChattingMessageNtf"), 2) << "the room sends again once the line has gone";
 }
 
 /// A friend whose name looks like markup and who wrote one long word and a line of many breaks: the room shows the
