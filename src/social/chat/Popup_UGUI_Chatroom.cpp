@@ -172,6 +172,8 @@ void Popup_UGUI_Chatroom::Init(const MemberItemPtr& member, const QList<Chatting
         }
     }
     m_PastPageItemCount = PageSize;
+    m_pages.drop(); // a page still on its way is of the room as it was, perhaps with another learner
+    m_IsLoading = false;
     m_lines.reset(oldestFirst(newestFirst));
     m_showsNotice = newestFirst.isEmpty();
     emit changed();
