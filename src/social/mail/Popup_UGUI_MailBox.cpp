@@ -134,14 +134,19 @@ void MailBoxFriendsNewsPage::OnScrolledToEnd() {
     RequestData();
 }
 
+/// A page still on its way holds news that is gone now. Once the server has deleted it all, the list starts again
+/// from its first page, which holds what came since.
 void MailBoxFriendsNewsPage::OnClickDeleteAll() {
     if (m_Datas.isEmpty())
         return;
-    Packet::Board::FriendNewsDeleteNtf();
     m_Datas.clear();
     m_shown.clear();
     m_news.clear();
+    m_Page = 1;
+    m_ItemCountInCurPage = 0;
+    m_loading = true;
     emit changed();
+    Packet::Board::FriendNewsDeleteNtf({this, m_answers.latest([this] { RequestData(); })});
 }
 
 void MailBoxGMMessagePage::Init() {
