@@ -654,6 +654,37 @@ INSTANTIATE_TEST_SUITE_P(Messages, DeleteAllNews, testing::Bool(), [](const test
     return info.param ? "WhileAPageIsOnItsWay" : "Tapped";
 });
 
+/// An announcement posted while the learner pages through the team's pushes the last one shown into the next page,
+/// which the tab shows once.
+TEST_F(Messages, AnAnnouncementPostedBetweenPagesLeavesTheTabShowingEachOnce) {
+    openMailbox(app);
+    app.tap("tg_Notice");
+    app.waitUntilTextShows("Welcome to Lumora!");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MailBox");
+    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 11)
+                INSERT INTO announcements SELECT randomblob(12), (SELECT min(author_id) FROM announcements),
+                'Older announcement ' || i, CAST(strftime('%s', 'now') AS INTEGER) - 86400 * 60 - i * 60 FROM n)");
+    const int posted = *db().value<int>("SELECT count(*) FROM announcements");
+    const auto notices = [] {
+        QStringList texts;
+        const PostList* list = Popup_UGUI_MailBox::Instance()->noticePage()->posts();
+        for (int row = 0; row < list->size(); ++row)
+            texts << list->at(row)->record()->message;
+        return texts;
+    };
+
+    openMailbox(app);
+    app.tap("tg_Notice");
+    app.waitUntil([&] { return notices().size() == 10; }, "the first page of announcements");
+    db().run(R"(INSERT INTO announcements SELECT randomblob(12), min(author_id), 'Just posted',
+                CAST(strftime('%s', 'now') AS INTEGER) FROM announcements)");
+    flickOn(3, "sc_Notices");
+    const QStringList shown = notices();
+    EXPECT_EQ(shown.size(), posted) << shown.join(" | ").toStdString();
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << shown.join(" | ").toStdString();
+}
+
 TEST_F(Messages, FriendsNewsSwitchedOffOnThisDeviceAloneStaysOffAndSettingsSaysSo) {
     UtilPlayerPrefs::SetStringWithAccount(UtilPlayerPrefs::Type::PopupFriendsNews, "False", true);
     app.server.advanceClock(3 * 3600 + 60);

@@ -171,7 +171,12 @@ void MailBoxGMMessagePage::LoadData(const std::shared_ptr<ThPacket::Board::PushM
     IsInit = true;
     m_ItemCountInCurPage = ack ? int(ack->messageItems->size()) : 0;
     if (ack) {
-        for (const auto& message : *ack->messageItems) {
+        // An announcement posted since the last page pushes that page's last one into this.
+        const auto fresh = m_shown.fresh(*ack->messageItems, [](const auto& message) {
+            return message && message->messageGUID.isSet() ? std::optional<QByteArray>(*message->messageGUID)
+                                                           : std::nullopt;
+        });
+        for (const auto& message : fresh) {
             auto post = std::make_shared<PostItem>(PostItem{.kind = PostKind::Notice,
                                                             .GUID = message->messageGUID,
                                                             .member = message->memberItem.ptr(),
