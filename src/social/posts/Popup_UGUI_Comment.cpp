@@ -208,7 +208,8 @@ void CommentListItem::OnClickDelete() {
     box->OnYesCallBack = {this, [this] {
                               const CommentOperations& operations = operationsOf(m_popup.type());
                               if (m_isHead && operations.deletePost)
-                                  operations.deletePost(m_item->GUID, {&m_popup, [this] {
+                                  // The head goes when the popup opens on another post, and the answer with it.
+                                  operations.deletePost(m_item->GUID, {this, [this] {
                                                                            m_popup.OnDelete();
                                                                            m_popup.close();
                                                                        }});
