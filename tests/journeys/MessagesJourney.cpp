@@ -225,7 +225,7 @@ TEST_F(Messages, AFriendAnswersAChatAndTheChatListCountsWhatIsUnreadUntilItIsRea
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/go_ChatBadge"));
 }
 
-/// Send tapped twice, or Enter and then Send, before the line has gone: it goes once.
+/// Send tapped twice before the line has gone: it goes once.
 TEST_F(Messages, ALineSentWithTwoQuickTapsGoesOnce) {
     openProfileOf(firstFriend());
     app.tap("Popup_UGUI_MyInfo/bt_Chat");

@@ -173,8 +173,7 @@ void MailBoxGMMessagePage::LoadData(const std::shared_ptr<ThPacket::Board::PushM
     if (ack) {
         // An announcement posted since the last page pushes that page's last one into this.
         const auto fresh = m_shown.fresh(*ack->messageItems, [](const auto& message) {
-            return message && message->messageGUID.isSet() ? std::optional<QByteArray>(*message->messageGUID)
-                                                           : std::nullopt;
+            return message->messageGUID.isSet() ? std::optional<QByteArray>(*message->messageGUID) : std::nullopt;
         });
         for (const auto& message : fresh) {
             auto post = std::make_shared<PostItem>(PostItem{.kind = PostKind::Notice,
