@@ -56,9 +56,9 @@ void FriendNewsReq(int page, bool unread, const Answer<Msg::FriendNewsAck>& call
     SendAsync(Msg::FriendNewsReq{.page = page, .unread = unread}, callback);
 }
 
-void FriendNewsDeleteNtf() {
+void FriendNewsDeleteNtf(const Callback<>& taken) {
     SetSpinner(false);
-    SendAsync(Msg::FriendNewsDeleteNtf{});
+    SendAsync(Msg::FriendNewsDeleteNtf{}, taken);
 }
 
 void GuestBookListReq(const QByteArray& userGUID, int page, const Answer<Msg::GuestBookAck>& callback) {

@@ -9,7 +9,8 @@ namespace Packet::Board {
 namespace Msg = ThPacket::Board;
 
 void FriendNewsReq(int page, bool unread, const Answer<Msg::FriendNewsAck>& callback);
-void FriendNewsDeleteNtf();
+/// `taken` runs once the server has deleted the news.
+void FriendNewsDeleteNtf(const Callback<>& taken = {});
 void GuestBookListReq(const QByteArray& userGUID, int page, const Answer<Msg::GuestBookAck>& callback);
 void GuestMessageNtf(const QByteArray& friendGUID, const QString& message, const Callback<>& callback = {});
 void GuestMessageDeleteNtf(const QByteArray& guessBookGUID, const Callback<>& callback = {});

@@ -155,6 +155,27 @@ protected:
         }
     }
 
+    qint64 myId() { return *db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID()); }
+
+    /// News of cards 100 + `from` to 100 + `to`, one each, the later ones the newer, written `secondsAgo` before now
+    /// and a second apart.
+    void writeNews(int from, int to, bool unread, int secondsAgo) {
+        db().run(R"(WITH RECURSIVE n(i) AS (SELECT ?1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2)
+                    INSERT INTO friend_news (learner_id, friend_id, course, str_index, args, written, seen)
+                    SELECT ?3, (SELECT min(learner_id) FROM society), 0, 'friendnews_studied',
+                           '["Mateo","' || (100 + i) || '"]', ?4 - ?5 + i, CASE WHEN ?6 THEN NULL ELSE 1 END FROM n)",
+                 from, to, myId(), WallClock::unixSeconds(), secondsAgo, unread);
+    }
+
+    /// The text of each news in that list, in order.
+    QStringList newsOf(const QString& list) {
+        const auto* news = app.find(list)->property("model").value<UserList*>();
+        QStringList texts;
+        for (int row = 0; row < news->size(); ++row)
+            texts << news->at(row)->property("newsText").toString();
+        return texts;
+    }
+
     void send(const QString& text) {
         app.type("Popup_UGUI_Chatroom/input", text);
         app.tap("Popup_UGUI_Chatroom/bt_Send");
@@ -202,6 +223,24 @@ TEST_F(Messages, AFriendAnswersAChatAndTheChatListCountsWhatIsUnreadUntilItIsRea
     app.step(MyInfoChatList::AskEvery + 1);
     app.waitUntil([&] { return !app.isShown("MyInfoChatList/badge"); }, "the room read");
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/go_ChatBadge"));
+}
+
+/// Send tapped twice before the line has gone: it goes once.
+TEST_F(Messages, ALineSentWithTwoQuickTapsGoesOnce) {
+    openProfileOf(firstFriend());
+    app.tap("Popup_UGUI_MyInfo/bt_Chat");
+    app.type("Popup_UGUI_Chatroom/input", "only once");
+    app.tap("Popup_UGUI_Chatroom/bt_Send");
+    app.tap("Popup_UGUI_Chatroom/bt_Send");
+    app.waitUntilTextShows("only once");
+    app.step(1);
+    EXPECT_EQ(app.server.count("ChattingMessageNtf"), 1);
+    EXPECT_EQ(*db().value<int>("SELECT count(*) FROM chat_lines WHERE owner_id = ? AND message = 'only once'", myId()),
+              1);
+    EXPECT_EQ(app.findAll("Popup_UGUI_Chatroom/t_MyMessage").size(), 1);
+
+    send("and again");
+    EXPECT_EQ(app.server.count("ChattingMessageNtf"), 2) << "the room sends again once the line has gone";
 }
 
 /// A friend whose name looks like markup and who wrote one long word and a line of many breaks: the room shows the
@@ -544,22 +583,7 @@ TEST_F(Messages, FriendsNewsOpensOnArrivalAtHomeUntilItIsSwitchedOffAndSettingsS
 /// place: the next page begins with news shown already, which neither list shows twice. The news that came waits for
 /// the next opening.
 TEST_F(Messages, NewsThatComesBetweenPagesLeavesTheMailboxAndTheArrivalPopupShowingEachNewsOnce) {
-    const qint64 me = *db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
-    /// Card numbers `from` to `to`, one news each, the later ones the newer, all of the past two hours.
-    const auto writeNews = [&](int from, int to, bool unread, int secondsAgo) {
-        db().run(R"(WITH RECURSIVE n(i) AS (SELECT ?1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2)
-                    INSERT INTO friend_news (learner_id, friend_id, course, str_index, args, written, seen)
-                    SELECT ?3, (SELECT min(learner_id) FROM society), 0, 'friendnews_studied',
-                           '["Mateo","' || (100 + i) || '"]', ?4 - ?5 + i, CASE WHEN ?6 THEN NULL ELSE 1 END FROM n)",
-                 from, to, me, WallClock::unixSeconds(), secondsAgo, unread);
-    };
-    const auto newsOf = [&](const QString& list) {
-        const auto* news = app.find(list)->property("model").value<UserList*>();
-        QStringList texts;
-        for (int row = 0; row < news->size(); ++row)
-            texts << news->at(row)->property("newsText").toString();
-        return texts;
-    };
+    const qint64 me = myId();
     /// The first page in, the next news comes, and the list goes to its end.
     const auto pageWithNewsArriving = [&](const QString& list, int arriving) {
         app.waitUntil([&] { return newsOf(list).size() == 10; }, "the first page of news");
@@ -587,6 +611,78 @@ TEST_F(Messages, NewsThatComesBetweenPagesLeavesTheMailboxAndTheArrivalPopupShow
     app.waitFor("Popup_UGUI_FriendsNews");
     const QStringList inPopup = pageWithNewsArriving("Popup_UGUI_FriendsNews/sc_Scroller", 60);
     EXPECT_EQ(inPopup.size(), 13);
+}
+
+/// Delete all, tapped, or while a page of news is on its way: that page holds news that is gone, and is not shown.
+/// Once the server has deleted the news the list starts again from its first page, which holds what came meanwhile.
+class DeleteAllNews : public Messages, public testing::WithParamInterface<bool> {};
+
+TEST_P(DeleteAllNews, ShowsOnlyTheNewsThatCameAfter) {
+    const bool pageOnItsWay = GetParam();
+    writeNews(1, 14, false, 7200);
+    openMailbox(app);
+    app.tap("tg_FriendNews");
+    app.waitUntil([&] { return newsOf("sc_News").size() == 10; }, "the first page of news");
+    const int asked = app.server.count("FriendNewsReq");
+    app.whileHeld(
+        "FriendNewsDeleteNtf",
+        [&] {
+            if (pageOnItsWay) {
+                app.server.inject("FriendNewsReq", {.answerDelayMs = 60'000});
+                app.drag("sc_News", {0, -1400}, 0.2);
+                app.waitUntil([&] { return app.server.count("FriendNewsReq") == asked + 1; }, "the next page asked");
+                // Quicker than touch: the spinner keeps touches off while a page loads.
+                Popup_UGUI_MailBox::Instance()->newsPage()->OnClickDeleteAll();
+            } else {
+                app.tap("bt_DeleteAll");
+            }
+            app.waitUntil([&] { return !db().exists("SELECT 1 FROM friend_news WHERE learner_id = ?", myId()); },
+                          "the news deleted");
+            EXPECT_TRUE(newsOf("sc_News").isEmpty());
+            writeNews(70, 70, false, 100);
+        },
+        JourneyDriver::Held::Answer);
+    app.waitUntil([&] { return !newsOf("sc_News").isEmpty(); }, "the news that came after");
+    app.step(1);
+    const QStringList shown = newsOf("sc_News");
+    ASSERT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(shown.first().contains("170")) << shown.first().toStdString();
+    EXPECT_EQ(app.server.count("FriendNewsReq"), asked + (pageOnItsWay ? 2 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, DeleteAllNews, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "WhileAPageIsOnItsWay" : "Tapped";
+});
+
+/// An announcement posted while the learner pages through the team's pushes the last one shown into the next page,
+/// which the tab shows once.
+TEST_F(Messages, AnAnnouncementPostedBetweenPagesLeavesTheTabShowingEachOnce) {
+    openMailbox(app);
+    app.tap("tg_Notice");
+    app.waitUntilTextShows("Welcome to Lumora!");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MailBox");
+    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 11)
+                INSERT INTO announcements SELECT randomblob(12), (SELECT min(author_id) FROM announcements),
+                'Older announcement ' || i, CAST(strftime('%s', 'now') AS INTEGER) - 86400 * 60 - i * 60 FROM n)");
+    const int posted = *db().value<int>("SELECT count(*) FROM announcements");
+    const auto notices = [] {
+        QStringList texts;
+        const PostList* list = Popup_UGUI_MailBox::Instance()->noticePage()->posts();
+        for (int row = 0; row < list->size(); ++row)
+            texts << list->at(row)->record()->message;
+        return texts;
+    };
+
+    openMailbox(app);
+    app.tap("tg_Notice");
+    app.waitUntil([&] { return notices().size() == 10; }, "the first page of announcements");
+    db().run(R"(INSERT INTO announcements SELECT randomblob(12), min(author_id), 'Just posted',
+                CAST(strftime('%s', 'now') AS INTEGER) FROM announcements)");
+    flickOn(3, "sc_Notices");
+    const QStringList shown = notices();
+    EXPECT_EQ(shown.size(), posted) << shown.join(" | ").toStdString();
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << shown.join(" | ").toStdString();
 }
 
 TEST_F(Messages, FriendsNewsSwitchedOffOnThisDeviceAloneStaysOffAndSettingsSaysSo) {

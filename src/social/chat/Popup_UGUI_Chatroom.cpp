@@ -172,6 +172,8 @@ void Popup_UGUI_Chatroom::Init(const MemberItemPtr& member, const QList<Chatting
         }
     }
     m_PastPageItemCount = PageSize;
+    m_pages.drop(); // a page still on its way is of the room as it was, perhaps with another learner
+    m_IsLoading = false;
     m_lines.reset(oldestFirst(newestFirst));
     m_showsNotice = newestFirst.isEmpty();
     emit changed();
@@ -235,8 +237,11 @@ void Popup_UGUI_Chatroom::PacketRequest(bool down) {
                                    })});
 }
 
-/// Emoji alone is not a line. The text goes as it was typed; the server and the operation trim it.
+/// Emoji alone is not a line. The text goes as it was typed; the server and the operation trim it. While a line is on
+/// its way the box still holds it, and a second tap or Enter sends nothing.
 void Popup_UGUI_Chatroom::OnSubmit(const QString& text) {
+    if (m_isSending)
+        return;
     const QString shown = QString(text).removeIf([](QChar unit) { return unit.isSurrogate(); });
     if (shown.trimmed().isEmpty() || !m_friend)
         return;
@@ -250,8 +255,10 @@ void Popup_UGUI_Chatroom::OnSubmit(const QString& text) {
         return;
     }
     SoundManager::Instance().PlaySFX("SE_6_New");
+    m_isSending = true;
     Packet::StudyMember::ChattingMessageNtf(m_friend->userGUID, text.left(LineLimit), false,
                                             {this, [this] {
+                                                 m_isSending = false;
                                                  PacketRequest(true);
                                                  // What was said and to whom stays private.
                                                  AnalyticsManager::Instance().logUserAction("Chat");

@@ -107,5 +107,6 @@ private:
     int m_PastPageItemCount = PageSize;
     LatestAnswer m_pages; ///< Only the lines asked for last are taken: a later request holds the lines shown.
     bool m_IsLoading = false;
+    bool m_isSending = false; ///< A line has gone and the server has not taken it yet.
     Routine m_checking;
 };

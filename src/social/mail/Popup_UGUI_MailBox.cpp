@@ -134,14 +134,19 @@ void MailBoxFriendsNewsPage::OnScrolledToEnd() {
     RequestData();
 }
 
+/// A page still on its way holds news that is gone now. Once the server has deleted it all, the list starts again
+/// from its first page, which holds what came since.
 void MailBoxFriendsNewsPage::OnClickDeleteAll() {
     if (m_Datas.isEmpty())
         return;
-    Packet::Board::FriendNewsDeleteNtf();
     m_Datas.clear();
     m_shown.clear();
     m_news.clear();
+    m_Page = 1;
+    m_ItemCountInCurPage = 0;
+    m_loading = true;
     emit changed();
+    Packet::Board::FriendNewsDeleteNtf({this, m_answers.latest([this] { RequestData(); })});
 }
 
 void MailBoxGMMessagePage::Init() {
@@ -166,7 +171,11 @@ void MailBoxGMMessagePage::LoadData(const std::shared_ptr<ThPacket::Board::PushM
     IsInit = true;
     m_ItemCountInCurPage = ack ? int(ack->messageItems->size()) : 0;
     if (ack) {
-        for (const auto& message : *ack->messageItems) {
+        // An announcement posted since the last page pushes that page's last one into this.
+        const auto fresh = m_shown.fresh(*ack->messageItems, [](const auto& message) {
+            return message->messageGUID.isSet() ? std::optional<QByteArray>(*message->messageGUID) : std::nullopt;
+        });
+        for (const auto& message : fresh) {
             auto post = std::make_shared<PostItem>(PostItem{.kind = PostKind::Notice,
                                                             .GUID = message->messageGUID,
                                                             .member = message->memberItem.ptr(),

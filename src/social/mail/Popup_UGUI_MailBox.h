@@ -130,6 +130,7 @@ private:
     void LoadData(const std::shared_ptr<ThPacket::Board::PushMessageListAck>& ack);
 
     PostList m_posts{PostKind::Notice, 200, this};
+    ShownIds<QByteArray> m_shown;
     int m_Page = 1;
     int m_ItemCountInCurPage = 0;
 };

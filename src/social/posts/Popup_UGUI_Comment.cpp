@@ -205,17 +205,21 @@ void CommentListItem::OnSubmitEdit(const QString& text) {
 void CommentListItem::OnClickDelete() {
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString("noti_23007"), {}, Popup_UGUI_MessageBox::Type::Choice);
-    box->OnYesCallBack = {this, [this] {
-                              const CommentOperations& operations = operationsOf(m_popup.type());
-                              if (m_isHead && operations.deletePost)
-                                  operations.deletePost(m_item->GUID, {&m_popup, [this] {
-                                                                           m_popup.OnDelete();
-                                                                           m_popup.close();
-                                                                       }});
-                              else if (!m_isHead)
-                                  operations.deleteComment(m_item->GUID,
-                                                           {this, [this] { m_popup.commentDeleted(this); }});
-                          }};
+    box->OnYesCallBack = {
+        this, [this] {
+            const CommentOperations& operations = operationsOf(m_popup.type());
+            if (m_isHead && operations.deletePost) {
+                // The deleted post's row leaves its list even once the popup has opened on another
+                // post meanwhile, which stays open: only this post's comments close.
+                const Callback<> gone = m_popup.OnDelete;
+                operations.deletePost(m_item->GUID, {&m_popup, [gone, head = QPointer(this), popup = &m_popup] {
+                                                         gone();
+                                                         if (head)
+                                                             popup->close();
+                                                     }});
+            } else if (!m_isHead)
+                operations.deleteComment(m_item->GUID, {this, [this] { m_popup.commentDeleted(this); }});
+        }};
 }
 
 void CommentListItem::OnClickReport() {
