@@ -134,8 +134,10 @@ FriendNewsAck news(Call& call, const FriendNewsReq& request) {
     return ack;
 }
 
+/// What the learner has been shown so far: news still to come, as a newcomer's later greetings, stays.
 void deleteNews(Call& call, const FriendNewsDeleteNtf&) {
-    call.db.run("DELETE FROM friend_news WHERE learner_id = ?", call.me().id);
+    call.db.run("DELETE FROM friend_news WHERE learner_id = ? AND written <= ?", call.me().id,
+                WallClock::unixSeconds());
 }
 
 /// The arrival at home opens the news while some is unread.

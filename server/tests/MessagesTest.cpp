@@ -237,4 +237,12 @@ TEST_F(Messages, FriendNewsIsUnreadUntilShownAndGoesWhenDeleted) {
     EXPECT_TRUE(me.call(Board::FriendNewsReq{.page = 1, .unread = false}).newsList->isEmpty());
 }
 
+TEST_F(Messages, FriendNewsDeletedBeforeTheNewsOfLaterLeavesThatToCome) {
+    client.call(Board::FriendNewsReq{.page = 1, .unread = false});
+    client.call(Board::FriendNewsDeleteNtf{});
+    EXPECT_TRUE(client.call(Board::FriendNewsReq{.page = 1, .unread = false}).newsList->isEmpty());
+    server.advanceClock(3 * 3600 + 1);
+    EXPECT_EQ(client.call(Board::FriendNewsReq{.page = 1, .unread = true}).newsList->size(), 1);
+}
+
 } // namespace
