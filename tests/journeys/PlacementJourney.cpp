@@ -166,12 +166,12 @@ TEST_F(Placement, AListeningQuestionPlaysOnlyItsOwnSound) {
     app.tap("bt_Speaker");
     app.step(0.2);
     EXPECT_FALSE(played(asked[0]) || played(asked[1])) << sounds.names.join(' ').toStdString();
-    // The fourth one's comes late, and plays once it is there.
+    // The fourth one's comes late, after its answers, and plays by itself once it is there, for its clock runs.
     const QString fourth = ask();
+    sounds.names.clear();
     app.step(5);
-    app.tap("bt_Speaker");
-    app.step(0.2);
-    EXPECT_TRUE(played(fourth)) << sounds.names.join(' ').toStdString();
+    EXPECT_EQ(std::ranges::count_if(sounds.names, [&](const QString& name) { return name.endsWith(fourth); }), 1)
+        << sounds.names.join(' ').toStdString();
 }
 
 TEST_F(Placement, AQuestionWhoseSoundOrPictureCannotBeLoadedSaysSo) {

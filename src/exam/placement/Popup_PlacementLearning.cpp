@@ -199,6 +199,10 @@ Routine Popup_PlacementLearning::PlayTest() {
                                                           m_AudioClip = clip;
                                                           if (!clip)
                                                               Popup_ToastMessage::showString("leveltest_sound_failed");
+                                                          // A sound that comes after its question was put up plays
+                                                          // as it would have then, for its clock is running.
+                                                          else if (m_isSpeakerShown && !m_isGuideShown)
+                                                              PlayQuestionSound();
                                                       })});
     } else {
         m_question1 = textOf("leveltest_question_text_{0}", m_CurrentQuestion->Index);
