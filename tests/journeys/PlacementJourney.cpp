@@ -98,6 +98,23 @@ TEST_F(Placement, NotKnowingFromTheBottomGivesLevelZeroAndTheTableOfLevels) {
     EXPECT_GT(music(), 0) << "and back it comes";
 }
 
+// The test closes at the end of the frame: a second tap before then must not take the next step again.
+TEST_F(Placement, TwoTapsOnTheResultsButtonInOneFrameGoOnOnce) {
+    QObject owner;
+    int finished = 0;
+    Popup_PlacementLearning::Create(1)->OnFinished = {&owner, [&] { ++finished; }};
+    for (int question = 0; question < 5; ++question) {
+        waitForAnswers();
+        app.tap("tg_IDontKnow/bt_Example");
+    }
+    QQuickItem* button = app.waitFor("bt_RecommendCourse", 10);
+    QMetaObject::invokeMethod(button, "clicked");
+    QMetaObject::invokeMethod(button, "clicked");
+    app.waitUntilGone("Popup_PlacementLearning");
+    app.step(1);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(Placement, TheTimeAQuestionWasAwayCountsAndOneThatRanOutMeanwhileIsNotKnown) {
     Popup_PlacementLearning::Create(4);
     waitForAnswers();
