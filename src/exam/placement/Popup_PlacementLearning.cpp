@@ -301,6 +301,8 @@ void Popup_PlacementLearning::OnSubmitExample(ExampleControl& button) {
 
 Routine Popup_PlacementLearning::Grade(QString userAnswer) {
     StopTimer();
+    // Answered, or out of time: the question's sound, if it is still on its way, no longer plays.
+    m_sounds.drop();
     blockInput(true);
     m_isClickable = false;
     const int extraTime = RemoteConfigManager::Instance().GetIntValue(RemoteConfigManager::KeyType::TEST_EXTRA_TIME);
