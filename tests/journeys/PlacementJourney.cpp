@@ -98,6 +98,23 @@ TEST_F(Placement, NotKnowingFromTheBottomGivesLevelZeroAndTheTableOfLevels) {
     EXPECT_GT(music(), 0) << "and back it comes";
 }
 
+// The test closes at the end of the frame: a second tap before then must not take the next step again.
+TEST_F(Placement, TwoTapsOnTheResultsButtonInOneFrameGoOnOnce) {
+    QObject owner;
+    int finished = 0;
+    Popup_PlacementLearning::Create(1)->OnFinished = {&owner, [&] { ++finished; }};
+    for (int question = 0; question < 5; ++question) {
+        waitForAnswers();
+        app.tap("tg_IDontKnow/bt_Example");
+    }
+    QQuickItem* button = app.waitFor("bt_RecommendCourse", 10);
+    QMetaObject::invokeMethod(button, "clicked");
+    QMetaObject::invokeMethod(button, "clicked");
+    app.waitUntilGone("Popup_PlacementLearning");
+    app.step(1);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(Placement, TheTimeAQuestionWasAwayCountsAndOneThatRanOutMeanwhileIsNotKnown) {
     Popup_PlacementLearning::Create(4);
     waitForAnswers();
@@ -166,12 +183,12 @@ TEST_F(Placement, AListeningQuestionPlaysOnlyItsOwnSound) {
     app.tap("bt_Speaker");
     app.step(0.2);
     EXPECT_FALSE(played(asked[0]) || played(asked[1])) << sounds.names.join(' ').toStdString();
-    // The fourth one's comes late, and plays once it is there.
+    // The fourth one's comes late, after its answers, and plays by itself once it is there, for its clock runs.
     const QString fourth = ask();
+    sounds.names.clear();
     app.step(5);
-    app.tap("bt_Speaker");
-    app.step(0.2);
-    EXPECT_TRUE(played(fourth)) << sounds.names.join(' ').toStdString();
+    EXPECT_EQ(std::ranges::count_if(sounds.names, [&](const QString& name) { return name.endsWith(fourth); }), 1)
+        << sounds.names.join(' ').toStdString();
 }
 
 TEST_F(Placement, AQuestionWhoseSoundOrPictureCannotBeLoadedSaysSo) {

@@ -11,6 +11,7 @@
 #include "ui/sound/SoundManager.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -147,7 +148,8 @@ void PlacementLearningResultUI::ShowBottomButton() {
 }
 
 void PlacementLearningResultUI::OnClickRecommendCourse() {
-    if (!m_IsWaitForResult)
+    // The test closes at the frame's end, so a second tap in this frame would move the tutorial on twice.
+    if (!std::exchange(m_IsWaitForResult, false))
         return;
     const Callback<> finished = m_test.OnFinished;
     m_test.OnClickClose();

@@ -199,6 +199,10 @@ Routine Popup_PlacementLearning::PlayTest() {
                                                           m_AudioClip = clip;
                                                           if (!clip)
                                                               Popup_ToastMessage::showString("leveltest_sound_failed");
+                                                          // A sound that comes after its question was put up plays
+                                                          // as it would have then, for its clock is running.
+                                                          else if (m_isSpeakerShown && !m_isGuideShown)
+                                                              PlayQuestionSound();
                                                       })});
     } else {
         m_question1 = textOf("leveltest_question_text_{0}", m_CurrentQuestion->Index);
@@ -297,6 +301,8 @@ void Popup_PlacementLearning::OnSubmitExample(ExampleControl& button) {
 
 Routine Popup_PlacementLearning::Grade(QString userAnswer) {
     StopTimer();
+    // Answered, or out of time: the question's sound, if it is still on its way, no longer plays.
+    m_sounds.drop();
     blockInput(true);
     m_isClickable = false;
     const int extraTime = RemoteConfigManager::Instance().GetIntValue(RemoteConfigManager::KeyType::TEST_EXTRA_TIME);
