@@ -9,8 +9,6 @@ namespace Server::Secrets {
 namespace {
 
 constexpr int TokenSize = 32;
-constexpr qsizetype NonceSize = crypto_secretbox_NONCEBYTES;
-constexpr qsizetype SealOverhead = NonceSize + crypto_secretbox_MACBYTES;
 
 const unsigned char* in(const QByteArray& bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -69,23 +67,6 @@ bool isPassword(const QByteArray& hash, const QString& password) {
     const QByteArray text = password.toUtf8();
     const Hashing turn;
     return crypto_pwhash_str_verify(hash.constData(), text.constData(), text.size()) == 0;
-}
-
-QByteArray seal(const QByteArray& message, const QByteArray& token) {
-    QByteArray sealed(SealOverhead + message.size(), '\0');
-    unsigned char* const nonce = out(sealed);
-    randombytes_buf(nonce, NonceSize);
-    crypto_secretbox_easy(nonce + NonceSize, in(message), message.size(), nonce, in(derive("seal", token)));
-    return sealed;
-}
-
-QByteArray unseal(const QByteArray& sealed, const QByteArray& token) {
-    if (sealed.size() < SealOverhead)
-        return {};
-    QByteArray message(sealed.size() - SealOverhead, '\0');
-    const int status = crypto_secretbox_open_easy(out(message), in(sealed) + NonceSize, sealed.size() - NonceSize,
-                                                  in(sealed), in(derive("seal", token)));
-    return status == 0 ? message : QByteArray();
 }
 
 } // namespace Server::Secrets

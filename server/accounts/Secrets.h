@@ -17,8 +17,4 @@ QByteArray hashToken(const QByteArray& token);
 QByteArray hashPassword(const QString& password);
 bool isPassword(const QByteArray& hash, const QString& password);
 
-QByteArray seal(const QByteArray& message, const QByteArray& token);
-/// Empty unless it was sealed with that token.
-QByteArray unseal(const QByteArray& sealed, const QByteArray& token);
-
 } // namespace Server::Secrets

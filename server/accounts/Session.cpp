@@ -24,7 +24,9 @@ void Session::createTables(Database& db) {
                            "UPDATE sessions SET last_used = CAST(strftime('%s', 'now') AS INTEGER)",
                            "CREATE INDEX sessions_by_device ON sessions (device_id);"
                            "CREATE INDEX sessions_by_learner ON sessions (learner_id, last_used);"
-                           "CREATE INDEX sessions_by_use ON sessions (last_used)"});
+                           "CREATE INDEX sessions_by_use ON sessions (last_used)",
+                           // Passwords are checked against their hash alone; no session keeps a copy.
+                           "ALTER TABLE sessions DROP COLUMN sealed_digest"});
 }
 
 /// A session in use is marked as used once a minute at most, so that reading seldom writes.
@@ -90,17 +92,6 @@ bool Session::isOvertaken() const {
     return m_db.exists("SELECT 1 FROM sessions WHERE learner_id = ? AND last_used > ? "
                        "AND id > (SELECT id FROM sessions WHERE token_hash = ?)",
                        m_learnerId, WallClock::unixSeconds() - IdleSeconds, Secrets::hashToken(m_token));
-}
-
-QString Session::passwordDigest() const {
-    const auto sealed =
-        m_db.value<QByteArray>("SELECT sealed_digest FROM sessions WHERE token_hash = ?", Secrets::hashToken(m_token));
-    return QString::fromUtf8(Secrets::unseal(sealed.value_or(QByteArray()), m_token));
-}
-
-void Session::setPasswordDigest(const QString& digest) {
-    m_db.run("UPDATE sessions SET sealed_digest = ? WHERE token_hash = ?", Secrets::seal(digest.toUtf8(), m_token),
-             Secrets::hashToken(m_token));
 }
 
 } // namespace Server

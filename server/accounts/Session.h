@@ -33,10 +33,6 @@ public:
     /// Whether the same learner has signed in on another device since.
     bool isOvertaken() const;
 
-    /// The password digest that this client has sent, if any. It is stored sealed, with the token for a key.
-    QString passwordDigest() const;
-    void setPasswordDigest(const QString& digest);
-
 private:
     Database& m_db;
     QByteArray m_token;

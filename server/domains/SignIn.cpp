@@ -131,8 +131,6 @@ void forgetDevices(Call& call, const QStringList& devices) {
 
 void noteSuccess(Call& call, const Identity& identity) {
     rememberDevice(call, identity.type);
-    if (identity.type == LoginType::Email)
-        call.session.setPasswordDigest(identity.passwordDigest);
 }
 
 CheckDeviceIDAck checkDevice(Call& call, const CheckDeviceIDReq& request) {
@@ -226,17 +224,34 @@ EmailUserCreateAck createEmailUser(Call& call, const EmailUserCreateReq& request
         call.takeAllowance(Allowance::NewAccounts);
     passwordHash(call, identity.passwordDigest);
 
-    if (request.setting) {
-        link(call, identity, call.me());
-        call.session.setPasswordDigest(identity.passwordDigest);
-    } else {
-        link(call, identity, Learners::create(call, request.countryType));
-    }
+    link(call, identity, request.setting ? call.me() : Learners::create(call, request.countryType));
     return {.result = EmailUserCreate::Success};
 }
 
-EmailAddressAck emailAddress(Call& call, const EmailAddressReq&) {
-    return {.email = emailOf(call), .password = call.session.passwordDigest()};
+/// Whether the digest is the password of the learner's address, or its mailed password while that lasts.
+bool isMyPassword(Call& call, const QString& digest) {
+    const auto row = call.db.row<QByteArray, QByteArray, qint64>(
+        "SELECT password_hash, temporary_hash, temporary_until FROM identities WHERE learner_id = ? AND login_type = ?",
+        call.me().id, LoginType::Email);
+    if (!row)
+        return false;
+    const auto& [password, temporary, until] = *row;
+    return isPassword(call, password, digest) ||
+           (WallClock::unixSeconds() < until && isPassword(call, temporary, digest));
+}
+
+/// The password is checked here and never sent: the answer names back the digest asked about only when it is right.
+EmailAddressAck emailAddress(Call& call, const EmailAddressReq& request) {
+    EmailAddressAck answer{.email = emailOf(call), .password = QString()};
+    if (request.password->isEmpty())
+        return answer;
+    // Taken before the password is tried, as for a sign-in, so that guesses sent at once are counted too.
+    call.takeAllowance(Allowance::FailedSignIns);
+    if (!isMyPassword(call, request.password))
+        return answer;
+    call.giveBackAllowance(Allowance::FailedSignIns);
+    answer.password = request.password;
+    return answer;
 }
 
 void addEmail(Call& call, AccountDataAck& account) {
@@ -250,7 +265,6 @@ void changePassword(Call& call, const User::ChangePasswordNtf& notice) {
     call.db.run("UPDATE identities SET password_hash = ?, temporary_hash = NULL, temporary_until = NULL "
                 "WHERE learner_id = ? AND login_type = ?",
                 hash, call.me().id, LoginType::Email);
-    call.session.setPasswordDigest(notice.password);
     call.me().flags.set(UserInfoExFlag::NeedChangePasword, false);
 }
 

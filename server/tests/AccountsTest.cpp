@@ -124,11 +124,26 @@ TEST_F(Accounts, SigningOutElsewhereLeavesTheFirstDeviceItsAccount) {
     EXPECT_EQ(guidOf(phoneAgain), guid);
 }
 
-TEST_F(Accounts, TheDigestGoesBackToItsSessionButIsInNoFile) {
-    TestClient mia = TestClient::guest(server);
+// The password is checked where it is kept: no answer holds a digest that its request did not bring.
+TEST_F(Accounts, ThePasswordIsConfirmedInAnySessionAndNeitherSentOutNorKeptInAFile) {
+    TestClient mia = TestClient::guest(server, "phone");
+    const QByteArray guid = guidOf(mia);
+    const auto confirms = [](TestClient& client, const QString& password) {
+        return *client.call(EmailAddressReq{.password = digest(password)}).password == digest(password);
+    };
+    EXPECT_FALSE(confirms(mia, "secret")) << "no address yet";
     linkEmail(mia);
+    EXPECT_EQ(*mia.call(EmailAddressReq{}).email, Email);
+    EXPECT_EQ(*mia.call(EmailAddressReq{}).password, "");
+
+    TestClient back = TestClient::guest(server, "phone");
+    EXPECT_EQ(guidOf(back), guid);
+    EXPECT_TRUE(confirms(back, "secret")) << "the guest who came back, not signed in by address";
+    EXPECT_FALSE(confirms(back, "Secret"));
+    const QString mailed = mailPassword(back);
+    EXPECT_TRUE(confirms(back, mailed)) << "the mailed password, while it lasts";
     server.restart();
-    EXPECT_EQ(*mia.call(EmailAddressReq{}).password, digest("secret"));
+    EXPECT_TRUE(confirms(back, "secret"));
 
     server.stop();
     for (QDirIterator files(server.dataFolder(), QDir::Files); files.hasNext();) {

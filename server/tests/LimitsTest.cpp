@@ -67,6 +67,26 @@ TEST(Limits, AnAddressMakesOnlySoManyAccountsAndLinksAndGuessesOnlySoOften) {
     EXPECT_EQ(post("lumora://quest/more"), 429);
 }
 
+/// Confirming the password before changing it is a guess as signing in is: the right one costs nothing, and wrong ones
+/// only so many.
+TEST(Limits, WrongPasswordsConfirmedBeforeAChangeAreGuessesAsAtSignIn) {
+    TestServer server;
+    server.setLimited(true);
+    TestClient mia = withEmailAccount(server);
+    const auto confirm = [&](const QString& password) {
+        return mia.statusOf(EmailAddressReq{.password = Util::GetMd5Hash(password)});
+    };
+    for (int again = 0; again < 12; ++again)
+        EXPECT_EQ(confirm("secret"), 200) << "the right password costs no guess";
+    QElapsedTimer guessing;
+    guessing.start();
+    int wrong = 0;
+    while (wrong < 40 && confirm("guess" + QString::number(wrong)) == 200)
+        ++wrong;
+    EXPECT_GE(wrong, 10);
+    EXPECT_LE(wrong, 10 + guessing.elapsed() / 6000 + 1) << "in " << guessing.elapsed() << " ms";
+}
+
 /// Guesses sent at once from one address are each counted before their password is tried, so that they cannot all
 /// find the last allowance left. The first ten at most are tried; one comes back every six seconds.
 TEST(Limits, WrongPasswordsSentAtOnceGetNoMoreTriesThanOneAfterAnother) {

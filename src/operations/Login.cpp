@@ -313,4 +313,8 @@ void EmailAddressReq(const Answer<Msg::EmailAddressAck>& callback) {
     Send(Msg::EmailAddressReq{}, callback);
 }
 
+void EmailAddressReq(const QString& passwordDigest, const Answer<Msg::EmailAddressAck>& callback) {
+    Send(Msg::EmailAddressReq{.password = passwordDigest}, callback);
+}
+
 } // namespace Packet::Login

@@ -47,5 +47,7 @@ void ChangeNewAccountReq(const Answer<Msg::ChangeNewAccountAck>& callback);
 void TutorialMarkingPointInfoReq(const Answer<Msg::TutorialMarkingPointInfoAck>& callback);
 void TutorialUserCardInfoReq(const Answer<Msg::TutorialUserCardInfoAck>& callback);
 void EmailAddressReq(const Answer<Msg::EmailAddressAck>& callback);
+/// Asks too whether `passwordDigest` is the account's password: the answer's password is that digest when it is.
+void EmailAddressReq(const QString& passwordDigest, const Answer<Msg::EmailAddressAck>& callback);
 
 } // namespace Packet::Login

@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int PhotoWidth = 256;
+/// Taller photos could outgrow what the server takes in one upload. Portraits show the middle of a photo, which a cut
+/// to this height keeps.
+constexpr int TallestPhoto = 8 * PhotoWidth;
 constexpr double HandOverDelay = 1;
 constexpr auto ReadPhotos = PermissionRequester::AndroidPermissions::READ_EXTERNAL_STORAGE;
 
@@ -23,11 +26,19 @@ QImage readScaled(const QString& path) {
     const QImage picture = reader.read();
     if (picture.isNull())
         return {};
-    const int height = std::max(1, roundToInt(double{PhotoWidth} / picture.width() * picture.height()));
-    return picture.scaled(PhotoWidth, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return PhotoRegisterController::ScalePhoto(picture);
 }
 
 } // namespace
+
+QImage PhotoRegisterController::ScalePhoto(const QImage& picture) {
+    const int height = std::max(1, roundToInt(double{PhotoWidth} / picture.width() * picture.height()));
+    if (height <= TallestPhoto)
+        return picture.scaled(PhotoWidth, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int kept = std::clamp(roundToInt(double{TallestPhoto} * picture.width() / PhotoWidth), 1, picture.height());
+    return picture.copy(0, (picture.height() - kept) / 2, picture.width(), kept)
+        .scaled(PhotoWidth, TallestPhoto, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
 
 void PhotoRegisterController::SetPictureAlbum() {
     if (!PermissionRequester::Instance().HasPermission(ReadPhotos)) {

@@ -17,6 +17,8 @@ public:
     Callback<const QImage&> onSavePhoto;
 
     void SetPictureAlbum();
+    /// The picture 256 pixels wide, its height following, but for the middle of a very tall one.
+    static QImage ScalePhoto(const QImage& picture);
     Q_INVOKABLE void onPicked(const QUrl& file);
 
 private:

@@ -120,11 +120,13 @@ struct ChangeNewAccountAck {
     1: optional bool success
 }
 
-struct EmailAddressReq {}
+struct EmailAddressReq {
+    1: optional string password (secret) // MD5 digest of a password to check, in lower-case hex
+}
 
 struct EmailAddressAck {
     1: optional string email
-    2: optional string password (secret) // MD5 digest in lower-case hex
+    2: optional string password (secret) // the digest asked about, when it is the account's password
 }
 
 struct AccountDataReq {

@@ -163,6 +163,33 @@ TEST_F(SettingsScreens, AfterAMailedPasswordHomeAsksForANewOne) {
     EXPECT_THAT(filesHolding(app.dataFolder(), digest), testing::ElementsAre(QString("credentials.json")));
 }
 
+TEST_F(SettingsScreens, APasswordIsChangedAfterTheOldOneIsConfirmedOnAnotherDay) {
+    app.signIn();
+    openSettings(app, "tg_Account");
+    linkAddress();
+    app.quit();
+    app.signIn();
+    ASSERT_NE(app.server.last<ThPacket::Login::AuthenticationReq>().loginType, LoginType::Email)
+        << "not signed in by address";
+    openSettings(app, "tg_Account");
+    app.tap("Link_Email/bt_Connect");
+    app.waitForShowing("Popup_CreateEmailAccount/id", Address);
+    app.type("password", "not-the-password-1");
+    app.tap("bt_OK");
+    app.waitUntilTextShows(StringTable::GetString("create_invalid_password"));
+    EXPECT_EQ(JourneyDriver::textOf(app.find("password")), "");
+
+    app.type("password", Password);
+    app.screenshot("ConfirmPassword");
+    app.tap("bt_OK");
+    app.waitUntilTextShows(StringTable::GetString("reset_password"));
+    app.type("password", "rainy-day-43");
+    app.type("confirm", "rainy-day-43");
+    app.tap("bt_OK");
+    app.waitUntilGone("Popup_CreateEmailAccount");
+    EXPECT_EQ(*app.server.last<ChangePasswordNtf>().password, Util::GetMd5Hash("rainy-day-43"));
+}
+
 TEST_F(SettingsScreens, ChangedPoliciesAreAgreedToOnce) {
     const QStringList korean{"--edition", "korean"};
     app.server.setEdition(LanguageType::Korean);

@@ -1,4 +1,5 @@
 #include "core/Language.h"
+#include "engine/RunningGame.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
@@ -338,6 +339,19 @@ TEST_F(ItemShop, ACouponCodeIsSentInCapitalsAndGivesItsRubiesOnce) {
     app.tap("Popup_UGUI_Coupon/bt_Confirm");
     app.waitUntilTextShows(StringTable::GetString("noti_21055"));
     EXPECT_EQ(MyAccount::Ruby(), 55);
+}
+
+TEST_F(ItemShop, ACouponCodeTooLongInALinkIsCutAsTheFieldShowsItAndRefusedAsNoCode) {
+    const QString code = QString("GIFT25").leftJustified(40, 'X');
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=coupon&couponcode=" + code));
+    app.waitFor("Popup_UGUI_Coupon");
+    EXPECT_EQ(JourneyDriver::textOf(app.find("tmp_Input")), code.left(32));
+    app.screenshot("CouponFromLink");
+    app.tap("Popup_UGUI_Coupon/bt_Confirm");
+    app.waitUntilTextShows(StringTable::GetString("noti_21053"));
+    EXPECT_EQ(*app.server.received<ThPacket::Coupon::UseCouponReq>().first().couponCode, code.left(32));
+    app.tapText("OK");
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Coupon/bt_Confirm")) << "the game goes on";
 }
 
 TEST_F(ItemShop, AFriendsInviteCodeTypedInTheSettingsPutsItsKeysInThePurseAtOnce) {

@@ -47,10 +47,7 @@ void Popup_CreateEmailAccount::Init(Type type, OnOK callback) {
     clearInputs();
 
     if (type == Type::Confirm) {
-        Packet::Login::EmailAddressReq({this, [this](const auto& ack) {
-                                            m_currentDigest = ack->password;
-                                            OnChangeAddress(ack->email);
-                                        }});
+        Packet::Login::EmailAddressReq({this, [this](const auto& ack) { OnChangeAddress(ack->email); }});
     }
 }
 
@@ -210,13 +207,17 @@ void Popup_CreateEmailAccount::onAccountCreated(const ThPacket::Login::EmailUser
     }
 }
 
+/// The server holds the password and says whether this is it, so that no copy of it need come here.
 void Popup_CreateEmailAccount::confirmPassword() {
-    if (Util::GetMd5Hash(m_password) == m_currentDigest) {
-        SetPasswordReset(m_address, {});
-        return;
-    }
-    OnChangePassword({});
-    Popup_ToastMessage::showString("create_invalid_password");
+    const QString digest = Util::GetMd5Hash(m_password);
+    Packet::Login::EmailAddressReq(digest, {this, [this, digest](const auto& ack) {
+                                                if (*ack->password == digest) {
+                                                    SetPasswordReset(m_address, {});
+                                                    return;
+                                                }
+                                                OnChangePassword({});
+                                                Popup_ToastMessage::showString("create_invalid_password");
+                                            }});
 }
 
 void Popup_CreateEmailAccount::requestTemporaryPassword() {

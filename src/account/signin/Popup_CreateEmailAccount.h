@@ -65,7 +65,6 @@ private:
     QString m_address;
     QString m_password;
     QString m_confirmation;
-    QString m_currentDigest;
     bool m_hasValidLength = false;
     bool m_isConfirmed = false;
 };

@@ -1,12 +1,14 @@
 #include "content/PictureItem.h"
 #include "engine/BackgroundWork.h"
 #include "profile/NotificationsBadgeControl1.h"
+#include "profile/PhotoRegisterController.h"
 #include "profile/Portrait.h"
 #include "profile/UserExpGage.h"
 #include "support/EngineTest.h"
 #include "support/Printers.h"
 #include "tables/BuiltInTables.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QQuickWindow>
 #include <QSemaphore>
@@ -20,6 +22,31 @@ using ProfileWidgets = EngineTest;
 TEST_F(ProfileWidgets, ANameKeepsItsColourEvenWhenItsSumWraps) {
     EXPECT_EQ(Portrait::paletteIndex("Ann"), 1);
     EXPECT_EQ(Portrait::paletteIndex("이"), 4);
+}
+
+TEST_F(ProfileWidgets, APhotoIsScaledTo256WideAndAVeryTallOneKeepsItsMiddle) {
+    const std::vector<std::pair<QSize, QSize>> cases{
+        {{1024, 512}, {256, 128}}, {{100, 300}, {256, 768}},    {{3, 1}, {256, 85}},      {{256, 2048}, {256, 2048}},
+        {{100, 801}, {256, 2048}}, {{10, 100000}, {256, 2048}}, {{1, 40000}, {256, 2048}}};
+    for (const auto& [picked, scaled] : cases) {
+        QImage picture(picked, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        for (int y = picked.height() * 2 / 5; y < picked.height() * 3 / 5; ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(picture.scanLine(y)), picked.width(), qRgb(255, 0, 0));
+        const QImage photo = PhotoRegisterController::ScalePhoto(picture);
+        const std::string name = std::to_string(picked.width()) + " x " + std::to_string(picked.height());
+        EXPECT_EQ(photo.size(), scaled) << name;
+        if (picked.height() > 100 * picked.width())
+            EXPECT_EQ(photo.pixelColor(128, 0), QColor(Qt::red)) << name << " keeps its middle, as portraits show";
+    }
+
+    QImage noise(40, 20000, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 256, (x * y * 31) % 256, (x + y * 13) % 256));
+    QBuffer png;
+    ASSERT_TRUE(PhotoRegisterController::ScalePhoto(noise).save(&png, "PNG"));
+    EXPECT_LT(png.size(), 4 * 1024 * 1024) << "well under what the server takes in one upload";
 }
 
 TEST_F(ProfileWidgets, ABadgeKeepsItsMaximumAndItsCountBehindTheNewMark) {

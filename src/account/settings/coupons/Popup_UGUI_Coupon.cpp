@@ -55,7 +55,7 @@ void Popup_UGUI_Coupon::Init(Type type, const QString& code, const Callback<>& c
 }
 
 void Popup_UGUI_Coupon::setCode(const QString& code) {
-    m_code = code.toUpper();
+    m_code = code.toUpper().left(LongestCode);
     emit changed();
 }
 

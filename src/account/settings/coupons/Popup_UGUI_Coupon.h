@@ -12,9 +12,14 @@ class Popup_UGUI_Coupon : public PopupBaseImpl, public SingletonPopupBase<Popup_
     QML_ELEMENT
     Q_PROPERTY(Type type MEMBER m_Type NOTIFY changed)
     Q_PROPERTY(QString code MEMBER m_code NOTIFY changed)
+    Q_PROPERTY(int longestCode READ longestCode CONSTANT)
 public:
     enum class Type { Coupon, RecomendedCode };
     Q_ENUM(Type)
+
+    /// The server takes no longer code; a longer one from a link is cut to it, as the field cuts what is typed.
+    static constexpr int LongestCode = 32;
+    int longestCode() const { return LongestCode; }
 
     void Init(Type type);
     /// The callback runs after the first coupon that is accepted.

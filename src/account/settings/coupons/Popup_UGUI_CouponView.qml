@@ -17,7 +17,7 @@ DialogFrame {
         Layout.fillWidth: true
         placeholderText: Strings.get(view.isCoupon ? "input_coupon" : "input_recomended_code")
         inputMethodHints: Qt.ImhUppercaseOnly | Qt.ImhNoPredictiveText
-        maximumLength: 32
+        maximumLength: view.popup.longestCode
         onTextEdited: {
             const at = cursorPosition
             view.popup.OnChangeInput(text)
