@@ -38,7 +38,7 @@ void StudyMemoPage::RefreshData() {
 
 /// Emoji and tags go before the text is tested, so that a memo of nothing but those is an empty one.
 void StudyMemoPage::OnSubmitWrite(const QString& text) {
-    const QString memo = withoutEmojiAndTags(text).trimmed().left(MaxLength);
+    const QString memo = cleanedWriting(text).trimmed().left(MaxLength);
     if (memo.isEmpty())
         return;
     if (BannedWordTable::IsExistBannedWord(memo)) {
@@ -69,7 +69,7 @@ void StudyMemoPage::OnSubmitEdit(int row, const QString& text) {
     emit stateChanged();
     if (row < 0 || row >= m_Datas.size())
         return;
-    const QString memo = withoutEmojiAndTags(text).trimmed().left(MaxLength);
+    const QString memo = cleanedWriting(text).trimmed().left(MaxLength);
     if (memo.isEmpty() || memo == m_Datas[row].memo)
         return;
     if (BannedWordTable::IsExistBannedWord(memo)) {

@@ -59,7 +59,7 @@ void PostingCheck::handle(const ThPacket::Board::PreCheckBoardPostAck& answer, c
 }
 
 QString PostingCheck::cleaned(const QString& text) {
-    QString plain = withoutEmojiAndTags(text);
+    QString plain = cleanedWriting(text);
     while (!plain.isEmpty() && plain.back().isSpace())
         plain.chop(1);
     return plain;
