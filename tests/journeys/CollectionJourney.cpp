@@ -946,6 +946,34 @@ TEST_F(Player, ARecordThatArrivesForACardLeftBehindNeverReplacesTheCurrentOne) {
     EXPECT_EQ(player.description()->property("sentence").toString(), kept->sentence);
 }
 
+// In a sentence course, the word cards of a course of words alone in the list are heard once the word sound is on.
+TEST_F(Player, TheWordCardsOfAMixedListPlayTheirWordsWhateverTheCurrentCourse) {
+    seed({{Sentences, 1}, {WordsOnly, 2}});
+    MyAccount::SetCurrentContentsType(Sentences);
+    openCollection();
+    app.tap("bt_Filter");
+    app.tap("tg_AllCourses");
+    app.tap("bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MyCardFilter");
+    ASSERT_EQ(collection().allCards()->cardCount(), 3);
+    app.tap("bt_Player");
+    app.waitFor("sc_ScrollView");
+    Popup_UGUI_MyCardPlayer& player = *Popup_UGUI_MyCardPlayer::Instance();
+    EXPECT_FALSE(player.options()->soundVoca()) << "off at first, as for any sentence course";
+    app.tap("tg_Sound_Voca");
+    EXPECT_TRUE(player.options()->soundVoca());
+    app.screenshot("CardPlayerMixedCourses");
+
+    int words = 0;
+    QObject::connect(&AudioMixer::Instance(), &AudioMixer::voiceStarted, &player, [&](const QString& name, float) {
+        const AudioClipPtr& word = player.sounds().VocaClip();
+        words += word && name == word->name;
+    });
+    app.tap("bt_Play");
+    app.waitUntil([&] { return words > 0; }, "a word heard", 30);
+    app.tap("bt_Stop");
+}
+
 } // namespace
 
 TEST_F(Collection, TheCollectionOpensAtItsEndAndABookmarkLeavesItWhereItWas) {

@@ -3,6 +3,7 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
 #include "model/ReadyLearningInfo.h"
+#include "protocol/Common.h"
 #include "tables/UtilContents.h"
 
 #include <QJsonDocument>
@@ -50,8 +51,11 @@ void MyCardPlayerOptionControl::Init(const QList<BasicCardInfoPtr>& cardList) {
     ReadyLearningInfo::Instance().LearningContentsType = ReadyLearningInfo::LearningType::All;
     m_range.Init(cardList);
     m_range.SetSliderValue();
+    // A list that holds cards of a course of words alone lets their words be heard whatever the current course.
+    m_canPlayVoca = MyAccount::IsVoca() || std::ranges::any_of(cardList, [](const BasicCardInfoPtr& card) {
+                        return UtilContents::IsOnlyVoca(card->contentsType);
+                    });
     LoadOption();
-    m_canPlayVoca = MyAccount::IsVoca();
     emit changed();
     emit showChanged();
 }
@@ -61,7 +65,7 @@ void MyCardPlayerOptionControl::LoadOption() {
     OptionInfo = CardPlayerOptionInfo::fromJson(
         UtilPlayerPrefs::GetStringWithAccount(UtilPlayerPrefs::Type::CardPlayerOption, course),
         UtilContents::IsOnlyVoca(course));
-    if (!MyAccount::IsVoca())
+    if (!m_canPlayVoca)
         OptionInfo.IsVocaSound = false;
 }
 
