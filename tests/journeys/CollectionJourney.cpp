@@ -142,6 +142,34 @@ TEST_F(Collection, TenCardsFillFourRowsAndTheDetailWalksTheBookmarks) {
     EXPECT_EQ(shownNumbers(*collection().bookmarks()), QList<int>{9});
 }
 
+// A card whose bookmark is taken off in its detail leaves the bookmarks; the cards beside it are still the next ones.
+TEST_F(Collection, NextAndPreviousAfterABookmarkTakenOffInTheDetailSkipNoCard) {
+    seed({{Sentences, 6}});
+    openCollection();
+    for (const int card : {2, 4, 6})
+        app.tap(QString("bt_MyCard%1/tg_Bookmark1").arg(card));
+    app.tap("tg_Bookmarks");
+    app.waitUntil([] { return collection().bookmarks()->cardCount() == 3; }, "three bookmarks");
+    const auto walk = [&](const char* button, int from, int to) {
+        app.tap(QString("sc_Bookmarks/bt_MyCard%1/bt_Card").arg(from));
+        app.waitUntil(
+            [&] {
+                return Popup_UGUI_MyCardDetail::Exists() && Popup_UGUI_MyCardDetail::Instance()->CardIndex() == from;
+            },
+            "the detail");
+        app.tap("Popup_UGUI_MyCardDetail/Card/tg_Bookmark1");
+        app.waitUntil([&] { return !shownNumbers(*collection().bookmarks()).contains(from); }, "out of the bookmarks");
+        app.tap(button);
+        app.waitUntil([&] { return Popup_UGUI_MyCardDetail::Instance()->CardIndex() == to; },
+                      QString("card %1").arg(to));
+        app.back();
+        app.waitUntilGone("Popup_UGUI_MyCardDetail");
+    };
+    walk("bt_Next", 4, 6);
+    EXPECT_EQ(shownNumbers(*collection().bookmarks()), (QList<int>{2, 6}));
+    walk("bt_Prev", 6, 2);
+}
+
 TEST_F(Collection, ACardWhoseRecordCannotBeLoadedSaysSoWhereverItIsOpened) {
     seed({{Sentences, 3}});
     openCollection();
