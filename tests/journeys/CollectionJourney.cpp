@@ -300,6 +300,50 @@ TEST_F(Collection, MemosArePostedEditedAndDeletedAndStayAsTheyWereLeft) {
     app.waitUntilTextShows("Memo 1");
 }
 
+// A memo or a question that is not sent stays in its field for the learner to mend; one that is sent leaves it.
+TEST_F(Collection, WhatIsWrittenStaysInItsFieldUntilItIsSent) {
+    seed({{Sentences, 3}});
+    openCollection();
+    app.tap("bt_MyCard2/bt_Card");
+    app.tap("bt_Memo");
+    app.waitUntilTextShows("No memos yet. Write the first one.");
+    const auto field = [&] { return app.find("tmp_Input_Write")->property("text").toString(); };
+    const QString banned = "a " + BannedWordTable::bannedWordList().first() + " memo";
+    app.type("tmp_Input_Write", banned);
+    app.tap("bt_Write");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    EXPECT_EQ(field(), banned);
+    app.type("tmp_Input_Write", "a memo");
+    app.tap("bt_Write");
+    app.waitUntil([&] { return app.server.count("CardMemoPostingNtf") == 1; }, "the memo sent");
+    EXPECT_EQ(field(), "");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Study");
+
+    app.tap("bt_Question");
+    app.waitFor("BoardListItem0");
+    // With a tab and a zero-width space, which the server would refuse, so they go before it is sent.
+    const QString question = QString("Why\u200B so?\there");
+    app.type("tmp_Input_Write", question);
+    app.tap("bt_Write");
+    app.waitUntilTextShows("Every learner of this card can read your question.");
+    app.tap("bt_No");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_EQ(field(), question);
+    app.screenshot("StudyQuestionKept");
+    app.tap("bt_Write");
+    app.waitUntilTextShows("Every learner of this card can read your question.");
+    app.tap("bt_Yes");
+    app.waitUntil([&] { return app.server.count("BoardPostNtf") == 1; }, "the question sent");
+    EXPECT_EQ(field(), "");
+    EXPECT_EQ(app.waitForText("BoardListItem0/tmp_Post"), "Why so?here") << "posted, and the game goes on";
+    app.type("tmp_Input_Write", "And another one?");
+    app.tap("bt_Write");
+    app.waitUntilTextShows("You posted a moment ago. Please wait a little before the next post.");
+    app.tap("bt_Ok");
+    EXPECT_EQ(field(), "And another one?");
+}
+
 TEST_F(Collection, AMemoEditWhoseFirstTryFailsIsNotPutBackOverTheOneMadeAfterIt) {
     seed({{Sentences, 3}});
     app.server.db().run("INSERT INTO card_memos SELECT randomblob(12), id, ?, 2, 'Helo', "

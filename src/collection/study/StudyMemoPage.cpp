@@ -51,6 +51,7 @@ void StudyMemoPage::OnSubmitWrite(const QString& text) {
                                               AnalyticsManager::Instance().logUserAction(
                                                   "Post", {{"Message", memo}, {"Board Type", "Memo"}});
                                           }});
+    emit written();
 }
 
 void StudyMemoPage::OnClickEdit(int row) {

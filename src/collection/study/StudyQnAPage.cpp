@@ -156,6 +156,7 @@ void StudyQnAPage::Post(const QString& message) {
     box->OnYesCallBack = {this, [this, message] {
                               Packet::Board::BoardPostNtf(message, BoardType::StudyInCard, m_card->contentsType,
                                                           m_card->cardIndex, {this, &StudyQnAPage::RefreshData});
+                              emit written();
                           }};
 }
 
