@@ -1018,11 +1018,13 @@ TEST_F(Player, ARecordThatArrivesForACardLeftBehindNeverReplacesTheCurrentOne) {
     EXPECT_EQ(player.description()->property("sentence").toString(), kept->sentence);
 }
 
-// In a sentence course, the word cards of a course of words alone in the list are heard once the word sound is on.
+// In a sentence course, the cards of a course that answers with words in the list are heard once the word sound is
+// on, and the choice outlasts a list without words, whether chosen in the player or met at the next opening.
 TEST_F(Player, TheWordCardsOfAMixedListPlayTheirWordsWhateverTheCurrentCourse) {
-    seed({{Sentences, 1}, {WordsOnly, 2}});
+    seed({{Sentences, 1}, {Words, 2}});
     MyAccount::SetCurrentContentsType(Sentences);
     openCollection();
+    app.tap("bt_MyCard1/tg_Bookmark1");
     app.tap("bt_Filter");
     app.tap("tg_AllCourses");
     app.tap("bt_Ok");
@@ -1044,6 +1046,22 @@ TEST_F(Player, TheWordCardsOfAMixedListPlayTheirWordsWhateverTheCurrentCourse) {
     app.tap("bt_Play");
     app.waitUntil([&] { return words > 0; }, "a word heard", 30);
     app.tap("bt_Stop");
+
+    app.tap("tg_Bookmark");
+    ASSERT_EQ(player.cards()->rowCount(), 1) << "the sentence card alone";
+    EXPECT_FALSE(player.options()->soundVoca()) << "it has no word to play";
+    EXPECT_FALSE(app.find("tg_Sound_Voca")->isEnabled());
+    app.tap("tg_Sound_Sentence"); // each toggle keeps the options
+    app.tap("tg_Sound_Sentence");
+    app.tap("tg_Bookmark");
+    EXPECT_TRUE(player.options()->soundVoca()) << "back with the word cards";
+
+    app.tap("tg_Bookmark");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyCardPlayer");
+    app.tap("bt_Player");
+    app.waitFor("sc_ScrollView");
+    EXPECT_TRUE(Popup_UGUI_MyCardPlayer::Instance()->options()->soundVoca()) << "closed on the sentence card alone";
 }
 
 } // namespace
