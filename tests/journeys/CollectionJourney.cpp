@@ -284,6 +284,11 @@ TEST_F(Collection, MemosArePostedEditedAndDeletedAndStayAsTheyWereLeft) {
     app.tap("MemoListItem0/bt_Save");
     app.waitUntilTextShows("These words can't be used: " + banned);
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_TRUE(app.isShown("MemoListItem0/tmp_Input_Edit")) << "still open, to be mended";
+    EXPECT_EQ(app.find("MemoListItem0/tmp_Input_Edit")->property("text").toString(), "a " + banned + " memo");
+    app.screenshot("StudyMemoBannedEdit");
+    app.tap("MemoListItem0/bt_Cancel");
     EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "second memo, edited") << "the old text is back";
     EXPECT_EQ(app.server.count("CardMemoModifyNtf"), 1);
 
