@@ -144,12 +144,12 @@ TEST_F(Collection, TenCardsFillFourRowsAndTheDetailWalksTheBookmarks) {
 
 // A card whose bookmark is taken off in its detail leaves the bookmarks; the cards beside it are still the next ones.
 TEST_F(Collection, NextAndPreviousAfterABookmarkTakenOffInTheDetailSkipNoCard) {
-    seed({{Sentences, 6}});
+    seed({{Sentences, 8}});
     openCollection();
-    for (const int card : {2, 4, 6})
+    for (const int card : {2, 4, 6, 8})
         app.tap(QString("bt_MyCard%1/tg_Bookmark1").arg(card));
     app.tap("tg_Bookmarks");
-    app.waitUntil([] { return collection().bookmarks()->cardCount() == 3; }, "three bookmarks");
+    app.waitUntil([] { return collection().bookmarks()->cardCount() == 4; }, "four bookmarks");
     const auto walk = [&](const char* button, int from, int to) {
         app.tap(QString("sc_Bookmarks/bt_MyCard%1/bt_Card").arg(from));
         app.waitUntil(
@@ -166,7 +166,8 @@ TEST_F(Collection, NextAndPreviousAfterABookmarkTakenOffInTheDetailSkipNoCard) {
         app.waitUntilGone("Popup_UGUI_MyCardDetail");
     };
     walk("bt_Next", 4, 6);
-    EXPECT_EQ(shownNumbers(*collection().bookmarks()), (QList<int>{2, 6}));
+    EXPECT_EQ(shownNumbers(*collection().bookmarks()), (QList<int>{2, 6, 8}));
+    walk("bt_Next", 8, 2); // the last one goes round to the first
     walk("bt_Prev", 6, 2);
 }
 
