@@ -131,7 +131,8 @@ bool StudyQnAPage::CheckPostMessage(const QString& message) const {
     return m_card->sentence.isEmpty() || message.compare(m_card->sentence, Qt::CaseInsensitive) != 0;
 }
 
-/// Emoji and tags go before the tests, as for memos.
+/// Emoji, tags and the characters that no one may be shown, such as tabs and direction marks, go before the tests, as
+/// for memos.
 void StudyQnAPage::OnSubmitWrite(const QString& text) {
     const QString message = PostingCheck::cleaned(text).trimmed().left(MaxLength);
     if (message.isEmpty())
