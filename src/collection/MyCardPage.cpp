@@ -75,6 +75,15 @@ std::pair<BasicCardInfoPtr, int> MyCardPage::GetNextBasicCardInfo(int index, boo
     return {m_datas[position], position};
 }
 
+std::pair<BasicCardInfoPtr, int> MyCardPage::GetNextBasicCardInfo(const BasicCardInfo& shown, int index,
+                                                                  bool next) const {
+    const auto found =
+        std::ranges::find_if(m_datas, [&shown](const BasicCardInfoPtr& card) { return isSameCard(*card, shown); });
+    if (found != m_datas.end())
+        return GetNextBasicCardInfo(int(found - m_datas.begin()), next);
+    return GetNextBasicCardInfo(next ? index - 1 : index, next);
+}
+
 int MyCardPage::rowCount(const QModelIndex& parent) const {
     if (parent.isValid())
         return 0;

@@ -95,8 +95,9 @@ public:
     /// Shows the cards again where they are, with what the learner has earned on them since.
     virtual void Refresh() {}
 
-    /// The card after or before a position of the page, going round at its ends.
-    std::pair<BasicCardInfoPtr, int> GetNextBasicCardInfo(int index, bool next) const;
+    /// The card after or before the one shown at `index`, as the page stands now: one that has left the page since,
+    /// such as a bookmark taken off, has the card that took its place after it.
+    std::pair<BasicCardInfoPtr, int> GetNextBasicCardInfo(const BasicCardInfo& shown, int index, bool next) const;
 
     int cardsPerRow() const { return m_perRow; }
     int cardCount() const { return int(m_datas.size()); }
@@ -126,6 +127,8 @@ protected:
     bool m_isInit = false;
 
 private:
+    /// The card after or before a position of the page, going round at its ends.
+    std::pair<BasicCardInfoPtr, int> GetNextBasicCardInfo(int index, bool next) const;
     Routine settle();
 
     QList<BasicCardInfoPtr> m_datas;

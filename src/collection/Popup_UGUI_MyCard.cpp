@@ -152,6 +152,7 @@ void Popup_UGUI_MyCard::OnClickPlayer() {
     PopupCreator::CreatePopup<Popup_UGUI_MyCardPlayer>()->Init(cards, isBookmark);
 }
 
-std::pair<BasicCardInfoPtr, int> Popup_UGUI_MyCard::GetNextBasicCardInfo(int index, bool next) {
-    return currentPage()->GetNextBasicCardInfo(index, next);
+std::pair<BasicCardInfoPtr, int> Popup_UGUI_MyCard::GetNextBasicCardInfo(const BasicCardInfo& shown, int index,
+                                                                         bool next) {
+    return currentPage()->GetNextBasicCardInfo(shown, index, next);
 }

@@ -46,7 +46,7 @@ public:
     Q_INVOKABLE void OnClickPlayer();
 
     /// Of the page that shows.
-    std::pair<BasicCardInfoPtr, int> GetNextBasicCardInfo(int index, bool next);
+    std::pair<BasicCardInfoPtr, int> GetNextBasicCardInfo(const BasicCardInfo& shown, int index, bool next);
     MyCardPage* currentPage();
 
     MyCardListPage* allCards() { return &m_allCards; }

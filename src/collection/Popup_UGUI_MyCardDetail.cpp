@@ -98,12 +98,12 @@ void Popup_UGUI_MyCardDetail::openStudy(int tab, const QString& event) {
     CardStudyEntry::get().open(m_Card, m_CardInfo, CardStudyEntry::Tab(tab));
 }
 
-/// Round the page that the collection shows.
+/// Round the page that the collection shows, from where the card shown stands in it now.
 void Popup_UGUI_MyCardDetail::step(bool next) {
     Popup_UGUI_MyCard* collection = Popup_UGUI_MyCard::Instance();
-    if (!collection)
+    if (!collection || !m_CardInfo)
         return;
-    const auto [info, position] = collection->GetNextBasicCardInfo(m_Index, next);
+    const auto [info, position] = collection->GetNextBasicCardInfo(*m_CardInfo, m_Index, next);
     if (!info)
         return;
     HTTPDownloader::Instance().RequestCard(info->cardDBUrl,

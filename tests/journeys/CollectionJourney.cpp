@@ -142,6 +142,35 @@ TEST_F(Collection, TenCardsFillFourRowsAndTheDetailWalksTheBookmarks) {
     EXPECT_EQ(shownNumbers(*collection().bookmarks()), QList<int>{9});
 }
 
+// A card whose bookmark is taken off in its detail leaves the bookmarks; the cards beside it are still the next ones.
+TEST_F(Collection, NextAndPreviousAfterABookmarkTakenOffInTheDetailSkipNoCard) {
+    seed({{Sentences, 8}});
+    openCollection();
+    for (const int card : {2, 4, 6, 8})
+        app.tap(QString("bt_MyCard%1/tg_Bookmark1").arg(card));
+    app.tap("tg_Bookmarks");
+    app.waitUntil([] { return collection().bookmarks()->cardCount() == 4; }, "four bookmarks");
+    const auto walk = [&](const char* button, int from, int to) {
+        app.tap(QString("sc_Bookmarks/bt_MyCard%1/bt_Card").arg(from));
+        app.waitUntil(
+            [&] {
+                return Popup_UGUI_MyCardDetail::Exists() && Popup_UGUI_MyCardDetail::Instance()->CardIndex() == from;
+            },
+            "the detail");
+        app.tap("Popup_UGUI_MyCardDetail/Card/tg_Bookmark1");
+        app.waitUntil([&] { return !shownNumbers(*collection().bookmarks()).contains(from); }, "out of the bookmarks");
+        app.tap(button);
+        app.waitUntil([&] { return Popup_UGUI_MyCardDetail::Instance()->CardIndex() == to; },
+                      QString("card %1").arg(to));
+        app.back();
+        app.waitUntilGone("Popup_UGUI_MyCardDetail");
+    };
+    walk("bt_Next", 4, 6);
+    EXPECT_EQ(shownNumbers(*collection().bookmarks()), (QList<int>{2, 6, 8}));
+    walk("bt_Next", 8, 2); // the last one goes round to the first
+    walk("bt_Prev", 6, 2);
+}
+
 TEST_F(Collection, ACardWhoseRecordCannotBeLoadedSaysSoWhereverItIsOpened) {
     seed({{Sentences, 3}});
     openCollection();
@@ -256,6 +285,11 @@ TEST_F(Collection, MemosArePostedEditedAndDeletedAndStayAsTheyWereLeft) {
     app.tap("MemoListItem0/bt_Save");
     app.waitUntilTextShows("These words can't be used: " + banned);
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_TRUE(app.isShown("MemoListItem0/tmp_Input_Edit")) << "still open, to be mended";
+    EXPECT_EQ(app.find("MemoListItem0/tmp_Input_Edit")->property("text").toString(), "a " + banned + " memo");
+    app.screenshot("StudyMemoBannedEdit");
+    app.tap("MemoListItem0/bt_Cancel");
     EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "second memo, edited") << "the old text is back";
     EXPECT_EQ(app.server.count("CardMemoModifyNtf"), 1);
 
@@ -270,6 +304,50 @@ TEST_F(Collection, MemosArePostedEditedAndDeletedAndStayAsTheyWereLeft) {
     EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "second memo, edited");
     EXPECT_FALSE(app.isShown("MemoListItem1"));
     app.waitUntilTextShows("Memo 1");
+}
+
+// A memo or a question that is not sent stays in its field for the learner to mend; one that is sent leaves it.
+TEST_F(Collection, WhatIsWrittenStaysInItsFieldUntilItIsSent) {
+    seed({{Sentences, 3}});
+    openCollection();
+    app.tap("bt_MyCard2/bt_Card");
+    app.tap("bt_Memo");
+    app.waitUntilTextShows("No memos yet. Write the first one.");
+    const auto field = [&] { return app.find("tmp_Input_Write")->property("text").toString(); };
+    const QString banned = "a " + BannedWordTable::bannedWordList().first() + " memo";
+    app.type("tmp_Input_Write", banned);
+    app.tap("bt_Write");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    EXPECT_EQ(field(), banned);
+    app.type("tmp_Input_Write", "a memo");
+    app.tap("bt_Write");
+    app.waitUntil([&] { return app.server.count("CardMemoPostingNtf") == 1; }, "the memo sent");
+    EXPECT_EQ(field(), "");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Study");
+
+    app.tap("bt_Question");
+    app.waitFor("BoardListItem0");
+    // With a tab and a zero-width space, which the server would refuse, so they go before it is sent.
+    const QString question = QString("Why\u200B so?\there");
+    app.type("tmp_Input_Write", question);
+    app.tap("bt_Write");
+    app.waitUntilTextShows("Every learner of this card can read your question.");
+    app.tap("bt_No");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_EQ(field(), question);
+    app.screenshot("StudyQuestionKept");
+    app.tap("bt_Write");
+    app.waitUntilTextShows("Every learner of this card can read your question.");
+    app.tap("bt_Yes");
+    app.waitUntil([&] { return app.server.count("BoardPostNtf") == 1; }, "the question sent");
+    EXPECT_EQ(field(), "");
+    EXPECT_EQ(app.waitForText("BoardListItem0/tmp_Post"), "Why so?here") << "posted, and the game goes on";
+    app.type("tmp_Input_Write", "And another one?");
+    app.tap("bt_Write");
+    app.waitUntilTextShows("You posted a moment ago. Please wait a little before the next post.");
+    app.tap("bt_Ok");
+    EXPECT_EQ(field(), "And another one?");
 }
 
 TEST_F(Collection, AMemoEditWhoseFirstTryFailsIsNotPutBackOverTheOneMadeAfterIt) {
@@ -944,6 +1022,52 @@ TEST_F(Player, ARecordThatArrivesForACardLeftBehindNeverReplacesTheCurrentOne) {
     ASSERT_TRUE(player.card());
     EXPECT_EQ(player.card()->cardIndex, 4);
     EXPECT_EQ(player.description()->property("sentence").toString(), kept->sentence);
+}
+
+// In a sentence course, the cards of a course that answers with words in the list are heard once the word sound is
+// on, and the choice outlasts a list without words, whether chosen in the player or met at the next opening.
+TEST_F(Player, TheWordCardsOfAMixedListPlayTheirWordsWhateverTheCurrentCourse) {
+    seed({{Sentences, 1}, {Words, 2}});
+    MyAccount::SetCurrentContentsType(Sentences);
+    openCollection();
+    app.tap("bt_MyCard1/tg_Bookmark1");
+    app.tap("bt_Filter");
+    app.tap("tg_AllCourses");
+    app.tap("bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MyCardFilter");
+    ASSERT_EQ(collection().allCards()->cardCount(), 3);
+    app.tap("bt_Player");
+    app.waitFor("sc_ScrollView");
+    Popup_UGUI_MyCardPlayer& player = *Popup_UGUI_MyCardPlayer::Instance();
+    EXPECT_FALSE(player.options()->soundVoca()) << "off at first, as for any sentence course";
+    app.tap("tg_Sound_Voca");
+    EXPECT_TRUE(player.options()->soundVoca());
+    app.screenshot("CardPlayerMixedCourses");
+
+    int words = 0;
+    QObject::connect(&AudioMixer::Instance(), &AudioMixer::voiceStarted, &player, [&](const QString& name, float) {
+        const AudioClipPtr& word = player.sounds().VocaClip();
+        words += word && name == word->name;
+    });
+    app.tap("bt_Play");
+    app.waitUntil([&] { return words > 0; }, "a word heard", 30);
+    app.tap("bt_Stop");
+
+    app.tap("tg_Bookmark");
+    ASSERT_EQ(player.cards()->rowCount(), 1) << "the sentence card alone";
+    EXPECT_FALSE(player.options()->soundVoca()) << "it has no word to play";
+    EXPECT_FALSE(app.find("tg_Sound_Voca")->isEnabled());
+    app.tap("tg_Sound_Sentence"); // each toggle keeps the options
+    app.tap("tg_Sound_Sentence");
+    app.tap("tg_Bookmark");
+    EXPECT_TRUE(player.options()->soundVoca()) << "back with the word cards";
+
+    app.tap("tg_Bookmark");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyCardPlayer");
+    app.tap("bt_Player");
+    app.waitFor("sc_ScrollView");
+    EXPECT_TRUE(Popup_UGUI_MyCardPlayer::Instance()->options()->soundVoca()) << "closed on the sentence card alone";
 }
 
 } // namespace

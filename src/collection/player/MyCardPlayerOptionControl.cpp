@@ -3,6 +3,7 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
 #include "model/ReadyLearningInfo.h"
+#include "protocol/Common.h"
 #include "tables/UtilContents.h"
 
 #include <QJsonDocument>
@@ -50,19 +51,23 @@ void MyCardPlayerOptionControl::Init(const QList<BasicCardInfoPtr>& cardList) {
     ReadyLearningInfo::Instance().LearningContentsType = ReadyLearningInfo::LearningType::All;
     m_range.Init(cardList);
     m_range.SetSliderValue();
+    // A list that holds cards of a course that answers with words lets their words be heard whatever the current
+    // course.
+    m_canPlayVoca = MyAccount::IsVoca() || std::ranges::any_of(cardList, [](const BasicCardInfoPtr& card) {
+                        return UtilContents::IsVoca(card->contentsType);
+                    });
     LoadOption();
-    m_canPlayVoca = MyAccount::IsVoca();
     emit changed();
     emit showChanged();
 }
 
+/// The word sound stays as the learner left it while a list without words plays, so that it is back for the next list
+/// with words.
 void MyCardPlayerOptionControl::LoadOption() {
     const ContentsType course = MyAccount::CurrentContentsType();
     OptionInfo = CardPlayerOptionInfo::fromJson(
         UtilPlayerPrefs::GetStringWithAccount(UtilPlayerPrefs::Type::CardPlayerOption, course),
         UtilContents::IsOnlyVoca(course));
-    if (!MyAccount::IsVoca())
-        OptionInfo.IsVocaSound = false;
 }
 
 void MyCardPlayerOptionControl::SaveOption() const {

@@ -70,9 +70,9 @@ public:
     bool showSentence() const { return OptionInfo.IsNative; }
     bool showInterpretation() const { return OptionInfo.IsInterpretation; }
     bool soundSentence() const { return OptionInfo.IsSentenceSound; }
-    bool soundVoca() const { return OptionInfo.IsVocaSound; }
+    /// The word sound plays only where the list has words to play.
+    bool soundVoca() const { return m_canPlayVoca && OptionInfo.IsVocaSound; }
     bool soundRecord() const { return OptionInfo.IsRecordedSound; }
-    bool canPlayVoca() const { return m_canPlayVoca; }
 
 signals:
     void changed();

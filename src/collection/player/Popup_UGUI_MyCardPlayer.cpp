@@ -242,7 +242,7 @@ void Popup_UGUI_MyCardPlayer::InitSound() {
     OnCenter(m_CurrentIndex);
     InitCardPlayerSound();
     const CardPlayerOptionInfo& option = m_options.OptionInfo;
-    if ((m_options.canPlayVoca() && option.IsVocaSound) || option.IsSentenceSound || option.IsRecordedSound)
+    if (m_options.soundVoca() || option.IsSentenceSound || option.IsRecordedSound)
         ++m_PlayedCardCount;
 }
 
@@ -277,7 +277,7 @@ Routine Popup_UGUI_MyCardPlayer::Delay() {
                                    m_interval =
                                        after(this, m_options.Interval() + AfterSounds, [this] { IntervalCall(); });
                            }};
-    m_sounds.Play(option.IsVocaSound, option.IsSentenceSound && !isOnlyVoca, hasVoice, 0, false, false);
+    m_sounds.Play(m_options.soundVoca(), option.IsSentenceSound && !isOnlyVoca, hasVoice, 0, false, false);
     if (m_PlayedCardCount % CardsBetweenConnectionChecks == 0) {
         Packet::Etc::RedundantConnectCheckReq({this, [this](const auto& answer) {
                                                    if (!*answer->diffAccountConnect)

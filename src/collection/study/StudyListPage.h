@@ -34,6 +34,8 @@ signals:
     void stateChanged();
     /// The count of the card's rows may have changed.
     void countChanged();
+    /// What the learner wrote has gone to the server, so the field that held it may be emptied.
+    void written();
 
 protected:
     /// Asks for the page `m_rows.page()`, through `m_pages`.

@@ -36,9 +36,10 @@ void StudyMemoPage::RefreshData() {
     restart();
 }
 
-/// Emoji and tags go before the text is tested, so that a memo of nothing but those is an empty one.
+/// Emoji, tags and the characters that no one may be shown, such as tabs and direction marks, go before the text is
+/// tested, so that a memo of nothing but those is an empty one.
 void StudyMemoPage::OnSubmitWrite(const QString& text) {
-    const QString memo = withoutEmojiAndTags(text).trimmed().left(MaxLength);
+    const QString memo = cleanedWriting(text).trimmed().left(MaxLength);
     if (memo.isEmpty())
         return;
     if (BannedWordTable::IsExistBannedWord(memo)) {
@@ -51,6 +52,7 @@ void StudyMemoPage::OnSubmitWrite(const QString& text) {
                                               AnalyticsManager::Instance().logUserAction(
                                                   "Post", {{"Message", memo}, {"Board Type", "Memo"}});
                                           }});
+    emit written();
 }
 
 void StudyMemoPage::OnClickEdit(int row) {
@@ -63,19 +65,18 @@ void StudyMemoPage::OnCancelEdit() {
     emit stateChanged();
 }
 
-/// An empty edit, or one with a banned word, leaves the memo as it was.
+/// An empty edit leaves the memo as it was. One with a banned word stays open with what was typed, to be mended.
 void StudyMemoPage::OnSubmitEdit(int row, const QString& text) {
-    m_editingRow = -1;
-    emit stateChanged();
-    if (row < 0 || row >= m_Datas.size())
-        return;
-    const QString memo = withoutEmojiAndTags(text).trimmed().left(MaxLength);
-    if (memo.isEmpty() || memo == m_Datas[row].memo)
-        return;
-    if (BannedWordTable::IsExistBannedWord(memo)) {
+    const bool isRow = row >= 0 && row < m_Datas.size();
+    const QString memo = cleanedWriting(text).trimmed().left(MaxLength);
+    if (isRow && !memo.isEmpty() && BannedWordTable::IsExistBannedWord(memo)) {
         Popup_UGUI_MessageBox::ShowBannedWords(memo);
         return;
     }
+    m_editingRow = -1;
+    emit stateChanged();
+    if (!isRow || memo.isEmpty() || memo == m_Datas[row].memo)
+        return;
     m_Datas[row].memo = memo;
     Packet::UserCard::CardMemoModifyNtf(m_Datas[row].GUID, memo);
     emit dataChanged(index(row), index(row), {Text});

@@ -39,10 +39,12 @@ ColumnLayout {
             implicitWidth: 2 * Theme.touch
             enabled: write.shownText.trim() !== ""
             text: Strings.get("study_post")
-            onClicked: {
-                view.page.OnSubmitWrite(write.text)
-                write.text = ""
-            }
+            onClicked: view.page.OnSubmitWrite(write.text)
+        }
+        // Kept until it is sent: a refused text stays for the learner to mend.
+        Connections {
+            target: view.page
+            function onWritten() { write.text = "" }
         }
     }
     ScrollList {

@@ -47,7 +47,7 @@ QStringList chunksOf(const Card& card) {
 
 } // namespace
 
-QString withoutEmojiAndTags(const QString& text) {
+QString cleanedWriting(const QString& text) {
     static const QRegularExpression tags("<.*?>");
     QString plain;
     plain.reserve(text.size());
@@ -61,7 +61,8 @@ QString withoutEmojiAndTags(const QString& text) {
         if (!unit.isSurrogate() && unit != QChar(0xFE0F) && unit != QChar(0x200D) && !isPictograph(unit))
             plain.append(unit);
     }
-    return plain.remove(tags);
+    // The server takes no text with a character that no one may be shown, such as a tab or a direction mark.
+    return StringExtension::WithoutUnshowable(plain.remove(tags), true);
 }
 
 void StudyPreviewPage::Init(const Card& card) {

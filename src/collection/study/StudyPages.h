@@ -100,5 +100,6 @@ private:
     bool m_isOffline = false;
 };
 
-/// Without the characters outside the basic plane, emoji among them, and without markup tags.
-QString withoutEmojiAndTags(const QString& text);
+/// What a learner writes on a card, as it is tested and sent: without the characters outside the basic plane, emoji
+/// among them, without markup tags and without what no one may be shown; line breaks stay.
+QString cleanedWriting(const QString& text);

@@ -59,7 +59,7 @@ void PostingCheck::handle(const ThPacket::Board::PreCheckBoardPostAck& answer, c
 }
 
 QString PostingCheck::cleaned(const QString& text) {
-    QString plain = withoutEmojiAndTags(text);
+    QString plain = cleanedWriting(text);
     while (!plain.isEmpty() && plain.back().isSpace())
         plain.chop(1);
     return plain;
@@ -131,7 +131,8 @@ bool StudyQnAPage::CheckPostMessage(const QString& message) const {
     return m_card->sentence.isEmpty() || message.compare(m_card->sentence, Qt::CaseInsensitive) != 0;
 }
 
-/// Emoji and tags go before the tests, as for memos.
+/// Emoji, tags and the characters that no one may be shown, such as tabs and direction marks, go before the tests, as
+/// for memos.
 void StudyQnAPage::OnSubmitWrite(const QString& text) {
     const QString message = PostingCheck::cleaned(text).trimmed().left(MaxLength);
     if (message.isEmpty())
@@ -156,6 +157,7 @@ void StudyQnAPage::Post(const QString& message) {
     box->OnYesCallBack = {this, [this, message] {
                               Packet::Board::BoardPostNtf(message, BoardType::StudyInCard, m_card->contentsType,
                                                           m_card->cardIndex, {this, &StudyQnAPage::RefreshData});
+                              emit written();
                           }};
 }
 

@@ -16,7 +16,7 @@ void handle(const ThPacket::Board::PreCheckBoardPostAck& answer, const Callback<
 /// The text that says how long a learner must wait before posting, and the number in it: hours up to a day, days
 /// beyond.
 std::pair<QString, int> restriction(int hours);
-/// For a post that others read: no emoji, no tags, no blank at the end.
+/// For a post that others read: written text as cleaned for the card, without a blank at the end.
 QString cleaned(const QString& text);
 } // namespace PostingCheck
 

@@ -89,8 +89,25 @@ TEST(PlayerOptions, ACourseOfWordsAlonePlaysItsWordsAndWhatCannotBeReadIsTheDefa
 }
 
 TEST(Posting, EmojiAndTagsGoBeforeATextIsTested) {
-    EXPECT_EQ(withoutEmojiAndTags("a <b>cup</b> ☕️ of 🍳tea, 1 < 2"), "a cup  of tea, 1 < 2");
-    EXPECT_TRUE(withoutEmojiAndTags("🍳<i></i>☕").trimmed().isEmpty());
+    EXPECT_EQ(cleanedWriting("a <b>cup</b> ☕️ of 🍳tea, 1 < 2"), "a cup  of tea, 1 < 2");
+    EXPECT_TRUE(cleanedWriting("🍳<i></i>☕").trimmed().isEmpty());
+}
+
+// What the server would refuse from a post, and so close the game over, never reaches it; line breaks do.
+TEST(Posting, AQuestionOrMemoLosesWhatNoOneMayBeShown) {
+    const struct {
+        QString text, sent;
+    } cases[] = {
+        {"Why\there?", "Whyhere?"},
+        {QString("Why\u200B here?\r"), "Why here?"},
+        {QString("co\u00ADffee\u200E\u2028ok\uFFFD"), "coffeeok"},
+        {"two\nlines", "two\nlines"},
+        {QString("\u200B\t\u2029"), ""},
+    };
+    for (const auto& [text, sent] : cases) {
+        EXPECT_EQ(PostingCheck::cleaned(text).trimmed(), sent) << text.toStdString();
+        EXPECT_EQ(cleanedWriting(text).trimmed(), sent) << text.toStdString();
+    }
 }
 
 TEST(Posting, AWaitOfMoreThanADayIsToldInWholeDays) {

@@ -5,6 +5,7 @@
 
 #include "core/Format.h"
 #include "core/Markup.h"
+#include "core/StringExtension.h"
 #include "social/LinkText.h"
 #include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
@@ -69,7 +70,7 @@ QString PostItem::cleaned(const QString& text, bool isGM) {
 }
 
 std::optional<QString> PostItem::sendable(const QString& text, int limit) {
-    QString post = cleaned(text).left(limit);
+    QString post = StringExtension::WithoutUnshowable(cleaned(text), true).left(limit);
     if (post.trimmed().isEmpty())
         return std::nullopt;
     if (BannedWordTable::IsExistBannedWord(post)) {

@@ -50,7 +50,9 @@ struct PostItem {
     /// The text as shown: characters outside the basic plane are dropped, and anything that looks like a tag, but for
     /// a game master's colour, bold, italic and link tags.
     static QString cleaned(const QString& text, bool isGM = false);
-    /// What a learner's writing sends: cleaned first, so that what is tested is what is sent, and cut to the limit.
+    /// What a learner's writing sends: cleaned first, so that what is tested is what is sent, then without the
+    /// characters that no one may be shown, such as tabs and direction marks, which the server refuses, and cut to the
+    /// limit.
     /// Nothing when that leaves only blanks, or when it holds a banned word, which the learner is shown.
     static std::optional<QString> sendable(const QString& text, int limit);
     /// Sends a learner's writing once they have agreed to the board's rules, which a box recalls with `description`:

@@ -109,6 +109,27 @@ TEST_F(Posts, AnEditSendsTheBoxsTextWithoutTheSentenceOrItsTags) {
     EXPECT_EQ(server.count("BoardModifyNtf"), 0) << "nothing is left to send";
 }
 
+// The server refuses a writing with a character that no one may be shown, so an edit and a comment leave them out.
+TEST_F(Posts, AnEditAndACommentOnACardsBoardSendNoTabOrDirectionMark) {
+    PostList list(PostKind::Board, 400, nullptr);
+    BoardListItem& cell = postIn(list);
+    cell.OnClickEdit();
+    cell.OnSubmitEdit(QString("Is\tthis\u200E right?"));
+    waitFor("BoardModifyNtf");
+    EXPECT_EQ(*server.last<Board::BoardModifyNtf>().message, "Isthis right?");
+
+    cell.OnClickPost();
+    waitFor("BoardCommentListReq");
+    ASSERT_TRUE(Popup_UGUI_Comment::Exists());
+    Popup_UGUI_Comment::Instance()->OnSubmitPost("Thanks\tso much\nreally");
+    for (PopupBaseImpl* open : PopupBaseManager::PopupList())
+        if (auto* box = qobject_cast<Popup_UGUI_MessageBox*>(open))
+            box->OnClickYes();
+    waitFor("BoardCommentNtf");
+    EXPECT_EQ(*server.last<Board::BoardCommentNtf>().comment, "Thanksso much\nreally") << "its line break kept";
+    PopupBaseManager::ClearAllImmediate();
+}
+
 TEST_F(Posts, ACommentIsCleanedBeforeItIsTestedForBannedWordsAndForBeingEmpty) {
     const auto post = std::make_shared<PostItem>(PostItem{.kind = PostKind::Guestbook, .GUID = QByteArray(12, 7)});
     auto* popup = PopupCreator::CreatePopup<Popup_UGUI_Comment>(std::make_shared<Board::GuestBookCommentListAck>());
