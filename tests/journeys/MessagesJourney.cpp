@@ -636,8 +636,13 @@ TEST_P(DeleteAllNews, ShowsOnlyTheNewsThatCameAfter) {
             } else {
                 app.tap("bt_DeleteAll");
             }
-            app.waitUntil([&] { return !db().exists("SELECT 1 FROM friend_news WHERE learner_id = ?", myId()); },
-                          "the news deleted");
+            // What is yet to come, as a newcomer's later greetings, stays.
+            app.waitUntil(
+                [&] {
+                    return !db().exists("SELECT 1 FROM friend_news WHERE learner_id = ? AND written <= ?", myId(),
+                                        WallClock::unixSeconds());
+                },
+                "the news deleted");
             EXPECT_TRUE(newsOf("sc_News").isEmpty());
             writeNews(70, 70, false, 100);
         },

@@ -119,8 +119,7 @@ TEST_F(Posts, AnEditAndACommentOnACardsBoardSendNoTabOrDirectionMark) {
     EXPECT_EQ(*server.last<Board::BoardModifyNtf>().message, "Isthis right?");
 
     cell.OnClickPost();
-    waitFor("BoardCommentListReq");
-    ASSERT_TRUE(Popup_UGUI_Comment::Exists());
+    ASSERT_TRUE(stepUntil([] { return Popup_UGUI_Comment::Exists(); }, 2)) << "the comments open on their answer";
     Popup_UGUI_Comment::Instance()->OnSubmitPost("Thanks\tso much\nreally");
     for (PopupBaseImpl* open : PopupBaseManager::PopupList())
         if (auto* box = qobject_cast<Popup_UGUI_MessageBox*>(open))
