@@ -243,6 +243,20 @@ TEST_F(Messages, ALineSentWithTwoQuickTapsGoesOnce) {
     EXPECT_EQ(app.server.count("ChattingMessageNtf"), 2) << "the room sends again once the line has gone";
 }
 
+/// The server refuses a line with a character that no one may be shown, which would close the game: it goes without.
+TEST_F(Messages, ALineWithATabOrADirectionMarkGoesWithoutThem) {
+    openProfileOf(firstFriend());
+    app.tap("Popup_UGUI_MyInfo/bt_Chat");
+    app.type("Popup_UGUI_Chatroom/input", QString("see\tyou\u200E soon"));
+    app.tap("Popup_UGUI_Chatroom/bt_Send");
+    app.waitUntil(
+        [&] {
+            return db().exists("SELECT 1 FROM chat_lines WHERE owner_id = ? AND message = ?", myId(),
+                               QString("seeyou soon"));
+        },
+        "the line stored");
+}
+
 /// A friend whose name looks like markup and who wrote one long word and a line of many breaks: the room shows the
 /// name as it was written, in its title too, and keeps each line inside its bubble and the bubble inside the room.
 TEST_F(Messages, AChatShowsAFriendsNameAsWrittenAndKeepsLongLinesInTheirBubbles) {

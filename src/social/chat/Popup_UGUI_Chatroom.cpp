@@ -2,6 +2,7 @@
 
 #include "content/TexturePathExtension.h"
 #include "core/Format.h"
+#include "core/StringExtension.h"
 #include "model/MyAccount.h"
 #include "model/UserExtensions.h"
 #include "protocol/Common.h"
@@ -237,8 +238,8 @@ void Popup_UGUI_Chatroom::PacketRequest(bool down) {
                                    })});
 }
 
-/// Emoji alone is not a line. The text goes as it was typed; the server and the operation trim it. While a line is on
-/// its way the box still holds it, and a second tap or Enter sends nothing.
+/// Emoji alone is not a line. The text goes as it was typed, but for what may not be shown; the server and the
+/// operation trim it. While a line is on its way the box still holds it, and a second tap or Enter sends nothing.
 void Popup_UGUI_Chatroom::OnSubmit(const QString& text) {
     if (m_isSending)
         return;
@@ -256,7 +257,9 @@ void Popup_UGUI_Chatroom::OnSubmit(const QString& text) {
     }
     SoundManager::Instance().PlaySFX("SE_6_New");
     m_isSending = true;
-    Packet::StudyMember::ChattingMessageNtf(m_friend->userGUID, text.left(LineLimit), false,
+    // Without what no one may be shown, which the server refuses, a tab or a direction mark among them.
+    Packet::StudyMember::ChattingMessageNtf(m_friend->userGUID,
+                                            StringExtension::WithoutUnshowable(text.left(LineLimit), true), false,
                                             {this, [this] {
                                                  m_isSending = false;
                                                  PacketRequest(true);
