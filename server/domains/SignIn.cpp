@@ -129,10 +129,6 @@ void forgetDevices(Call& call, const QStringList& devices) {
     }
 }
 
-void noteSuccess(Call& call, const Identity& identity) {
-    rememberDevice(call, identity.type);
-}
-
 CheckDeviceIDAck checkDevice(Call& call, const CheckDeviceIDReq& request) {
     const auto last = call.db.value<LoginType>("SELECT login_type FROM devices WHERE id = ?", request.deviceID);
     return {.newUserAutoLogin = false, .loginType = last.value_or(LoginType::Guest)};
@@ -152,7 +148,7 @@ AuthenticationAck linkToMe(Call& call, const Identity& identity, const Learner* 
     }
     if (!owner)
         link(call, identity, me);
-    noteSuccess(call, identity);
+    rememberDevice(call, identity.type);
     return {.result = Authentication::Success};
 }
 
@@ -187,7 +183,7 @@ AuthenticationAck authenticate(Call& call, const AuthenticationReq& request, boo
     forgetDevices(call, call.session.signIn(owner->id, request.deviceID));
     if (!call.session.isSignedIn())
         return {.result = Authentication::LoginRestriction};
-    noteSuccess(call, identity);
+    rememberDevice(call, identity.type);
     return {.result = Authentication::Success};
 }
 
