@@ -2,6 +2,7 @@
 
 #include "battle/BattleManager.h"
 #include "core/Format.h"
+#include "core/StringExtension.h"
 #include "engine/GameClock.h"
 #include "engine/audio/SoundData.h"
 #include "operations/Battle.h"
@@ -89,7 +90,7 @@ void BattleUIHUD::setGreetingEditable(bool editable) {
 void BattleUIHUD::OnSubmitMessage(const QString& text) {
     if (!m_isMe || !m_greetingEditable)
         return;
-    m_greeting = text.trimmed();
+    m_greeting = StringExtension::WithoutUnshowable(text, false).trimmed();
     emit changed();
     BattleManager::Instance().info().me.greetingMessage = m_greeting;
     Packet::Battle::BattleMatchingOptionNtf(m_greeting);

@@ -26,7 +26,9 @@
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 
@@ -218,6 +220,21 @@ TEST_F(Battle, TheFirstRobotIsBeatenWithFourRightSentencesAndTheLobbyComesBack) 
     EXPECT_EQ(lobby().info().unlockRobotLevel, 2) << "the next robot opens";
     app.back();
     app.waitForHome(); // the training's own entry went with its end
+}
+
+/// The server refuses a greeting with a character that no one may be shown, which would close the game: it goes
+/// without.
+TEST_F(Battle, AGreetingWithATabOrAZeroWidthSpaceGoesWithoutThem) {
+    openLobby();
+    app.type("input", QString(" Good\tluck\u200B to you "));
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    app.waitUntil(
+        [&] {
+            return app.server.db().exists("SELECT 1 FROM battle_players WHERE learner_id = ? AND greeting = ?",
+                                          idOf(MyAccount::UserGUID()), QString("Goodluck to you"));
+        },
+        "the greeting stored");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
 }
 
 TEST_F(Battle, TheLobbysSlotsAndGoodsStayInsideTheirRowsInEachLanguage) {

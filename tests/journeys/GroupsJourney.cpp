@@ -16,7 +16,9 @@
 
 #include <QImage>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -470,6 +472,25 @@ TEST_F(Groups, AnEditWhoseFirstTryFailsIsNotPutBackOverTheOneMadeAfterIt) {
                   edited);
         app.waitUntilTextShows(edited);
     }
+}
+
+/// The server refuses a notice with a character that no one may be shown, which would close the game: it goes
+/// without, its lines kept.
+TEST_F(Groups, ANoticeWithATabOrAZeroWidthSpaceGoesWithoutThem) {
+    found("Owls");
+    openGroups("JoinedUI");
+    app.type("MyStudyGroupMain/t_Notice", QString("Meet\tat\u200B nine"));
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    for (const QChar character : QString("every day"))
+        QTest::sendKeyEvent(QTest::Click, &app.window(), Qt::Key_unknown, QString(character), {});
+    app.tap("MyStudyGroupMain/bt_SaveNotice");
+    app.waitUntil(
+        [&] {
+            return db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls' AND notice = ?",
+                               QString("Meetat nine\nevery day"));
+        },
+        "the notice stored");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
 }
 
 // A member's comment goes on any post of their group: one not taken by a post without comments says that the post

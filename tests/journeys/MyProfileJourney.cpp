@@ -285,6 +285,23 @@ TEST_F(MyProfile, AGuestbookEditWhoseFirstTryFailsIsNotPutBackOverTheOneMadeAfte
     app.waitUntilTextShows("Hello all");
 }
 
+/// The server refuses a status with a character that no one may be shown, which would close the game: it goes without.
+TEST_F(MyProfile, AStatusWithATabOrAZeroWidthSpaceGoesWithoutThem) {
+    app.signIn();
+    Popup_UGUI_MyInfo::Create(MyAccount::UserGUID(), Popup_UGUI_MyInfo::TabType::Info);
+    app.waitFor("MyInfoPage/input_Mention");
+    app.type("input_Mention", QString("Learning\tevery\u200B morning"));
+    app.tap("bt_SubmitMention");
+    app.waitUntil(
+        [&] {
+            return db().exists("SELECT 1 FROM learners WHERE guid = ? AND mention = ?", MyAccount::UserGUID(),
+                               QString("Learningevery morning"));
+        },
+        "the status stored");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    EXPECT_EQ(app.waitForText("input_Mention"), "Learningevery morning");
+}
+
 TEST_F(MyProfile, AResolutionOfBlanksAloneIsNotSent) {
     app.signIn();
     PopupCreator::CreatePopup<Popup_MyResolution>();

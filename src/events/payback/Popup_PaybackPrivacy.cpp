@@ -1,6 +1,7 @@
 #include "events/payback/Popup_PaybackPrivacy.h"
 
 #include "core/Resources.h"
+#include "core/StringExtension.h"
 #include "events/payback/Popup_Payback.h"
 #include "events/payback/Popup_PaybackInputURL.h"
 #include "model/MyAccount.h"
@@ -13,6 +14,15 @@
 #include "ui/popup/PopupCreator.h"
 
 using namespace ThPacket::Promotion;
+
+namespace {
+
+/// A typed detail as it is kept and sent: one line, without what no one may be shown.
+QString typedLine(const QString& text) {
+    return StringExtension::WithoutUnshowable(text, false).trimmed();
+}
+
+} // namespace
 
 void SendPaybackDetails(const QObject* owner, std::function<void()> sent) {
     const PaybackDetails details = PaybackDetails::load();
@@ -154,11 +164,11 @@ bool Popup_PaybackPrivacy::IsComplete(bool privacy, bool bank, const PaybackDeta
 }
 
 PaybackDetails Popup_PaybackPrivacy::typed() const {
-    return {.email = m_email,
-            .phone = m_phone,
+    return {.email = typedLine(m_email),
+            .phone = typedLine(m_phone),
             .bank = m_SelectedBank ? m_selectedBankName : QString(),
-            .bankAccountNum = m_bankAccountNumber,
-            .bankAccountName = m_bankAccountName};
+            .bankAccountNum = typedLine(m_bankAccountNumber),
+            .bankAccountName = typedLine(m_bankAccountName)};
 }
 
 void Popup_PaybackPrivacy::OnClickClose() {

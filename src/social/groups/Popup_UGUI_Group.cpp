@@ -1,6 +1,7 @@
 #include "social/groups/Popup_UGUI_Group.h"
 
 #include "core/Format.h"
+#include "core/StringExtension.h"
 #include "model/MyAccount.h"
 #include "operations/StudyGroup.h"
 #include "protocol/Common.h"
@@ -30,6 +31,11 @@ template <class Tab>
 void showAnew(Tab* tab) {
     emit tab->changed();
     Popup_UGUI_Group::ShowAnew();
+}
+
+/// A typed notice or introduction as it is sent: within its length, its lines kept, without what no one may be shown.
+QString sentMessage(const QString& text) {
+    return StringExtension::WithoutUnshowable(text.left(MyStudyGroupMain::MessageLimit), true).trimmed();
 }
 
 } // namespace
@@ -78,7 +84,7 @@ void MyStudyGroupMain::SetMemberCount(const QString& text) {
 }
 
 void MyStudyGroupMain::OnSubmitNotice(const QString& text) {
-    const QString notice = text.left(MessageLimit);
+    const QString notice = sentMessage(text);
     if (BannedWordTable::IsExistBannedWord(notice)) {
         Popup_UGUI_MessageBox::ShowBannedWords(notice);
         return;
@@ -89,7 +95,7 @@ void MyStudyGroupMain::OnSubmitNotice(const QString& text) {
 }
 
 void MyStudyGroupMain::OnSubmitIntroduction(const QString& text) {
-    const QString introduction = text.left(MessageLimit);
+    const QString introduction = sentMessage(text);
     if (BannedWordTable::IsExistBannedWord(introduction)) {
         Popup_UGUI_MessageBox::ShowBannedWords(introduction);
         return;

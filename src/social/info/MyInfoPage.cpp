@@ -4,6 +4,7 @@
 #include "core/AppConfig.h"
 #include "core/BinaryDateTime.h"
 #include "core/Format.h"
+#include "core/StringExtension.h"
 #include "core/WallClock.h"
 #include "courses/start/Popup_LibrarySettings.h"
 #include "model/AccountEvents.h"
@@ -194,7 +195,7 @@ void MyInfoPage::OnChangeMention(const QString& text) {
 }
 
 void MyInfoPage::OnSubmitMention(const QString& text) {
-    const QString mention = text.left(MentionLimit);
+    const QString mention = StringExtension::WithoutUnshowable(text.left(MentionLimit), false).trimmed();
     if (!mention.isEmpty() && BannedWordTable::IsExistBannedWord(mention)) {
         Popup_UGUI_MessageBox::ShowBannedWords(mention);
         return;

@@ -1,6 +1,7 @@
 #include "social/info/Popup_MyResolution.h"
 
 #include "core/Format.h"
+#include "core/StringExtension.h"
 #include "operations/User.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -17,8 +18,8 @@ void Popup_MyResolution::OnChangeInput(const QString& text) {
 }
 
 void Popup_MyResolution::OnClickSubmit(const QString& text) {
-    const QString resolution = text.left(MAX_FEEDBACK_COUNT);
-    if (!resolution.trimmed().isEmpty()) {
+    const QString resolution = StringExtension::WithoutUnshowable(text.left(MAX_FEEDBACK_COUNT), false).trimmed();
+    if (!resolution.isEmpty()) {
         Packet::User::ChangeMentionNtf(resolution, true);
         AnalyticsManager::Instance().SetUserProperty("user_my_promise", resolution, false);
     }
