@@ -300,6 +300,7 @@ TEST_F(MyProfile, AStatusWithATabOrAZeroWidthSpaceGoesWithoutThem) {
         "the status stored");
     EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
     EXPECT_EQ(app.waitForText("input_Mention"), "Learningevery morning");
+    EXPECT_EQ(app.waitForText("MyInfoPage/t_MentionCount"), "21/100") << "the count of what was sent";
 }
 
 TEST_F(MyProfile, AResolutionOfBlanksAloneIsNotSent) {

@@ -204,5 +204,7 @@ void MyInfoPage::OnSubmitMention(const QString& text) {
     AnalyticsManager::Instance().logUserAction("Post_Mention");
     m_userInfo->Mention = mention;
     m_mention = mention;
+    // The field shows what was sent, which cleaning may have made shorter than what was typed.
+    m_mentionCount = format("{0}/{1}", mention.size(), MentionLimit);
     emit changed();
 }
