@@ -881,8 +881,10 @@ bool isInOwnGroup(Call& call, const QByteArray& post) {
                           post, call.me().id);
 }
 
-std::optional<QByteArray> postOfComment(Call& call, const QByteArray& comment) {
-    return call.db.value<QByteArray>("SELECT post_guid FROM study_group_comments WHERE guid = ?", comment);
+/// Only a comment on a writing of the learner's own group.
+bool isCommentInOwnGroup(Call& call, const QByteArray& comment) {
+    const auto post = call.db.value<QByteArray>("SELECT post_guid FROM study_group_comments WHERE guid = ?", comment);
+    return post && isInOwnGroup(call, *post);
 }
 
 /// A learner who is in no group, as one expelled while writing, writes nowhere, nor edits what they wrote there.
@@ -920,8 +922,7 @@ void likePost(Call& call, const StudyGroupGuestBookLikeUpdateNtf& notice) {
 }
 
 void likeComment(Call& call, const StudyGroupGuestBookCommentLikeUpdateNtf& notice) {
-    const auto post = postOfComment(call, notice.commentGUID);
-    if (post && isInOwnGroup(call, *post))
+    if (isCommentInOwnGroup(call, notice.commentGUID))
         like(call, notice.commentGUID, notice.like);
 }
 
@@ -956,8 +957,7 @@ void writeComment(Call& call, const StudyGroupGuestBookCommentNtf& notice) {
 }
 
 void editComment(Call& call, const StudyGroupGuestBookCommentModifyNtf& notice) {
-    const auto post = postOfComment(call, notice.commentGUID);
-    if (!post || !isInOwnGroup(call, *post))
+    if (!isCommentInOwnGroup(call, notice.commentGUID))
         return;
     call.db.run("UPDATE study_group_comments SET message = ? WHERE guid = ? AND writer_id = ?",
                 storable(notice.comment), notice.commentGUID, call.me().id);
