@@ -979,16 +979,16 @@ void cancelInvitation(Call& call, const BattleFriendStartCancelNtf&) {
 /// at random meanwhile), the invitation is withdrawn instead, as one that no longer stands is: a battle that is on is
 /// not to be left behind. Says whether the battle started.
 bool acceptInvitation(Call& call, LearnerId inviter, LearnerId invitee, bool isRobot) {
-    const bool inviterBusy = playerOf(call, inviter).battle.has_value();
+    const Player host = playerOf(call, inviter);
     const bool inviteeBusy = playerOf(call, invitee).battle.has_value() && !isRobot;
-    if (inviterBusy || inviteeBusy) {
+    if (host.battle || inviteeBusy) {
         endPending(call, inviter, Invitation::Withdrawn);
         return false;
     }
     call.db.run("UPDATE battle_invitations SET state = ? WHERE inviter_id = ?", int(Invitation::Accepted), inviter);
     const ContentsType course = call.learner(inviter)->course;
     if (isRobot) {
-        createMatch(call, Kind::Friend, course, robotFor(playerOf(call, inviter)),
+        createMatch(call, Kind::Friend, course, robotFor(host),
                     {Side{.side = 0, .learner = inviter}, Side{.side = 1, .face = invitee}});
     } else {
         createMatch(call, Kind::Friend, course, 0,
