@@ -91,22 +91,34 @@ QString emailOf(Call& call) {
     return email.value_or("");
 }
 
+enum class PasswordMatch { None, Kept, Mailed };
+
+/// The kept password first; the mailed one only while it lasts.
+PasswordMatch matchOf(Call& call, const QByteArray& kept, const QByteArray& mailed, qint64 until,
+                      const QString& digest) {
+    if (isPassword(call, kept, digest))
+        return PasswordMatch::Kept;
+    if (WallClock::unixSeconds() < until && isPassword(call, mailed, digest))
+        return PasswordMatch::Mailed;
+    return PasswordMatch::None;
+}
+
 /// A mailed password lets the owner in too, for a day, and makes the game ask for a new one. Once the old password
 /// has been used, the owner has no need of it, and whoever asked for it has none either.
 bool acceptPassword(Call& call, const Identity& identity, Learner& owner) {
     const auto [password, temporary, until] = *call.db.row<QByteArray, QByteArray, qint64>(
         "SELECT password_hash, temporary_hash, temporary_until FROM identities WHERE login_type = ? AND name = ?",
         identity.type, identity.name);
-    if (isPassword(call, password, identity.passwordDigest)) {
+    switch (matchOf(call, password, temporary, until, identity.passwordDigest)) {
+    case PasswordMatch::Kept:
         call.db.run("UPDATE identities SET temporary_hash = NULL, temporary_until = NULL "
                     "WHERE login_type = ? AND name = ?",
                     identity.type, identity.name);
         return true;
+    case PasswordMatch::Mailed: owner.flags.set(UserInfoExFlag::NeedChangePasword); return true;
+    case PasswordMatch::None: return false;
     }
-    if (WallClock::unixSeconds() >= until || !isPassword(call, temporary, identity.passwordDigest))
-        return false;
-    owner.flags.set(UserInfoExFlag::NeedChangePasword);
-    return true;
+    return false;
 }
 
 /// Writes only what has changed, so that signing in again on a device holds no other writer back for it.
@@ -232,8 +244,7 @@ bool isMyPassword(Call& call, const QString& digest) {
     if (!row)
         return false;
     const auto& [password, temporary, until] = *row;
-    return isPassword(call, password, digest) ||
-           (WallClock::unixSeconds() < until && isPassword(call, temporary, digest));
+    return matchOf(call, password, temporary, until, digest) != PasswordMatch::None;
 }
 
 /// The password is checked here and never sent: the answer names back the digest asked about only when it is right.
