@@ -243,7 +243,10 @@ void Popup_UGUI_Chatroom::PacketRequest(bool down) {
 void Popup_UGUI_Chatroom::OnSubmit(const QString& text) {
     if (m_isSending)
         return;
-    const QString shown = QString(text).removeIf([](QChar unit) { return unit.isSurrogate(); });
+    // Checked as it is sent: without what no one may be shown, which could hide a banned word or make a line of
+    // nothing.
+    const QString line = StringExtension::WithoutUnshowable(text.left(LineLimit), true);
+    const QString shown = QString(line).removeIf([](QChar unit) { return unit.isSurrogate(); });
     if (shown.trimmed().isEmpty() || !m_friend)
         return;
     if (BannedWordTable::IsExistBannedWord(shown)) {
@@ -257,9 +260,7 @@ void Popup_UGUI_Chatroom::OnSubmit(const QString& text) {
     }
     SoundManager::Instance().PlaySFX("SE_6_New");
     m_isSending = true;
-    // Without what no one may be shown, which the server refuses, a tab or a direction mark among them.
-    Packet::StudyMember::ChattingMessageNtf(m_friend->userGUID,
-                                            StringExtension::WithoutUnshowable(text.left(LineLimit), true), false,
+    Packet::StudyMember::ChattingMessageNtf(m_friend->userGUID, line, false,
                                             {this, [this] {
                                                  m_isSending = false;
                                                  PacketRequest(true);
