@@ -90,7 +90,7 @@ void BattleUIHUD::setGreetingEditable(bool editable) {
 void BattleUIHUD::OnSubmitMessage(const QString& text) {
     if (!m_isMe || !m_greetingEditable)
         return;
-    m_greeting = StringExtension::WithoutUnshowable(text, false).trimmed();
+    m_greeting = StringExtension::TypedText(text);
     emit changed();
     BattleManager::Instance().info().me.greetingMessage = m_greeting;
     Packet::Battle::BattleMatchingOptionNtf(m_greeting);

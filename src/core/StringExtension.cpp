@@ -163,6 +163,10 @@ QString WithoutUnshowable(const QString& text, bool keepsLineBreaks) {
                : QString::fromUcs4(reinterpret_cast<const char32_t*>(shown.constData()), shown.size());
 }
 
+QString TypedText(const QString& text, bool keepsLineBreaks) {
+    return WithoutUnshowable(text, keepsLineBreaks).trimmed();
+}
+
 qsizetype FirstBrokenUnit(const QString& text) {
     constexpr char16_t Joiner = 0x200D;
     const auto characterAt = [&text](qsizetype at) -> char32_t {

@@ -51,6 +51,8 @@ bool JoinsAnEmoji(char32_t before, char32_t after);
 /// and paragraph separators, halves of surrogate pairs and replacement characters; line breaks stay where
 /// `keepsLineBreaks`. The server takes a text only when this leaves it whole.
 QString WithoutUnshowable(const QString& text, bool keepsLineBreaks = false);
+/// A text that a learner typed, as it is checked and sent: without what no one may be shown, and trimmed.
+QString TypedText(const QString& text, bool keepsLineBreaks = false);
 /// The first UTF-16 unit of the text that no one may be shown: half of a surrogate pair, or a joiner that joins no
 /// emoji; -1 if there is none.
 qsizetype FirstBrokenUnit(const QString& text);

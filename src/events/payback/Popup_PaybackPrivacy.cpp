@@ -15,14 +15,7 @@
 
 using namespace ThPacket::Promotion;
 
-namespace {
-
-/// A typed detail as it is kept and sent: one line, without what no one may be shown.
-QString typedLine(const QString& text) {
-    return StringExtension::WithoutUnshowable(text, false).trimmed();
-}
-
-} // namespace
+namespace {} // namespace
 
 void SendPaybackDetails(const QObject* owner, std::function<void()> sent) {
     const PaybackDetails details = PaybackDetails::load();
@@ -164,11 +157,11 @@ bool Popup_PaybackPrivacy::IsComplete(bool privacy, bool bank, const PaybackDeta
 }
 
 PaybackDetails Popup_PaybackPrivacy::typed() const {
-    return {.email = typedLine(m_email),
-            .phone = typedLine(m_phone),
+    return {.email = StringExtension::TypedText(m_email),
+            .phone = StringExtension::TypedText(m_phone),
             .bank = m_SelectedBank ? m_selectedBankName : QString(),
-            .bankAccountNum = typedLine(m_bankAccountNumber),
-            .bankAccountName = typedLine(m_bankAccountName)};
+            .bankAccountNum = StringExtension::TypedText(m_bankAccountNumber),
+            .bankAccountName = StringExtension::TypedText(m_bankAccountName)};
 }
 
 void Popup_PaybackPrivacy::OnClickClose() {

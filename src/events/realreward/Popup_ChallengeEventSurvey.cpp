@@ -11,11 +11,6 @@ namespace {
 
 constexpr int ShortestGuardianText = 2;
 
-/// A guardian's name or relation as it is sent: one line, without what no one may be shown.
-QString sentLine(const QString& text) {
-    return StringExtension::WithoutUnshowable(text, false).trimmed();
-}
-
 } // namespace
 
 void Popup_ChallengeEventSurvey::Create() {
@@ -151,8 +146,9 @@ void Popup_ChallengeEventSurvey::setStar(double value) {
 
 void Popup_ChallengeEventSurvey::CheckNextable_Page2() {
     if (m_Page == 2) {
-        const bool isGuardianGiven = m_minorAgree && sentLine(m_Parents_Name).size() >= ShortestGuardianText &&
-                                     sentLine(m_Parents_Relation).size() >= ShortestGuardianText &&
+        const bool isGuardianGiven = m_minorAgree &&
+                                     StringExtension::TypedText(m_Parents_Name).size() >= ShortestGuardianText &&
+                                     StringExtension::TypedText(m_Parents_Relation).size() >= ShortestGuardianText &&
                                      ContactDetails::isEmailAddress(m_Parents_Mail) && m_parentsAgree;
         m_canNext = ContactDetails::isPhoneNumber(m_Phone) && (m_infoAgree || isGuardianGiven);
     }
@@ -168,7 +164,8 @@ void Popup_ChallengeEventSurvey::CheckNextable_Page3() {
 void Popup_ChallengeEventSurvey::OnClickReward() {
     if (m_Page != Pages || isClosing())
         return;
-    Packet::Etc::RealRewardEventPrivacyInfoSubmitNtf(m_Phone, m_Age, m_Star, m_IsOver14, sentLine(m_Parents_Name),
-                                                     sentLine(m_Parents_Relation), m_Parents_Mail);
+    Packet::Etc::RealRewardEventPrivacyInfoSubmitNtf(m_Phone, m_Age, m_Star, m_IsOver14,
+                                                     StringExtension::TypedText(m_Parents_Name),
+                                                     StringExtension::TypedText(m_Parents_Relation), m_Parents_Mail);
     close();
 }

@@ -33,9 +33,9 @@ void showAnew(Tab* tab) {
     Popup_UGUI_Group::ShowAnew();
 }
 
-/// A typed notice or introduction as it is sent: within its length, its lines kept, without what no one may be shown.
+/// A typed notice or introduction as it is sent: within its length, its lines kept.
 QString sentMessage(const QString& text) {
-    return StringExtension::WithoutUnshowable(text.left(MyStudyGroupMain::MessageLimit), true).trimmed();
+    return StringExtension::TypedText(text.left(MyStudyGroupMain::MessageLimit), true);
 }
 
 } // namespace

@@ -195,7 +195,7 @@ void MyInfoPage::OnChangeMention(const QString& text) {
 }
 
 void MyInfoPage::OnSubmitMention(const QString& text) {
-    const QString mention = StringExtension::WithoutUnshowable(text.left(MentionLimit), false).trimmed();
+    const QString mention = StringExtension::TypedText(text.left(MentionLimit));
     if (!mention.isEmpty() && BannedWordTable::IsExistBannedWord(mention)) {
         Popup_UGUI_MessageBox::ShowBannedWords(mention);
         return;
@@ -204,7 +204,6 @@ void MyInfoPage::OnSubmitMention(const QString& text) {
     AnalyticsManager::Instance().logUserAction("Post_Mention");
     m_userInfo->Mention = mention;
     m_mention = mention;
-    // The field shows what was sent, which cleaning may have made shorter than what was typed.
-    m_mentionCount = format("{0}/{1}", mention.size(), MentionLimit);
-    emit changed();
+    // The count is of what was sent, which cleaning may have made shorter than what was typed.
+    OnChangeMention(mention);
 }

@@ -18,7 +18,7 @@ void Popup_MyResolution::OnChangeInput(const QString& text) {
 }
 
 void Popup_MyResolution::OnClickSubmit(const QString& text) {
-    const QString resolution = StringExtension::WithoutUnshowable(text.left(MAX_FEEDBACK_COUNT), false).trimmed();
+    const QString resolution = StringExtension::TypedText(text.left(MAX_FEEDBACK_COUNT));
     if (!resolution.isEmpty()) {
         Packet::User::ChangeMentionNtf(resolution, true);
         AnalyticsManager::Instance().SetUserProperty("user_my_promise", resolution, false);
