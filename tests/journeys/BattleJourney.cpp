@@ -467,6 +467,35 @@ TEST_F(Battle, AnOpponentWhoNeverComesSendsTheLearnerBackToTheLobbyWithAWord) {
     EXPECT_EQ(app.server.count("BattleResultExitNtf"), 1);
 }
 
+// A match whose other learner's account went as they were paired names nobody: the search ends as a match that cannot
+// start does, with the way home open, and leaving it books no loss and spends nothing.
+TEST_F(Battle, AMatchThatNamesNobodyEndsTheSearchWithAWordAndTheWayHome) {
+    openLobby();
+    const int keysBefore = learnerKeys();
+    app.tap("bt_Random");
+    app.waitUntil([this] { return app.server.count("BattleLobbyStartNtf") > 0; }, "the search");
+    TestClient other = TestClient::guest(app.server, "other");
+    other.call(BattleLobbyEnterReq{});
+    other.call(BattleLobbyStartNtf{});
+    ASSERT_EQ(*other.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinded);
+    app.server.db().run("DELETE FROM learners WHERE guid = ?", *other.account()->memberItem->userGUID);
+
+    app.waitFor("Popup_UGUI_MessageBox", 10);
+    EXPECT_TRUE(app.showsText("The other learner did not come. Back to the lobby."));
+    EXPECT_FALSE(game().isStart());
+    app.screenshot("BattleMatchNamesNobody");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitFor("BattleUILobby/bt_Random");
+    EXPECT_TRUE(app.isShown("bt_Close"));
+    EXPECT_FALSE(Device::Instance().keepsScreenAwake());
+    const Record record = battleRecord();
+    EXPECT_EQ(std::pair(record.wins, record.losses), std::pair(0, 0));
+    EXPECT_EQ(learnerKeys(), keysBefore);
+    EXPECT_EQ(app.server.count("BattleResultReq"), 0);
+    app.tap("bt_Close");
+    app.waitForHome();
+}
+
 /// An opponent who leaves once the server has begun the battle gives it up, during the opening as during the battle:
 /// the learner sees the battle end as it does when it runs out, and has won it; whether or not their game has yet heard
 /// that the battle began.
