@@ -114,7 +114,8 @@ private:
     void PlayStartDirection();
     void Init();
     void AnsweringReqCallback(const ThPacket::Battle::BattleAnsweringAck& ack);
-    void SetScore();
+    /// Marks the answer with the points that the server booked for it.
+    void SetScore(int booked);
     Routine WaitDirection();
     void End();
     void OnBattleResultReq(const std::shared_ptr<ThPacket::Battle::BattleResultAck>& ack);

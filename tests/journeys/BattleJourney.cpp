@@ -222,6 +222,24 @@ TEST_F(Battle, TheFirstRobotIsBeatenWithFourRightSentencesAndTheLobbyComesBack) 
     app.waitForHome(); // the training's own entry went with its end
 }
 
+// A right answer that reaches the server after its clock has ended the battle, while the game has not heard of the
+// end yet, books nothing: the learner sees what the server booked, not the game's own reckoning.
+TEST_F(Battle, ARightAnswerAfterTheServersEndShowsTheNothingThatItBooked) {
+    openLobby();
+    startTraining();
+    app.waitUntil(questionReady, "the first question");
+    app.waitsForBackgroundWork = false;
+    app.server.inject("BattleSyncUpdateReq", {.times = TestServer::Always, .delayMs = 60'000});
+    app.server.advanceClock(301);
+    answer(true);
+    EXPECT_EQ(app.waitForText("CorrectEffect/t_Score"), "+0");
+    EXPECT_FALSE(app.isShown("CorrectEffect/t_ComboScore"));
+    EXPECT_EQ(game().myHud()->barValue(), 0);
+    app.server.heal();
+    app.waitsForBackgroundWork = true;
+    app.waitUntil([] { return game().isEnd(); }, "the end that the server has had", 30);
+}
+
 /// The server refuses a greeting with a character that no one may be shown, which would close the game: it goes
 /// without.
 TEST_F(Battle, AGreetingWithATabOrAZeroWidthSpaceGoesWithoutThem) {
