@@ -381,19 +381,14 @@ void BattleGameManager::AnsweringReqCallback(const BattleAnsweringAck& ack) {
 
 void BattleGameManager::SetScore(int booked) {
     BattleGameInfo::Me& me = m_info.MyInfo;
-    // The points shown are those that the server booked: it gives none for an answer after the battle's end, nor the
-    // rage's bonus once its own clock has ended the rage.
-    if (m_sentence->IsCorrect()) {
-        ++me.TotalComboCount;
-        m_info.TakePoint = booked;
-    } else {
-        me.TotalComboCount = 0;
-        m_info.TakePoint = 0;
-    }
+    // The points shown are those that the server booked: it gives none for an answer after the battle's end or one
+    // that it marks wrong, nor the running rage's bonus once its own clock has ended that rage. An answer that booked
+    // nothing ends the combo, as the server's own count does.
+    m_info.TakePoint = m_sentence->IsCorrect() ? booked : 0;
+    me.TotalComboCount = m_info.TakePoint > 0 ? me.TotalComboCount + 1 : 0;
     m_myHud.setCombo(QString::number(me.TotalComboCount));
     if (m_sentence->IsCorrect()) {
-        // A combo's bonus is part of what was booked; with nothing booked there was none.
-        emit answerMarked(true, m_info.TakePoint, m_info.TakePoint > 0 ? me.TotalComboCount : 0);
+        emit answerMarked(true, m_info.TakePoint, me.TotalComboCount);
         play("SE_Correct");
     } else {
         emit answerMarked(false, 0, 0);
