@@ -359,18 +359,18 @@ void BattleGameManager::AnsweringReqCallback(const BattleAnsweringAck& ack) {
     m_myHud.SetOnAngry(me.AngryCount);
     me.TotalTakePoint += ack.takePoint;
     if (me.TotalTakePoint < rules().CompletePoint) {
-        SetScore();
-        if (m_sentence->IsCorrect())
+        SetScore(ack.takePoint);
+        if (m_info.TakePoint > 0)
             m_myHud.Attack(m_info.TakePoint);
         m_myHud.setBar(me.TotalTakePoint);
         return;
     }
-    Packet::Battle::BattleSyncUpdateReq({this, [this](const auto& sync) {
+    Packet::Battle::BattleSyncUpdateReq({this, [this, taken = int(ack.takePoint)](const auto& sync) {
                                              if (sync)
                                                  SyncReqCallback(*sync);
                                              if (IsEnd)
                                                  return;
-                                             SetScore();
+                                             SetScore(taken);
                                              IsEnd = true;
                                              setTouchable(false);
                                              AndroidBackButton::RemoveAction(
@@ -379,21 +379,13 @@ void BattleGameManager::AnsweringReqCallback(const BattleAnsweringAck& ack) {
                                          }});
 }
 
-void BattleGameManager::SetScore() {
+void BattleGameManager::SetScore(int booked) {
     BattleGameInfo::Me& me = m_info.MyInfo;
-    if (m_sentence->IsCorrect()) {
-        m_info.TakePoint = rules().ChunkPoint * int(m_sentence->UserAnswer().size());
-        ++me.TotalComboCount;
-        if (me.AngryCount == rules().AngryTotalPoint)
-            m_info.TakePoint += rules().AngryBonusPoint;
-        if (m_myHud.buffs()->IsExistBuff(Kind::RunningOfRage))
-            m_info.TakePoint += 10;
-        if (me.TotalComboCount >= 2)
-            m_info.TakePoint += me.TotalComboCount;
-    } else {
-        me.TotalComboCount = 0;
-        m_info.TakePoint = 0;
-    }
+    // The points shown are those that the server booked: it gives none for an answer after the battle's end or one
+    // that it marks wrong, nor the running rage's bonus once its own clock has ended that rage. An answer that booked
+    // nothing ends the combo, as the server's own count does.
+    m_info.TakePoint = m_sentence->IsCorrect() ? booked : 0;
+    me.TotalComboCount = m_info.TakePoint > 0 ? me.TotalComboCount + 1 : 0;
     m_myHud.setCombo(QString::number(me.TotalComboCount));
     if (m_sentence->IsCorrect()) {
         emit answerMarked(true, m_info.TakePoint, me.TotalComboCount);

@@ -86,6 +86,8 @@ public:
     void Stop();
     /// Off while an answer is graded and sent, and through the endings.
     void setTouchable(bool touchable);
+    /// Gives up a battle that never started and goes back to the lobby with a word: the log's text and the box's key.
+    void CallOff(const QString& log, const QString& message);
 
     BattleGameInfo& info() { return m_info; }
     bool isStart() const { return IsStart; }
@@ -112,7 +114,8 @@ private:
     void PlayStartDirection();
     void Init();
     void AnsweringReqCallback(const ThPacket::Battle::BattleAnsweringAck& ack);
-    void SetScore();
+    /// Marks the answer with the points that the server booked for it.
+    void SetScore(int booked);
     Routine WaitDirection();
     void End();
     void OnBattleResultReq(const std::shared_ptr<ThPacket::Battle::BattleResultAck>& ack);
@@ -130,8 +133,6 @@ private:
     /// The time-over: the battle is over without a result to show, and the lobby comes back.
     void endWithoutResult();
     Routine returnAfterTimeOver();
-    /// Gives up a battle that never started and goes back to the lobby with a word: the log's text and the box's key.
-    void CallOff(const QString& log, const QString& message);
 
     BattleGameInfo m_info;
     BattleUIHUD m_myHud{true, this};

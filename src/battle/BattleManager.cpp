@@ -166,10 +166,15 @@ void BattleManager::onMatched(const BattleLobbyMatchingInfoAck& ack) {
     // A second answer, after the first has started the battle, changes nothing.
     if (m_battleStarted)
         return;
+    // An answer that names nobody (the match is gone, or the other learner's account) is a match that cannot start:
+    // it is called off, and the learner is back in the lobby, whose way home is open.
+    if (!ack.memberItem || ack.memberItem->userGUID->isEmpty()) {
+        if (m_updateLobby)
+            BattleGameManager::Instance().CallOff("Battle called off - the match names nobody", "battle_called_off");
+        return;
+    }
     m_info.other.memberInfo = ack.memberItem;
     m_info.other.greetingMessage = ack.memberGreetingMessage;
-    if (!m_info.other.memberInfo || m_info.other.memberInfo->userGUID->isEmpty())
-        return;
     m_battleStarted = true;
     BattleGameManager::Instance().otherHud()->Init(m_info.other);
     setPolls(false, false);

@@ -34,6 +34,8 @@ public:
     explicit Builder(BuildingManager& home) : m_home(home) {}
 
     void build() {
+        if (!m_isChallenge && m_info.friendRoomList.isSet() && m_guides.playFirstLearning)
+            emptyFriendRooms();
         m_rows.append<CourseInfoFeed>(FeedName::CourseInfo)
             ->Init(m_info.friendRoomList.isSet() ? *m_info.friendRoomCount : 0);
         if (hasBuildingFlag(BuildingFlag::NewChallenge))
@@ -85,12 +87,17 @@ private:
             m_rows.append<FriendsFeed>(FeedName::ManageFriend)->InitManage();
     }
 
-    void addFriendRooms() {
-        // The first lesson's guide moves a friend in itself, so it starts from an empty building.
-        if (m_guides.playFirstLearning) {
-            for (const RoomInfoPtr& room : std::exchange(m_info.friendRoomList.edit(), {}))
-                Packet::Room::DeleteRoomNtf(room->roomGUID);
+    /// The first lesson's guide moves a friend in itself, so it starts from an empty building: the rooms go, and the
+    /// course's count of rooms with them.
+    void emptyFriendRooms() {
+        for (const RoomInfoPtr& room : std::exchange(m_info.friendRoomList.edit(), {})) {
+            Packet::Room::DeleteRoomNtf(room->roomGUID);
+            if (room->contentsType == m_course)
+                m_info.friendRoomCount = qint16(std::max(0, *m_info.friendRoomCount - 1));
         }
+    }
+
+    void addFriendRooms() {
         const auto isOfCourse = [this](const RoomInfoPtr& room) { return room->contentsType == m_course; };
         m_home.AddFriendFeed(m_rows.rowCount(), false)
             ->setActive(std::ranges::any_of(*m_info.friendRoomList, isOfCourse) && !isFirstRun());

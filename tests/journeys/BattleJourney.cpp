@@ -222,6 +222,24 @@ TEST_F(Battle, TheFirstRobotIsBeatenWithFourRightSentencesAndTheLobbyComesBack) 
     app.waitForHome(); // the training's own entry went with its end
 }
 
+// A right answer that reaches the server after its clock has ended the battle, while the game has not heard of the
+// end yet, books nothing: the learner sees what the server booked, not the game's own reckoning.
+TEST_F(Battle, ARightAnswerAfterTheServersEndShowsTheNothingThatItBooked) {
+    openLobby();
+    startTraining();
+    app.waitUntil(questionReady, "the first question");
+    app.waitsForBackgroundWork = false;
+    app.server.inject("BattleSyncUpdateReq", {.times = TestServer::Always, .delayMs = 60'000});
+    app.server.advanceClock(301);
+    answer(true);
+    EXPECT_EQ(app.waitForText("CorrectEffect/t_Score"), "+0");
+    EXPECT_FALSE(app.isShown("CorrectEffect/t_ComboScore"));
+    EXPECT_EQ(game().myHud()->barValue(), 0);
+    app.server.heal();
+    app.waitsForBackgroundWork = true;
+    app.waitUntil([] { return game().isEnd(); }, "the end that the server has had", 30);
+}
+
 /// The server refuses a greeting with a character that no one may be shown, which would close the game: it goes
 /// without.
 TEST_F(Battle, AGreetingWithATabOrAZeroWidthSpaceGoesWithoutThem) {
@@ -465,6 +483,35 @@ TEST_F(Battle, AnOpponentWhoNeverComesSendsTheLearnerBackToTheLobbyWithAWord) {
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
     app.waitFor("BattleUILobby/bt_Random");
     EXPECT_EQ(app.server.count("BattleResultExitNtf"), 1);
+}
+
+// A match whose other learner's account went as they were paired names nobody: the search ends as a match that cannot
+// start does, with the way home open, and leaving it books no loss and spends nothing.
+TEST_F(Battle, AMatchThatNamesNobodyEndsTheSearchWithAWordAndTheWayHome) {
+    openLobby();
+    const int keysBefore = learnerKeys();
+    app.tap("bt_Random");
+    app.waitUntil([this] { return app.server.count("BattleLobbyStartNtf") > 0; }, "the search");
+    TestClient other = TestClient::guest(app.server, "other");
+    other.call(BattleLobbyEnterReq{});
+    other.call(BattleLobbyStartNtf{});
+    ASSERT_EQ(*other.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinded);
+    app.server.db().run("DELETE FROM learners WHERE guid = ?", *other.account()->memberItem->userGUID);
+
+    app.waitFor("Popup_UGUI_MessageBox", 10);
+    EXPECT_TRUE(app.showsText("The other learner did not come. Back to the lobby."));
+    EXPECT_FALSE(game().isStart());
+    app.screenshot("BattleMatchNamesNobody");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitFor("BattleUILobby/bt_Random");
+    EXPECT_TRUE(app.isShown("bt_Close"));
+    EXPECT_FALSE(Device::Instance().keepsScreenAwake());
+    const Record record = battleRecord();
+    EXPECT_EQ(std::pair(record.wins, record.losses), std::pair(0, 0));
+    EXPECT_EQ(learnerKeys(), keysBefore);
+    EXPECT_EQ(app.server.count("BattleResultReq"), 0);
+    app.tap("bt_Close");
+    app.waitForHome();
 }
 
 /// An opponent who leaves once the server has begun the battle gives it up, during the opening as during the battle:

@@ -5,6 +5,7 @@
 #include "exam/placement/Popup_PlacementLearning.h"
 #include "lesson/engine/LearningManager.h"
 #include "model/MyAccount.h"
+#include "navigation/LoadLevelController.h"
 #include "model/TutorialController.h"
 #include "protocol/Login.h"
 #include "support/Journey.h"
@@ -243,6 +244,28 @@ TEST_F(FirstLessons, TheGuideLeadsFromTheClassroomThroughAFriendsInvitationToThe
     EXPECT_FALSE(TutorialController::Instance().playFirstLearning);
     EXPECT_TRUE(TutorialController::Instance().CheckGuide(Guide::FirstLearning_FriendRoom));
     EXPECT_EQ(UtilPlayerPrefs::GetIntWithAccount(UtilPlayerPrefs::Type::FirstGuid), 1);
+}
+
+// The guide starts from an empty building and deletes the open friend rooms; the course row counts those that remain.
+TEST_F(FirstLessons, TheCourseRowCountsOnlyTheFriendRoomsThatTheGuideLeaves) {
+    signInAs(app);
+    const auto roomsOnTheServer = [this] {
+        return *app.server.db().value<int>("SELECT count(*) FROM friend_rooms f JOIN learners l ON l.id = f.learner_id "
+                                           "WHERE l.guid = ? AND f.course = ?",
+                                           MyAccount::UserGUID(), int(MyAccount::CurrentContentsType()));
+    };
+    const int before = roomsOnTheServer();
+    TutorialController::Instance().SetAllGuideData(false);
+    FirstLearningPlayMaker::Instance().Init();
+    app.waitUntil([] { return TutorialController::Instance().playFirstLearning; }, "the guide to start");
+    LoadLevelController::LoadLevelBuilding(); // home is built again while the guide plays
+    app.waitForHome();
+    app.waitUntil([this] { return app.server.count("DeleteRoomNtf") > 0; }, "the rooms to go");
+    app.step(1);
+    const int left = roomsOnTheServer();
+    ASSERT_LT(left, before) << "the guide deleted some";
+    const int total = *MyAccount::ContentsInfo()->totalFriendRoomCount;
+    EXPECT_EQ(app.waitForText("t_StudyFriendsCount"), QString("%1/%2").arg(left).arg(total));
 }
 
 TEST_F(FirstLessons, TheLessonTutorialPointsTheWayThroughALessonsStepsAndEndsAtItsResult) {
