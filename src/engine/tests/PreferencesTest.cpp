@@ -14,7 +14,6 @@
 
 #include <csignal>
 #include <optional>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,24 +70,6 @@ TEST_F(StoredPreferences, ReachTheDiskOnPauseAndSoonAfterAChange) {
         QCoreApplication::processEvents();
     EXPECT_TRUE(onDisk().contains("second"));
 }
-
-/// While it lives, this process can open no more files.
-class NoFileLeft {
-public:
-    NoFileLeft() {
-        getrlimit(RLIMIT_NOFILE, &m_usual);
-        const int next = dup(0); // the lowest number free
-        close(next);
-        const rlimit none{static_cast<rlim_t>(next), m_usual.rlim_max};
-        setrlimit(RLIMIT_NOFILE, &none);
-    }
-    ~NoFileLeft() { setrlimit(RLIMIT_NOFILE, &m_usual); }
-    NoFileLeft(const NoFileLeft&) = delete;
-    NoFileLeft& operator=(const NoFileLeft&) = delete;
-
-private:
-    rlimit m_usual{};
-};
 
 TEST_F(StoredPreferences, ADamagedFileIsReportedAndSetAsideButOneThatCannotBeOpenedIsKept) {
     Preferences::SetInt("count", 7);
