@@ -24,7 +24,7 @@ bool mayHaveKeyring() {
     return !Device::isSimulated();
 }
 
-/// A secret that an earlier version kept among the plain preferences.
+/// Drops the copy of a secret that an earlier version kept among the plain preferences.
 void dropPlainCopy(const QString& key) {
     if (!Preferences::HasKey(key))
         return;
@@ -105,9 +105,10 @@ private:
         job.start();
     }
 
+    /// The plain copy of a secret being moved goes only once the file names the secret's new place: with the file
+    /// unwritten, it is still the only way back to the secret.
     void recordStored(const QString& key, const QJsonValue& entry) {
-        record(key, entry);
-        if (m_adopting.remove(key))
+        if (record(key, entry) && m_adopting.remove(key))
             dropPlainCopy(key);
     }
 
@@ -140,9 +141,9 @@ private:
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 
-    void record(const QString& key, const QJsonValue& entry) {
+    bool record(const QString& key, const QJsonValue& entry) {
         m_entries.insert(key, entry); // An undefined value takes the key out.
-        m_file.write(m_entries);
+        return m_file.write(m_entries);
     }
 
     const bool m_hasKeyring = mayHaveKeyring();

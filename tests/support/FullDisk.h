@@ -1,6 +1,7 @@
 #pragma once
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -25,7 +26,7 @@ private:
 /// that fails, whether it is made at once or only when a buffer is flushed.
 class FullDisk : LoweredLimit {
 public:
-    explicit FullDisk(rlim_t room = 16) : LoweredLimit(RLIMIT_FSIZE, room) { std::signal(SIGXFSZ, SIG_IGN); }
+    explicit FullDisk(rlim_t room = 16) : LoweredLimit((std::signal(SIGXFSZ, SIG_IGN), RLIMIT_FSIZE), room) {}
 };
 
 /// While it lives, this process can open no more files.
@@ -35,7 +36,7 @@ public:
 
 private:
     static rlim_t lowestFree() {
-        const int next = dup(0);
+        const int next = fcntl(STDERR_FILENO, F_DUPFD, 0);
         close(next);
         return static_cast<rlim_t>(next);
     }
