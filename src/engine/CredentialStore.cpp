@@ -24,6 +24,14 @@ bool mayHaveKeyring() {
     return !Device::isSimulated();
 }
 
+/// Drops the copy of a secret that an earlier version kept among the plain preferences.
+void dropPlainCopy(const QString& key) {
+    if (!Preferences::HasKey(key))
+        return;
+    Preferences::DeleteKey(key);
+    Preferences::Save();
+}
+
 /// The file names every secret, so that the keyring is asked only for what it has. An entry is `true` for a secret
 /// in the keyring, and otherwise the secret itself.
 class Vault : public QObject, public NonMonoSingletonBase<Vault> {
@@ -38,11 +46,16 @@ public:
     }
 
     ~Vault() override {
-        for (const QString& key : std::as_const(m_unsaved))
-            record(key, m_secrets.value(key));
+        // One still being moved out of the plain preferences stays there, and moves on the next run.
+        for (const QString& key : std::as_const(m_unsaved)) {
+            if (!m_adopting.contains(key))
+                record(key, m_secrets.value(key));
+        }
     }
 
     bool contains(const QString& key) const { return m_secrets.contains(key) || m_entries.contains(key); }
+    /// Whether the file names it, so that it is found on the next run.
+    bool isRecorded(const QString& key) const { return m_entries.contains(key) && !m_unsaved.contains(key); }
 
     QString get(const QString& key) {
         if (const QPointer<QKeychain::Job> job = m_fetches.take(key))
@@ -51,20 +64,15 @@ public:
     }
 
     void set(const QString& key, const QString& secret) {
-        m_fetches.remove(key);
-        m_secrets.insert(key, secret);
-        if (!m_hasKeyring)
-            return record(key, secret);
+        m_adopting.remove(key);
+        store(key, secret);
+    }
 
-        m_unsaved.insert(key);
-        auto& job = makeJob<QKeychain::WritePasswordJob>(key);
-        job.setTextData(secret);
-        connect(&job, &QKeychain::Job::finished, this, [this, key, secret](QKeychain::Job* finished) {
-            const bool isStillWanted = m_secrets.value(key) == secret && m_unsaved.remove(key);
-            if (isStillWanted)
-                record(key, finished->error() == QKeychain::NoError ? QJsonValue(true) : QJsonValue(secret));
-        });
-        job.start();
+    /// Takes in the plain preferences' copy, which is dropped once the secret is recorded here: a run killed before
+    /// then still finds it there.
+    void adopt(const QString& key, const QString& secret) {
+        m_adopting.insert(key);
+        store(key, secret);
     }
 
     void remove(const QString& key) {
@@ -73,12 +81,37 @@ public:
         m_fetches.remove(key);
         m_secrets.remove(key);
         m_unsaved.remove(key);
+        m_adopting.remove(key);
         record(key, QJsonValue::Undefined);
         if (m_hasKeyring)
             makeJob<QKeychain::DeletePasswordJob>(key).start();
     }
 
 private:
+    void store(const QString& key, const QString& secret) {
+        m_fetches.remove(key);
+        m_secrets.insert(key, secret);
+        if (!m_hasKeyring)
+            return recordStored(key, secret);
+
+        m_unsaved.insert(key);
+        auto& job = makeJob<QKeychain::WritePasswordJob>(key);
+        job.setTextData(secret);
+        connect(&job, &QKeychain::Job::finished, this, [this, key, secret](QKeychain::Job* finished) {
+            const bool isStillWanted = m_secrets.value(key) == secret && m_unsaved.remove(key);
+            if (isStillWanted)
+                recordStored(key, finished->error() == QKeychain::NoError ? QJsonValue(true) : QJsonValue(secret));
+        });
+        job.start();
+    }
+
+    /// The plain copy of a secret being moved goes only once the file names the secret's new place: with the file
+    /// unwritten, it is still the only way back to the secret.
+    void recordStored(const QString& key, const QJsonValue& entry) {
+        if (record(key, entry) && m_adopting.remove(key))
+            dropPlainCopy(key);
+    }
+
     /// A job deletes itself when it has finished.
     template <class Job>
     Job& makeJob(const QString& key) const {
@@ -108,9 +141,9 @@ private:
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 
-    void record(const QString& key, const QJsonValue& entry) {
+    bool record(const QString& key, const QJsonValue& entry) {
         m_entries.insert(key, entry); // An undefined value takes the key out.
-        m_file.write(m_entries);
+        return m_file.write(m_entries);
     }
 
     const bool m_hasKeyring = mayHaveKeyring();
@@ -119,20 +152,19 @@ private:
     QJsonObject m_entries = m_file.read();
     QHash<QString, QString> m_secrets;
     QHash<QString, QPointer<QKeychain::Job>> m_fetches;
-    QSet<QString> m_unsaved; ///< On their way into the keyring.
+    QSet<QString> m_unsaved;  ///< On their way into the keyring.
+    QSet<QString> m_adopting; ///< Those of them that the plain preferences still hold.
 };
 
-void dropPlainCopy(const QString& key) {
+void adoptPlainCopy(const QString& key) {
     if (!Preferences::HasKey(key))
         return;
-    Preferences::DeleteKey(key);
-    Preferences::Save();
-}
-
-void adoptPlainCopy(const QString& key) {
-    if (Preferences::HasKey(key) && !Vault::Instance().contains(key))
-        Vault::Instance().set(key, Preferences::GetString(key));
-    dropPlainCopy(key);
+    Vault& vault = Vault::Instance();
+    if (vault.isRecorded(key))
+        dropPlainCopy(key);
+    else if (!vault.contains(key))
+        vault.adopt(key, Preferences::GetString(key));
+    // Otherwise it is on its way into the keyring, and the plain copy goes once it is there.
 }
 
 } // namespace

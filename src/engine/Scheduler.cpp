@@ -91,9 +91,9 @@ void Scheduler::runDeferred() {
 }
 
 void Scheduler::resumeDue(bool atFrameEnd) {
-    // Routines that start meanwhile are appended, and wait for the next pass.
-    for (size_t i = 0, count = m_routines.size(); i < count; ++i) {
-        const auto routine = m_routines[i];
+    // A copy: routines that start meanwhile wait for the next pass, and a routine that runs frames of its own, as a
+    // local event loop does, has the routines that ended in them cleared out of the list. Those no longer wait.
+    for (const auto& routine : std::vector(m_routines)) {
         if (routine->isWaiting && routine->condition.atFrameEnd == atFrameEnd && isDue(*routine))
             resume(routine);
     }

@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,16 +71,52 @@ TEST_F(StoredPreferences, ReachTheDiskOnPauseAndSoonAfterAChange) {
     EXPECT_TRUE(onDisk().contains("second"));
 }
 
-TEST_F(StoredPreferences, ADamagedFileIsReportedAndSetAside) {
-    QFile file(DataFolder::filePath("preferences.json"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("{\"count\": {\"in");
-    file.close();
+TEST_F(StoredPreferences, ADamagedFileIsReportedAndSetAsideButOneThatCannotBeOpenedIsKept) {
+    Preferences::SetInt("count", 7);
+    ASSERT_TRUE(Preferences::Save());
+    const QByteArray whole = onDisk();
+    const QString path = DataFolder::filePath("preferences.json");
 
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Preferences::GetInt("count", 5), 5);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("preferences.json is damaged"), std::string::npos);
-    EXPECT_TRUE(QFile::exists(file.fileName() + ".damaged"));
+    struct Case {
+        const char* name;
+        QByteArray text;
+        bool isOpenable;
+        const char* told;
+        bool isSetAside;
+    };
+    for (const auto& [name, text, isOpenable, told, isSetAside] : {
+             Case{"cut short", "{\"count\": {\"in", true, "preferences.json is damaged", true},
+             Case{"not an object", "[1, 2]", true, "preferences.json is damaged", true},
+             Case{"too many files open", whole, false, "preferences.json cannot be read", false},
+         }) {
+        SCOPED_TRACE(name);
+        QFile::remove(path + ".damaged");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        restartEngine();
+
+        testing::internal::CaptureStderr();
+        {
+            std::optional<NoFileLeft> noFileLeft;
+            if (!isOpenable)
+                noFileLeft.emplace();
+            EXPECT_EQ(Preferences::GetInt("count", 5), 5);
+        }
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(told), std::string::npos);
+        EXPECT_EQ(QFile::exists(path + ".damaged"), isSetAside);
+
+        Preferences::SetInt("other", 1);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Preferences::Save(), isSetAside) << "a file that could not be read is not written over";
+        testing::internal::GetCapturedStderr();
+        if (!isSetAside) {
+            EXPECT_EQ(onDisk(), whole);
+            restartEngine();
+            EXPECT_EQ(Preferences::GetInt("count", 5), 7) << "read whole on the next run";
+        }
+    }
 }
 
 TEST_F(StoredPreferences, BeingKilledWhileWritingLosesNothingEarlier) {

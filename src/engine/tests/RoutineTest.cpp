@@ -33,6 +33,13 @@ public:
 
     Routine report(std::function<Wait()> wait) { m_log << (co_await wait() ? "came" : "timed out"); }
 
+    /// Waits a frame, then does what may run frames of its own, as a wait in a local event loop does.
+    Routine nest(std::function<void()> inside) {
+        co_await nextFrame();
+        inside();
+        m_log << "nested";
+    }
+
 private:
     QStringList& m_log;
 };
@@ -92,6 +99,21 @@ TEST_F(Routines, WaitsTellWhetherTheyTimedOut) {
     sender.reset();
     step(0.1);
     EXPECT_EQ(log.size(), 1) << "a dead sender must not leave the routine hanging";
+}
+
+TEST_F(Routines, FramesRunFromInsideARoutineLeaveTheOuterFrameWhole) {
+    bool flag = false;
+    actor.nest([&] {
+        GameClock::instance().step(); // the next routine ends in here and is cleared away
+        flag = true;
+    });
+    actor.say("inner", 0);
+    actor.report([&] { return until([&] { return flag; }); });
+    actor.say("later", 1);
+    step();
+    EXPECT_EQ(std::exchange(log, {}), QStringList({"inner", "inner left", "nested", "came"}));
+    step(1);
+    EXPECT_EQ(log, QStringList({"later", "later left"})) << "each routine resumed once";
 }
 
 TEST(RealTimeClock, MakesFramesOnlyWhenAsked) {

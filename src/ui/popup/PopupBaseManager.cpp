@@ -213,7 +213,9 @@ bool PopupBaseManager::canShow(const QMetaObject& type) {
 }
 
 void PopupBaseManager::markIfQueued(PopupBaseImpl& popup) {
-    if (std::ranges::count(m_schedule, popup.name(), &SequencePopupScheduleInfo::EventPopupName) > 0)
+    // Only the queue's first entry is being shown, and a marked popup's closing takes that entry off: one of a type
+    // further back, opened from the first, is not the queue's yet.
+    if (!m_schedule.isEmpty() && m_schedule.first().EventPopupName == popup.name())
         popup.m_isSequencePopup = true;
 }
 

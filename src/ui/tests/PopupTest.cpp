@@ -139,6 +139,19 @@ TEST_F(Popups, TheQueueGetsPastAPopupThatWasOpenAlreadyAndAnOpenerThatDied) {
     EXPECT_EQ(open(), "Third");
 }
 
+TEST_F(Popups, APopupOpenedFromAQueuedOneIsNotTakenForTheNextInTheQueue) {
+    PopupCreator::CreateSequencePopup<First>();
+    PopupCreator::CreateSequencePopup<Second>();
+    PopupCreator::CreatePopup<Second>(); // asked for from the first, which stays open under it
+    EXPECT_EQ(open(), "First Second");
+    closeFront();
+    EXPECT_EQ(open(), "First") << "the first's place in the queue is kept";
+    closeFront();
+    EXPECT_EQ(open(), "Second");
+    closeFront();
+    EXPECT_EQ(open(), "");
+}
+
 TEST_F(Popups, TheQueueWaitsWhileWhatTheLearnerAskedForIsOpenThroughToItsLastStep) {
     PopupCreator::CreateSequencePopup<First>();
     PopupCreator::CreateSequencePopup<Second>();
