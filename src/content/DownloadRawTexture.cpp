@@ -68,7 +68,9 @@ PaintedPicture loadResource(const QString& path, QSize drawn) {
 
 QImage SharedTextureController::GetTexture(const QString& name, QSize drawn, std::optional<int> version) {
     const auto shared = Instance().m_textures.constFind(name);
-    if (shared == Instance().m_textures.cend() || (version && shared->version != version))
+    // A copy of the version asked for or of a later one will do: a list whose records are older than the view that
+    // fetched the newer photo shows that one, and does not fetch the older back over it.
+    if (shared == Instance().m_textures.cend() || (version && !(shared->version && *shared->version >= *version)))
         return {};
     const QSize size = shared->image.size();
     const bool covers = drawn.isEmpty() || (size.width() >= drawn.width() && size.height() >= drawn.height());
