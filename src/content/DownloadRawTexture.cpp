@@ -66,9 +66,11 @@ PaintedPicture loadResource(const QString& path, QSize drawn) {
 
 } // namespace
 
-QImage SharedTextureController::GetTexture(const QString& name, QSize drawn) {
+QImage SharedTextureController::GetTexture(const QString& name, QSize drawn, std::optional<int> version) {
     const auto shared = Instance().m_textures.constFind(name);
-    if (shared == Instance().m_textures.cend())
+    // A copy of the version asked for or of a later one will do: a list whose records are older than the view that
+    // fetched the newer photo shows that one, and does not fetch the older back over it.
+    if (shared == Instance().m_textures.cend() || (version && !(shared->version && *shared->version >= *version)))
         return {};
     const QSize size = shared->image.size();
     const bool covers = drawn.isEmpty() || (size.width() >= drawn.width() && size.height() >= drawn.height());
@@ -91,7 +93,7 @@ bool DownloadRawTexture::StartDownload(const QString& name, const QString& url, 
     if (!isActiveInHierarchy(this))
         return false;
     m_version = version;
-    if (prepare(name, url))
+    if (prepare(name, url, version))
         m_download.StartDownload(QString::number(version));
     return true;
 }
@@ -100,7 +102,7 @@ bool DownloadRawTexture::StartDownloadWithoutVersion(const QString& name, const 
     if (!isActiveInHierarchy(this))
         return false;
     m_isPixelPerfect = isPixelPerfect;
-    if (prepare(name, url))
+    if (prepare(name, url, std::nullopt))
         m_download.StartDownloadWithoutVersion();
     return true;
 }
@@ -193,17 +195,18 @@ void DownloadRawTexture::stopReading() {
     m_reading.clear();
 }
 
-bool DownloadRawTexture::prepare(const QString& name, const QString& url) {
+bool DownloadRawTexture::prepare(const QString& name, const QString& url, std::optional<int> version) {
     stopRoutines(this);
     m_texName = name;
+    m_sharedVersion = version;
     m_download.InitDownloadInfo(name, url);
-    m_isDownloading = !showShared(m_download.cachedPath(), m_isPixelPerfect);
+    m_isDownloading = !showShared(m_download.cachedPath(), m_isPixelPerfect, {}, version);
     m_isDownloaded |= !m_isDownloading;
     return m_isDownloading;
 }
 
-bool DownloadRawTexture::showShared(const QString& name, bool atNativeSize, QSize drawn) {
-    const QImage shared = IsSharedTexture ? SharedTextureController::GetTexture(name, drawn) : QImage();
+bool DownloadRawTexture::showShared(const QString& name, bool atNativeSize, QSize drawn, std::optional<int> version) {
+    const QImage shared = IsSharedTexture ? SharedTextureController::GetTexture(name, drawn, version) : QImage();
     if (!shared.isNull())
         showTexture(shared, atNativeSize);
     return !shared.isNull();
@@ -211,7 +214,7 @@ bool DownloadRawTexture::showShared(const QString& name, bool atNativeSize, QSiz
 
 void DownloadRawTexture::show(const QString& name, const QImage& texture, bool atNativeSize) {
     if (IsSharedTexture)
-        SharedTextureController::AddTexture(name, texture);
+        SharedTextureController::AddTexture(name, texture, m_sharedVersion);
     showTexture(texture, atNativeSize);
 }
 

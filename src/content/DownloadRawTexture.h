@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 enum class ContentsType : qint32;
 
@@ -21,19 +22,21 @@ struct PaintedPicture {
 using PicturePainter = std::function<PaintedPicture(const QString& name, QSize drawn)>;
 
 /// One copy of each picture that several components show, by cache path or resource path. A built-in picture is kept
-/// at the size that it was read for, and only while something shows it: it can always be read again.
+/// at the size that it was read for, and only while something shows it: it can always be read again. A downloaded one
+/// is kept with the version that it was fetched for, if it has one, since a photo changes under the same path.
 class SharedTextureController : public NonMonoSingletonBase<SharedTextureController> {
 public:
-    static void AddTexture(const QString& name, const QImage& texture) {
-        Instance().m_textures.insert(name, {texture, true, false});
+    static void AddTexture(const QString& name, const QImage& texture, std::optional<int> version = std::nullopt) {
+        Instance().m_textures.insert(name, {texture, true, false, version});
     }
     /// `isWhole` says whether it was read at its own size, and so is as sharp as it can be at any size.
     static void AddBuiltIn(const QString& name, const QImage& texture, bool isWhole) {
-        Instance().m_textures.insert(name, {texture, isWhole, true});
+        Instance().m_textures.insert(name, {texture, isWhole, true, std::nullopt});
     }
     static void RemoveTexture(const QString& name) { Instance().m_textures.remove(name); }
-    /// Null if there is none, or if the one there is smaller than `drawn` in either direction.
-    static QImage GetTexture(const QString& name, QSize drawn = {});
+    /// Null if there is none, or if the one there is smaller than `drawn` in either direction. With a version, null
+    /// unless the one there was kept for that very version.
+    static QImage GetTexture(const QString& name, QSize drawn = {}, std::optional<int> version = std::nullopt);
     /// Lets go of the built-in pictures that nothing shows any more.
     static void ReleaseUnused();
     static void DestroyAll() { Instance().m_textures.clear(); }
@@ -43,6 +46,7 @@ private:
         QImage image;
         bool isWhole;
         bool isBuiltIn;
+        std::optional<int> version;
     };
     QHash<QString, Shared> m_textures;
 };
@@ -103,9 +107,10 @@ signals:
 private:
     /// Shows nothing more of the resource being read; what it paints still goes into the shared table.
     void stopReading();
-    /// False if the shared table had the picture.
-    bool prepare(const QString& name, const QString& url);
-    bool showShared(const QString& name, bool atNativeSize, QSize drawn = {});
+    /// False if the shared table had the picture, of that version if one is given.
+    bool prepare(const QString& name, const QString& url, std::optional<int> version);
+    bool showShared(const QString& name, bool atNativeSize, QSize drawn = {},
+                    std::optional<int> version = std::nullopt);
     void show(const QString& name, const QImage& texture, bool atNativeSize);
     void showBuiltIn(const QString& path, const QImage& texture, bool isWhole, bool atNativeSize, bool isShared);
     void OnDownloaded();
@@ -114,6 +119,8 @@ private:
     QPointer<QObject> m_reading; ///< Watches the resource being read off the main thread; it deletes itself.
     QString m_texName;
     int m_version = -1;
+    /// The version that the download on its way was started for, if any: the shared table keeps it with the picture.
+    std::optional<int> m_sharedVersion;
     bool m_isPixelPerfect = false;
     bool m_isDownloading = false;
     bool m_isDownloaded = false;

@@ -229,6 +229,9 @@ Routine HTTPDownloader::fetchCard(QString url, DescribeFailure describe, Callbac
             card = parseCard(request.body());
         else
             ErrorLog(describe(request), {}, ClientLogType::Log);
+        // Kept on disk, a broken record would come back as not modified at every later request.
+        if (request.isSuccess() && !card)
+            HttpDiskCache::remove(url);
         return request.isSuccess();
     });
     if (card)
@@ -276,8 +279,10 @@ Routine HTTPDownloader::showImage(QString url, QPointer<RawImage> widget, int tr
     // One that cannot be read is fetched again, as a failed request is.
     for (double pause = FirstRetryPause; texture.isNull() && tries-- > 0; pause *= RetryPauseGrowth) {
         QByteArray body;
-        co_await fetch(url, 1, [&body](const WebRequest& request) {
-            if (request.isSuccess())
+        bool isAnswered = false;
+        co_await fetch(url, 1, [&](const WebRequest& request) {
+            isAnswered = request.isSuccess();
+            if (isAnswered)
                 body = request.body();
             return true;
         });
@@ -288,6 +293,9 @@ Routine HTTPDownloader::showImage(QString url, QPointer<RawImage> widget, int tr
             if (reading.future().resultCount() > 0)
                 std::tie(texture, whole) = reading.result();
         }
+        // Or the next try would hear that it has not changed, and read the same bytes.
+        if (isAnswered && texture.isNull())
+            HttpDiskCache::remove(url);
         if (texture.isNull() && tries > 0)
             co_await seconds(pause);
     }
@@ -309,8 +317,10 @@ Routine HTTPDownloader::fetchAudio(QString url, AudioCache* cache, Callback<Audi
             return false;
         }
         clip = AudioDecoder::decode(request.body(), url);
-        if (!clip)
+        if (!clip) {
             ErrorLog(format("Network Error - RequestVocaAudio Clip is null. = {0}", url), {}, ClientLogType::Log);
+            HttpDiskCache::remove(url);
+        }
         return clip != nullptr;
     });
     if (clip)

@@ -7,6 +7,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QHash>
+#include <QMutex>
 #include <QThreadPool>
 
 // An entry is one file: a line with the checksum of the rest, the revalidation line, and the body.
@@ -26,6 +28,32 @@ void write(const QString& file, const HttpDiskCache::Entry& entry) {
     UtilDownload::writeWhole(file, checksumLine(content) + content);
 }
 
+/// The writes that workers have still to make, by file. A removal meanwhile must win over a write that began before it,
+/// whichever ends first; deleting too much costs no more than a download. Never destroyed, since a worker may still
+/// write as the program ends.
+struct PendingWrites {
+    struct File {
+        int writes = 0;
+        /// The number of the last removal, in the order of `last`; 0 for none.
+        quint64 removed = 0;
+    };
+    QMutex lock;
+    quint64 last = 0;
+    QHash<QString, File> byName;
+};
+
+PendingWrites& pendingWrites() {
+    static auto* const pending = new PendingWrites;
+    return *pending;
+}
+
+/// Whether an entry has been removed while a write of it was on its way, so that what is there may be what was removed.
+bool isRemovedMeanwhile(const QString& file) {
+    PendingWrites& pending = pendingWrites();
+    const QMutexLocker locking(&pending.lock);
+    return pending.byName.value(file).removed != 0;
+}
+
 } // namespace
 
 namespace HttpDiskCache {
@@ -36,7 +64,7 @@ QString folder() {
 
 std::optional<Entry> find(const QString& url) {
     QFile file(fileOf(url));
-    if (!file.open(QIODevice::ReadOnly))
+    if (isRemovedMeanwhile(file.fileName()) || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray checksum = file.readLine();
     const QByteArray content = file.readAll();
@@ -53,8 +81,39 @@ void store(const QString& url, const Entry& entry) {
 
 void storeInBackground(const QString& url, Entry entry) {
     // The file is named here, in the data folder of the moment; a reader meanwhile finds the old entry or none.
-    QThreadPool::globalInstance()->start(
-        [file = fileOf(url), entry = std::move(entry), work = BackgroundWork()] { write(file, entry); });
+    const QString file = fileOf(url);
+    PendingWrites& pending = pendingWrites();
+    quint64 number = 0;
+    {
+        const QMutexLocker locking(&pending.lock);
+        number = ++pending.last;
+        ++pending.byName[file].writes;
+    }
+    QThreadPool::globalInstance()->start([file, number, entry = std::move(entry), work = BackgroundWork()] {
+        PendingWrites& pending = pendingWrites();
+        const auto isRemovedSince = [&] { return pending.byName.value(file).removed > number; };
+        bool isWanted = false;
+        {
+            const QMutexLocker locking(&pending.lock);
+            isWanted = !isRemovedSince();
+        }
+        if (isWanted)
+            write(file, entry);
+        const QMutexLocker locking(&pending.lock);
+        if (isWanted && isRemovedSince())
+            QFile::remove(file);
+        if (--pending.byName[file].writes == 0)
+            pending.byName.remove(file);
+    });
+}
+
+void remove(const QString& url) {
+    const QString file = fileOf(url);
+    PendingWrites& pending = pendingWrites();
+    const QMutexLocker locking(&pending.lock);
+    QFile::remove(file);
+    if (const auto writing = pending.byName.find(file); writing != pending.byName.end())
+        writing->removed = ++pending.last;
 }
 
 void trim(const QString& folder, std::chrono::days maxAge, qint64 maxSize) {

@@ -24,6 +24,9 @@ std::optional<Entry> find(const QString& url);
 void store(const QString& url, const Entry& entry);
 /// The same by a worker: writing a file and waiting for the disk take milliseconds that a frame cannot spare.
 void storeInBackground(const QString& url, Entry entry);
+/// Forgets the answer kept for the address, and one still being written for it, so that the next request asks for the
+/// whole file again: for an answer that turned out not to be what it should.
+void remove(const QString& url);
 
 /// Deletes the entries unused for `maxAge`, and the least recently used beyond `maxSize`. Safe on any thread.
 void trim(const QString& folder, std::chrono::days maxAge, qint64 maxSize);

@@ -307,7 +307,7 @@ void PictureItem::readResource() {
     m_ownImage.IsSharedTexture = true;
     m_ownImage.setDrawnSize(drawnSize());
     m_ownImage.StartAsyncDownloadByResources(m_resource);
-    // The shared table knows nothing of versions.
+    // Only the built-in pictures that it reads are shared: what the item downloads is its own.
     m_ownImage.IsSharedTexture = false;
 }
 

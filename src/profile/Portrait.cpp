@@ -152,7 +152,7 @@ void Portrait::SavePhoto(const QImage& photo) {
     me->photoVersion += 1;
     const QString cachePath = DownloadCachedPath::MyPhotoCachedName(ObjectIdUtil::ToString(me->userGUID));
     UtilDownload::SaveCacheDownloadAsset(png.data(), cachePath, *me->photoVersion);
-    SharedTextureController::AddTexture(cachePath, photo);
+    SharedTextureController::AddTexture(cachePath, photo, *me->photoVersion);
     emit AccountEvents::Instance().profileChanged();
 }
 

@@ -6,6 +6,7 @@
 #include "content/FileCache.h"
 #include "content/PictureItem.h"
 #include "core/AppConfig.h"
+#include "engine/BackgroundWork.h"
 #include "engine/Switchable.h"
 #include "support/EngineTest.h"
 #include "support/FakeContentNetwork.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 /// An owner that a test switches off and on.
 class Owner : public QObject, public Switchable {
@@ -208,6 +210,36 @@ TEST_F(Downloads, FailuresAreRetriedAFewTimesAndThenReported) {
     EXPECT_FALSE(ask(&HTTPDownloader::RequestSentenceAudio, {}));
 }
 
+// A server that sent broken bytes under a tag may send good ones under the same tag: the broken answer must not be kept
+// to come back as "not modified".
+TEST_F(Downloads, AnAnswerThatCannotBeReadIsNotKeptAndTheNextRequestGetsTheMendedFile) {
+    const auto picture = [&] {
+        RawImage shown;
+        const Routine routine = downloader().RequestImagesAsync(network.url("mended.png"), &shown);
+        EXPECT_TRUE(stepUntil([&] { return !routine.isRunning(); }));
+        return shown.hasTexture();
+    };
+    const auto record = [&] { return card("mended.json") != nullptr; };
+    const auto sound = [&] { return ask(&HTTPDownloader::RequestAudio, network.url("mended.wav")) != nullptr; };
+    const struct {
+        QString path;
+        QByteArray good;
+        std::function<bool()> request;
+    } cases[] = {
+        {"mended.png", FakeContentNetwork::picture(Qt::red), picture},
+        {"mended.json", R"({"cardIndex": 7})", record},
+        {"mended.wav", FakeContentNetwork::sound(0.5), sound},
+    };
+    for (const auto& [path, good, request] : cases) {
+        network.put(path, "broken", "\"same\"");
+        EXPECT_FALSE(request()) << path.toStdString();
+        ASSERT_TRUE(stepUntil([] { return !BackgroundWork::isPending(); }));
+        network.put(path, good, "\"same\"");
+        EXPECT_TRUE(request()) << path.toStdString();
+        EXPECT_EQ(network.deliveries(path), network.requests(path)) << path.toStdString();
+    }
+}
+
 TEST_F(Downloads, ABatchAnswersOnceWithTheCardsThatCouldBeRead) {
     EXPECT_THAT(batch({"1.json", "", "broken.json", "missing.json", "2.json"}), testing::UnorderedElementsAre(1, 2));
     EXPECT_THAT(batch({"2.json", "1.json"}), testing::ElementsAre(2, 1));
@@ -256,6 +288,30 @@ TEST_F(Downloads, APictureComponentMendsItsDamagedCopyAndSharesTheResult) {
     step(0.2);
     EXPECT_FALSE(first.IsDownloading());
     EXPECT_EQ(colourOf(first), Qt::red);
+}
+
+// A friend's photo changes under the same address: the shared copy of the old one must not stand in for the new.
+TEST_F(Downloads, ASharedPictureOfAnotherVersionIsFetchedAfreshAndThatVersionIsSharedFromThen) {
+    DownloadRawTexture before, after, again, unversioned;
+    for (DownloadRawTexture* picture : {&before, &after, &again, &unversioned})
+        picture->IsSharedTexture = true;
+    network.put("friend.png", FakeContentNetwork::picture(Qt::red));
+    before.StartDownload("friend", network.url("friend.png"), 1);
+    ASSERT_TRUE(stepUntil([&] { return before.hasTexture(); }));
+
+    network.put("friend.png", FakeContentNetwork::picture(Qt::blue));
+    EXPECT_TRUE(after.StartDownload("friend", network.url("friend.png"), 2));
+    EXPECT_TRUE(after.IsDownloading()) << "the shared copy is of version 1";
+    ASSERT_TRUE(stepUntil([&] { return after.hasTexture(); }));
+    EXPECT_EQ(colourOf(after), Qt::blue);
+    EXPECT_EQ(network.requests("friend.png"), 2);
+
+    again.StartDownload("friend", network.url("friend.png"), 2);
+    EXPECT_FALSE(again.IsDownloading());
+    EXPECT_EQ(colourOf(again), Qt::blue);
+    unversioned.StartDownloadWithoutVersion("friend", network.url("friend.png"));
+    EXPECT_EQ(colourOf(unversioned), Qt::blue) << "one that asks for no version takes what is shared";
+    EXPECT_EQ(network.requests("friend.png"), 2);
 }
 
 TEST_F(Downloads, ASoundComponentReadsACourseFileAndRecoversFromAMissingOne) {

@@ -226,8 +226,8 @@ void Popup_UGUI_GroupManage::SavePhoto(const QImage& texture) {
     StudyGroupMarkUploadNtf(png.data());
     const QString cachePath = DownloadCachedPath::GroupPhotoCachedName(ObjectIdUtil::ToString(group->groupGUID));
     UtilDownload::SaveCacheDownloadAsset(png.data(), cachePath, *group->photoVersion + 1);
-    SharedTextureController::AddTexture(cachePath, texture);
     group->photoVersion = *group->photoVersion + 1;
+    SharedTextureController::AddTexture(cachePath, texture, *group->photoVersion);
     showPortrait();
     if (auto* popup = Popup_UGUI_Group::Instance())
         popup->RefreshPortrait();

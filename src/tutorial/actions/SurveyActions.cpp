@@ -256,13 +256,23 @@ void TutorialGuideAction::becomeTouchable() {
 void TutorialGuideAction::onOverlayClicked() {
     if (!m_isTouchable || !m_overlay)
         return;
-    m_overlay->deleteLater();
-    m_overlay.clear();
+    removeOverlay();
     sendGuideNext();
 }
 
+void TutorialGuideAction::removeOverlay() {
+    if (!m_overlay)
+        return;
+    // Gone from the screen at once, so that it takes no more touches before it is deleted.
+    m_overlay->setVisible(false);
+    m_overlay->setParentItem(nullptr);
+    m_overlay->deleteLater();
+    m_overlay.clear();
+}
+
 void TutorialGuideAction::exit() {
-    // A state left before its guide could be tapped must not leave every touch blocked.
+    // A state left before its guide could be tapped must not leave every touch blocked, nor its ring over the screen.
+    removeOverlay();
     if (m_blocks) {
         m_blocks = false;
         setIgnoreScreen(false);

@@ -58,6 +58,7 @@ private slots:
 
 private:
     void becomeTouchable();
+    void removeOverlay();
 
     QPointer<QQuickItem> m_overlay;
     qreal m_time = 0;

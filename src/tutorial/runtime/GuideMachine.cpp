@@ -139,38 +139,43 @@ void GuideMachine::dispatch() {
 }
 
 bool GuideMachine::take(const Event& event) {
-    if (event.isJump) {
-        leave();
-        m_enteredBy.clear();
-        enter(event.name);
-        return true;
-    }
     if (event.turn != 0 && event.turn != m_turn)
         return false; // Its state is over.
-    const QString target = transitionTarget(m_current, event.name);
+    const QString target = event.isJump ? event.name : transitionTarget(m_current, event.name);
     if (target.isEmpty())
         return false;
+    const QPointer self(this);
     leave();
-    m_enteredBy = event.name;
+    // An action left on the way may have ended the guide.
+    if (!self || !m_isActive)
+        return false;
+    m_enteredBy = event.isJump ? QString() : event.name;
     enter(target);
     return true;
 }
 
 void GuideMachine::leave() {
+    // Taken out before any is left: an action's exit may end the guide, which leaves again, or enter another state.
+    std::vector<std::unique_ptr<GuideAction>> leaving = std::exchange(m_actions, {});
     const int turn = m_turn;
     const QPointer self(this);
-    for (const auto& action : m_actions) {
-        if (!action->m_isEntered)
+    for (const auto& action : leaving) {
+        if (!std::exchange(action->m_isEntered, false))
             continue;
         action->exit();
-        if (!self || turn != m_turn)
+        if (!self) {
+            // The machine went with the exit; the action whose call that was is still running.
+            for (auto& left : leaving)
+                left.release()->deleteLater();
             return;
+        }
+        if (turn != m_turn)
+            break;
     }
     // An action that is left may be the one whose call led here: it goes at the end of the frame.
     if (m_retired.empty())
         atFrameEnd({this, [this] { m_retired.clear(); }});
-    std::ranges::move(m_actions, std::back_inserter(m_retired));
-    m_actions.clear();
+    std::ranges::move(leaving, std::back_inserter(m_retired));
 }
 
 void GuideMachine::enter(const QString& state) {

@@ -31,6 +31,15 @@ struct EndRunner : GuideAction {
     void enter() override;
 };
 
+/// Finishes as it is entered, and ends the runner that plays it as it is left.
+struct EndRunnerOnExit : GuideAction {
+    void enter() override {
+        s_log << "enter ender";
+        finish();
+    }
+    void exit() override;
+};
+
 /// Counts its frames, and finishes after a given time.
 struct Wait : GuideAction {
     void enter() override { everyFrame(); }
@@ -56,6 +65,11 @@ void EndRunner::enter() {
     send("NEXT");
 }
 
+void EndRunnerOnExit::exit() {
+    s_log << "exit ender";
+    TestRunner::End();
+}
+
 QByteArray graphOf(const QByteArray& states, const QByteArray& start = "A") {
     return R"({"name": "test", "start": ")" + start + R"(", "variables": {"Count": 3}, "states": [)" + states + "]}";
 }
@@ -66,6 +80,7 @@ protected:
         s_log.clear();
         GuideActions::add<Say>("Say");
         GuideActions::add<EndRunner>("EndRunner");
+        GuideActions::add<EndRunnerOnExit>("EndRunnerOnExit");
         GuideActions::add<Wait>("Wait");
     }
 
@@ -150,6 +165,19 @@ TEST_F(GuideRuntime, ARunnerEndedByItsOwnActionGoesAwayAtTheEndOfTheFrame) {
     step();
     EXPECT_FALSE(TestRunner::Exists());
     EXPECT_EQ(s_log, QStringList({"ended in A"})) << "nothing entered after the end, nor left that was not entered";
+}
+
+TEST_F(GuideRuntime, AnActionThatEndsItsGuideAsItIsLeftLeavesEachActionOnceAndEntersNothing) {
+    TestRunner& runner = play(R"(
+        {"name": "A", "actions": [{"type": "EndRunnerOnExit"}, {"type": "Say", "params": {"say": "a", "finish": true}}],
+         "transitions": {"FINISHED": "B"}},
+        {"name": "B", "actions": [{"type": "Say", "params": {"say": "b"}}]})");
+    EXPECT_EQ(s_log, QStringList({"enter ender", "enter a", "exit ender", "exit a"}));
+    EXPECT_FALSE(runner.machine().isActive());
+    EXPECT_TRUE(runner.machine().actions().isEmpty());
+    step();
+    EXPECT_FALSE(TestRunner::Exists());
+    EXPECT_EQ(s_log.size(), 4) << "nothing more as the runner goes";
 }
 
 TEST_F(GuideRuntime, ARunnerDestroyedAtOnceFirstLeavesItsStateWhileItIsWhole) {

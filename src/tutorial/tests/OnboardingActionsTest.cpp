@@ -238,10 +238,17 @@ TEST_F(GuideOverItem, TapsBeforeItsTimeAreIgnoredAndTheFirstAfterItGoesOnOnce) {
 TEST_F(GuideOverItem, AStepLeftBeforeItsGuideCanBeTappedGivesTouchesBack) {
     GuideMachine& machine = play(R"({"type": "TutorialGuideAction", "params": {"GuideType": "Guide_First",
         "Target": "bt_Target", "Durantion": 5}})");
+    auto* action = qobject_cast<TutorialGuideAction*>(machine.actions().value(0));
+    ASSERT_TRUE(action);
+    const QPointer<QQuickItem> ring = action->overlay();
+    ASSERT_TRUE(ring);
     EXPECT_TRUE(isIgnoringTouches());
     machine.jumpTo("G");
+    EXPECT_TRUE(!ring || (!ring->isVisible() && !ring->parentItem())) << "off the screen as the step is left";
     step();
     EXPECT_FALSE(isIgnoringTouches());
+    EXPECT_TRUE(target->childItems().isEmpty()) << "no ring is left over the item";
+    EXPECT_FALSE(ring);
 }
 
 TEST_F(GuideOverItem, WithoutItsItemOrItsKindTheGuideGoesOn) {
