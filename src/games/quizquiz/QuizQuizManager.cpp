@@ -167,11 +167,12 @@ void QuizQuizManager::Retry() {
 }
 
 void QuizQuizManager::Rematch(const MemberItem& user) {
+    if (auto* list = Popup_Zentor_RematchList::Instance())
+        list->close();
+    // During another start the chosen opponent would change whom that one asks for.
     if (!canStart())
         return;
     m_RematchUsers = QList<QByteArray>{*user.userGUID};
-    if (auto* list = Popup_Zentor_RematchList::Instance())
-        list->close();
     InitQuiz(QuizQuizInfo::settings().s_InputType);
 }
 
