@@ -18,6 +18,8 @@
 #include "tables/ContentsTable.h"
 #include "ui/popup/AndroidBackButton.h"
 
+#include <QQuickItem>
+
 namespace {
 
 using ThPacket::Quiz::QuizQuizResultInfoReq;
@@ -94,6 +96,23 @@ protected:
         app.server.heal();
         app.tap("QuizQuizStartUI/bt_Start");
         app.waitFor("users1", 15);
+    }
+
+    /// One of the seeded learners has beaten the learner this week, and so stands in the list of rematches. Gives
+    /// their id and nickname.
+    std::tuple<qint64, QString> beatenBy() {
+        Server::Database& db = app.server.db();
+        const auto rival = *db.row<qint64, QString>("SELECT learner_id, nickname FROM society JOIN learners ON "
+                                                    "learners.id = learner_id ORDER BY learner_id LIMIT 1");
+        db.run("INSERT INTO contest_defeats SELECT learners.id, (SELECT max(week) FROM contest_weeks_seeded), ? "
+               "FROM learners WHERE guid = ?",
+               std::get<0>(rival), MyAccount::UserGUID());
+        return rival;
+    }
+
+    /// Where an item's middle stands on the canvas, for a tap on whatever lies there then.
+    QPointF centreOf(const QQuickItem* item) const {
+        return item->mapToItem(app.stage(), item->boundingRect().center());
     }
 
     /// Into a practice game's second round. Gives the seconds left of the round, and the learner's limit for a round.
@@ -222,11 +241,7 @@ TEST_F(Contest, AServerThatSendsMoreOpponentsThanSeatsFillsTheSeatsAndPlays) {
 TEST_F(Contest, ARematchFromTheListPlaysTheChosenOpponent) {
     openContest();
     Server::Database& db = app.server.db();
-    const auto rival = *db.row<qint64, QString>("SELECT learner_id, nickname FROM society JOIN learners ON learners.id "
-                                                "= learner_id ORDER BY learner_id LIMIT 1");
-    db.run("INSERT INTO contest_defeats SELECT learners.id, (SELECT max(week) FROM contest_weeks_seeded), ? "
-           "FROM learners WHERE guid = ?",
-           std::get<0>(rival), MyAccount::UserGUID());
+    const auto rival = beatenBy();
 
     app.tap("QuizQuizStartUI/bt_LoseRecord");
     EXPECT_EQ(app.waitForText("Popup_Zentor_RematchList/User1/t_Nickname"), std::get<1>(rival));
@@ -237,6 +252,26 @@ TEST_F(Contest, ARematchFromTheListPlaysTheChosenOpponent) {
     const auto asked = *app.server.last<QuizQuizStartInfoReq>().rematchUserList;
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0], *db.value<QByteArray>("SELECT guid FROM learners WHERE id = ?", std::get<0>(rival)));
+}
+
+// A start tapped while a rematch is on its way begins no second game, which would seat the arrivals of both at one
+// table.
+TEST_F(Contest, AStartTappedAfterARematchBeginsOneGameOfThreeThatPlaysToItsResult) {
+    openContest();
+    const QString rival = std::get<1>(beatenBy());
+    const QPointF start = centreOf(app.waitFor("QuizQuizStartUI/bt_Start"));
+    app.tap("QuizQuizStartUI/bt_LoseRecord");
+    app.tap(app.waitFor("Popup_Zentor_RematchList/User1/bt_Rematch"));
+    app.waitUntilGone("Popup_Zentor_RematchList");
+    app.tapAt(start);
+    app.screenshot("QuizQuizStartAfterRematch", 0);
+    EXPECT_EQ(app.waitForText("users1/nickname", 15), rival);
+    app.waitFor("users2", 15);
+    winEveryRound();
+    app.waitFor("QuizQuizResultUI/bt_Retry", RoundLength);
+    EXPECT_EQ(quiz().participants().size(), 3);
+    EXPECT_EQ(app.server.count("QuizQuizStartInfoReq"), 1) << "one game asked for";
+    EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 1);
 }
 
 TEST_F(Contest, ThePracticeGameAgainstTwoRobotsPlaysTheSameWayAndSendsNothing) {

@@ -121,12 +121,19 @@ void QuizQuizManager::Start() {
     m_RematchUsers.reset();
 }
 
+bool QuizQuizManager::canStart() const {
+    return !m_IsStart && !m_isStarting;
+}
+
 void QuizQuizManager::InitQuiz(QuizInputType type) {
-    if (m_IsStart || m_isFetching)
+    // One game at a time: a second start while the first gathers its cards or its opponents would seat both tables'
+    // arrivals at one.
+    if (!canStart())
         return;
     m_InputType = type;
     m_ContentsType = QuizQuizInfo::settings().s_ContentsType.value_or(MyAccount::CurrentContentsType());
-    m_isFetching = true;
+    m_isStarting = true;
+    m_StartUI.Lock();
     QuizQuizInfo::GetCards(this, m_ContentsType, {}, [this](const auto& cards, const auto& infos, bool isComplete) {
         onCards(cards, infos, isComplete);
     });
@@ -134,7 +141,6 @@ void QuizQuizManager::InitQuiz(QuizInputType type) {
 
 void QuizQuizManager::onCards(const QList<std::shared_ptr<Card>>& cards, const QList<BasicCardInfoPtr>& cardInfos,
                               bool isComplete) {
-    m_isFetching = false;
     auto info = std::make_unique<QuizQuizInfo>();
     if (isComplete)
         info->SetCards(cards, cardInfos);
@@ -145,6 +151,7 @@ void QuizQuizManager::onCards(const QList<std::shared_ptr<Card>>& cards, const Q
         auto* box = Popup_UGUI_MessageBox::Create();
         box->Init(StringTable::GetString(wasUnloaded ? "quizquiz_cards_failed" : "quizquiz_cards_missing"), {},
                   Popup_UGUI_MessageBox::Type::Confirm);
+        m_isStarting = false;
         m_StartUI.Unlock();
         if (m_ResultUI.property("shown").toBool())
             m_ResultUI.Init();
@@ -160,9 +167,12 @@ void QuizQuizManager::Retry() {
 }
 
 void QuizQuizManager::Rematch(const MemberItem& user) {
-    m_RematchUsers = QList<QByteArray>{*user.userGUID};
     if (auto* list = Popup_Zentor_RematchList::Instance())
         list->close();
+    // During another start the chosen opponent would change whom that one asks for.
+    if (!canStart())
+        return;
+    m_RematchUsers = QList<QByteArray>{*user.userGUID};
     InitQuiz(QuizQuizInfo::settings().s_InputType);
 }
 
@@ -266,6 +276,7 @@ Routine QuizQuizManager::introduce() {
     co_await seconds(Ready);
 
     m_IsStart = true;
+    m_isStarting = false;
     AndroidBackButton::RemoveAction(stayAction());
     AndroidBackButton::PushCloseInfo(stayAction());
     SoundController::Instance().StopAllBGM();
@@ -364,7 +375,7 @@ void QuizQuizManager::placeOf(int index) {
     }
     member->Ranks.append(place);
     m_players.at(index)->Submit(place + 1);
-    if (place + 1 == m_players.size() && m_IsStartRound)
+    if (place + 1 == m_Participants.size() && m_IsStartRound)
         StopRound();
 }
 

@@ -102,6 +102,7 @@ private:
     void setFading(bool fading);
     std::shared_ptr<QuizQuizInfo::Question> question() const;
     bool isContest() const;
+    bool canStart() const;
 
     QuizQuizStartUI m_StartUI{this};
     QuizQuizMatchingUI m_MatchingUI{this};
@@ -118,7 +119,8 @@ private:
     bool m_IsStartRound = false;
     /// From the preparation of a round until its close.
     bool m_isRoundOpen = false;
-    bool m_isFetching = false;
+    /// From the ask for the cards until the game runs, or until the start fails.
+    bool m_isStarting = false;
     QuizInputType m_InputType = QuizInputType::Typing_Voca;
     ContentsType m_ContentsType{};
     QList<Routine> m_WaitForSubmitRoutines;

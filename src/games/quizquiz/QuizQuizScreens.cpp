@@ -183,6 +183,8 @@ void QuizQuizMatchingUI::Init(const std::shared_ptr<QuizQuizMemberInfo>& me, int
 }
 
 void QuizQuizMatchingUI::AddParticipant(const std::shared_ptr<QuizQuizMemberInfo>& member) {
+    if (CompleteSearch())
+        return; // a full table seats no one more
     m_MemberList.append(member);
     play("se_select_01");
     play("se_spawn");

@@ -311,6 +311,8 @@ public:
     void Hide();
     /// The buttons take touches again, after a start that could not be made.
     void Unlock() { m_startEnabled = true, emit changed(); }
+    /// A game is on its way: the start takes no more touches.
+    void Lock() { m_startEnabled = false, emit changed(); }
 
     Q_INVOKABLE void OnClickStart();
     Q_INVOKABLE void OnClickExit();
