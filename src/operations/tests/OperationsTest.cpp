@@ -59,6 +59,13 @@ protected:
         return answer;
     }
 
+    /// As a sign-in does, without a session on the server.
+    static void holdAccountOf(const QByteArray& learner) {
+        MyAccount::SetAccountData(std::make_shared<Login::AccountDataAck>(
+            Login::AccountDataAck{.memberItem = MemberItem{.userGUID = learner}}));
+    }
+
+    static inline const QByteArray AnotherLearner = QByteArray(12, 'b');
     TestServer server;
 };
 
@@ -112,6 +119,25 @@ TEST_F(Operations, OnlyACorrectLastStepAsksForTheResult) {
     EXPECT_EQ(server.count("AnsweringResultReq"), 0);
     EXPECT_EQ(check(true), Packet::Answering::answeringAck());
     EXPECT_EQ(MyAccount::Exp(), 70);
+}
+
+TEST_F(Operations, TheKeptAnswersAreForgottenAsAnotherLearnerSignsIn) {
+    server.answer<Answering::MidCheckingReq>({});
+    server.answer<Answering::AnsweringResultReq>({.success = true});
+    server.answer<Quiz::QuizInfoReq>({.tryCount = 1});
+    const Answering::MidCheckingReq correct{.correctAnswer = true};
+    answerOf<Message>(&Packet::Answering::LastCheckingRequest, correct, 1000, false);
+    answerOf<StudyBuilding::BuildingInfoAck>(&Packet::Building::BuildingInfoReq);
+    answerOf<Quiz::QuizInfoAck>(&Packet::Quiz::QuizInfoReq, 1, 0);
+    holdAccountOf(MyAccount::UserGUID());
+    EXPECT_TRUE(Packet::Answering::answeringAck()) << "the same learner keeps them";
+    EXPECT_TRUE(Packet::Building::buildingInfoAck());
+    EXPECT_EQ(Packet::Quiz::quizInfoAck()->tryCount, 1);
+
+    holdAccountOf(AnotherLearner);
+    EXPECT_FALSE(Packet::Answering::answeringAck());
+    EXPECT_FALSE(Packet::Building::buildingInfoAck());
+    EXPECT_FALSE(Packet::Quiz::quizInfoAck());
 }
 
 TEST_F(Operations, LiveIsAssessedAsAVerbUnlessItsSentenceMakesItAnAdjective) {
