@@ -451,4 +451,19 @@ TEST_F(Operations, ThePlansCheckTakesTheNewTotalsOfWhatItPaidAtOnce) {
     EXPECT_TRUE(missions.shown.first()->questInfo);
 }
 
+TEST_F(Operations, ThePlansCheckPaysNoLearnerWhoSignedInAfterItWent) {
+    Plugs plugs;
+    const auto& missions = plugs.add<ShownMissions>();
+    answerOf<User::MyUserInfoAck>(&Packet::User::MyUserInfoReq);
+    const QObject caller;
+    bool isAnswered = false;
+    Packet::Quest::CheckSevenDaysPlanQuestCompleteReq({&caller, [&] { isAnswered = true; }});
+    holdAccountOf(AnotherLearner);
+    ASSERT_TRUE(stepUntil([&] { return server.count("SevenDaysPlanQuestCompleteCheckReq") == 1; }, 2));
+    step(1);
+    EXPECT_EQ(MyAccount::GoldKey(), 0);
+    EXPECT_TRUE(missions.shown.isEmpty());
+    EXPECT_FALSE(isAnswered);
+}
+
 } // namespace
