@@ -20,9 +20,14 @@ using Box = Popup_UGUI_MessageBox;
 
 constexpr int PromptLevels[] = {5, 10, 15, 20, 40, 60, 80, 180};
 
-void takeReward(int goldKeys) {
-    MyAccount::SetGoldKey(MyAccount::GoldKey() + goldKeys);
+/// The server pays a learner once: none are given to one it has paid already, who only learns that it has.
+void takeReward(const QByteArray& learner, int goldKeys) {
+    if (!MyAccount::AccountData() || MyAccount::UserGUID() != learner)
+        return;
     MyAccount::SetUserInfoExFlag(UserInfoExFlag::ReviewEventReward, true);
+    if (goldKeys <= 0)
+        return;
+    MyAccount::SetGoldKey(MyAccount::GoldKey() + goldKeys);
     Box::Create()->Init(StringTable::GetString("congrat"), StringTable::GetString("store_review_reward"),
                         StringTable::GetString("attendancebonus_3"), Box::Type::Confirm, false);
 }
@@ -56,5 +61,6 @@ void AppStoreReviewControl::OpenReviewURL() {
 
 void AppStoreReviewControl::claimReward() {
     if (std::exchange(m_isReviewWriting, false))
-        ServiceRequests::get().claimReviewReward({&Engine::instance(), &takeReward});
+        ServiceRequests::get().claimReviewReward(
+            {&Engine::instance(), [learner = MyAccount::UserGUID()](int goldKeys) { takeReward(learner, goldKeys); }});
 }
