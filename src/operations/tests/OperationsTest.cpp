@@ -378,6 +378,8 @@ TEST_F(Operations, ASettingThatFailedIsNotSentAgainOverANewerOneOfTheSameThing) 
          [](int, bool isNewer) { Packet::User::ChangePushDoNotDisturbTimeNtf(22, isNewer ? 8 : 7); }},
         {"ChangeCountryCodeNtf", 0,
          [](int, bool isNewer) { Packet::User::ChangeCountryCodeNtf(isNewer ? "JP" : "KR"); }},
+        {"UpdateDataPrivacyInfoNtf", 0,
+         [](int, bool isNewer) { Packet::User::UpdateDataPrivacyInfoNtf(isNewer ? 2001 : 1999); }},
         {"ChangeBookmarkNtf", 2,
          [](int thing, bool mark) {
              const std::pair<ContentsType, int> cards[] = {{EverydayLife, 1}, {EverydayLife, 2}, {TravelWords, 1}};
