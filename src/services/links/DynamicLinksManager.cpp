@@ -138,14 +138,11 @@ void DynamicLinksManager::ParseParameter(const QString& param) {
     m_action.stop(); // A link that still waits for home gives way to this one.
     m_parameters.clear();
     m_query = param;
-    // A value may hold '=' itself, as a code in base 64 does. A pair without a name, or one whose name came before,
-    // is passed over: the first of a name stands.
     for (const QString& pair : param.split('&')) {
-        const qsizetype equals = pair.indexOf('=');
-        const QString name = pair.left(equals);
-        if (equals <= 0 || m_parameters.contains(name))
-            continue;
-        m_parameters.insert(name, pair.mid(equals + 1));
+        const QStringList parts = pair.split('=');
+        if (parts.size() < 2 || m_parameters.contains(parts[0]))
+            return;
+        m_parameters.insert(parts[0], parts[1]);
     }
 }
 

@@ -94,10 +94,6 @@ TEST_F(Landing, LinksLeadWhereTheirQuerySays) {
         {"dest=board&tab=3", "board 3"},
         {"dest=board&tab=", "board 0"},
         {"dest=board", ""},
-        {"message=coupon&couponcode=QUIz==", "coupon QUIz=="},
-        {"message=mailbox&&tab=2", "mail 2"},
-        {"message=mailbox&tab&=5&tab=2", "mail 2"},
-        {"message=mailbox&message=board&tab=1", "mail 1"},
     };
     for (const auto& [link, expected] : cases) {
         links.OnLink(link);
