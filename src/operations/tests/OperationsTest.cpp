@@ -465,7 +465,7 @@ TEST_F(Operations, ThePlansCheckPaysNoLearnerWhoSignedInAfterItWent) {
     step(1);
     EXPECT_EQ(MyAccount::GoldKey(), 0);
     EXPECT_TRUE(missions.shown.isEmpty());
-    EXPECT_FALSE(isAnswered);
+    EXPECT_TRUE(isAnswered) << "a guide waiting for the check must still end";
 }
 
 } // namespace

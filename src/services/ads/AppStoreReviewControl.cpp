@@ -20,13 +20,11 @@ using Box = Popup_UGUI_MessageBox;
 
 constexpr int PromptLevels[] = {5, 10, 15, 20, 40, 60, 80, 180};
 
-/// The server pays a learner once: none are given to one it has paid already, who only learns that it has.
+/// Only the learner who wrote the review takes its reward: another may have signed in while the answer was on its way.
 void takeReward(const QByteArray& learner, int goldKeys) {
     if (!MyAccount::AccountData() || MyAccount::UserGUID() != learner)
         return;
     MyAccount::SetUserInfoExFlag(UserInfoExFlag::ReviewEventReward, true);
-    if (goldKeys <= 0)
-        return;
     MyAccount::SetGoldKey(MyAccount::GoldKey() + goldKeys);
     Box::Create()->Init(StringTable::GetString("congrat"), StringTable::GetString("store_review_reward"),
                         StringTable::GetString("attendancebonus_3"), Box::Type::Confirm, false);
