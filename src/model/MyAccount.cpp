@@ -99,9 +99,10 @@ std::shared_ptr<ThPacket::Login::AccountDataAck> AccountData() {
 }
 
 void SetAccountData(std::shared_ptr<ThPacket::Login::AccountDataAck> accountData) {
-    // An attendance waiting to be shown, the cards marked new in the collection and the beta page's course trial are
-    // the account's: another account does not inherit them. The same learner's account read again, after a sign-in is
-    // linked say, is no other account, and what is kept of it stays.
+    // An attendance waiting to be shown, the cards marked new in the collection, the beta page's course trial, the
+    // course's records and the conversations' progress are the account's: another account does not inherit them. The
+    // same learner's account read again, after a sign-in is linked say, is no other account, and what is kept of it
+    // stays.
     const QByteArray before = UserGUID();
     const bool wasHeld = state().accountData != nullptr;
     state().accountData = std::move(accountData);
@@ -113,6 +114,8 @@ void SetAccountData(std::shared_ptr<ThPacket::Login::AccountDataAck> accountData
         pending.s_EnableAttendance = false;
         pending.s_AttendanceCount = 0;
         state().newCards.clear();
+        state().contentsInfo = nullptr;
+        state().dialogRoomProgress = nullptr;
         BetaCourses::Instance().ContentsTypes.clear();
         BetaCourses::Instance().TrialCourse = {};
         // What an earlier version kept for the whole phone is taken over by the first learner to sign in after it.

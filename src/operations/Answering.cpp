@@ -3,6 +3,7 @@
 #include "core/Singleton.h"
 #include "core/Util.h"
 #include "core/UtilApp.h"
+#include "model/AccountEvents.h"
 #include "model/HomeState.h"
 #include "model/LevelRewards.h"
 #include "model/MyAccount.h"
@@ -22,6 +23,7 @@ namespace {
 
 struct Cache : NonMonoSingletonBase<Cache> {
     std::shared_ptr<Msg::AnsweringResultAck> answeringAck;
+    const OnAccountChange forgetting{[this] { answeringAck = nullptr; }};
 };
 
 void applyResult(const Msg::AnsweringResultAck& result, int totalTime) {

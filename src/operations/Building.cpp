@@ -1,6 +1,7 @@
 #include "operations/Building.h"
 
 #include "core/Singleton.h"
+#include "model/AccountEvents.h"
 #include "operations/Handling.h"
 #include "protocol/StudyBuilding.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 struct Cache : NonMonoSingletonBase<Cache> {
     std::shared_ptr<Msg::BuildingInfoAck> buildingInfoAck;
+    const OnAccountChange forgetting{[this] { buildingInfoAck = nullptr; }};
 };
 
 void takeBuildingInfo(const Msg::BuildingInfoAck_Bin& packed, const Answer<Msg::BuildingInfoAck>& callback) {

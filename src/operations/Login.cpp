@@ -180,9 +180,10 @@ void UserInfoCompleteReq(const QString& nickname, const QString& recommenderCode
                                                   .contentsLanguageType = UtilPlayerPrefs::GetContentLanguageType(),
                                                   .UILanguageType = AppConfig::Instance().UILanguageType};
     Send(request, Answer<Msg::UserInfoCompleteAck>::permanent([=](const auto& ack) {
-             if (!ack->success || !MyAccount::AccountData())
+             if (!MyAccount::AccountData())
                  return;
-             takeProfile(request, recommenderCode);
+             if (ack->success)
+                 takeProfile(request, recommenderCode);
              callback(ack);
          }));
 }

@@ -18,7 +18,8 @@ void LoginTypesWithDeviceIDReq(const Answer<Msg::LoginTypesWithDeviceIDAck>& cal
 void EmailUserCreateReq(const QString& email, const QString& password, bool isSetting,
                         const Answer<Msg::EmailUserCreateAck>& callback);
 void TempPasswordMailReq(const QString& email, const Answer<Msg::TempPasswordMailAck>& callback);
-/// Applies the profile to the account. The callback hears nothing of a refusal.
+/// Applies the profile to the account. A refusal, as of a nickname that another learner took after it was checked,
+/// changes nothing and reaches the callback with `success` false.
 void UserInfoCompleteReq(const QString& nickname, const QString& recommenderCode, int yearofBirth, bool thirdPartyOffer,
                          const QString& region, const Answer<Msg::UserInfoCompleteAck>& callback);
 /// Ends the session.

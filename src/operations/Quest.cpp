@@ -51,13 +51,18 @@ void GetSevenDaysPlanInfoReq(const Answer<Msg::SevenDaysPlanInfoAck>& callback) 
 
 void CheckSevenDaysPlanQuestCompleteReq(const Callback<>& callback) {
     SendAsync(Msg::SevenDaysPlanQuestCompleteCheckReq{},
-              Answer<Msg::SevenDaysPlanQuestCompleteCheckAck>::permanent([callback](const auto& ack) {
-                  // What the check paid shows at once, not only with the next answer that carries the balances.
-                  MyAccount::TakeNewTotals(ack->rewardItems);
-                  if (ack->questInfo)
-                      DailyRewardDisplay::get().queue(ack);
-                  callback();
-              }));
+              Answer<Msg::SevenDaysPlanQuestCompleteCheckAck>::permanent(
+                  [callback, learner = MyAccount::UserGUID()](const auto& ack) {
+                      // What it paid belongs to the learner it was sent for, who may have signed out since; the
+                      // caller, a guide that waits for the answer to end, hears of it all the same.
+                      if (MyAccount::AccountData() && MyAccount::UserGUID() == learner) {
+                          // What the check paid shows at once, not only with the next answer with the balances.
+                          MyAccount::TakeNewTotals(ack->rewardItems);
+                          if (ack->questInfo)
+                              DailyRewardDisplay::get().queue(ack);
+                      }
+                      callback();
+                  }));
 }
 
 } // namespace Packet::Quest

@@ -2,6 +2,7 @@
 
 #include "core/Rounding.h"
 #include "core/Singleton.h"
+#include "model/AccountEvents.h"
 #include "model/MyAccount.h"
 #include "net/NormalPacket.h"
 #include "operations/Handling.h"
@@ -25,6 +26,7 @@ struct Cache : NonMonoSingletonBase<Cache> {
     };
     QList<HandingIn> handingIn;
     int lastMark = 0;
+    const OnAccountChange forgetting{[this] { quizInfoAck = nullptr; }};
 };
 
 void readRanking(const Msg::QuizRankingAck_Bin& packed, Msg::QuizRankingAck& ack) {

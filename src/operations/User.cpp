@@ -77,7 +77,7 @@ void UpdateDataPrivacyInfoNtf(int yearOfBirth) {
     if (const auto account = MyAccount::AccountData())
         account->yearOfBirth = yearOfBirth;
     SetSpinner(false);
-    SendAsync(Msg::UpdateDataPrivacyInfoNtf{.ageGroup = yearOfBirth});
+    SendAsyncSetting(Msg::UpdateDataPrivacyInfoNtf{.ageGroup = yearOfBirth});
 }
 
 void UserDataCollectionNtf(Msg::UserDataCollectionName type, const QString& json) {

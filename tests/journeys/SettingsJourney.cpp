@@ -603,9 +603,17 @@ TEST_F(SettingsScreens, SetUpNeedsAnApprovedNicknameAndBothAgreements) {
     EXPECT_FALSE(popup->IsCompleted());
     app.tap("tg_Policy2");
     app.screenshot("AccountSetup");
+    TestClient::guest(app.server, "quicker").call(ThPacket::Login::UserInfoCompleteReq{.nickname = "Mina"});
+    app.tap("bt_Ok");
+    app.waitUntilTextShows("is taken");
+    app.screenshot("AccountSetupTakenMeanwhile");
+    EXPECT_FALSE(popup->IsCompleted()) << "taken by another learner since it was checked";
+
+    app.type("i_NickName", "Minna");
+    app.waitUntilTextShows("great nickname");
     app.tap("bt_Ok");
     app.waitUntilGone("Popup_Account");
-    EXPECT_EQ(MyAccount::NickName(), "Mina");
+    EXPECT_EQ(MyAccount::NickName(), "Minna");
 }
 
 TEST_F(SettingsScreens, ANoticeHiddenForTodayOpensOnlyFromItsButton) {

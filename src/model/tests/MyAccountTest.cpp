@@ -261,14 +261,20 @@ TEST_F(Account, AnAttendanceBonusIsNotPassedToAnotherAccount) {
     EXPECT_EQ(PendingAttendance::Instance().s_AttendanceCount, 0);
 }
 
-TEST_F(Account, TheBetaPagesCourseTrialIsNotPassedToAnotherAccount) {
+TEST_F(Account, TheCoursesRecordsAndTheBetaPagesTrialAreNotPassedToAnotherAccount) {
     BetaCourses::Instance().ContentsTypes = {Course, OtherCourse};
     BetaCourses::Instance().TrialCourse = Course;
+    SetContentsInfo(std::make_shared<ThPacket::Login::ContentsInfoAck>());
+    MyAccount::DialogRoomProgressInfo() = std::make_shared<DialogRoomProgressInfoPtr::element_type>();
     signIn(1);
     EXPECT_EQ(BetaCourses::Instance().ContentsTypes.size(), 2) << "the same account keeps it";
+    EXPECT_TRUE(MyAccount::ContentsInfo());
+    EXPECT_TRUE(MyAccount::DialogRoomProgressInfo());
     signIn(2);
     EXPECT_TRUE(BetaCourses::Instance().ContentsTypes.isEmpty());
     EXPECT_EQ(BetaCourses::Instance().TrialCourse, ContentsType::None);
+    EXPECT_FALSE(MyAccount::ContentsInfo());
+    EXPECT_FALSE(MyAccount::DialogRoomProgressInfo());
 }
 
 TEST_F(Account, WhatAnEarlierVersionKeptForThePhoneGoesToTheNextLearnerToSignInAlone) {

@@ -59,6 +59,13 @@ protected:
         return answer;
     }
 
+    /// As a sign-in does, without a session on the server.
+    static void holdAccountOf(const QByteArray& learner) {
+        MyAccount::SetAccountData(std::make_shared<Login::AccountDataAck>(
+            Login::AccountDataAck{.memberItem = MemberItem{.userGUID = learner}}));
+    }
+
+    static inline const QByteArray AnotherLearner = QByteArray(12, 'b');
     TestServer server;
 };
 
@@ -112,6 +119,25 @@ TEST_F(Operations, OnlyACorrectLastStepAsksForTheResult) {
     EXPECT_EQ(server.count("AnsweringResultReq"), 0);
     EXPECT_EQ(check(true), Packet::Answering::answeringAck());
     EXPECT_EQ(MyAccount::Exp(), 70);
+}
+
+TEST_F(Operations, TheKeptAnswersAreForgottenAsAnotherLearnerSignsIn) {
+    server.answer<Answering::MidCheckingReq>({});
+    server.answer<Answering::AnsweringResultReq>({.success = true});
+    server.answer<Quiz::QuizInfoReq>({.tryCount = 1});
+    const Answering::MidCheckingReq correct{.correctAnswer = true};
+    answerOf<Message>(&Packet::Answering::LastCheckingRequest, correct, 1000, false);
+    answerOf<StudyBuilding::BuildingInfoAck>(&Packet::Building::BuildingInfoReq);
+    answerOf<Quiz::QuizInfoAck>(&Packet::Quiz::QuizInfoReq, 1, 0);
+    holdAccountOf(MyAccount::UserGUID());
+    EXPECT_TRUE(Packet::Answering::answeringAck()) << "the same learner keeps them";
+    EXPECT_TRUE(Packet::Building::buildingInfoAck());
+    EXPECT_EQ(Packet::Quiz::quizInfoAck()->tryCount, 1);
+
+    holdAccountOf(AnotherLearner);
+    EXPECT_FALSE(Packet::Answering::answeringAck());
+    EXPECT_FALSE(Packet::Building::buildingInfoAck());
+    EXPECT_FALSE(Packet::Quiz::quizInfoAck());
 }
 
 TEST_F(Operations, LiveIsAssessedAsAVerbUnlessItsSentenceMakesItAnAdjective) {
@@ -352,6 +378,8 @@ TEST_F(Operations, ASettingThatFailedIsNotSentAgainOverANewerOneOfTheSameThing) 
          [](int, bool isNewer) { Packet::User::ChangePushDoNotDisturbTimeNtf(22, isNewer ? 8 : 7); }},
         {"ChangeCountryCodeNtf", 0,
          [](int, bool isNewer) { Packet::User::ChangeCountryCodeNtf(isNewer ? "JP" : "KR"); }},
+        {"UpdateDataPrivacyInfoNtf", 0,
+         [](int, bool isNewer) { Packet::User::UpdateDataPrivacyInfoNtf(isNewer ? 2001 : 1999); }},
         {"ChangeBookmarkNtf", 2,
          [](int thing, bool mark) {
              const std::pair<ContentsType, int> cards[] = {{EverydayLife, 1}, {EverydayLife, 2}, {TravelWords, 1}};
@@ -423,6 +451,21 @@ TEST_F(Operations, ThePlansCheckTakesTheNewTotalsOfWhatItPaidAtOnce) {
     EXPECT_EQ(MyAccount::GoldKey(), keys + 10) << "the quest's ten gold keys";
     ASSERT_EQ(missions.shown.size(), 1);
     EXPECT_TRUE(missions.shown.first()->questInfo);
+}
+
+TEST_F(Operations, ThePlansCheckPaysNoLearnerWhoSignedInAfterItWent) {
+    Plugs plugs;
+    const auto& missions = plugs.add<ShownMissions>();
+    answerOf<User::MyUserInfoAck>(&Packet::User::MyUserInfoReq);
+    const QObject caller;
+    bool isAnswered = false;
+    Packet::Quest::CheckSevenDaysPlanQuestCompleteReq({&caller, [&] { isAnswered = true; }});
+    holdAccountOf(AnotherLearner);
+    ASSERT_TRUE(stepUntil([&] { return server.count("SevenDaysPlanQuestCompleteCheckReq") == 1; }, 2));
+    step(1);
+    EXPECT_EQ(MyAccount::GoldKey(), 0);
+    EXPECT_TRUE(missions.shown.isEmpty());
+    EXPECT_TRUE(isAnswered) << "a guide waiting for the check must still end";
 }
 
 } // namespace

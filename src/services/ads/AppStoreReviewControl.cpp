@@ -20,9 +20,12 @@ using Box = Popup_UGUI_MessageBox;
 
 constexpr int PromptLevels[] = {5, 10, 15, 20, 40, 60, 80, 180};
 
-void takeReward(int goldKeys) {
-    MyAccount::SetGoldKey(MyAccount::GoldKey() + goldKeys);
+/// Only the learner who wrote the review takes its reward: another may have signed in while the answer was on its way.
+void takeReward(const QByteArray& learner, int goldKeys) {
+    if (!MyAccount::AccountData() || MyAccount::UserGUID() != learner)
+        return;
     MyAccount::SetUserInfoExFlag(UserInfoExFlag::ReviewEventReward, true);
+    MyAccount::SetGoldKey(MyAccount::GoldKey() + goldKeys);
     Box::Create()->Init(StringTable::GetString("congrat"), StringTable::GetString("store_review_reward"),
                         StringTable::GetString("attendancebonus_3"), Box::Type::Confirm, false);
 }
@@ -56,5 +59,6 @@ void AppStoreReviewControl::OpenReviewURL() {
 
 void AppStoreReviewControl::claimReward() {
     if (std::exchange(m_isReviewWriting, false))
-        ServiceRequests::get().claimReviewReward({&Engine::instance(), &takeReward});
+        ServiceRequests::get().claimReviewReward(
+            {&Engine::instance(), [learner = MyAccount::UserGUID()](int goldKeys) { takeReward(learner, goldKeys); }});
 }

@@ -27,9 +27,11 @@ protected:
         void lastReport(DatePeriodType, const Callback<Message>& done) override { done(nullptr); }
         void mayDeviceUseInviteCode(const Callback<bool>& done) override { done(true); }
         void submitInviteCode(const QString& code, const Callback<bool>&) override { asked << code; }
+        void claimReviewReward(const Callback<int>& done) override { reviewClaims << done; }
 
         QStringList steps;
         QStringList asked;
+        QList<Callback<int>> reviewClaims;
     };
 
     ServicesTest() {

@@ -11,6 +11,7 @@
 #include "operations/StudyMember.h"
 #include "operations/User.h"
 #include "profile/nation/Popup_SelectNation.h"
+#include "protocol/Login.h"
 #include "protocol/StudyMember.h"
 #include "protocol/User.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -219,7 +220,18 @@ void Popup_Account::sendProfile(const Callback<>& onSuccess) {
     const bool isPolicyOnly = m_Type == Type::UpdatePolicy || m_Type == Type::AgreePolicy;
     Packet::Login::UserInfoCompleteReq(isPolicyOnly ? QString() : m_nickname, setup.RecommenderCode,
                                        isPolicyOnly ? 0 : setup.Yearofbirth, setup.ThirdPartyOffer, setup.Region,
-                                       {this, [onSuccess] { onSuccess(); }});
+                                       {this, [this, onSuccess](const auto& ack) {
+                                            if (ack->success)
+                                                onSuccess();
+                                            else
+                                                onNicknameTaken();
+                                        }});
+}
+
+void Popup_Account::onNicknameTaken() {
+    m_nicknameCheck = StringTable::GetString("already_exist_nickname");
+    m_IsCompletedNickName = false;
+    emit changed();
 }
 
 void Popup_Account::completeInGame() {

@@ -82,6 +82,8 @@ signals:
 
 private:
     void onNicknameChecked(const QString& nickname, bool isTaken);
+    /// Another learner took the nickname between its check and the submit.
+    void onNicknameTaken();
     void sendProfile(const Callback<>& onSuccess);
     void completeInGame();
     void completeBeforeGame();
