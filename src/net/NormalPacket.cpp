@@ -54,6 +54,9 @@ void NormalPacket::sendWaitingFirst() {
     // Only those waiting now: one whose answer cannot be read goes back to the queue's end.
     for (size_t waiting = m_retryPacketQueue.size(); waiting > 0 && !m_retryPacketQueue.empty(); --waiting) {
         const Waiting next = m_retryPacketQueue.front();
+        // An earlier call is still on its way, and goes before them if it fails: they keep their place behind it.
+        if (isEarlierOnTheWay(next.order))
+            return;
         const Exchange& exchange = next.exchange;
         const HttpResponse response =
             Http::send(THttpClient::request(GetUri(exchange), *exchange.req, exchange.requestId));
@@ -61,7 +64,7 @@ void NormalPacket::sendWaitingFirst() {
             return; // It waits on; the blocking call is likely to fail too, and says so.
         m_retryPacketQueue.pop_front();
         const bool isReadable = !exchange.ack || ThPacket::deserialize(response.body, *exchange.ack);
-        receive({exchange, response, isReadable}, next.order);
+        receive({exchange, response, isReadable, m_session}, next.order);
     }
 }
 
