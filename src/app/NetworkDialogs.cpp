@@ -25,7 +25,8 @@ void openQuitBox() {
     box->OnYesCallBack = Callback<>::permanent([] { Device::Instance().quit(); });
 }
 
-/// The start scene's own calls by which it signs in. They are only ever sent from there, and wait for their answer.
+/// The calls by which the game signs in. In the start scene they wait for their answer, so a refusal of one there is
+/// the new session's.
 bool isSignIn(const QString& url) {
     const auto isTo = [&url](Operator operation) {
         return url == AppConfig::Instance().IPAdress + ThPacket::findOperation(operation)->address();

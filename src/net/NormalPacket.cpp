@@ -54,9 +54,6 @@ void NormalPacket::sendWaitingFirst() {
     // Only those waiting now: one whose answer cannot be read goes back to the queue's end.
     for (size_t waiting = m_retryPacketQueue.size(); waiting > 0 && !m_retryPacketQueue.empty(); --waiting) {
         const Waiting next = m_retryPacketQueue.front();
-        // An earlier call is still on its way, and goes before them if it fails: they keep their place behind it.
-        if (isEarlierOnTheWay(next.order))
-            return;
         const Exchange& exchange = next.exchange;
         const HttpResponse response =
             Http::send(THttpClient::request(GetUri(exchange), *exchange.req, exchange.requestId));

@@ -31,8 +31,7 @@ public:
     static QString GetUri(const Exchange& exchange);
 
     /// Blocks until the answer has been read or the failure reported. The caller runs `success`. The calls that wait
-    /// for their retry are sent first, so that the server hears the learner's calls in the order that they were made;
-    /// while one sent before them is still on its way, they wait for it.
+    /// for their retry are sent first, so that the server hears the learner's calls in the order that they were made.
     Outcome SendPacket(const Exchange& exchange);
     /// Runs `success` in a later frame, if the exchange has an answer and gets it.
     void SendAsyncPacket(const Exchange& exchange);

@@ -263,23 +263,6 @@ TEST_F(Sending, CallsWaitingForTheirRetryGoBeforeABlockingOne) {
 
 /// An earlier call sent again is still on its way when a blocking one goes: the later ones wait for it, since it goes
 /// before them if it fails.
-TEST_F(Sending, ABlockingCallLeavesTheWaitingCallsInPlaceWhileAnEarlierOneIsOnItsWay) {
-    waitsForBackgroundWork = false;
-    speedLimit = 10;
-    server.inject("CheckDeviceIDReq", {.times = 2, .cutsOff = true});
-    send("first");
-    step(0.1);
-    send("second");
-    ASSERT_TRUE(stepUntil([&] { return feedback.failures == 2; }));
-    server.inject("CheckDeviceIDReq", {.delayMs = 1'000, .cutsOff = true});
-    ASSERT_TRUE(stepUntil([&] { return server.count("CheckDeviceIDReq") == 3; }, 30)) << "the first is sent again";
-
-    signIn();
-    EXPECT_EQ(server.count("CheckDeviceIDReq"), 3) << "the second waits";
-    ASSERT_TRUE(stepUntil([&] { return answers.size() == 2; }, 60));
-    EXPECT_EQ(arrivals(), (QStringList{"first", "second", "first", "first", "second"}));
-}
-
 TEST_F(Sending, ASignOutDropsTheCallsWaitingForTheirRetryAndThoseOnTheWay) {
     server.inject("CheckDeviceIDReq", {.times = 2, .cutsOff = true});
     PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = QString("waiting")}, note());
