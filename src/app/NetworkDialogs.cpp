@@ -1,6 +1,7 @@
 #include "app/NetworkDialogs.h"
 
 #include "account/signin/LoginManager.h"
+#include "core/AppConfig.h"
 #include "core/Format.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
@@ -8,6 +9,8 @@
 #include "model/iOSKeyChain.h"
 #include "navigation/LoadLevelController.h"
 #include "net/ClientLog.h"
+#include "protocol/Catalogue.h"
+#include "protocol/Login.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
@@ -22,6 +25,15 @@ void openQuitBox() {
     box->OnYesCallBack = Callback<>::permanent([] { Device::Instance().quit(); });
 }
 
+/// The calls by which the game signs in. In the start scene they wait for their answer, so a refusal of one there is
+/// the new session's.
+bool isSignIn(const QString& url) {
+    const auto isTo = [&url](Operator operation) {
+        return url == AppConfig::Instance().IPAdress + ThPacket::findOperation(operation)->address();
+    };
+    return isTo(ThPacket::Login::CheckDeviceIDReq::operation) || isTo(ThPacket::Login::AuthenticationReq::operation);
+}
+
 } // namespace
 
 NetworkDialogs::~NetworkDialogs() {
@@ -29,11 +41,13 @@ NetworkDialogs::~NetworkDialogs() {
 }
 
 /// The session has ended on the server, after long without use: the game signs in again as it does at launch. The
-/// other requests refused before it has done so are let go; a refusal in the start scene itself is no lapsed session.
-bool NetworkDialogs::signInAgain() {
+/// other requests refused before it has done so are let go, but not the sign-in itself; a refusal in the start scene is
+/// otherwise no lapsed session.
+bool NetworkDialogs::signInAgain(const QString& url) {
+    const bool isStart = Engine::scenes().activeSceneName() == "Start";
     if (m_isSigningInAgain)
-        return true;
-    if (Engine::scenes().activeSceneName() == "Start")
+        return !(isStart && isSignIn(url));
+    if (isStart)
         return false;
     m_isSigningInAgain = true;
     m_signedIn = QObject::connect(&Engine::scenes(), &SceneManager::sceneStarted, [this](const QString& name) {
@@ -73,7 +87,7 @@ void NetworkDialogs::OnWebException(const HttpResponse& failure, const QString& 
         break;
     case WebExceptionStatus::ConnectFailure: Popup_ToastMessage::showString("noti_24007"); break;
     case WebExceptionStatus::ProtocolError:
-        if (failure.isUnauthorized() && signInAgain())
+        if (failure.isUnauthorized() && signInAgain(url))
             break;
         // The log below goes to the server that has just failed, so the terminal hears why the game closes.
         qWarning().noquote() << "The server refused" << url << "with" << failure.message;

@@ -16,7 +16,7 @@ public:
     ~NetworkDialogs() override;
 
 private:
-    bool signInAgain();
+    bool signInAgain(const QString& url);
 
     /// From a lapsed session's first refusal until the game has signed in again and gone on from the start scene.
     bool m_isSigningInAgain = false;

@@ -61,7 +61,7 @@ void NormalPacket::sendWaitingFirst() {
             return; // It waits on; the blocking call is likely to fail too, and says so.
         m_retryPacketQueue.pop_front();
         const bool isReadable = !exchange.ack || ThPacket::deserialize(response.body, *exchange.ack);
-        receive({exchange, response, isReadable}, next.order);
+        receive({exchange, response, isReadable, m_session}, next.order);
     }
 }
 

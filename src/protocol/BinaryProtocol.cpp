@@ -20,22 +20,37 @@ void BinaryReader::read(Message& message) {
     const auto fields = message.messageInfo().fields;
     for (WireType type = wireType(); type != WireType::Stop; type = wireType()) {
         const auto field = std::ranges::find(fields, number<qint16>(), &FieldInfo::id);
-        if (field != fields.end() && field->codec->shape->type == type)
-            field->codec->read(*this, field->in(message));
-        else
+        if (field == fields.end() || field->codec->shape->type != type) {
             skip(type);
+            continue;
+        }
+        // A container whose elements are of another type, at any depth, is skipped whole, as a field of another type
+        // is; the field keeps what it had, for a value is only stored once it has been read through.
+        const BinaryReader start = *this;
+        try {
+            field->codec->read(*this, field->in(message));
+        } catch (const OtherElements&) {
+            *this = start;
+            skip(type);
+        }
     }
     --m_depth;
 }
 
-qint32 BinaryReader::beginList() {
-    wireType();
+qint32 BinaryReader::beginList(WireType element) {
+    expect(element);
     return elementCount();
 }
 
-qint32 BinaryReader::beginMap() {
-    wireType();
-    return beginList();
+qint32 BinaryReader::beginMap(WireType key, WireType value) {
+    expect(key);
+    expect(value);
+    return elementCount();
+}
+
+void BinaryReader::expect(WireType type) {
+    if (wireType() != type)
+        throw OtherElements();
 }
 
 qint32 BinaryReader::elementCount() {

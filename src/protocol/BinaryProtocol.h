@@ -30,11 +30,15 @@ public:
 
     void read(Message& message);
 
-    /// Each reads a container's header and gives the number of its elements.
-    qint32 beginList();
-    qint32 beginMap();
+    /// Each reads a container's header and gives the number of its elements. Elements of other types than those
+    /// asked for make the field that holds the container be skipped.
+    qint32 beginList(WireType element);
+    qint32 beginMap(WireType key, WireType value);
 
 private:
+    struct OtherElements {};
+
+    void expect(WireType type);
     WireType wireType() { return static_cast<WireType>(number<quint8>()); }
     qint32 elementCount();
     void skip(WireType type);

@@ -94,7 +94,7 @@ struct Codec<QList<Element>> {
 
     static QList<Element> read(BinaryReader& in) {
         QList<Element> list;
-        for (qint32 left = in.beginList(); left > 0; --left)
+        for (qint32 left = in.beginList(shape.element->type); left > 0; --left)
             list.append(Codec<Element>::read(in));
         return list;
     }
@@ -113,7 +113,7 @@ struct Codec<QMap<Key, Value>> {
 
     static QMap<Key, Value> read(BinaryReader& in) {
         QMap<Key, Value> map;
-        for (qint32 left = in.beginMap(); left > 0; --left) {
+        for (qint32 left = in.beginMap(shape.key->type, shape.element->type); left > 0; --left) {
             const Key key = Codec<Key>::read(in);
             map.insert(key, Codec<Value>::read(in));
         }

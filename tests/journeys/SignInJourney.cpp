@@ -305,6 +305,17 @@ TEST_F(SignIn, ASessionThatEndedUnusedSignsInAgainAsAtLaunch) {
     EXPECT_EQ(Device::Instance().record().quitRequests, 0);
 }
 
+TEST_F(SignIn, ARefusalOfTheSignInAfterALapsedSessionClosesTheGame) {
+    app.signIn();
+    app.server.advanceClock(31 * 24 * 3600.0);
+    app.server.inject("AuthenticationReq", {.status = 401});
+    app.tap("bt_Course");
+    app.waitUntilTextShows("Lumora has to close");
+    app.screenshot("LapsedSessionRefused");
+    app.back();
+    EXPECT_EQ(Device::Instance().record().quitRequests, 1);
+}
+
 TEST_F(SignIn, NoRefusalLeavesTheTitleWithoutAWayOn) {
     refuseOnce(Authentication::ExistOtherUser);
     app.launch();

@@ -261,6 +261,8 @@ TEST_F(Sending, CallsWaitingForTheirRetryGoBeforeABlockingOne) {
     EXPECT_EQ(server.count("CheckDeviceIDReq"), 2) << "it is not sent again after that";
 }
 
+/// An earlier call sent again is still on its way when a blocking one goes: the later ones wait for it, since it goes
+/// before them if it fails.
 TEST_F(Sending, ASignOutDropsTheCallsWaitingForTheirRetryAndThoseOnTheWay) {
     server.inject("CheckDeviceIDReq", {.times = 2, .cutsOff = true});
     PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = QString("waiting")}, note());
@@ -327,6 +329,20 @@ TEST_F(Sending, ABlockingCallSendsAWaitingCallWhoseAnswerCannotBeReadOnlyOnce) {
     signIn();
     EXPECT_EQ(server.count("CheckDeviceIDReq"), 2);
     EXPECT_EQ(server.count("AuthenticationReq"), 1);
+
+    // The next learner's call of the same kind goes back to the queue as well, and is tried again once the server
+    // is well.
+    NormalPacket::Instance().DropRetries();
+    signIn();
+    server.forgetRequests();
+    PacketSender::SendAsync(CheckDeviceIDReq{}, note());
+    step(0.1);
+    signIn();
+    ASSERT_EQ(server.count("CheckDeviceIDReq"), 2);
+    server.heal();
+    step(6);
+    EXPECT_EQ(server.count("CheckDeviceIDReq"), 3);
+    EXPECT_EQ(answers.size(), 1);
 }
 
 TEST_F(Sending, ABlockingCallRefusedWithAnErrorStatusIsReportedOnceAndNotSentAgain) {

@@ -96,12 +96,26 @@ TEST(Messages, ReadingSkipsWhatItDoesNotKnowAndKeepsTheRest) {
                                     "0c 0004 0d 0001 0b 04 00000001 00000001 41"   // unknown id: a map in a struct,
                                     "0000000000000000  0e 0002 02 00000001 01  00" // and a set
                                     "0f 0003 08 00000001 00000001"
-                                    "0f 0003 08 00000001 00000002" // the later list replaces the earlier
+                                    "0f 0003 08 00000001 00000002"         // the later list replaces the earlier
+                                    "0f 0003 0a 00000001 0000000000000003" // but not one of other elements
                                     "08 0002 00000005  00"),
                             item));
     EXPECT_EQ(*item.itemIndex, 7);
     EXPECT_EQ(*item.itemCount, 5);
     EXPECT_TRUE(item.attachItems == QList<qint32>{2});
+
+    // Elements of another type are found at any depth, and the field keeps its value.
+    Quest::SevenDaysPlanInfoAck plan;
+    ASSERT_TRUE(deserialize(fromHex("0d 0001 08 0f 00000001 00000002 0c 00000001 03 0004 01 00"
+                                    "0d 0001 08 0f 00000001 00000002 0b 00000001 00000001 41" // texts for records
+                                    "0d 0001 0b 0f 00000001 00000001 41 0c 00000000"          // a text for a key
+                                    "0d 0001 08 0c 00000000"                                  // records for the lists
+                                    "08 0003 00000009  00"),
+                            plan));
+    ASSERT_EQ(plan.questList->value(2).size(), 1);
+    EXPECT_EQ(*plan.questList->value(2).front()->repeatCount, 1);
+    EXPECT_EQ(plan.questList->size(), 1);
+    EXPECT_EQ(*plan.remainTime, 9);
 }
 
 TEST(Messages, HostileInputIsRefused) {
