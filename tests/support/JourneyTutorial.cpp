@@ -142,7 +142,10 @@ void TutorialPlayer::playStep() {
     JourneyDriver& app = m_app;
     const Popup_UGUI_TutorialTemplate* talk = Popup_UGUI_TutorialTemplate::Instance();
     if (Popup_PlacementLearning::Exists()) {
-        if (app.canTap("bt_RecommendCourse"))
+        // The table of levels, opened from the result, covers the result's button until it is closed.
+        if (app.canTap("PlacementLearningLevelInfoUI/t_Exit"))
+            app.tap("PlacementLearningLevelInfoUI/t_Exit");
+        else if (app.canTap("bt_RecommendCourse"))
             app.tap("bt_RecommendCourse");
         else if (app.isShown("bt_CloseGuide"))
             app.tap("bt_CloseGuide");
