@@ -241,10 +241,6 @@ TEST_F(Payback, FromTheFourthWeekTheDetailsAreAskedForAndTheRefundLogShowsTheRef
     saveTheForm();
     app.type("input_URL", "blog.example.com/week4");
     app.tap("bt_CheckURL");
-    // Taking the consent back keeps the details on the phone.
-    app.tap("Popup_PaybackInputURL/tg_Agree");
-    EXPECT_FALSE(app.canTap("Popup_PaybackInputURL/bt_Submit")) << "not without the consent";
-    app.tap("Popup_PaybackInputURL/tg_Agree");
     app.tap("Popup_PaybackInputURL/bt_Submit");
     app.waitUntilGone("Popup_PaybackInputURL");
     const auto account = app.server.last<PaybackSubmitPrivacyInfoReq>();

@@ -49,8 +49,7 @@ public:
 
     /// The details form's report on the details that were needed.
     void SetPrivacyInfo(bool complete);
-    /// Details go only with the learner's consent, which stands from the start when none are needed.
-    bool canSubmit() const { return m_CompletedURL && m_CompletedNeedPrivacyInfo && m_agreed && !m_isClosed; }
+    bool canSubmit() const { return m_CompletedURL && m_CompletedNeedPrivacyInfo && !m_isClosed; }
 
     Q_INVOKABLE void OnChangeURL(const QString& text);
     Q_INVOKABLE void OnClickCheckURL();

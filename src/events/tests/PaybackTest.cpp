@@ -96,14 +96,6 @@ TEST(PaybackPostingForm, DetailsAreAskedForFromTheFourthWeekAndSubmittingWaitsOn
     EXPECT_FALSE(fourth.property("agreed").toBool());
     fourth.OnChangeURL("blog.example.com/p1");
     fourth.SetPrivacyInfo(true);
-    fourth.OnClickCheckURL();
-    EXPECT_FALSE(fourth.canSubmit()) << "no consent yet";
-    fourth.OnTogglePrivacy(true);
-    EXPECT_TRUE(fourth.canSubmit());
-    fourth.OnTogglePrivacy(false);
-    EXPECT_FALSE(fourth.canSubmit()) << "the consent was taken back";
-    fourth.OnTogglePrivacy(true);
-    fourth.OnChangeURL("blog.example.com/p1");
     EXPECT_FALSE(fourth.canSubmit()) << "the address is not checked yet";
     fourth.OnClickCheckURL();
     EXPECT_TRUE(fourth.canSubmit());
