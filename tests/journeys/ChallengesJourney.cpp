@@ -299,6 +299,24 @@ TEST_F(Challenges, FriendsAreInvitedInTheGameAndByLinkAndTheFriendsTabShowsReque
     EXPECT_EQ(app.server.count("services/links"), 2);
 }
 
+// A link that cannot be made is told, and the next tap's link goes by that tap's channel.
+TEST_F(Challenges, AnInvitationLinkThatCannotBeMadeIsToldAndTheNextGoesByItsOwnChannel) {
+    openInvitationList();
+    app.server.inject("services/links", {.status = 500});
+    app.tap("Popup_NewChallengeInvite/bt_SMS");
+    app.waitUntilTextShows("The invitation link could not be made. Try again.");
+    app.screenshot("ChallengeInviteLinkFailed");
+    EXPECT_TRUE(Device::Instance().record().clipboard.isEmpty());
+    app.waitUntilGone("Popup_ToastMessage", 10);
+
+    app.tap("Popup_NewChallengeInvite/bt_Line");
+    app.waitUntilTextShows("The invitation is copied: paste it into your messenger.");
+    app.step(1);
+    EXPECT_FALSE(app.showsText("The invitation is copied: paste it into a text message.")) << "the failed tap sent it";
+    EXPECT_TRUE(Device::Instance().record().clipboard.contains(DynamicLinksManager::Instance().shortLinkPrefix()));
+    EXPECT_EQ(app.server.count("services/links"), 2);
+}
+
 // Friends who have parted from the learner since the lists were drawn get neither the invitation nor the nudge.
 TEST_F(Challenges, AnExFriendIsNeitherInvitedNorNudgedAndTheListsAreDrawnAnew) {
     openInvitationList();

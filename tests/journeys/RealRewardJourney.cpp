@@ -22,10 +22,14 @@ protected:
             app.server.db().run("INSERT INTO quest_counts VALUES (?, ?, 0, 1)", me, kind);
     }
 
-    /// Taps the event's icon on home, and waits for its popup with the prize's picture.
+    /// Taps the event's icon on home, and waits for its popup with the prize's picture, which opens without a word of
+    /// failure.
     void openTheEvent() {
         app.tap("bt_ChallengeEvent");
         app.waitFor("Popup_ChallengeEventProgress/wt_Reward");
+        app.waitUntilGone("Popup_UGUI_Spinner");
+        EXPECT_FALSE(app.isShown("Popup_ToastMessage"));
+        EXPECT_FALSE(app.showsText("The event could not be opened. Please try again."));
     }
 
     /// Claims both quests on the event's popup, and closes it.

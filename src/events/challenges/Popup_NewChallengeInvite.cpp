@@ -124,23 +124,18 @@ void Popup_NewChallengeInvite::OnClickInviteSMS() {
     CreateLink(Channel::Sms);
 }
 
-/// The link comes on the main thread; each tap waits for one of its own.
+/// Each tap sends the link made for it, by its own channel; a link that could not be made is told.
 void Popup_NewChallengeInvite::CreateLink(Channel channel) {
     using Key = DynamicLinksManager::Key;
-    const QString query = DynamicLinksManager::CreateParameters(
-        {{Key::Message, "recommend"}, {Key::RecomendedCode, Popup_UGUI_FriendsInvite::InviteCode()}});
-    DynamicLinksManager::Instance().CreateUrl(query, {this, [this](const QString& link, const QString& parameters) {
-                                                          if (!link.isEmpty())
-                                                              m_links.append({link, parameters});
+    const QString code = Popup_UGUI_FriendsInvite::InviteCode();
+    const QString query =
+        DynamicLinksManager::CreateParameters({{Key::Message, "recommend"}, {Key::RecomendedCode, code}});
+    DynamicLinksManager::Instance().CreateUrl(query, {this, [this, channel, code](const QString& link, const QString&) {
+                                                          if (link.isEmpty())
+                                                              Popup_ToastMessage::showString("invite_link_failed");
+                                                          else
+                                                              send(channel, link, code);
                                                       }});
-    std::erase_if(m_waits, [](const Routine& wait) { return !wait.isRunning(); });
-    m_waits.push_back(WaitForCreateLink(channel));
-}
-
-Routine Popup_NewChallengeInvite::WaitForCreateLink(Channel channel) {
-    co_await until([this] { return !m_links.isEmpty(); });
-    const auto [link, parameters] = m_links.takeFirst();
-    send(channel, link, Popup_UGUI_FriendsInvite::InviteCode());
 }
 
 void Popup_NewChallengeInvite::send(Channel channel, const QString& link, const QString& code) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Routine.h"
 #include "events/challenges/ChallengeProgressControl.h"
 #include "events/challenges/NewChallengerListItem.h"
 #include "social/friends/UserListItem.h"
@@ -49,7 +48,6 @@ private:
 
     void reload();
     void CreateLink(Channel channel);
-    Routine WaitForCreateLink(Channel channel);
     void send(Channel channel, const QString& link, const QString& code);
 
     ChallengeType m_Type{};
@@ -57,7 +55,4 @@ private:
     QList<NewChallengerListItem*> m_rows; ///< One for each entry of Data.
     ObjectRows m_shown{this};
     bool m_isEmptyShown = false;
-    /// The short links that have come and wait to be sent, in order, with their queries.
-    QList<std::pair<QString, QString>> m_links;
-    std::vector<Routine> m_waits;
 };

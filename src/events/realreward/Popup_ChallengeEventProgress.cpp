@@ -32,9 +32,9 @@ void fetchPicturesAndOpen(Popup_UGUI_Spinner* spinner, const Info& info) {
              HTTPDownloader::Instance().RequestImage(
                  info->iconImageUrl, nullptr,
                  {spinner, [info, giveUp](const QImage& prize) {
-                      giveUp();
                       if (prize.isNull())
-                          return;
+                          return giveUp();
+                      Popup_UGUI_Spinner::Delete();
                       if (auto* popup = PopupCreator::CreatePopup<Popup_ChallengeEventProgress>())
                           popup->Init(info);
                   }});
