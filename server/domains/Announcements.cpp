@@ -9,6 +9,7 @@
 #include "protocol/StudyBuilding.h"
 #include "server/Router.h"
 #include "server/Texts.h"
+#include "server/social/Reports.h"
 #include "server/social/Society.h"
 
 namespace Server {
@@ -147,6 +148,13 @@ void deleteComment(Call& call, const PushMessageCommentDeleteNtf& notice) {
                 call.me().id);
 }
 
+/// A learner's comment under an announcement is reported as a board's comment; the report is kept with the others.
+void reported(Call& call, Reports::WritingReported& report) {
+    if (report.kind == u"boardComment" &&
+        call.db.exists("SELECT 1 FROM announcement_comments WHERE guid = ?", report.writing))
+        report.found = true;
+}
+
 void markNew(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& info) {
     seed(call);
     info.existNewNotice =
@@ -160,6 +168,7 @@ void markNew(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& info) {
 void serveAnnouncements(Router& router) {
     router.tables("Announcements", {Tables, Seen});
     router.when(&markNew);
+    router.when(&reported);
     router.on(&announcements);
     router.on(&like, Router::Changes);
     router.on(&comments);

@@ -181,6 +181,39 @@ TEST_F(Messages, TheWelcomeMailsAreClaimedOnceAndTheAnswerCarriesTheNewBalance) 
     EXPECT_TRUE(mia.call(MailBox::MailListReq{}).mailList->isEmpty()) << "mails end";
 }
 
+/// A learner's comment under a team's announcement goes out as a board's comment; its report is kept, once however
+/// often it is sent, and one of a comment that is gone keeps nothing.
+TEST_F(Messages, ACommentUnderAnAnnouncementIsReportedOnce) {
+    const auto team = client.call(Board::PushMessageListReq{.page = 1});
+    const QByteArray announcement =
+        *ProtocolUtil::GetList(*team.messageData, *team.count, &ProtocolUtil::GetPushMessageItem).first()->messageGUID;
+    TestClient mia = TestClient::guest(server, "mia");
+    mia.call(Board::PushMessageCommentNtf{.pushMessageGUID = announcement, .comment = "First!"});
+    const auto listed = client.call(Board::PushMessageCommentListReq{.pushMessageGUID = announcement, .page = 1});
+    const QByteArray comment =
+        *ProtocolUtil::GetList(*listed.commentData, *listed.count, &ProtocolUtil::GetPushMessageCommentItem)
+             .first()
+             ->commentGUID;
+    const auto reports = [&] {
+        return *server.db().value<int>("SELECT count(*) FROM writing_reports WHERE writing = ? AND reporter_id = ?",
+                                       comment, idOf(client));
+    };
+
+    for (const char* reason : {"Bad", "Etc"})
+        client.call(
+            Board::BoardReportNtf{.boardGUID = comment, .message = "", .type = "boardComment", .reasonType = reason});
+    EXPECT_EQ(reports(), 1);
+    EXPECT_EQ(server.db().value<QString>("SELECT reason FROM writing_reports WHERE writing = ?", comment), "Bad");
+
+    mia.call(Board::PushMessageCommentDeleteNtf{.commentGUID = comment});
+    client.call(
+        Board::BoardReportNtf{.boardGUID = comment, .message = "", .type = "boardComment", .reasonType = "Bad"});
+    TestClient ben = TestClient::guest(server, "ben");
+    ben.call(Board::BoardReportNtf{.boardGUID = comment, .message = "", .type = "boardComment", .reasonType = "Bad"});
+    EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM writing_reports WHERE writing = ?", comment), 1)
+        << "a comment that is gone";
+}
+
 TEST_F(Messages, AStudyTopicPagesByTenFindsAWordAndRefusesABannedOne) {
     using Board::BoardListReq, Board::BoardPostNtf;
     const auto page = [&](int number) {

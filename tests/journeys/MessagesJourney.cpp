@@ -1322,6 +1322,31 @@ INSTANTIATE_TEST_SUITE_P(Messages, MailRunOutWhileItsClaimWaits, testing::Bool()
                              return info.param ? "ACheckLandsMeanwhile" : "NoCheckLandsMeanwhile";
                          });
 
+// A mail runs out while the mailbox is open, and home's check for changes leaves it out of its count. Its row is still
+// there, and a tap claims nothing: the row goes, and home's count stays the server's.
+TEST_F(Messages, AMailThatRanOutWhileTheMailboxWasOpenLeavesHomesCountTheServersWhenTapped) {
+    openMailbox(app);
+    app.waitUntil([&] { return mailRows() == 3; }, "three mails");
+    const int mails = homeCount();
+    const int notice = badge() - mails;
+    db().run(
+        "UPDATE mails SET ends = 1 WHERE item_count = 50 AND learner_id = (SELECT id FROM learners WHERE guid = ?)",
+        MyAccount::UserGUID());
+    ASSERT_EQ(serverCount(), mails - 1);
+    app.waitUntil([&] { return homeCount() == mails - 1; }, "a check that has heard of the mail that ran out", 11);
+    ASSERT_EQ(mailRows(), 3) << "the mailbox still shows it";
+
+    const int claims = app.server.count("MailItemGetReq");
+    app.tap(app.waitForShowing("MailListItem", "X 50"));
+    app.waitUntil([&] { return app.server.count("MailItemGetReq") > claims && !app.isWaiting(); },
+                  "the claim answered");
+    app.waitUntil([&] { return mailRows() == 2; }, "the row gone");
+    app.step(1);
+    EXPECT_EQ(serverCount(), mails - 1);
+    EXPECT_EQ(homeCount(), mails - 1);
+    EXPECT_EQ(badge(), mails - 1 + notice);
+}
+
 // Home's check for changes and a claim cross on their way, in either order. The claim's answer is lost once the server
 // has booked it, and while its box waits home's check hears of it; then the claim is tried again and answered. Or the
 // server answers the check before it books the claim, and the check's answer comes after the claim's. Either way the

@@ -10,6 +10,7 @@
 #include "protocol/Board.h"
 #include "server/Database.h"
 #include "services/remote/GroupTestManager.h"
+#include "social/info/MyInfoGuestbook.h"
 #include "social/info/MyInfoStudy.h"
 #include "social/info/Popup_MyResolution.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
@@ -20,6 +21,7 @@
 #include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
+#include <QSet>
 
 namespace {
 
@@ -283,6 +285,41 @@ TEST_F(MyProfile, AGuestbookEditWhoseFirstTryFailsIsNotPutBackOverTheOneMadeAfte
     app.step(1);
     EXPECT_EQ(db().value<QString>("SELECT message FROM guestbook_posts WHERE writer_id = owner_id"), "Hello all");
     app.waitUntilTextShows("Hello all");
+}
+
+/// A post written while the learner pages through a guestbook pushes the last one shown into the next page, which the
+/// guestbook shows once.
+TEST_F(MyProfile, AGuestbookPostWrittenBetweenPagesLeavesEachPostShownOnce) {
+    app.signIn();
+    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12)
+                INSERT INTO guestbook_posts (guid, owner_id, writer_id, message, written_at)
+                SELECT randomblob(12), l.id, l.id, 'Older post ' || i, ? - 86400 * 60 - i * 60 FROM n, learners l
+                WHERE l.guid = ?)",
+             WallClock::unixSeconds(), MyAccount::UserGUID());
+    Popup_UGUI_MyInfo::Create(MyAccount::UserGUID(), Popup_UGUI_MyInfo::TabType::Guestbook);
+    const auto shownPosts = [] {
+        QStringList texts;
+        if (Popup_UGUI_MyInfo::GetMyInfoPopup().isEmpty())
+            return texts;
+        const PostList* list = Popup_UGUI_MyInfo::GetMyInfoPopup().last()->guestbook()->posts();
+        for (int row = 0; row < list->size(); ++row)
+            texts << list->at(row)->record()->message;
+        return texts;
+    };
+    app.waitUntil([&] { return shownPosts().size() == 10; }, "the first page of posts");
+    db().run("INSERT INTO guestbook_posts (guid, owner_id, writer_id, message, written_at) "
+             "SELECT randomblob(12), id, id, 'Just written', ? FROM learners WHERE guid = ?",
+             WallClock::unixSeconds(), MyAccount::UserGUID());
+    const int written =
+        *db().value<int>("SELECT count(*) FROM guestbook_posts p JOIN learners l ON l.id = p.owner_id WHERE l.guid = ?",
+                         MyAccount::UserGUID());
+    for (int flick = 0; flick < 3; ++flick) {
+        app.drag("sc_Guestbook", {0, -1400}, 0.2);
+        app.step(1.5);
+    }
+    const QStringList shown = shownPosts();
+    EXPECT_EQ(shown.size(), written - 1) << "all but the one written meanwhile: " << shown.join(" | ").toStdString();
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << shown.join(" | ").toStdString();
 }
 
 /// The server refuses a status with a character that no one may be shown, which would close the game: it goes without.

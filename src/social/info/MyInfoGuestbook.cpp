@@ -93,6 +93,7 @@ void MyInfoGuestbook::Init(const UserInfoDataPtr& userInfo) {
 void MyInfoGuestbook::RefreshData() {
     m_posts.clear();
     m_rows.restart();
+    m_shown.clear();
     RequestData();
 }
 
@@ -110,7 +111,11 @@ void MyInfoGuestbook::LoadData(const std::shared_ptr<ThPacket::Board::GuestBookA
         emit changed();
         return;
     }
-    for (const auto& item : ack->items->sliced(m_rows.arrived(int(ack->items->size())))) {
+    // A post written since the last page pushes that page's last one into this.
+    const auto fresh = m_shown.fresh(ack->items->sliced(m_rows.arrived(int(ack->items->size()))), [](const auto& item) {
+        return item->guessBookGUID.isSet() ? std::optional<QByteArray>(*item->guessBookGUID) : std::nullopt;
+    });
+    for (const auto& item : fresh) {
         BoardListItem& cell = m_posts.add(PostItem::fromGuestbook(*item, m_userInfo->IsMe));
         cell.OnDelete = {this, [this, &cell] { OnDelete(&cell); }};
         if (m_userInfo->IsMe && item->memberItem.ptr() && MyAccount::Util::IsMe(item->memberItem->userGUID))

@@ -101,6 +101,7 @@ private:
     bool m_showsTogetherStudy = false;
     bool m_showsJoinGroup = false;
     PagedRows m_rows;
+    ShownIds<QByteArray> m_shown;
     bool m_isLoading = false;
     LatestAnswer m_pages; ///< Only the page asked for last is taken.
     bool m_reported = false;

@@ -225,8 +225,12 @@ void MailListItem::applyCurrency(const std::shared_ptr<MailItemGetAck>& ack, con
             m_page->SetGoldkey(ack->itemCount, counts);
         if (counts && isCurrency(ack->itemIndex))
             return countDownAndRemove(sent);
+        return OnRemoveItem(sent);
     }
-    OnRemoveItem(sent);
+    // Nothing came: the mail may have run out while the mailbox was open, and home's check for changes may have left
+    // it out of its count already.
+    HomeMailBadges::get().recount();
+    removeRow();
 }
 
 /// The row's amount counts down to 0 while the purse counts up, and then the row goes.
