@@ -159,6 +159,23 @@ TEST_F(Lesson, AWordCardDoesNotShowTheLastCardsWordWhileItFadesIn) {
     EXPECT_NE(app.waitForText("tmp_Vocabulary"), "passport");
 }
 
+TEST_F(Lesson, AWordWithoutAMeaningGoesOnWithoutAQuestionOnIt) {
+    begin({.course = ContentsType::TravelWords});
+    LearningInfo::Instance().Card->vocaInterpret.clear();
+    const auto step = [] { return LearningManager::Instance().CurrentLearning(); };
+    app.waitUntil([&] { return step() && step()->LearningType == LearningType::Meaning; }, "the meaning's question");
+    app.waitFor("bt_Check");
+    app.screenshot("Lesson_NoMeaning", 0.5);
+    EXPECT_FALSE(app.isShown("bt_Hint"));
+    app.tap("bt_Check");
+    app.waitUntilTextShows("That’s right!");
+    playToResult(app);
+    const QList<MidCheckingReq> answers = app.server.received<MidCheckingReq>();
+    ASSERT_FALSE(answers.isEmpty());
+    EXPECT_EQ(answers.first().stepType, Step::Voca);
+    EXPECT_TRUE(answers.first().correctAnswer);
+}
+
 TEST_F(Lesson, ABeginnersFreeErrorCheckSparesTheComboButNotTheScore) {
     begin({.combo = 6, .goldKeys = 0});
     fillAnswer(app, false);
