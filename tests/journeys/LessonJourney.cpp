@@ -10,6 +10,7 @@
 #include "model/HomeState.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
+#include "model/ReadyLearningInfo.h"
 #include "model/UserCardProcessor.h"
 #include "operations/Answering.h"
 #include "protocol/Answering.h"
@@ -156,6 +157,23 @@ TEST_F(Lesson, AWordCardDoesNotShowTheLastCardsWordWhileItFadesIn) {
     EXPECT_EQ(LearningManager::Instance().questions->card().CardUI->property("vocabulary"), "");
     waitForQuestion(app);
     EXPECT_NE(app.waitForText("tmp_Vocabulary"), "passport");
+}
+
+TEST_F(Lesson, AWordWithoutAMeaningGoesOnWithoutAQuestionOnIt) {
+    begin({.course = ContentsType::TravelWords});
+    LearningInfo::Instance().Card->vocaInterpret.clear();
+    const auto step = [] { return LearningManager::Instance().CurrentLearning(); };
+    app.waitUntil([&] { return step() && step()->LearningType == LearningType::Meaning; }, "the meaning's question");
+    app.waitFor("bt_Check");
+    app.screenshot("Lesson_NoMeaning", 0.5);
+    EXPECT_FALSE(app.isShown("bt_Hint"));
+    app.tap("bt_Check");
+    app.waitUntilTextShows("That’s right!");
+    playToResult(app);
+    const QList<MidCheckingReq> answers = app.server.received<MidCheckingReq>();
+    ASSERT_FALSE(answers.isEmpty());
+    EXPECT_EQ(answers.first().stepType, Step::Voca);
+    EXPECT_TRUE(answers.first().correctAnswer);
 }
 
 TEST_F(Lesson, ABeginnersFreeErrorCheckSparesTheComboButNotTheScore) {
@@ -411,6 +429,34 @@ TEST_F(Lesson, BothReviewStagesAndAFriendsCardAreKept) {
         EXPECT_TRUE(hasPassed(2, Stage::Study) && !hasPassed(2, Stage::Review1)) << when;
         signInAgain();
     }
+}
+
+/// A review of sentence cards with only words ticked asks no question: its result is of this card, not the last one's.
+TEST_F(Lesson, AReviewThatAsksNothingShowsNoEarlierResult) {
+    begin({.studied = 2, .combo = 3}, {.room = RoomType::ReviewRoom, .stage = Stage::Review2});
+    playToResult(app);
+    ASSERT_TRUE(Packet::Answering::answeringAck()->success);
+    returnHome(app);
+    const auto stars = [] {
+        return int(*UserCardProcessor::GetCardItem(MyAccount::CurrentContentsType(), 2)->basicStars);
+    };
+    const int starsBefore = stars();
+    const int expBefore = MyAccount::Exp();
+    app.server.forgetRequests();
+
+    auto& settings = ReadyLearningInfo::Instance();
+    settings.IsWord = true;
+    settings.IsListening = settings.IsSentence = settings.IsSpeaking = false;
+    startLesson(app, {.card = 2, .room = RoomType::ReviewRoom, .stage = Stage::Study});
+    app.waitUntilTextShows(StringTable::GetString("result_not_saved"));
+    app.waitFor("UIResult/bt_Continue");
+    app.screenshot("Result_NothingAsked");
+    EXPECT_EQ(app.textOf(app.find("UIResult/tmp_AnswerPoint")), "0");
+    EXPECT_EQ(app.textOf(app.find("UIResult/tmp_Combo")), "3") << "the combo stands";
+    EXPECT_EQ(stars(), starsBefore);
+    EXPECT_EQ(MyAccount::Exp(), expBefore);
+    EXPECT_EQ(BuildingInfo::Instance().AnswerComboCount, 3);
+    EXPECT_EQ(app.server.count("AnsweringResultReq"), 0);
 }
 
 /// The wrong answer is lost on the way twice and the right one after it once: sent again, they still come in the order

@@ -30,6 +30,7 @@
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "navigation/LoadLevelController.h"
+#include "operations/Answering.h"
 #include "operations/InRoom.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "tables/ContentsTable.h"
@@ -104,6 +105,8 @@ void LearningManager::Init() {
     discardSteps();
     EnableUI(false);
     noteRoom(info);
+    // The result shows this card's answer only: a lesson with no question to answer has none.
+    Packet::Answering::setAnsweringAck(nullptr);
     buildSteps();
     IsInitialized = true;
     questionCard()->Reset(true);

@@ -39,6 +39,7 @@ Panel {
         }
         Row {
             Layout.alignment: Qt.AlignRight
+            visible: view.screen.summary.skills.length > 0
             spacing: Theme.gap
 
             Legend { color: Theme.correct; text: Strings.get("user_score") }

@@ -15,6 +15,7 @@
 #include "lesson/questions/LessonQuestions.h"
 #include "lesson/result/ResultPorts.h"
 #include "lesson/steps/Result.h"
+#include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "model/UserCardProcessor.h"
@@ -144,7 +145,8 @@ void UIResult::summarize() {
         .hasVoice =
             !isTutorial() && m_manager.findStep(StudyStepType::Speaking) && m_manager.UISpeaking->attempt().recording,
         .score = answer.takeAnsweringScore,
-        .combo = answer.answerComboCount,
+        // An answer that was not saved brings no combo: the learner's own stands as the lesson left it.
+        .combo = answer.success ? int{answer.answerComboCount} : BuildingInfo::Instance().AnswerComboCount,
         .exp = answer.takeUserExp,
         .isExpDoubled = answer.expDoubleEvent,
         .skills = skills,

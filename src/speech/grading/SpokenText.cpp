@@ -3,6 +3,8 @@
 #include "core/StringExtension.h"
 #include "core/Words.h"
 
+#include <QRegularExpression>
+
 #include <span>
 
 namespace SpokenText {
@@ -45,6 +47,13 @@ QString inPlainWords(const QString& text) {
     return StringExtension::ToExampleText(spelledOut.toLower());
 }
 
+/// Both sides are compared word by word, so what is not said goes: a hyphen parts its words, and the marks inside a
+/// sentence go unless they stand between digits, as in a time or a large number.
+QString inSpokenWords(QString text) {
+    static const QRegularExpression unspoken(R"([;"“”]|(?<!\d)[,:]|[,:](?!\d))");
+    return text.replace(u'-', u' ').remove(unspoken).simplified();
+}
+
 } // namespace
 
 QString ConvertRanking(const QString& originalText, QString sttText) {
@@ -65,12 +74,12 @@ QString ConvertMeasure(QString text) {
 }
 
 QString normalizeSentence(const QString& originalText) {
-    return inPlainWords(originalText).replace("  ", " ");
+    return inSpokenWords(inPlainWords(originalText));
 }
 
 QString normalizeHeard(const QString& originalText, const QString& sttText) {
     const QString adopted = ConvertQuotes(originalText, ConvertRanking(originalText, sttText));
-    return ConvertMeasure(inPlainWords(adopted).replace(u'-', u' '));
+    return ConvertMeasure(inSpokenWords(inPlainWords(adopted)));
 }
 
 QStringList keysOf(const QString& text, QString (*encode)(const QString& word)) {

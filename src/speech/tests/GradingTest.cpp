@@ -32,6 +32,19 @@ TEST_F(Grading, EnglishIsGradedBySound) {
         EXPECT_EQ(comparison.Comparison2(sentence, heard, 0), grade) << sentence << " / " << heard;
 }
 
+TEST_F(Grading, MarksThatAreNotSaidDoNotCount) {
+    const std::pair<const char*, const char*> perfect[] = {
+        {"No, thanks.", "no thanks"},
+        {"I'm 22.", "i'm twenty two"},
+        {"I bought a T-shirt.", "i bought a t shirt"},
+        {"I bought a T-shirt today.", "i bought a t-shirt today"},
+        {"Well; \"maybe\" later.", "well  maybe   later "},
+    };
+    for (const auto& [sentence, heard] : perfect)
+        EXPECT_EQ(comparison.Comparison2(sentence, heard, 0), Perfect) << sentence << " / " << heard;
+    EXPECT_NE(comparison.Comparison2("I bought a T-shirt.", "i bought a t skirt", 0), Perfect);
+}
+
 TEST_F(Grading, WrongWordsAreMarkedAndScored) {
     comparison.Comparison2("She drinks coffee every morning.", "she drinks water every warning", 0);
     using enum STTComparison::WrongType;

@@ -31,12 +31,22 @@ void Voca::Init() {
         startMultipleChoice();
     StartLearning();
     IsStart = !isSpelling();
+    if (!isSpelling())
+        checkIfNothingToAsk();
+}
+
+// A card without the word, reading or meaning that the step asks for gives it nothing to fill: it goes on to its
+// check with the empty sheet rather than wait for an answer that cannot be given.
+void Voca::checkIfNothingToAsk() {
+    if (m_sheet.size() == 0)
+        Complete(true, 0);
 }
 
 void Voca::startMultipleChoice() {
     const auto card = subject().card;
     const bool asksMeaning = LearningType == ::LearningType::Meaning;
-    m_sheet.open(AnswerSheet::Kind::Chunks, {asksMeaning ? card->vocaInterpret : card->vocabulary});
+    const QString asked = asksMeaning ? card->vocaInterpret : card->vocabulary;
+    m_sheet.open(AnswerSheet::Kind::Chunks, asked.isEmpty() ? QStringList{} : QStringList{asked});
     showOptions();
     input().Init(this);
     lessonCard()->EnableSentence(true);
@@ -90,10 +100,12 @@ void Voca::OnFinishedPlayAudio() {
     showOptions();
     input().Init(this);
     qobject_cast<UISpelling*>(&input())->SetExample(puzzle.tiles, *row);
+    checkIfNothingToAsk();
 }
 
 void Voca::showOptions() {
-    questionOwner().showOptions(true, isSpelling(), isSpelling());
+    // A hint has nothing to show where there is nothing to fill.
+    questionOwner().showOptions(m_sheet.size() > 0, isSpelling(), isSpelling());
 }
 
 bool Voca::InsertUserAnswer(const AnswerInfo& answer) {

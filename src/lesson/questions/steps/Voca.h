@@ -26,6 +26,7 @@ private:
     void startMultipleChoice();
     void startSpelling();
     void OnFinishedPlayAudio();
+    void checkIfNothingToAsk();
     bool endsOnClosedSyllable() const;
     Routine rejectStrayLetter();
     void showOptions() override;

@@ -16,8 +16,10 @@ public:
     void speak(const QString& text) override { spoken.append(text); }
     UIQuestionBase* questionCard() const override { return &card(); }
     void onStepFinished(LearningBase&) override { ++finishedCount; }
+    void showOptions(bool hint, bool, bool) override { offersHint = hint; }
 
     QuestionSubject question;
+    bool offersHint = false;
     QStringList spoken;
     int finishedCount = 0;
 };

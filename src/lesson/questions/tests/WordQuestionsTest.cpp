@@ -32,6 +32,34 @@ TEST_F(WordQuestions, AWrongMeaningIsPutRightAfterASecond) {
     EXPECT_TRUE(asker.card().IsCompletedPlayDirection);
 }
 
+TEST_F(WordQuestions, AStepWithNothingToFillGoesOnToItsCheckWithNoHint) {
+    struct Case {
+        const char* word;
+        const char* meaning;
+        InputType input;
+        LearningType type;
+    };
+    const Case cases[] = {
+        {"cat", "", InputType::MultipleChoice, LearningType::Meaning},
+        {"", "a pet", InputType::MultipleChoice, LearningType::Native},
+        {"", "a pet", InputType::Spelling, LearningType::Native},
+    };
+    card().vocaMeaningWrongExamples = {"a car", "a hat"};
+    card().vocaWrongExamples = {"dog", "cow"};
+    for (const Case& each : cases) {
+        card().vocabulary = each.word;
+        card().vocaInterpret = each.meaning;
+        asker.finishedCount = 0;
+        asker.offersHint = true;
+        current = std::make_unique<Voca>(asker);
+        current->Setting(StudyStepType::Voca, each.input, AnsweringType::VOCA, true, true, nullptr,
+                         {.exampleCount = 3, .learningType = each.type});
+        current->Init();
+        EXPECT_TRUE(stepUntil([this] { return asker.finishedCount > 0; }, 5)) << each.word << "/" << each.meaning;
+        EXPECT_FALSE(asker.offersHint) << each.word << "/" << each.meaning;
+    }
+}
+
 TEST_F(WordQuestions, TheLearnerPlacesTwelvePiecesAtMost) {
     struct Case {
         LanguageType edition;
