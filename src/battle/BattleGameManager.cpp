@@ -332,17 +332,19 @@ void BattleGameManager::CheckAnswer() {
     setTouchable(false);
     m_sentence->CheckCorrect(true);
     const auto card = m_info.CurrentCard();
-    Packet::Battle::BattleAnsweringReq(card->cardIndex, AnswerLevel::Level1, m_sentence->UserAnswer(), {},
-                                       m_sentence->IsCorrect(), {this, [this](const auto& ack) {
-                                                                     if (ack)
-                                                                         AnsweringReqCallback(*ack);
-                                                                 }});
+    // The answer's verdict goes with its reply: the next question may have been answered by the time it comes.
+    const bool isCorrect = m_sentence->IsCorrect();
+    Packet::Battle::BattleAnsweringReq(card->cardIndex, AnswerLevel::Level1, m_sentence->UserAnswer(), {}, isCorrect,
+                                       {this, [this, isCorrect](const auto& ack) {
+                                            if (ack)
+                                                AnsweringReqCallback(*ack, isCorrect);
+                                        }});
     // The next question comes once the card has shown its grading, whether or not the server has answered.
     m_wait.stop();
     m_wait = WaitDirection();
 }
 
-void BattleGameManager::AnsweringReqCallback(const BattleAnsweringAck& ack) {
+void BattleGameManager::AnsweringReqCallback(const BattleAnsweringAck& ack, bool isCorrect) {
     if (IsEnd)
         return;
     BattleGameInfo::Me& me = m_info.MyInfo;
@@ -359,18 +361,18 @@ void BattleGameManager::AnsweringReqCallback(const BattleAnsweringAck& ack) {
     m_myHud.SetOnAngry(me.AngryCount);
     me.TotalTakePoint += ack.takePoint;
     if (me.TotalTakePoint < rules().CompletePoint) {
-        SetScore(ack.takePoint);
+        SetScore(ack.takePoint, isCorrect);
         if (m_info.TakePoint > 0)
             m_myHud.Attack(m_info.TakePoint);
         m_myHud.setBar(me.TotalTakePoint);
         return;
     }
-    Packet::Battle::BattleSyncUpdateReq({this, [this, taken = int(ack.takePoint)](const auto& sync) {
+    Packet::Battle::BattleSyncUpdateReq({this, [this, taken = int(ack.takePoint), isCorrect](const auto& sync) {
                                              if (sync)
                                                  SyncReqCallback(*sync);
                                              if (IsEnd)
                                                  return;
-                                             SetScore(taken);
+                                             SetScore(taken, isCorrect);
                                              IsEnd = true;
                                              setTouchable(false);
                                              AndroidBackButton::RemoveAction(
@@ -379,15 +381,15 @@ void BattleGameManager::AnsweringReqCallback(const BattleAnsweringAck& ack) {
                                          }});
 }
 
-void BattleGameManager::SetScore(int booked) {
+void BattleGameManager::SetScore(int booked, bool isCorrect) {
     BattleGameInfo::Me& me = m_info.MyInfo;
     // The points shown are those that the server booked: it gives none for an answer after the battle's end or one
     // that it marks wrong, nor the running rage's bonus once its own clock has ended that rage. An answer that booked
     // nothing ends the combo, as the server's own count does.
-    m_info.TakePoint = m_sentence->IsCorrect() ? booked : 0;
+    m_info.TakePoint = isCorrect ? booked : 0;
     me.TotalComboCount = m_info.TakePoint > 0 ? me.TotalComboCount + 1 : 0;
     m_myHud.setCombo(QString::number(me.TotalComboCount));
-    if (m_sentence->IsCorrect()) {
+    if (isCorrect) {
         emit answerMarked(true, m_info.TakePoint, me.TotalComboCount);
         play("SE_Correct");
     } else {

@@ -113,9 +113,9 @@ private:
     void SyncReqCallback(const ThPacket::Battle::BattleSyncUpdateAck& ack);
     void PlayStartDirection();
     void Init();
-    void AnsweringReqCallback(const ThPacket::Battle::BattleAnsweringAck& ack);
-    /// Marks the answer with the points that the server booked for it.
-    void SetScore(int booked);
+    void AnsweringReqCallback(const ThPacket::Battle::BattleAnsweringAck& ack, bool isCorrect);
+    /// Marks the answer, right or wrong as it was when sent, with the points that the server booked for it.
+    void SetScore(int booked, bool isCorrect);
     Routine WaitDirection();
     void End();
     void OnBattleResultReq(const std::shared_ptr<ThPacket::Battle::BattleResultAck>& ack);

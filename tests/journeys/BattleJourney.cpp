@@ -240,6 +240,22 @@ TEST_F(Battle, ARightAnswerAfterTheServersEndShowsTheNothingThatItBooked) {
     app.waitUntil([] { return game().isEnd(); }, "the end that the server has had", 30);
 }
 
+/// The next question comes before the server has answered the last: an answer's points show for that answer, right
+/// as it was, whatever the learner has answered since.
+TEST_F(Battle, ASlowAnswerShowsItsOwnPointsAfterTheNextIsAnsweredWrong) {
+    openLobby();
+    startTraining();
+    app.waitUntil(questionReady, "the first question");
+    app.waitsForBackgroundWork = false;
+    app.server.inject("BattleAnsweringReq", {.times = 1, .delayMs = 60'000});
+    answer(true);
+    app.waitUntil(questionReady, "the second question, before the first's answer", 10);
+    answer(false);
+    app.server.heal();
+    EXPECT_EQ(app.waitForText("CorrectEffect/t_Score"), "+30");
+    app.waitsForBackgroundWork = true;
+}
+
 /// The server refuses a greeting with a character that no one may be shown, which would close the game: it goes
 /// without.
 TEST_F(Battle, AGreetingWithATabOrAZeroWidthSpaceGoesWithoutThem) {
