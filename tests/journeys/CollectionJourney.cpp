@@ -684,6 +684,32 @@ TEST_F(Player, ARangeOfThreeCardsPlaysOnceWithItsIntervalBetweenTheSoundsAndTheC
     EXPECT_EQ(*count.count, 3);
 }
 
+// Played once over cards 2 to 4, previous on the first card and next on the last play that card again, and the
+// playback ends after the range's last card rather than leaving it or starting over.
+TEST_F(Player, PreviousAndNextDuringAPlaybackStayWithinTheRangeAndPlayingOnceEndsAfterIt) {
+    Popup_UGUI_MyCardPlayer& player = openPlayer();
+    app.tap("bt_Right");
+    app.drag("HighHandle", {-app.waitFor("sd_CardRange")->property("step").toReal(), 0});
+    EXPECT_EQ(app.waitForText("t_StartIndex"), "2");
+    EXPECT_EQ(app.waitForText("t_EndIndex"), "4");
+    app.tap("bt_PlayType");
+    app.tap("bt_PlayType");
+
+    QList<int> played;
+    QObject::connect(&AudioMixer::Instance(), &AudioMixer::voiceStarted, &player, [&](const QString& name, float) {
+        const AudioClipPtr& sentence = player.sounds().SentenceClip();
+        if (sentence && name == sentence->name)
+            played.append(player.property("currentIndex").toInt() + 1);
+    });
+    app.tap("bt_Play");
+    app.waitUntil([&] { return played.size() == 1; }, "the range's first card");
+    app.tap("bt_Prev");
+    app.waitUntil([&] { return !played.isEmpty() && played.last() == 4; }, "the range's last card", 60);
+    app.tap("bt_Next");
+    app.waitUntil([&] { return !player.IsPlaying; }, "the end of the playback", 60);
+    EXPECT_EQ(played, (QList<int>{2, 2, 3, 4, 4}));
+}
+
 TEST_F(Player, APlaybackHoldsItsCardWhileTheGameIsAwayAndGoesOnWhenItIsBack) {
     Popup_UGUI_MyCardPlayer& player = openPlayer();
     app.tap("bt_Play");

@@ -325,14 +325,19 @@ int Popup_UGUI_MyCardPlayer::GetNextIndex() {
         m_IsSuffled = false;
     }
     const auto place = m_PlayList.indexOf(m_CurrentIndex);
+    const bool playsOnce = m_options.playType() == PlayType::NoneRepeat;
+    // A card that is not in the list gives no place to go on from: playing once, that ends the playback.
+    if (place < 0 && playsOnce)
+        return -1;
     if (place + 1 < m_PlayList.size())
         return m_PlayList[place + 1];
-    if (m_options.playType() == PlayType::NoneRepeat || m_PlayList.isEmpty())
+    if (playsOnce || m_PlayList.isEmpty())
         return -1;
     return m_PlayList.first();
 }
 
-/// While a playback runs, previous and next go on playing from the card moved to; paused, they end it.
+/// While a playback runs, previous and next go on playing from the card moved to, within the chosen range: at
+/// its ends they play the current card again. Paused, they end the playback.
 void Popup_UGUI_MyCardPlayer::move(int step) {
     if (IsPlaying && IsPause)
         OnStop();
@@ -342,7 +347,8 @@ void Popup_UGUI_MyCardPlayer::move(int step) {
         stopTimers();
     }
     const int target = m_CurrentIndex + step;
-    if (target >= 0 && target < m_CardInfoList.size()) {
+    const bool allowed = isRunning ? m_PlayList.contains(target) : target >= 0 && target < m_CardInfoList.size();
+    if (allowed) {
         if (isRunning)
             m_CurrentIndex = target;
         else
