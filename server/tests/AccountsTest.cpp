@@ -6,6 +6,7 @@
 #include "protocol/Log.h"
 #include "protocol/Login.h"
 #include "protocol/ProtocolUtil.h"
+#include "protocol/StudyMember.h"
 #include "protocol/User.h"
 #include "server/accounts/Items.h"
 #include "server/tests/Learners.h"
@@ -326,6 +327,22 @@ TEST_F(Accounts, NicknamesAreUniqueAndOfBoundedLength) {
                                        {"민준", Success}})
         EXPECT_EQ(*other.call(User::ChangeNicknameReq{.nickname = name}).result, result) << name;
     EXPECT_EQ(other.statusOf(User::ChangeNicknameReq{.nickname = "Again"}), 400) << "the item is used up";
+}
+
+/// A learner who takes a seeded learner's name before the community is seeded keeps it, and the community still comes.
+TEST_F(Accounts, ANameTakenBeforeTheCommunityArrivesLeavesItWorking) {
+    TestClient mia = TestClient::guest(server);
+    ASSERT_TRUE(*mia.call(UserInfoCompleteReq{.nickname = "hana"}).success);
+    TestClient ben = TestClient::guest(server, "ben");
+    Server::Items::add(server.db(), 2, 10800003);
+    ASSERT_EQ(*ben.call(User::ChangeNicknameReq{.nickname = "Mateo"}).result, PacketResult::ChangeNickname::Success);
+
+    for (TestClient* client : {&mia, &ben})
+        EXPECT_EQ(client->statusOf(ContentsInfoReq{.contentsType = ContentsType::TravelWords}), 200);
+    EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM society"), 20);
+    EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM learners WHERE nickname IN ('hana', 'Mateo')"), 2);
+    EXPECT_EQ(guidOf(mia), *server.db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = 'Hana'"));
+    EXPECT_EQ(mia.statusOf(StudyMember::MyFriendReq{.page = 1, .sortType = SortType::Descending}), 200);
 }
 
 TEST_F(Accounts, TextsThatOthersSeeHoldNothingButText) {
