@@ -241,6 +241,7 @@ std::optional<Service::Reply> Service::attempt(Database& db, const Request& requ
     const std::optional<Page> page = work(call);
     if (!page)
         return std::nullopt;
+    call.session.markUsed();
     call.saveLearners();
     afterCommit = call.takeAfterCommit();
     Reply reply{.page = *page};

@@ -3,6 +3,8 @@
 
 #include "server/accounts/Secrets.h"
 
+#include <utility>
+
 namespace Server {
 
 void Session::createTables(Database& db) {
@@ -29,7 +31,6 @@ void Session::createTables(Database& db) {
                            "ALTER TABLE sessions DROP COLUMN sealed_digest"});
 }
 
-/// A session in use is marked as used once a minute at most, so that reading seldom writes.
 Session::Session(Database& db, const QByteArray& token) : m_db(db), m_token(token) {
     constexpr qint64 MarkSeconds = 60;
     if (token.isEmpty())
@@ -41,8 +42,16 @@ Session::Session(Database& db, const QByteArray& token) : m_db(db), m_token(toke
     if (!stored || std::get<2>(*stored) <= now - IdleSeconds)
         return;
     std::tie(m_learnerId, m_deviceId, std::ignore) = *stored;
-    if (std::get<2>(*stored) < now - MarkSeconds)
-        db.run("UPDATE sessions SET last_used = ? WHERE token_hash = ?", now, hash);
+    m_isMarkDue = std::get<2>(*stored) < now - MarkSeconds;
+}
+
+/// A session in use is marked as used once a minute at most, so that reading seldom writes. The mark comes after the
+/// request's own work, so that its slow work is done before it writes.
+void Session::markUsed() {
+    if (!std::exchange(m_isMarkDue, false) || m_learnerId == 0)
+        return;
+    m_db.run("UPDATE sessions SET last_used = ? WHERE token_hash = ?", WallClock::unixSeconds(),
+             Secrets::hashToken(m_token));
 }
 
 bool Session::isSignedIn() const {
@@ -65,6 +74,7 @@ QStringList Session::signIn(LearnerId learnerId, const QString& deviceId) {
     if (m_db.exists("SELECT 1 FROM sessions WHERE last_used <= ?", now - IdleSeconds))
         m_db.run("DELETE FROM sessions WHERE last_used <= ?", now - IdleSeconds);
     m_token = Secrets::newToken();
+    m_isMarkDue = false;
     m_learnerId = learnerId;
     m_isSignedIn.reset();
     m_db.run("INSERT INTO sessions (token_hash, learner_id, device_id, last_used) VALUES (?, ?, ?, ?)",
@@ -83,6 +93,7 @@ QStringList Session::signIn(LearnerId learnerId, const QString& deviceId) {
 void Session::signOut() {
     m_db.run("DELETE FROM sessions WHERE token_hash = ?", Secrets::hashToken(m_token));
     m_token.clear();
+    m_isMarkDue = false;
     m_learnerId = 0;
     m_isSignedIn.reset();
 }

@@ -30,6 +30,9 @@ public:
     QStringList signIn(LearnerId learnerId, const QString& deviceId);
     void signOut();
 
+    /// Notes that the session was used now, once the request's work is done.
+    void markUsed();
+
     /// Whether the same learner has signed in on another device since.
     bool isOvertaken() const;
 
@@ -38,6 +41,7 @@ private:
     QByteArray m_token;
     LearnerId m_learnerId = 0;
     QString m_deviceId;
+    bool m_isMarkDue = false;
     mutable std::optional<bool> m_isSignedIn; ///< Asked once for each learner signed in.
 };
 
