@@ -1,5 +1,6 @@
 #include "core/Util.h"
 #include "protocol/Etc.h"
+#include "protocol/Log.h"
 #include "protocol/Login.h"
 #include "protocol/Store.h"
 #include "support/TestServer.h"
@@ -63,6 +64,20 @@ TEST(Limits, AnAddressMakesOnlySoManyAccountsAndLinksAndGuessesOnlySoOften) {
     for (int link = 0; link < 30; ++link)
         EXPECT_EQ(post("lumora://quest/" + QByteArray::number(link)), 200);
     EXPECT_EQ(post("lumora://quest/more"), 429);
+}
+
+/// Whoever is not signed in may send a log, but one far larger than the game's is refused unread, and nothing kept.
+TEST(Limits, AnOperationOpenToAnyoneTakesABoundedBody) {
+    TestServer server;
+    TestClient stranger(server);
+    const auto log = [&](qsizetype length) {
+        return stranger.statusOf(Log::ClientLogNtf{.message = QString(length, 'x'), .stackTrace = QString()});
+    };
+    EXPECT_EQ(log(60'000), 200) << "as long as the game's own";
+    EXPECT_EQ(log(300'000), 413);
+    EXPECT_EQ(log(4'000'000), 413);
+    EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM logs"), 1);
+    EXPECT_EQ(stranger.statusOf(CheckDeviceIDReq{.deviceID = QString(300'000, 'd')}), 413);
 }
 
 /// Confirming the password before changing it is a guess as signing in is: the right one costs nothing, and wrong ones
