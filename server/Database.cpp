@@ -93,13 +93,17 @@ qint64 Database::lastRowId() const {
     return sqlite3_last_insert_rowid(m_connection.get());
 }
 
-void Database::migrate(const QString& owner, const std::vector<Sql>& steps) {
+void Database::migrate(const QString& owner, const std::vector<Migration>& steps) {
     runScript("CREATE TABLE IF NOT EXISTS schema_versions (owner TEXT PRIMARY KEY, version INTEGER NOT NULL)");
     const size_t version = value<size_t>("SELECT version FROM schema_versions WHERE owner = ?", owner).value_or(0);
     if (version > steps.size())
         throw DatabaseError("the data was written by a newer server");
-    for (const Sql step : steps | std::views::drop(version))
-        runScript(step);
+    for (const Migration& step : steps | std::views::drop(version)) {
+        if (step.code)
+            step.code(*this);
+        else
+            runScript(step.sql);
+    }
     run("REPLACE INTO schema_versions VALUES (?, ?)", owner, steps.size());
 }
 

@@ -24,6 +24,17 @@ struct Sql {
     const char* text;
 };
 
+class Database;
+
+/// A step of a schema: statements, or code for what statements cannot do, such as hashing stored values.
+struct Migration {
+    consteval Migration(const char* statement) : sql(statement) {}
+    constexpr Migration(Sql statement) : sql(statement) {}
+    constexpr Migration(void (*step)(Database&)) : code(step) {}
+    Sql sql = "";
+    void (*code)(Database&) = nullptr;
+};
+
 struct DatabaseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -105,7 +116,7 @@ public:
     qint64 totalChanges() const;
 
     /// Runs those steps of `owner`'s schema that this file has not seen. A step may hold several statements.
-    void migrate(const QString& owner, const std::vector<Sql>& steps);
+    void migrate(const QString& owner, const std::vector<Migration>& steps);
 
 private:
     using Cell = std::variant<std::monostate, qint64, double, QString, QByteArray>;

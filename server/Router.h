@@ -45,7 +45,7 @@ public:
     bool isDevelopment() const { return m_isDevelopment; }
 
     /// A domain's schema, as the steps that built it. To change it add a step: stored data has run the earlier ones.
-    void tables(const QString& domain, const std::vector<Sql>& steps) { m_db.migrate(domain, steps); }
+    void tables(const QString& domain, const std::vector<Migration>& steps) { m_db.migrate(domain, steps); }
 
     /// Serves the operation whose request `handler` takes. The handler of a notice returns nothing. `traits` are an
     /// Access, an Effect or both: by default the learner must be signed in, and nothing is changed.

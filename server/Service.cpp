@@ -154,6 +154,8 @@ Service::Reply Service::answer(const Request& request) {
 
 Service::Reply Service::route(const Request& request) {
     if (const auto operation = m_router.findOperation(request.path.mid(1)); operation && request.isPost) {
+        if (operation->access == Router::Access::Anyone && request.body.size() > LargestOpenBody)
+            return {Status::TooLarge};
         return transact(request, [&](Call& call) -> std::optional<Page> {
             if (operation->access == Router::Access::SignedIn && !call.session.isSignedIn())
                 throw Refusal{Status::Unauthorized};
@@ -241,6 +243,7 @@ std::optional<Service::Reply> Service::attempt(Database& db, const Request& requ
     const std::optional<Page> page = work(call);
     if (!page)
         return std::nullopt;
+    call.session.markUsed();
     call.saveLearners();
     afterCommit = call.takeAfterCommit();
     Reply reply{.page = *page};

@@ -18,6 +18,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -66,8 +67,8 @@ Options readOptions(const QCoreApplication& application) {
          "Give learners the content at URL, as other machines reach this one (default: http://ADDRESS:N "
          "of --host and the port, or this machine's name if it listens on every address).",
          "URL"},
-        {"unlimited", "Let every address make as many accounts and short links, and fail to sign in as often, as it "
-                      "likes: for tests and measurements."},
+        {"unlimited", "Let every address make as many accounts and short links, fail to sign in as often, and hold "
+                      "as many workers as it likes: for tests and measurements."},
         {"list-unserved", "Print the operations that have no rules yet, and stop."},
         {"maintenance", "Be under maintenance for the next N minutes: games that start meanwhile stop at its notice.",
          "N"},
@@ -145,7 +146,9 @@ void serve(const Options& options) {
         Server::Database(databasePath)
             .run("INSERT INTO maintenance VALUES (?, ?, 0)", now, now + options.maintenanceMinutes * 60LL);
     }
-    Server::HttpServer server(service, options.hasTestControl);
+    // Every learner of a measurement from one machine comes from one address, which may then hold every worker.
+    const int workersPerAddress = options.isUnlimited ? INT_MAX : 0;
+    Server::HttpServer server(service, options.hasTestControl, 256, 0, workersPerAddress);
     const std::optional<int> port = server.bind(options.host, options.port);
     if (!port)
         throw CannotListen("cannot listen on that address and port");

@@ -53,6 +53,10 @@ QByteArray hashToken(const QByteArray& token) {
     return derive("lookup", token);
 }
 
+QString hashDeviceId(const QString& deviceId) {
+    return QString::fromLatin1(derive("device", deviceId.toUtf8()).toHex());
+}
+
 QByteArray hashPassword(const QString& password) {
     const QByteArray text = password.toUtf8();
     const Hashing turn;

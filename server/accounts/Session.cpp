@@ -3,7 +3,18 @@
 
 #include "server/accounts/Secrets.h"
 
+#include <utility>
+
 namespace Server {
+namespace {
+
+/// A device's id signs its guest in, so what is stored of it is its hash.
+void hashDeviceIds(Database& db) {
+    for (const auto& [id, device] : db.rows<qint64, QString>("SELECT id, device_id FROM sessions"))
+        db.run("UPDATE sessions SET device_id = ? WHERE id = ?", Secrets::hashDeviceId(device), id);
+}
+
+} // namespace
 
 void Session::createTables(Database& db) {
     db.migrate("Session", {R"(
@@ -26,10 +37,9 @@ void Session::createTables(Database& db) {
                            "CREATE INDEX sessions_by_learner ON sessions (learner_id, last_used);"
                            "CREATE INDEX sessions_by_use ON sessions (last_used)",
                            // Passwords are checked against their hash alone; no session keeps a copy.
-                           "ALTER TABLE sessions DROP COLUMN sealed_digest"});
+                           "ALTER TABLE sessions DROP COLUMN sealed_digest", &hashDeviceIds});
 }
 
-/// A session in use is marked as used once a minute at most, so that reading seldom writes.
 Session::Session(Database& db, const QByteArray& token) : m_db(db), m_token(token) {
     constexpr qint64 MarkSeconds = 60;
     if (token.isEmpty())
@@ -40,9 +50,17 @@ Session::Session(Database& db, const QByteArray& token) : m_db(db), m_token(toke
         "SELECT learner_id, device_id, last_used FROM sessions WHERE token_hash = ?", hash);
     if (!stored || std::get<2>(*stored) <= now - IdleSeconds)
         return;
-    std::tie(m_learnerId, m_deviceId, std::ignore) = *stored;
-    if (std::get<2>(*stored) < now - MarkSeconds)
-        db.run("UPDATE sessions SET last_used = ? WHERE token_hash = ?", now, hash);
+    std::tie(m_learnerId, m_deviceKey, std::ignore) = *stored;
+    m_isMarkDue = std::get<2>(*stored) < now - MarkSeconds;
+}
+
+/// A session in use is marked as used once a minute at most, so that reading seldom writes. The mark comes after the
+/// request's own work, so that its slow work is done before it writes.
+void Session::markUsed() {
+    if (!std::exchange(m_isMarkDue, false) || m_learnerId == 0)
+        return;
+    m_db.run("UPDATE sessions SET last_used = ? WHERE token_hash = ?", WallClock::unixSeconds(),
+             Secrets::hashToken(m_token));
 }
 
 bool Session::isSignedIn() const {
@@ -57,18 +75,19 @@ bool Session::isSignedIn() const {
 /// A learner keeps a session on each of the devices last signed in on, up to MostSessions; the one used longest ago
 /// ends first.
 QStringList Session::signIn(LearnerId learnerId, const QString& deviceId) {
-    m_deviceId = deviceId;
+    m_deviceKey = Secrets::hashDeviceId(deviceId);
     const qint64 now = WallClock::unixSeconds();
     if (!m_token.isEmpty())
         m_db.run("DELETE FROM sessions WHERE token_hash = ?", Secrets::hashToken(m_token));
-    m_db.run("DELETE FROM sessions WHERE learner_id = ? AND device_id = ?", learnerId, deviceId);
+    m_db.run("DELETE FROM sessions WHERE learner_id = ? AND device_id = ?", learnerId, m_deviceKey);
     if (m_db.exists("SELECT 1 FROM sessions WHERE last_used <= ?", now - IdleSeconds))
         m_db.run("DELETE FROM sessions WHERE last_used <= ?", now - IdleSeconds);
     m_token = Secrets::newToken();
+    m_isMarkDue = false;
     m_learnerId = learnerId;
     m_isSignedIn.reset();
     m_db.run("INSERT INTO sessions (token_hash, learner_id, device_id, last_used) VALUES (?, ?, ?, ?)",
-             Secrets::hashToken(m_token), learnerId, deviceId, now);
+             Secrets::hashToken(m_token), learnerId, m_deviceKey, now);
 
     constexpr Sql Oldest = "SELECT id, device_id FROM sessions WHERE learner_id = ? "
                            "ORDER BY last_used DESC, id DESC LIMIT -1 OFFSET ?";
@@ -83,6 +102,7 @@ QStringList Session::signIn(LearnerId learnerId, const QString& deviceId) {
 void Session::signOut() {
     m_db.run("DELETE FROM sessions WHERE token_hash = ?", Secrets::hashToken(m_token));
     m_token.clear();
+    m_isMarkDue = false;
     m_learnerId = 0;
     m_isSignedIn.reset();
 }

@@ -22,13 +22,18 @@ public:
     /// The session of a restricted learner knows who that is, but does not count as signed in.
     bool isSignedIn() const;
     LearnerId learnerId() const { return m_learnerId; }
-    const QString& deviceId() const { return m_deviceId; }
+    /// The hash of the device's id, as it is stored (Secrets::hashDeviceId).
+    const QString& deviceKey() const { return m_deviceKey; }
     /// What the client's cookie must hold from now on.
     const QByteArray& token() const { return m_token; }
 
-    /// Begins anew, with a fresh token. Gives the devices whose sessions of the learner it ended to make room.
+    /// Begins anew, with a fresh token. Gives the keys of the devices whose sessions of the learner it ended to make
+    /// room.
     QStringList signIn(LearnerId learnerId, const QString& deviceId);
     void signOut();
+
+    /// Notes that the session was used now, once the request's work is done.
+    void markUsed();
 
     /// Whether the same learner has signed in on another device since.
     bool isOvertaken() const;
@@ -37,7 +42,8 @@ private:
     Database& m_db;
     QByteArray m_token;
     LearnerId m_learnerId = 0;
-    QString m_deviceId;
+    QString m_deviceKey;
+    bool m_isMarkDue = false;
     mutable std::optional<bool> m_isSignedIn; ///< Asked once for each learner signed in.
 };
 

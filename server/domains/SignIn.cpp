@@ -24,19 +24,31 @@ using PacketResult::EmailUserCreate;
 constexpr Sql Tables = R"(
     CREATE TABLE identities (
         login_type INTEGER NOT NULL,
-        name TEXT NOT NULL COLLATE NOCASE, -- a device id, an e-mail address, or the hash of a provider's token
+        name TEXT NOT NULL COLLATE NOCASE, -- an e-mail address, or the hash of a device id or a provider's token
         learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
         password_hash BLOB,
         temporary_hash BLOB,
         PRIMARY KEY (login_type, name),
         UNIQUE (learner_id, login_type)
     );
-    CREATE TABLE devices (id TEXT PRIMARY KEY, login_type INTEGER NOT NULL);
+    CREATE TABLE devices (id TEXT PRIMARY KEY, login_type INTEGER NOT NULL); -- by the hash of the device id
     CREATE TABLE device_logins (device_id TEXT NOT NULL, login_type INTEGER NOT NULL, UNIQUE (device_id, login_type));
 )";
 
 /// A mailed password that was mailed before it had an end has ended.
 constexpr Sql TemporaryEnd = "ALTER TABLE identities ADD COLUMN temporary_until INTEGER";
+
+/// A guest signs in by the device's id alone, so what is kept of a device id is its hash, as of a provider's token.
+void hashDeviceIds(Database& db) {
+    for (const QString& device :
+         db.column<QString>("SELECT name FROM identities WHERE login_type = ?", LoginType::Guest))
+        db.run("UPDATE identities SET name = ? WHERE login_type = ? AND name = ?", Secrets::hashDeviceId(device),
+               LoginType::Guest, device);
+    for (const QString& device : db.column<QString>("SELECT id FROM devices"))
+        db.run("UPDATE devices SET id = ? WHERE id = ?", Secrets::hashDeviceId(device), device);
+    for (const auto& [row, device] : db.rows<qint64, QString>("SELECT rowid, device_id FROM device_logins"))
+        db.run("UPDATE device_logins SET device_id = ? WHERE rowid = ?", Secrets::hashDeviceId(device), row);
+}
 
 constexpr int TemporaryPasswordLength = 10;
 constexpr int LongestDeviceId = 128;
@@ -52,7 +64,7 @@ struct Identity {
 Identity identityOf(const AuthenticationReq& request) {
     const QString& token = *request.accessToken;
     if (request.loginType == LoginType::Guest)
-        return {LoginType::Guest, *request.deviceID};
+        return {LoginType::Guest, request.deviceID->isEmpty() ? QString() : Secrets::hashDeviceId(request.deviceID)};
     if (request.loginType == LoginType::Email)
         return {LoginType::Email, token.section('_', 0, -2), token.section('_', -1)};
     // No provider can be asked whose token this is, so the token itself stands for the person.
@@ -123,7 +135,7 @@ bool acceptPassword(Call& call, const Identity& identity, Learner& owner) {
 
 /// Writes only what has changed, so that signing in again on a device holds no other writer back for it.
 void rememberDevice(Call& call, LoginType type) {
-    const QString& device = call.session.deviceId();
+    const QString& device = call.session.deviceKey();
     if (call.db.value<LoginType>("SELECT login_type FROM devices WHERE id = ?", device) != type)
         call.db.run("REPLACE INTO devices VALUES (?, ?)", device, type);
     if (type != LoginType::None &&
@@ -132,6 +144,7 @@ void rememberDevice(Call& call, LoginType type) {
 }
 
 /// What is remembered of devices whose sessions have ended to make room, unless another learner is signed in there.
+/// The devices are named by their keys.
 void forgetDevices(Call& call, const QStringList& devices) {
     for (const QString& device : devices) {
         if (call.db.exists("SELECT 1 FROM sessions WHERE device_id = ?", device))
@@ -142,13 +155,15 @@ void forgetDevices(Call& call, const QStringList& devices) {
 }
 
 CheckDeviceIDAck checkDevice(Call& call, const CheckDeviceIDReq& request) {
-    const auto last = call.db.value<LoginType>("SELECT login_type FROM devices WHERE id = ?", request.deviceID);
+    const auto last = call.db.value<LoginType>("SELECT login_type FROM devices WHERE id = ?",
+                                               Secrets::hashDeviceId(request.deviceID));
     return {.newUserAutoLogin = false, .loginType = last.value_or(LoginType::Guest)};
 }
 
 LoginTypesWithDeviceIDAck loginTypes(Call& call, const LoginTypesWithDeviceIDReq& request) {
-    return {.loginTypes = call.db.column<LoginType>(
-                "SELECT login_type FROM device_logins WHERE device_id = ? ORDER BY rowid", request.deviceID)};
+    return {.loginTypes =
+                call.db.column<LoginType>("SELECT login_type FROM device_logins WHERE device_id = ? ORDER BY rowid",
+                                          Secrets::hashDeviceId(request.deviceID))};
 }
 
 AuthenticationAck linkToMe(Call& call, const Identity& identity, const Learner* owner) {
@@ -327,7 +342,7 @@ void disconnect(Call& call, const DisconnectSocialLoginNtf& notice) {
 void signOut(Call& call, const UserLogoutNtf&) {
     if (call.session.isSignedIn()) {
         // Or the next guest on this device would walk into a linked account. Another device's guest stays signed in.
-        const Learner* guest = ownerOf(call, {LoginType::Guest, call.session.deviceId()});
+        const Learner* guest = ownerOf(call, {LoginType::Guest, call.session.deviceKey()});
         if (guest && guest->id == call.me().id)
             unlink(call, LoginType::Guest);
         rememberDevice(call, LoginType::None);
@@ -363,7 +378,7 @@ Etc::RedundantConnectCheckAck checkOtherDevices(Call& call, const Etc::Redundant
 
 void serveSignIn(Router& router) {
     constexpr auto Anyone = Router::Anyone;
-    router.tables("SignIn", {Tables, TemporaryEnd});
+    router.tables("SignIn", {Tables, TemporaryEnd, &hashDeviceIds});
     router.on(&checkDevice, Anyone);
     router.on(&loginTypes, Anyone);
     router.on(router.isDevelopment() ? &authenticateTrusting : &authenticateDoubting, Anyone);

@@ -184,13 +184,16 @@ private:
     Reception*& m_reception;
 };
 
-HttpServer::HttpServer(Service& service, bool hasTestControl, int connectionsPerAddress, int workers)
+HttpServer::HttpServer(Service& service, bool hasTestControl, int connectionsPerAddress, int workers,
+                       int workersPerAddress)
     : m_service(service),
       m_testControl(hasTestControl ? std::make_unique<TestControl>() : nullptr),
       m_server(std::make_unique<Library>(m_receptionPointer)) {
     m_reception = std::make_unique<Reception>(
-        Reception::Limits{
-            .connectionsPerAddress = connectionsPerAddress, .largestBody = LargestBody, .workers = workers},
+        Reception::Limits{.connectionsPerAddress = connectionsPerAddress,
+                          .largestBody = LargestBody,
+                          .workers = workers,
+                          .workersPerAddress = workersPerAddress},
         [this](int socket, const std::string& request) { m_server->serve(socket, request); });
     m_receptionPointer = m_reception.get();
     m_server->set_payload_max_length(LargestBody);

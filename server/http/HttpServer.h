@@ -22,8 +22,9 @@ class HttpServer {
 public:
     static constexpr size_t LargestBody = size_t{8} * 1024 * 1024;
 
-    /// `workers` 0 takes twice the processors.
-    HttpServer(Service& service, bool hasTestControl, int connectionsPerAddress = 256, int workers = 0);
+    /// `workers` 0 takes twice the processors; `workersPerAddress` 0 lets one address hold half of them.
+    HttpServer(Service& service, bool hasTestControl, int connectionsPerAddress = 256, int workers = 0,
+               int workersPerAddress = 0);
     ~HttpServer();
 
     /// Port 0 takes any free one. Gives the port, or nothing if it cannot be had.

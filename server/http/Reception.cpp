@@ -69,6 +69,7 @@ Reception::Reception(const Limits& limits, Handler handler)
         throw std::runtime_error("no epoll");
     const int workers =
         limits.workers > 0 ? limits.workers : int(std::max(2U, 2 * std::thread::hardware_concurrency()));
+    m_workersPerAddress = limits.workersPerAddress > 0 ? limits.workersPerAddress : std::max(1, workers / 2);
     m_reader = std::thread(&Reception::read, this);
     for (int worker = 0; worker < workers; ++worker)
         m_workers.emplace_back(&Reception::work, this);
@@ -218,19 +219,34 @@ void Reception::drop(int socket) {
 
 void Reception::release(int socket, const std::string& address) {
     ::close(socket);
-    const std::scoped_lock lock(m_mutex);
-    if (--m_perAddress[address] <= 0)
-        m_perAddress.erase(address);
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (--m_perAddress[address] <= 0)
+            m_perAddress.erase(address);
+        if (--m_working[address] <= 0)
+            m_working.erase(address);
+    }
+    // A request of that address may wait for a worker.
+    m_readied.notify_one();
+}
+
+std::deque<std::pair<int, Reception::Connection>>::iterator Reception::nextReady() {
+    return std::ranges::find_if(m_ready, [this](const std::pair<int, Connection>& ready) {
+        const auto working = m_working.find(ready.second.address);
+        return working == m_working.end() || working->second < m_workersPerAddress;
+    });
 }
 
 void Reception::work() {
     for (;;) {
         std::unique_lock lock(m_mutex);
-        m_readied.wait(lock, [this] { return m_isStopping || !m_ready.empty(); });
+        auto next = m_ready.end();
+        m_readied.wait(lock, [&] { return m_isStopping || (next = nextReady()) != m_ready.end(); });
         if (m_isStopping)
             return;
-        auto [socket, connection] = std::move(m_ready.front());
-        m_ready.pop_front();
+        auto [socket, connection] = std::move(*next);
+        m_ready.erase(next);
+        ++m_working[connection.address];
         lock.unlock();
         setBlocking(socket, true);
         try {

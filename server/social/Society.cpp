@@ -53,7 +53,9 @@ void seedEdition(Call& call) {
     const qint64 now = WallClock::unixSeconds();
     for (const Seed& seed : Seeds) {
         Learner& learner = Learners::create(call, CountryType::Global);
-        learner.nickname = QString::fromUtf8(seed.nickname);
+        // A learner who took the name first keeps it; the seeded one keeps the guest name that it was made with.
+        if (const QString name = QString::fromUtf8(seed.nickname); !Learners::findByNickname(call.db, name))
+            learner.nickname = name;
         learner.countryCode = QString::fromLatin1(seed.countryCode);
         learner.mention = QString::fromUtf8(seed.greeting);
         learner.exp = seed.exp;

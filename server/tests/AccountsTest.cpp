@@ -6,8 +6,10 @@
 #include "protocol/Log.h"
 #include "protocol/Login.h"
 #include "protocol/ProtocolUtil.h"
+#include "protocol/StudyMember.h"
 #include "protocol/User.h"
 #include "server/accounts/Items.h"
+#include "server/accounts/Secrets.h"
 #include "server/tests/Learners.h"
 #include "support/Printers.h"
 #include "support/TestServer.h"
@@ -34,6 +36,12 @@ protected:
     static Authentication signIn(TestClient& client, const QString& password) {
         const QString token = Email + '_' + digest(password);
         return client.call(AuthenticationReq{.deviceID = "device", .loginType = LoginType::Email, .accessToken = token})
+            .result;
+    }
+
+    static Authentication signInOn(TestClient& client, const QString& device) {
+        const QString token = Email + '_' + digest("secret");
+        return client.call(AuthenticationReq{.deviceID = device, .loginType = LoginType::Email, .accessToken = token})
             .result;
     }
 
@@ -238,6 +246,66 @@ TEST_F(Accounts, TheLogsKeepNoDeviceId) {
     EXPECT_TRUE(logs[0].contains("attribution") && logs[1].contains("Start")) << "the rest is kept";
 }
 
+/// A guest signs in by the device's id alone, so no copy of the database may hold it: not the file, nor its log.
+TEST_F(Accounts, AGuestsDeviceIdIsKeptOnlyAsItsHash) {
+    const QString device = "a1b2c3d4-0000-4000-8000-mias0phone00";
+    TestClient mia = TestClient::guest(server, device);
+    const QByteArray guid = guidOf(mia);
+    linkEmail(mia);
+    EXPECT_EQ(signInOn(mia, device), Authentication::Success);
+    EXPECT_EQ(TestClient(server).call(CheckDeviceIDReq{.deviceID = device}).loginType, LoginType::Email);
+    EXPECT_EQ(TestClient(server).call(LoginTypesWithDeviceIDReq{.deviceID = device}).loginTypes->size(), 2);
+    mia.call(UserLogoutNtf{});
+    TestClient guest = TestClient::guest(server, device);
+    EXPECT_NE(guidOf(guest), guid) << "the next guest on the device is someone new";
+
+    QByteArray stored;
+    for (const QString& suffix : {"", "-wal"}) {
+        QFile file(TestServer::databasePath(server.dataFolder(), LanguageType::English) + suffix);
+        if (file.open(QIODevice::ReadOnly))
+            stored += file.readAll();
+    }
+    ASSERT_FALSE(stored.isEmpty());
+    EXPECT_FALSE(stored.contains(device.toUtf8()));
+}
+
+/// What a server kept before device ids were hashed still signs its guests in, on their sessions and on new ones.
+TEST_F(Accounts, DeviceIdsKeptInTheClearAreHashedOnceAndStillSignIn) {
+    TestClient mia = TestClient::guest(server, "mia-phone");
+    const QByteArray guid = guidOf(mia);
+    TestClient ben = TestClient::guest(server, "ben-phone");
+    linkEmail(ben);
+    const QByteArray bens = guidOf(ben);
+    ASSERT_EQ(signInOn(ben, "ben-phone"), Authentication::Success);
+    server.stop();
+    Server::Database& db = server.db();
+    for (const QString& device : {"mia-phone", "ben-phone"}) {
+        const QString key = Server::Secrets::hashDeviceId(device);
+        db.run("UPDATE identities SET name = ? WHERE name = ?", device, key);
+        db.run("UPDATE sessions SET device_id = ? WHERE device_id = ?", device, key);
+        db.run("UPDATE devices SET id = ? WHERE id = ?", device, key);
+        db.run("UPDATE device_logins SET device_id = ? WHERE device_id = ?", device, key);
+    }
+    db.run("UPDATE schema_versions SET version = version - 1 WHERE owner IN ('SignIn', 'Session')");
+    ASSERT_EQ(*db.value<int>("SELECT count(*) FROM identities WHERE name LIKE '%-phone'"), 2);
+    server.start();
+
+    EXPECT_EQ(guidOf(mia), guid) << "the session goes on";
+    TestClient newSession = TestClient::guest(server, "mia-phone");
+    EXPECT_EQ(guidOf(newSession), guid);
+    EXPECT_EQ(TestClient(server).call(CheckDeviceIDReq{.deviceID = "ben-phone"}).loginType, LoginType::Email);
+    EXPECT_EQ(TestClient(server).call(LoginTypesWithDeviceIDReq{.deviceID = "ben-phone"}).loginTypes->size(), 2);
+    ben.call(UserLogoutNtf{});
+    TestClient nextGuest = TestClient::guest(server, "ben-phone");
+    EXPECT_NE(guidOf(nextGuest), bens) << "signing out on the device leaves the linked account to its address";
+    using Server::Sql;
+    for (const Sql query : {Sql("SELECT count(*) FROM identities WHERE name LIKE '%-phone'"),
+                            Sql("SELECT count(*) FROM sessions WHERE device_id LIKE '%-phone'"),
+                            Sql("SELECT count(*) FROM devices WHERE id LIKE '%-phone'"),
+                            Sql("SELECT count(*) FROM device_logins WHERE device_id LIKE '%-phone'")})
+        EXPECT_EQ(*db.value<int>(query), 0) << query.text;
+}
+
 TEST_F(Accounts, AProviderAccountBelongsToOneLearner) {
     AuthenticationReq google{.deviceID = "tablet", .loginType = LoginType::Google, .accessToken = "token"};
     TestClient tablet(server);
@@ -328,6 +396,22 @@ TEST_F(Accounts, NicknamesAreUniqueAndOfBoundedLength) {
     EXPECT_EQ(other.statusOf(User::ChangeNicknameReq{.nickname = "Again"}), 400) << "the item is used up";
 }
 
+/// A learner who takes a seeded learner's name before the community is seeded keeps it, and the community still comes.
+TEST_F(Accounts, ANameTakenBeforeTheCommunityArrivesLeavesItWorking) {
+    TestClient mia = TestClient::guest(server);
+    ASSERT_TRUE(*mia.call(UserInfoCompleteReq{.nickname = "hana"}).success);
+    TestClient ben = TestClient::guest(server, "ben");
+    Server::Items::add(server.db(), 2, 10800003);
+    ASSERT_EQ(*ben.call(User::ChangeNicknameReq{.nickname = "Mateo"}).result, PacketResult::ChangeNickname::Success);
+
+    for (TestClient* client : {&mia, &ben})
+        EXPECT_EQ(client->statusOf(ContentsInfoReq{.contentsType = ContentsType::TravelWords}), 200);
+    EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM society"), 20);
+    EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM learners WHERE nickname IN ('hana', 'Mateo')"), 2);
+    EXPECT_EQ(guidOf(mia), *server.db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = 'Hana'"));
+    EXPECT_EQ(mia.statusOf(StudyMember::MyFriendReq{.page = 1, .sortType = SortType::Descending}), 200);
+}
+
 TEST_F(Accounts, TextsThatOthersSeeHoldNothingButText) {
     using enum PacketResult::ChangeNickname;
     TestClient mia = TestClient::guest(server);
@@ -398,7 +482,8 @@ TEST_F(Accounts, WhatALearnerSendsIsKeptOnlyWithinBounds) {
     while (guide < 100 && ben.statusOf(User::GuideTutorialCompleteNtf{.key = QString::number(guide)}) == 200)
         ++guide;
     EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM completed_guides WHERE learner_id = "
-                                      "(SELECT learner_id FROM identities WHERE name = 'ben')"),
+                                      "(SELECT learner_id FROM identities WHERE name = ?)",
+                                      Server::Secrets::hashDeviceId("ben")),
               64);
 }
 

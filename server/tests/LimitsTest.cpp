@@ -1,5 +1,6 @@
 #include "core/Util.h"
 #include "protocol/Etc.h"
+#include "protocol/Log.h"
 #include "protocol/Login.h"
 #include "protocol/Store.h"
 #include "support/TestServer.h"
@@ -26,10 +27,8 @@ TestClient withEmailAccount(const TestServer& server) {
     return mia;
 }
 
-AuthenticationReq emailSignIn(const QString& password) {
-    return {.deviceID = QString("device"),
-            .loginType = LoginType::Email,
-            .accessToken = Email + '_' + Util::GetMd5Hash(password)};
+AuthenticationReq emailSignIn(const QString& password, const QString& device = "device") {
+    return {.deviceID = device, .loginType = LoginType::Email, .accessToken = Email + '_' + Util::GetMd5Hash(password)};
 }
 
 TEST(Limits, AnAddressMakesOnlySoManyAccountsAndLinksAndGuessesOnlySoOften) {
@@ -65,6 +64,20 @@ TEST(Limits, AnAddressMakesOnlySoManyAccountsAndLinksAndGuessesOnlySoOften) {
     for (int link = 0; link < 30; ++link)
         EXPECT_EQ(post("lumora://quest/" + QByteArray::number(link)), 200);
     EXPECT_EQ(post("lumora://quest/more"), 429);
+}
+
+/// Whoever is not signed in may send a log, but one far larger than the game's is refused unread, and nothing kept.
+TEST(Limits, AnOperationOpenToAnyoneTakesABoundedBody) {
+    TestServer server;
+    TestClient stranger(server);
+    const auto log = [&](qsizetype length) {
+        return stranger.statusOf(Log::ClientLogNtf{.message = QString(length, 'x'), .stackTrace = QString()});
+    };
+    EXPECT_EQ(log(60'000), 200) << "as long as the game's own";
+    EXPECT_EQ(log(300'000), 413);
+    EXPECT_EQ(log(4'000'000), 413);
+    EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM logs"), 1);
+    EXPECT_EQ(stranger.statusOf(CheckDeviceIDReq{.deviceID = QString(300'000, 'd')}), 413);
 }
 
 /// Confirming the password before changing it is a guess as signing in is: the right one costs nothing, and wrong ones
@@ -170,19 +183,23 @@ qint64 medianWriteMilliseconds(TestClient& learner) {
     return times[times.size() / 2];
 }
 
-/// Eight clients that sign in over and over with that password, each on a thread of its own, from construction until
-/// they go, which is once each is under way. They are only the load: their hashing runs at a lower priority than
-/// requests, so on a machine busy with other work one may take longer than a client waits, and its answer does not
-/// matter.
+/// Eight clients that sign in over and over with that password, each on a thread and a device of its own, so that each
+/// keeps its session, from construction until they go, which is once each is under way. They are only the load: their
+/// hashing runs at a lower priority than requests, so on a machine busy with other work one may take longer than a
+/// client waits, and its answer does not matter.
 class SignInLoops {
 public:
-    SignInLoops(const TestServer& server, const QString& password) {
+    /// With `minuteBetween`, the server's clock moves on a minute before each sign-in, so that each comes with a
+    /// session that is due to be marked as used.
+    SignInLoops(TestServer& server, const QString& password, bool minuteBetween = false) {
         m_loops.reserve(Count);
         for (int loop = 0; loop < Count; ++loop) {
-            m_loops.emplace_back([&server, password, this] {
+            m_loops.emplace_back([&server, password, loop, minuteBetween, this] {
                 TestClient client(server);
                 while (!m_isDone) {
-                    client.statusOf(emailSignIn(password));
+                    if (minuteBetween)
+                        server.advanceClock(61);
+                    client.statusOf(emailSignIn(password, "device" + QString::number(loop)));
                     ++m_signIns;
                 }
             });
@@ -220,9 +237,15 @@ TEST(Concurrency, SignInsHashTheirPasswordsOutsideTheWritersTurn) {
     TestClient(server).call(emailSignIn("secret")); // a sign-in writes, and so will the next ones
     TestClient ben = TestClient::guest(server, "ben");
     const qint64 alone = medianWriteMilliseconds(ben);
-    const SignInLoops signers(server, "secret");
+    {
+        const SignInLoops signers(server, "secret");
+        EXPECT_LT(medianWriteMilliseconds(ben), 30 + 2 * alone)
+            << "another learner's write waited for the hashing; alone: " << alone << " ms";
+    }
+    const SignInLoops staleSigners(server, "secret", true);
     EXPECT_LT(medianWriteMilliseconds(ben), 30 + 2 * alone)
-        << "another learner's write waited for the hashing; alone: " << alone << " ms";
+        << "another learner's write waited for the hashing of a sign-in whose session was due to be marked; alone: "
+        << alone << " ms";
 }
 
 TEST(Concurrency, PurchasesSentTogetherSpendOnlyWhatThereIs) {

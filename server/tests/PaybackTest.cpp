@@ -3,6 +3,7 @@
 #include "protocol/Login.h"
 #include "protocol/Promotion.h"
 #include "protocol/ProtocolUtil.h"
+#include "server/accounts/Secrets.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,10 @@ protected:
         me.call(Etc::QACommandReq{.functionName = "PaybackJoin"});
     }
 
-    qint64 learner() { return *server.db().value<qint64>("SELECT learner_id FROM identities WHERE name = 'device'"); }
+    qint64 learner() {
+        return *server.db().value<qint64>("SELECT learner_id FROM identities WHERE name = ?",
+                                          Server::Secrets::hashDeviceId("device"));
+    }
     qint64 firstDay() {
         return *server.db().value<qint64>("SELECT first_day FROM payback_learners WHERE learner_id = ?", learner());
     }

@@ -18,6 +18,7 @@
 #include "protocol/User.h"
 #include "server/Service.h"
 #include "server/accounts/Learner.h"
+#include "server/accounts/Secrets.h"
 #include "server/tests/Learners.h"
 #include "support/StoredRows.h"
 #include "support/TestServer.h"
@@ -58,7 +59,7 @@ QStringList holdingsOf(const QString& databasePath, qint64 learner) {
 
 qint64 learnerOf(Server::Database& db, const QString& device) {
     return *db.value<qint64>("SELECT learner_id FROM identities WHERE login_type = ? AND name = ?", LoginType::Guest,
-                             device);
+                             Server::Secrets::hashDeviceId(device));
 }
 
 /// A request that spends or grants, and what makes a new learner able to send it.

@@ -4,6 +4,7 @@
 #include "protocol/User.h"
 #include "protocol/UserCard.h"
 #include "server/accounts/Items.h"
+#include "server/accounts/Secrets.h"
 #include "server/progress/UserCards.h"
 #include "support/Printers.h"
 #include "support/TestServer.h"
@@ -24,7 +25,8 @@ protected:
         return *client.call(Login::TutorialMarkingPointInfoReq{}).markingPointType;
     }
     Server::LearnerId idOf(const QString& device) {
-        return *server.db().value<qint64>("SELECT learner_id FROM identities WHERE name = ?", device);
+        return *server.db().value<qint64>("SELECT learner_id FROM identities WHERE name = ?",
+                                          Server::Secrets::hashDeviceId(device));
     }
     void study(const QString& device, int card, int stars) {
         Server::UserCards(server.db(), idOf(device))

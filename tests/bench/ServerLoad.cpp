@@ -15,6 +15,7 @@
 #include "protocol/StudyBuilding.h"
 #include "protocol/StudyMember.h"
 #include "server/Database.h"
+#include "server/accounts/Secrets.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -317,7 +318,7 @@ Figures mix(RunningServer& server, int clients, double seconds) {
         const auto [id, guid] =
             db.row<qint64, QByteArray>("SELECT learners.id, guid FROM learners JOIN identities ON learner_id = "
                                        "learners.id WHERE login_type = ? AND name = ?",
-                                       LoginType::Guest, player.device())
+                                       LoginType::Guest, Server::Secrets::hashDeviceId(player.device()))
                 .value_or(std::tuple<qint64, QByteArray>());
         learners.push_back(id);
         player.setGuid(guid);
