@@ -29,7 +29,7 @@ public:
 
     static constexpr qsizetype LongestRequestId = 128;
     /// What an operation open to anyone may carry. The game's largest, a log with the remote settings in it, is some
-    /// tens of KiB; a larger one is refused before it is read, since a log would be read in the writers' turn.
+    /// tens of KiB; a larger one is refused before it is parsed, since a log would be parsed in the writers' turn.
     static constexpr qsizetype LargestOpenBody = 256 * 1024;
     /// How long the answer to a request that changed something is kept for a repeat.
     static constexpr qint64 RepeatSeconds = 24 * 60 * 60;
