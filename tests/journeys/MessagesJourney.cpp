@@ -1347,6 +1347,60 @@ TEST_F(Messages, AMailThatRanOutWhileTheMailboxWasOpenLeavesHomesCountTheServers
     EXPECT_EQ(badge(), mails - 1 + notice);
 }
 
+// The same, for a mail that carries only its text, claimed from the box that shows it, and for a challenge invitation,
+// whose answer names no challenge.
+struct LapsedMail {
+    const char* name;
+    MailType type;
+    const char* text;
+    const char* args;
+    const char* request; ///< The claim that the tap sends.
+    bool readFirst;      ///< The tap shows the whole text, and the box's button claims it.
+};
+
+void PrintTo(const LapsedMail& mail, std::ostream* out) {
+    *out << mail.name;
+}
+
+class MailRunOutWhileTheMailboxIsOpen : public Messages, public testing::WithParamInterface<LapsedMail> {};
+
+TEST_P(MailRunOutWhileTheMailboxIsOpen, LeavesHomesCountTheServersWhenTapped) {
+    const LapsedMail& mail = GetParam();
+    db().run(R"(INSERT INTO mails (guid, learner_id, sender_id, mail_type, str_index, args, item_type, item_index,
+                                   item_count, ends)
+                SELECT randomblob(12), id, NULL, ?, ?, ?, ?, 0, 0, CAST(strftime('%s', 'now') AS INTEGER) + 86400
+                FROM learners WHERE guid = ?)",
+             mail.type, QString(mail.text), QString(mail.args), MailItemType::None, MyAccount::UserGUID());
+    const int mails = serverCount();
+    app.waitUntil([&] { return homeCount() == mails; }, "a check that has heard of the new mail", 11);
+    openMailbox(app);
+    app.waitUntil([&] { return mailRows() == mails; }, "the mails and the new one");
+    const int notice = badge() - mails;
+    db().run("UPDATE mails SET ends = 1 WHERE args = ?", QString(mail.args));
+    ASSERT_EQ(serverCount(), mails - 1);
+    app.waitUntil([&] { return homeCount() == mails - 1; }, "a check that has heard of the mail that ran out", 11);
+    ASSERT_EQ(mailRows(), mails) << "the mailbox still shows it";
+
+    const int claims = app.server.count(mail.request);
+    app.tap(app.waitForShowing("MailListItem", "Quillon"));
+    if (mail.readFirst)
+        app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Ok"));
+    app.waitUntil([&] { return app.server.count(mail.request) > claims && !app.isWaiting(); }, "the claim answered");
+    app.waitUntil([&] { return mailRows() == mails - 1; }, "the row gone");
+    app.step(1);
+    EXPECT_EQ(serverCount(), mails - 1);
+    EXPECT_EQ(homeCount(), mails - 1);
+    EXPECT_EQ(badge(), mails - 1 + notice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, MailRunOutWhileTheMailboxIsOpen,
+                         testing::Values(LapsedMail{"TextOnly", MailType::GM_Message, "mail_welcome_rename",
+                                                    R"(["Quillon"])", "MailItemGetReq", true},
+                                         LapsedMail{"ChallengeInvitation", MailType::ChallengeInvitation,
+                                                    "mail_challenge_invitation", R"(["Quillon", "2", "201001"])",
+                                                    "MailChallengeInvitationAcceptReq", false}),
+                         [](const testing::TestParamInfo<LapsedMail>& info) { return info.param.name; });
+
 // Home's check for changes and a claim cross on their way, in either order. The claim's answer is lost once the server
 // has booked it, and while its box waits home's check hears of it; then the claim is tried again and answered. Or the
 // server answers the check before it books the claim, and the check's answer comes after the claim's. Either way the

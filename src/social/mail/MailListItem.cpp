@@ -148,14 +148,18 @@ void MailListItem::OnClickGet(bool textFits) {
     }
     case MailType::ChallengeInvitation:
         // The answer names the challenge joined. One that is used, out of date or of a month that is over names
-        // none, and is gone from the mailbox all the same.
+        // none, and is gone from the mailbox all the same. It may have run out while the mailbox was open, and home's
+        // check for changes may have left it out of its count already: home asks for the count.
         Packet::MailBox::MailChallengeInvitationAcceptReq(
             mail.mailGUID,
             {this, [this, sent = HomeMailBadges::get().tally()](const auto& answer) {
                  const bool joined = answer && answer->challengeType.isSet();
                  Popup_ToastMessage::show(StringTable::GetString(joined ? "toast_msg_challenge_signup_complete"
                                                                         : "toast_msg_challenge_invitation_over"));
-                 OnRemoveItem(sent);
+                 if (joined)
+                     return OnRemoveItem(sent);
+                 HomeMailBadges::get().recount();
+                 removeRow();
              }});
         return;
     default: break;
@@ -173,10 +177,15 @@ void MailListItem::OnClickGet(bool textFits) {
         return;
     }
     if (m_MessagePopupExists) {
-        // The row goes at once; home counts the mail as taken once the server has it.
+        // The row goes at once; home counts the mail as taken once the server has it. An answer that names no kind
+        // of item is of a mail the server no longer held, as one that ran out while the mailbox was open, which home's
+        // check for changes may have left out of its count already: home asks for the count.
         Packet::MailBox::MailItemGetReq(
-            mail.mailGUID, Answer<MailItemGetAck>::permanent([sent = HomeMailBadges::get().tally()](const auto&) {
-                HomeMailBadges::get().mailTaken(sent);
+            mail.mailGUID, Answer<MailItemGetAck>::permanent([sent = HomeMailBadges::get().tally()](const auto& ack) {
+                if (ack && ack->itemType.isSet())
+                    HomeMailBadges::get().mailTaken(sent);
+                else
+                    HomeMailBadges::get().recount();
             }));
         removeRow();
     } else if (UrlExtension::isWebAddress(mail.linkUrl)) {
