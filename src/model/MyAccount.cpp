@@ -421,6 +421,10 @@ bool Util::IsMe(const QByteArray& userGUID) {
     return !userGUID.isEmpty() && userGUID == UserGUID();
 }
 
+bool Util::IsStillSignedIn(const QByteArray& learner) {
+    return AccountData() && UserGUID() == learner;
+}
+
 bool Util::IsGM(const QByteArray& userGUID) {
     return std::ranges::count(GMList, QStringView(ObjectIdUtil::ToString(userGUID))) > 0;
 }

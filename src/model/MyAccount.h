@@ -168,6 +168,9 @@ int& CurrentTotalFriendRoomCount();
 namespace Util {
 
 bool IsMe(const QByteArray& userGUID);
+/// Whether that learner is the one signed in now: an answer sent for one who has signed out since is of no use to the
+/// learner after them, nor to none.
+bool IsStillSignedIn(const QByteArray& learner);
 /// Whether the user is one of the game's own staff.
 bool IsGM(const QByteArray& userGUID);
 bool IsMyAvatar(int avatarIndex);

@@ -225,7 +225,7 @@ void AccountGainsReq(const Callback<>& taken) {
         Answer<Msg::AccountDataAck_Bin>::permanent([taken, watch, learner = MyAccount::UserGUID()](const auto& packed) {
             // The answer of a session that has ended since is still delivered: it is of no use to a
             // learner signed in after it, nor to none.
-            if (!MyAccount::AccountData() || MyAccount::UserGUID() != learner)
+            if (!MyAccount::Util::IsStillSignedIn(learner))
                 return;
             const bool exp = !watch->exp;
             const bool currencies = !watch->currencies;

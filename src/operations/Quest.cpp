@@ -55,7 +55,7 @@ void CheckSevenDaysPlanQuestCompleteReq(const Callback<>& callback) {
                   [callback, learner = MyAccount::UserGUID()](const auto& ack) {
                       // What it paid belongs to the learner it was sent for, who may have signed out since; the
                       // caller, a guide that waits for the answer to end, hears of it all the same.
-                      if (MyAccount::AccountData() && MyAccount::UserGUID() == learner) {
+                      if (MyAccount::Util::IsStillSignedIn(learner)) {
                           // What the check paid shows at once, not only with the next answer with the balances.
                           MyAccount::TakeNewTotals(ack->rewardItems);
                           if (ack->questInfo)

@@ -22,7 +22,7 @@ constexpr int PromptLevels[] = {5, 10, 15, 20, 40, 60, 80, 180};
 
 /// Only the learner who wrote the review takes its reward: another may have signed in while the answer was on its way.
 void takeReward(const QByteArray& learner, int goldKeys) {
-    if (!MyAccount::AccountData() || MyAccount::UserGUID() != learner)
+    if (!MyAccount::Util::IsStillSignedIn(learner))
         return;
     MyAccount::SetUserInfoExFlag(UserInfoExFlag::ReviewEventReward, true);
     MyAccount::SetGoldKey(MyAccount::GoldKey() + goldKeys);
