@@ -15,8 +15,6 @@
 
 using namespace ThPacket::Promotion;
 
-namespace {} // namespace
-
 void SendPaybackDetails(const QObject* owner, std::function<void()> sent) {
     const PaybackDetails details = PaybackDetails::load();
     Packet::Payback::PaybackSubmitPrivacyInfoRequest(

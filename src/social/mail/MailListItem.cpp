@@ -55,6 +55,15 @@ void takeTotal(const MailItemGetAck& ack) {
     MyAccount::TakeNewTotal({.itemIndex = ack.itemIndex, .itemCount = ack.itemCount, .remainDays = ack.itemRemainDays});
 }
 
+/// Home counts a mail that the server gave as taken; for one that it no longer held, home's check for changes may
+/// have left it out of its count already (it ran out while the mailbox was open), so home asks for the count.
+void settle(const MailTally& sent, bool isTaken) {
+    if (isTaken)
+        HomeMailBadges::get().mailTaken(sent);
+    else
+        HomeMailBadges::get().recount();
+}
+
 } // namespace
 
 MailListItem::MailListItem(MailBoxMailPage* page, QObject* parent) : QObject(parent), m_page(page) {}
@@ -156,10 +165,7 @@ void MailListItem::OnClickGet(bool textFits) {
                  const bool joined = answer && answer->challengeType.isSet();
                  Popup_ToastMessage::show(StringTable::GetString(joined ? "toast_msg_challenge_signup_complete"
                                                                         : "toast_msg_challenge_invitation_over"));
-                 if (joined)
-                     return OnRemoveItem(sent);
-                 HomeMailBadges::get().recount();
-                 removeRow();
+                 OnRemoveItem(sent, joined);
              }});
         return;
     default: break;
@@ -182,10 +188,7 @@ void MailListItem::OnClickGet(bool textFits) {
         // check for changes may have left out of its count already: home asks for the count.
         Packet::MailBox::MailItemGetReq(
             mail.mailGUID, Answer<MailItemGetAck>::permanent([sent = HomeMailBadges::get().tally()](const auto& ack) {
-                if (ack && ack->itemType.isSet())
-                    HomeMailBadges::get().mailTaken(sent);
-                else
-                    HomeMailBadges::get().recount();
+                settle(sent, ack && ack->itemType.isSet());
             }));
         removeRow();
     } else if (UrlExtension::isWebAddress(mail.linkUrl)) {
@@ -206,12 +209,10 @@ void MailListItem::claim() {
     const auto onAnswer = [row, mail,
                            sent = HomeMailBadges::get().tally()](const std::shared_ptr<MailItemGetAck>& ack) {
         if (!row) {
-            if (ack && ack->itemIndex > 0) {
+            const bool isTaken = ack && ack->itemIndex > 0;
+            if (isTaken)
                 takeTotal(*ack);
-                HomeMailBadges::get().mailTaken(sent);
-            } else {
-                HomeMailBadges::get().recount();
-            }
+            settle(sent, isTaken);
             return;
         }
         if (ack && ack->itemIndex > 0 && !isCurrency(ack->itemIndex))
@@ -236,10 +237,8 @@ void MailListItem::applyCurrency(const std::shared_ptr<MailItemGetAck>& ack, con
             return countDownAndRemove(sent);
         return OnRemoveItem(sent);
     }
-    // Nothing came: the mail may have run out while the mailbox was open, and home's check for changes may have left
-    // it out of its count already.
-    HomeMailBadges::get().recount();
-    removeRow();
+    // Nothing came: the mail may have run out while the mailbox was open.
+    OnRemoveItem(sent, false);
 }
 
 /// The row's amount counts down to 0 while the purse counts up, and then the row goes.
@@ -264,8 +263,8 @@ void MailListItem::OnClickDetailMessage() {
     box->OnDestroyCallback = {this, [this] { m_MessagePopupExists = false; }};
 }
 
-void MailListItem::OnRemoveItem(const MailTally& sent) {
-    HomeMailBadges::get().mailTaken(sent);
+void MailListItem::OnRemoveItem(const MailTally& sent, bool isTaken) {
+    settle(sent, isTaken);
     removeRow();
 }
 

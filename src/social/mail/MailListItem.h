@@ -37,7 +37,8 @@ public:
     Q_INVOKABLE void OnClickGet(bool textFits);
     void OnClickDetailMessage();
     /// `sent` is home's mail tally as the claim went out.
-    void OnRemoveItem(const MailTally& sent);
+    /// The row goes; home counts the mail as taken, or asks for the count of one that the server no longer held.
+    void OnRemoveItem(const MailTally& sent, bool isTaken = true);
 
     /// Rubies or gold keys, two or more of them: the row shows how many.
     bool showsAmount() const;
