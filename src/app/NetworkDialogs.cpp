@@ -1,7 +1,6 @@
 #include "app/NetworkDialogs.h"
 
 #include "account/signin/LoginManager.h"
-#include "core/AppConfig.h"
 #include "core/Format.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
@@ -9,6 +8,7 @@
 #include "model/iOSKeyChain.h"
 #include "navigation/LoadLevelController.h"
 #include "net/ClientLog.h"
+#include "net/NormalPacket.h"
 #include "protocol/Catalogue.h"
 #include "protocol/Login.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -28,9 +28,7 @@ void openQuitBox() {
 /// The calls by which the game signs in. In the start scene they wait for their answer, so a refusal of one there is
 /// the new session's.
 bool isSignIn(const QString& url) {
-    const auto isTo = [&url](Operator operation) {
-        return url == AppConfig::Instance().IPAdress + ThPacket::findOperation(operation)->address();
-    };
+    const auto isTo = [&url](Operator operation) { return url == NormalPacket::GetUri(operation); };
     return isTo(ThPacket::Login::CheckDeviceIDReq::operation) || isTo(ThPacket::Login::AuthenticationReq::operation);
 }
 

@@ -25,7 +25,11 @@ HttpResponse unreadable(const HttpResponse& answer) {
 } // namespace
 
 QString NormalPacket::GetUri(const Exchange& exchange) {
-    return AppConfig::Instance().IPAdress + ThPacket::findOperation(exchange.op)->address();
+    return GetUri(exchange.op);
+}
+
+QString NormalPacket::GetUri(Operator operation) {
+    return AppConfig::Instance().IPAdress + ThPacket::findOperation(operation)->address();
 }
 
 NormalPacket::Outcome NormalPacket::SendPacket(const Exchange& exchange) {

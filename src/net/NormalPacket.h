@@ -29,6 +29,8 @@ public:
     };
 
     static QString GetUri(const Exchange& exchange);
+    /// The address of an operation's calls.
+    static QString GetUri(Operator operation);
 
     /// Blocks until the answer has been read or the failure reported. The caller runs `success`. The calls that wait
     /// for their retry are sent first, so that the server hears the learner's calls in the order that they were made.
