@@ -3,6 +3,7 @@
 #include "core/AppConfig.h"
 #include "protocol/User.h"
 #include "server/Router.h"
+#include "server/Texts.h"
 
 #include <QFile>
 
@@ -17,11 +18,15 @@ constexpr Sql Tables = R"(
 )";
 
 constexpr QByteArrayView PngSignature = "\x89PNG\r\n\x1A\n";
+/// Every client that shows the learner downloads the photo. The game's tallest photo, 256 by 2048 pixels with alpha,
+/// is a little over 2 MiB even when nothing in it compresses.
+constexpr int LargestPhoto = 4 << 20;
 
 /// The seeded learners who have uploaded a photo, as if they had done it once.
 constexpr std::array SeededPhotos{"Hana", "Sora", "Mateo", "Chloe"};
 
 void upload(Call& call, const ThPacket::User::PhotoUploadNtf& notice) {
+    Texts::limit(notice.photo->size(), LargestPhoto);
     if (!notice.photo->startsWith(PngSignature))
         throw Refusal{};
     call.db.run("REPLACE INTO photos VALUES (?, ?)", call.me().id, notice.photo);

@@ -3,6 +3,8 @@
 #include "protocol/Log.h"
 #include "protocol/Login.h"
 #include "protocol/Store.h"
+#include "protocol/User.h"
+#include "server/Database.h"
 #include "support/TestServer.h"
 
 #include <QElapsedTimer>
@@ -78,6 +80,30 @@ TEST(Limits, AnOperationOpenToAnyoneTakesABoundedBody) {
     EXPECT_EQ(log(4'000'000), 413);
     EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM logs"), 1);
     EXPECT_EQ(stranger.statusOf(CheckDeviceIDReq{.deviceID = QString(300'000, 'd')}), 413);
+}
+
+/// A learner's photo may be as large as the game's tallest one even when nothing in it compresses, but not a few MiB
+/// more: every client that shows the learner downloads it. A refused photo keeps the one before.
+TEST(Limits, ALearnersPhotoIsBounded) {
+    TestServer server;
+    TestClient mia = TestClient::guest(server);
+    const QByteArray signature("\x89PNG\r\n\x1A\n");
+    const auto upload = [&](int size) {
+        return mia.statusOf(User::PhotoUploadNtf{.photo = signature + QByteArray(size - signature.size(), 'p')});
+    };
+    const auto kept = [&] { return server.db().value<int>("SELECT length(png) FROM photos"); };
+    const auto version = [&] { return *mia.account()->memberItem->photoVersion; };
+    const int gamesTallest = 256 * 2048 * 4 + 100'000;
+    EXPECT_EQ(upload(gamesTallest), 200);
+    EXPECT_EQ(kept(), gamesTallest);
+    const int shown = version();
+    for (const int size : {(4 << 20) + 1, 8'000'000}) {
+        EXPECT_EQ(upload(size), 413) << size;
+        EXPECT_EQ(kept(), gamesTallest) << size;
+        EXPECT_EQ(version(), shown) << size;
+    }
+    EXPECT_EQ(mia.statusOf(User::PhotoUploadNtf{.photo = QByteArray("GIF89a")}), 400) << "not a picture";
+    EXPECT_EQ(kept(), gamesTallest);
 }
 
 /// Confirming the password before changing it is a guess as signing in is: the right one costs nothing, and wrong ones
