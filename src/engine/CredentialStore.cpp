@@ -15,6 +15,8 @@ namespace {
 
 constexpr auto KeyringService = "Lumora";
 constexpr std::chrono::seconds UnlockTimeout{60}; // The learner may have to type the keyring's password.
+/// The secrets removed while the file could not be read, which go from it once it can be.
+constexpr auto PendingRemovalsKey = "CredentialsToRemove";
 
 bool mayHaveKeyring() {
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
@@ -37,6 +39,7 @@ void dropPlainCopy(const QString& key) {
 class Vault : public QObject, public NonMonoSingletonBase<Vault> {
 public:
     Vault() {
+        removePending();
         for (const QString& key : m_entries.keys()) {
             if (m_entries.value(key).isString())
                 m_secrets.insert(key, m_entries.value(key).toString());
@@ -76,7 +79,9 @@ public:
     }
 
     void remove(const QString& key) {
-        if (!contains(key))
+        if (m_file.isUnread())
+            keepForRemoval(key); // The file may hold it, though this run cannot see it.
+        else if (!contains(key))
             return;
         m_fetches.remove(key);
         m_secrets.remove(key);
@@ -139,6 +144,28 @@ private:
         connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
         QTimer::singleShot(UnlockTimeout, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    /// A file that could not be read is not written over, lest a passing fault lose every secret in it; but what the
+    /// learner removed meanwhile, as at signing out, must not come back with it.
+    static void keepForRemoval(const QString& key) {
+        QStringList pending = Preferences::GetString(PendingRemovalsKey).split('\n', Qt::SkipEmptyParts);
+        if (pending.contains(key))
+            return;
+        pending.append(key);
+        Preferences::SetString(PendingRemovalsKey, pending.join('\n'));
+        Preferences::Save();
+    }
+
+    void removePending() {
+        if (m_file.isUnread() || !Preferences::HasKey(PendingRemovalsKey))
+            return;
+        for (const QString& key : Preferences::GetString(PendingRemovalsKey).split('\n', Qt::SkipEmptyParts))
+            m_entries.remove(key); // The keyring's copy went as it was removed.
+        if (!m_file.write(m_entries))
+            return;
+        Preferences::DeleteKey(PendingRemovalsKey);
+        Preferences::Save();
     }
 
     bool record(const QString& key, const QJsonValue& entry) {
