@@ -218,20 +218,30 @@ void Popup_Account::OnClickOk() {
 void Popup_Account::sendProfile(const Callback<>& onSuccess) {
     const auto& setup = AccountSetup::Instance();
     const bool isPolicyOnly = m_Type == Type::UpdatePolicy || m_Type == Type::AgreePolicy;
-    Packet::Login::UserInfoCompleteReq(isPolicyOnly ? QString() : m_nickname, setup.RecommenderCode,
-                                       isPolicyOnly ? 0 : setup.Yearofbirth, setup.ThirdPartyOffer, setup.Region,
-                                       {this, [this, onSuccess](const auto& ack) {
+    const QString nickname = isPolicyOnly ? QString() : m_nickname;
+    Packet::Login::UserInfoCompleteReq(nickname, setup.RecommenderCode, isPolicyOnly ? 0 : setup.Yearofbirth,
+                                       setup.ThirdPartyOffer, setup.Region,
+                                       {this, [this, onSuccess, nickname](const auto& ack) {
                                             if (ack->success)
                                                 onSuccess();
                                             else
-                                                onNicknameTaken();
+                                                onProfileRefused(nickname);
                                         }});
 }
 
-void Popup_Account::onNicknameTaken() {
-    m_nicknameCheck = StringTable::GetString("already_exist_nickname");
+/// The answer says only that the profile was refused. The nickname was free when it was checked: the server is asked
+/// whether another learner has taken it since, or whether it breaks a rule that this game's own checks do not know.
+void Popup_Account::onProfileRefused(const QString& nickname) {
     m_IsCompletedNickName = false;
+    m_nicknameCheck.clear();
     emit changed();
+    const auto tell = [this, nickname](const std::shared_ptr<ThPacket::User::ExistNicknameAck>& ack) {
+        if (nickname != m_nickname)
+            return; // The learner has typed on.
+        m_nicknameCheck = StringTable::GetString(ack->exist ? "already_exist_nickname" : "nickname_refused");
+        emit changed();
+    };
+    Packet::User::ExistNicknameReq(nickname, {this, tell});
 }
 
 void Popup_Account::completeInGame() {

@@ -83,7 +83,7 @@ signals:
 private:
     void onNicknameChecked(const QString& nickname, bool isTaken);
     /// Another learner took the nickname between its check and the submit.
-    void onNicknameTaken();
+    void onProfileRefused(const QString& nickname);
     void sendProfile(const Callback<>& onSuccess);
     void completeInGame();
     void completeBeforeGame();
