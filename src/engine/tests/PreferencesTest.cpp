@@ -187,18 +187,28 @@ TEST_F(StoredPreferences, CredentialsRemovedWhileTheirFileCannotBeReadStayRemove
     CredentialStore::remove(session);
     DeleteKey(Type::Password);
     EXPECT_FALSE(CredentialStore::contains(session));
+    CredentialStore::set(session, "Google:Cara"); // signed in again
+    EXPECT_EQ(CredentialStore::get(session), "Google:Cara");
     testing::internal::GetCapturedStderr();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), whole) << "a file that could not be read is not written over";
     file.close();
 
+    // The next start carries the removals out, though the disk is full just then.
     restartEngine();
-    EXPECT_FALSE(CredentialStore::contains(session));
+    testing::internal::CaptureStderr();
+    {
+        const FullDisk full;
+        CredentialStore::prefetch();
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(CredentialStore::contains(session)) << "with no keyring, the later one could only last its run";
     EXPECT_FALSE(CredentialStore::contains("Password"));
     EXPECT_EQ(CredentialStore::get("InstallationId"), "guest") << "the rest of the file is kept";
 
     CredentialStore::set(session, "Google:Bora");
     restartEngine();
+    EXPECT_FALSE(CredentialStore::contains("Password"));
     EXPECT_EQ(CredentialStore::get(session), "Google:Bora") << "a removal is carried out once";
 }
 
