@@ -229,16 +229,19 @@ void Popup_Account::sendProfile(const Callback<>& onSuccess) {
                                         }});
 }
 
-/// The answer says only that the profile was refused. The nickname was free when it was checked: the server is asked
-/// whether another learner has taken it since, or whether it breaks a rule that this game's own checks do not know.
+/// The answer says only that the profile was refused, and with a name to give that can only be for the name: it was
+/// free when it was checked, so the server is asked whether another learner has taken it since. Until it answers, and
+/// if it never does, the name is shown as refused.
 void Popup_Account::onProfileRefused(const QString& nickname) {
+    if (nickname.isEmpty() || !m_isNicknameShown)
+        return;
     m_IsCompletedNickName = false;
-    m_nicknameCheck.clear();
+    m_nicknameCheck = StringTable::GetString("nickname_refused");
     emit changed();
     const auto tell = [this, nickname](const std::shared_ptr<ThPacket::User::ExistNicknameAck>& ack) {
-        if (nickname != m_nickname)
-            return; // The learner has typed on.
-        m_nicknameCheck = StringTable::GetString(ack->exist ? "already_exist_nickname" : "nickname_refused");
+        if (nickname != m_nickname || !ack->exist)
+            return; // The learner has typed on, or the name breaks a rule of the server's own.
+        m_nicknameCheck = StringTable::GetString("already_exist_nickname");
         emit changed();
     };
     Packet::User::ExistNicknameReq(nickname, {this, tell});
