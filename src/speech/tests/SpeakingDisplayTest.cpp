@@ -11,6 +11,7 @@
 #include "support/FullDisk.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <sys/resource.h>
 
 namespace {
@@ -62,6 +63,37 @@ TEST_F(SpeakingDisplay, AFailureMarksItsWrongWordsFromTheSpaceBeforeThemAndAllTh
     for (const auto& [text, wrong, inBase] : cases) {
         sentence.SetWrongText(text, ResultType::Fail, wrong);
         EXPECT_EQ(sentence.markup(), "<color=#23264a>" + inBase + "</color>") << text;
+    }
+}
+
+/// The sentence is graded in spoken words, where a hyphen parts a word and a number is spelled out, but its wrong
+/// words are coloured where they stand in the sentence as it is shown.
+TEST_F(SpeakingDisplay, TheWordsColouredWrongAreThoseThatWereMisheard) {
+    const struct {
+        const char* sentence;
+        const char* heard;
+        QStringList wrong;
+    } cases[] = {
+        {"The old cat sat here.", "the old dog sat here", {"cat"}},
+        {"The well-known cat sat here.", "the well known dog sat here", {"cat"}},
+        {"A well-known cat sat here.", "a gold plated cat sat here", {"well-known"}},
+        {"I have 21 cats at home.", "i have twenty one dogs at home", {"cats"}},
+        {"I have 21 cats at home.", "i have thirty five cats at home", {"21"}},
+        {"My 21 well-known cats sleep in boxes.", "my twenty one well known dogs sleep in boxes", {"cats"}},
+        {"We met - 35 of us - at noon today.", "we met thirty five of us at noon yesterday", {"today."}},
+    };
+    // A failure colours its wrong words red or orange, and all that follows the last of them orange.
+    static const QRegularExpression span("<color=#(?:923E45|ff7f00)> ?([^<]*)</color>");
+    SpokenSentence sentence;
+    STTComparison comparison;
+    for (const auto& [text, heard, wrong] : cases) {
+        comparison.Comparison2(text, heard, 0);
+        sentence.SetWrongText(text, ResultType::Fail, comparison.wrongChunkIndexList);
+        QStringList coloured;
+        for (const QRegularExpressionMatch& match : span.globalMatch(sentence.markup()))
+            coloured.append(match.captured(1));
+        coloured.removeLast();
+        EXPECT_EQ(coloured, wrong) << text << "\n" << sentence.markup().toStdString();
     }
 }
 
