@@ -74,13 +74,16 @@ void seedEdition(Call& call) {
     }
 }
 
-/// A world seeded before the server kept the name that each seeded learner was made for: those who still go by it
-/// are known by it again.
+/// A world seeded before the server kept the name that each seeded learner was made for learns it again, whatever
+/// name they go by. Only the seeding gives a learner a row here, and it makes them all at once in the order of the
+/// seeds, so their ids rise in that order.
 void nameSeeds(Database& db) {
-    for (const Seed& seed : Seeds)
-        db.run("UPDATE society SET seed = ?1 WHERE seed IS NULL AND learner_id IN "
-               "(SELECT id FROM learners WHERE nickname = ?1)",
-               QString::fromUtf8(seed.nickname));
+    const QList<LearnerId> seeded = db.column<LearnerId>("SELECT learner_id FROM society ORDER BY learner_id");
+    if (seeded.size() != qsizetype(Seeds.size()))
+        return;
+    for (qsizetype seed = 0; seed < seeded.size(); ++seed)
+        db.run("UPDATE society SET seed = ? WHERE learner_id = ?", QString::fromUtf8(Seeds.at(size_t(seed)).nickname),
+               seeded[seed]);
 }
 
 void introduce(Call& call) {

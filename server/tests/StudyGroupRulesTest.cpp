@@ -135,8 +135,10 @@ TEST_F(StudyGroupRules, TheSeededGroupsAreWholeWhateverNamesLearnersTookFirst) {
 }
 
 /// A world seeded before the server knew its seeded learners by the names that they were made for, and whose groups
-/// came later, still seeds them whole: those who go by their names are known by them again.
+/// came later, still seeds them whole: each learns the name it was made for, even one whose name a learner took first.
 TEST_F(StudyGroupRules, AnEarlierWorldLearnsItsSeedsNamesAndSeedsItsGroupsWhole) {
+    TestClient early = TestClient::guest(server, "early");
+    ASSERT_TRUE(*early.call(Login::UserInfoCompleteReq{.nickname = QString("Yuki")}).success);
     me.call(RecommendStudyGroupReq{});
     server.stop();
     Server::Database& db = server.db();
@@ -148,9 +150,15 @@ TEST_F(StudyGroupRules, AnEarlierWorldLearnsItsSeedsNamesAndSeedsItsGroupsWhole)
 
     EXPECT_EQ(*db.value<int>("SELECT count(*) FROM society s JOIN learners l ON l.id = s.learner_id "
                              "WHERE s.seed = l.nickname"),
-              20);
+              19);
+    const auto yuki = db.value<qint64>("SELECT learner_id FROM society WHERE seed = 'Yuki'");
+    ASSERT_TRUE(yuki);
+    EXPECT_NE(*yuki, idOf(early));
     me.call(RecommendStudyGroupReq{});
-    EXPECT_EQ(*db.value<int>("SELECT count(*) FROM study_group_members"), 9) << "the two groups, five and four";
+    EXPECT_EQ(
+        *db.value<int>("SELECT count(*) FROM study_group_members m JOIN society s ON s.learner_id = m.learner_id"), 9)
+        << "the two groups, five and four";
+    EXPECT_EQ(db.value<qint64>("SELECT leader_id FROM study_groups WHERE name = 'Travel'"), yuki);
 }
 
 TEST_F(StudyGroupRules, TheLeaderAdmitsRefusesExpelsAndHandsOverAndDeletesOnlyAGroupOfOne) {
