@@ -24,7 +24,7 @@ using LearningExtensions::UnreadColor;
 
 /// The wrong words, which count the words of the sentence as it is spoken, moved to the words of the sentence as it is
 /// written. A written word of which any part was wrong is wrong once, and wholly wrong if any part was. An index past
-/// the sentence's end stays past it.
+/// the sentence's end marks no word.
 QList<STTComparison::WrongInfo> inWrittenWords(const QString& text, const QList<STTComparison::WrongInfo>& wrongWords) {
     const QList<qsizetype> written = SpokenText::writtenWordOf(text);
     QList<STTComparison::WrongInfo> moved;
