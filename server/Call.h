@@ -28,7 +28,8 @@ enum class Status {
 };
 
 /// Thrown to end a request with an HTTP error and undo its changes. The client closes over it, so a refusal that a
-/// learner can run into belongs in the answer's result instead.
+/// learner can run into belongs in the answer's result instead; a notice, which has none, is refused as Forbidden
+/// where its screen tells the learner so.
 struct Refusal {
     Status status = Status::BadRequest;
 };

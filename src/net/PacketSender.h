@@ -82,6 +82,16 @@ void Send(Req req, Callback<Ack...> success = {}) {
     detail::send(detail::exchangeOf(std::move(req), std::move(success)));
 }
 
+/// Like Send(), for a call that the server forbids once the learner has reached a limit: that refusal runs
+/// `forbidden`, which tells the learner, in place of the box that closes the game.
+template <class Req, class... Ack>
+void Send(Req req, Callback<Ack...> success, Callback<> forbidden) {
+    Exchange exchange = detail::exchangeOf(std::move(req), std::move(success));
+    if (forbidden)
+        exchange.forbidden = std::move(forbidden);
+    detail::send(exchange);
+}
+
 /// Like Send(), for an answer that comes packed: `binary` makes the full answer out of it.
 template <class Req, class AckBin, class Ack>
 void Send_Bin(Req req, void (*binary)(const AckBin&, Ack&), const std::type_identity_t<Answer<Ack>>& success) {

@@ -1,6 +1,7 @@
 #include "collection/study/StudyMemoPage.h"
 
 #include "collection/study/StudyPages.h"
+#include "core/Format.h"
 #include "operations/UserCard.h"
 #include "protocol/UserCard.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -8,6 +9,7 @@
 #include "tables/Card.h"
 #include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
 StudyMemoPage::StudyMemoPage(QObject* parent) : StudyListPage(parent) {}
@@ -46,13 +48,17 @@ void StudyMemoPage::OnSubmitWrite(const QString& text) {
         Popup_UGUI_MessageBox::ShowBannedWords(memo);
         return;
     }
-    Packet::UserCard::CardMemoPostingNtf(m_card->contentsType, m_card->cardIndex, memo,
-                                         {this, [this, memo] {
-                                              RefreshData();
-                                              AnalyticsManager::Instance().logUserAction(
-                                                  "Post", {{"Message", memo}, {"Board Type", "Memo"}});
-                                          }});
-    emit written();
+    // The field keeps the memo until the server has taken it: one that the card has no room for is still there to
+    // write again once another has gone.
+    Packet::UserCard::CardMemoPostingNtf(
+        m_card->contentsType, m_card->cardIndex, memo,
+        {this,
+         [this, memo] {
+             emit written();
+             RefreshData();
+             AnalyticsManager::Instance().logUserAction("Post", {{"Message", memo}, {"Board Type", "Memo"}});
+         }},
+        {this, [] { Popup_ToastMessage::show(format(StringTable::GetString("study_memo_full"), MostMemos)); }});
 }
 
 void StudyMemoPage::OnClickEdit(int row) {

@@ -12,6 +12,8 @@ class StudyMemoPage : public StudyListPage {
     Q_PROPERTY(int editingRow MEMBER m_editingRow NOTIFY stateChanged)
 public:
     static constexpr int MaxLength = 200;
+    /// Of the learner's on one card, as the server keeps them.
+    static constexpr int MostMemos = 100;
     enum Role { Text = Qt::UserRole, Age };
 
     explicit StudyMemoPage(QObject* parent);
