@@ -338,6 +338,40 @@ TEST_F(Collection, AMemoPastTheHundredthIsRefusedWithAWordAndStaysInItsField) {
     EXPECT_EQ(stored(), 1);
 }
 
+// A second Save, by a tap or by Enter, before the server has answered the first posts nothing more: the memo is stored
+// once, and at the card's limit the learner hears of it once.
+TEST_F(Collection, ASecondSaveWhileAMemoIsOnItsWayPostsNothingMore) {
+    openMemosOf(98);
+    const auto posted = [&] { return app.server.count("CardMemoPostingNtf"); };
+    const auto stored = [&](const QString& memo) {
+        return *app.server.db().value<int>("SELECT count(*) FROM card_memos WHERE memo = ?", memo);
+    };
+    const auto newest = [&](const QString& memo) {
+        app.waitUntil([&] { return app.waitForText("MemoListItem0/tmp_Memo") == memo; }, "the memo at the top");
+    };
+    app.type("tmp_Input_Write", "once");
+    tapTwice(app, "bt_Write");
+    EXPECT_FALSE(app.find("bt_Write")->isEnabled()) << "while the memo is on its way";
+    newest("once");
+    app.step(1);
+    EXPECT_EQ(posted(), 1);
+    EXPECT_EQ(stored("once"), 1);
+    EXPECT_EQ(app.waitForText("MemoListItem1/tmp_Memo"), "memo 98");
+    app.type("tmp_Input_Write", "the hundredth");
+    app.tap("bt_Write");
+    newest("the hundredth");
+
+    app.type("tmp_Input_Write", "one too many");
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    app.waitUntilTextShows("A card keeps up to 100 memos. Delete one to write another.");
+    app.step(1);
+    EXPECT_EQ(posted(), 3);
+    EXPECT_EQ(stored("one too many"), 0);
+    EXPECT_EQ(app.find("tmp_Input_Write")->property("text").toString(), "one too many");
+    EXPECT_TRUE(app.canTap("bt_Write")) << "Save again, once the refusal has come";
+}
+
 // A memo or a question that is not sent stays in its field for the learner to mend; one that is sent leaves it.
 TEST_F(Collection, WhatIsWrittenStaysInItsFieldUntilItIsSent) {
     seed({{Sentences, 3}});

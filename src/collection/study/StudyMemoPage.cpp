@@ -42,23 +42,33 @@ void StudyMemoPage::RefreshData() {
 /// tested, so that a memo of nothing but those is an empty one.
 void StudyMemoPage::OnSubmitWrite(const QString& text) {
     const QString memo = cleanedWriting(text).trimmed().left(MaxLength);
-    if (memo.isEmpty())
+    if (memo.isEmpty() || m_isPosting)
         return;
     if (BannedWordTable::IsExistBannedWord(memo)) {
         Popup_UGUI_MessageBox::ShowBannedWords(memo);
         return;
     }
     // The field keeps the memo until the server has taken it: one that the card has no room for is still there to
-    // write again once another has gone.
+    // write again once another has gone. Until then a second Save would post it again.
+    setPosting(true);
     Packet::UserCard::CardMemoPostingNtf(
         m_card->contentsType, m_card->cardIndex, memo,
         {this,
          [this, memo] {
+             setPosting(false);
              emit written();
              RefreshData();
              AnalyticsManager::Instance().logUserAction("Post", {{"Message", memo}, {"Board Type", "Memo"}});
          }},
-        {this, [] { Popup_ToastMessage::show(format(StringTable::GetString("study_memo_full"), MostMemos)); }});
+        {this, [this] {
+             setPosting(false);
+             Popup_ToastMessage::show(format(StringTable::GetString("study_memo_full"), MostMemos));
+         }});
+}
+
+void StudyMemoPage::setPosting(bool isPosting) {
+    m_isPosting = isPosting;
+    emit stateChanged();
 }
 
 void StudyMemoPage::OnClickEdit(int row) {
