@@ -2,8 +2,8 @@
 
 #include "core/AppConfig.h"
 #include "protocol/User.h"
+#include "server/Pictures.h"
 #include "server/Router.h"
-#include "server/Texts.h"
 #include "server/social/Society.h"
 
 #include <QFile>
@@ -18,18 +18,11 @@ constexpr Sql Tables = R"(
     );
 )";
 
-constexpr QByteArrayView PngSignature = "\x89PNG\r\n\x1A\n";
-/// Every client that shows the learner downloads the photo. The game's tallest photo, 256 by 2048 pixels with alpha,
-/// is a little over 2 MiB even when nothing in it compresses.
-constexpr int LargestPhoto = 4 << 20;
-
 /// The seeded learners who have uploaded a photo, as if they had done it once.
 constexpr std::array SeededPhotos{"Hana", "Sora", "Mateo", "Chloe"};
 
 void upload(Call& call, const ThPacket::User::PhotoUploadNtf& notice) {
-    Texts::limit(notice.photo->size(), LargestPhoto);
-    if (!notice.photo->startsWith(PngSignature))
-        throw Refusal{};
+    Pictures::requirePng(*notice.photo);
     call.db.run("REPLACE INTO photos VALUES (?, ?)", call.me().id, notice.photo);
     call.me().photoVersion += 1;
 }
