@@ -179,10 +179,12 @@ QuizInfoAck startTry(Call& call, const QuizInfoReq& request) {
     if (request.testReviewUnitIndex < 1 || request.testReviewUnitIndex > MostUnits)
         return {.quizLimitTime = section.TestTime, // a conversation before the first unit's end asks so, for nothing
                 .goldKey = call.me().goldKeys};
-    if (isClosed(call, course, request.testReviewUnitIndex))
+    // The classroom's quiz is due by how many cards are studied, and a friend's new cards count: its unit may hold none
+    // of them, yet the next card waits on it.
+    const bool isClassroomQuiz = request.testReviewUnitIndex == dueUnit(call);
+    if (!isClassroomQuiz && isClosed(call, course, request.testReviewUnitIndex))
         throw Refusal{};
     const Unit unit = unitOf(call, request.testReviewUnitIndex);
-    const bool isClassroomQuiz = request.testReviewUnitIndex == dueUnit(call);
     const int price = CommonConfigTable::GetUnitTryGoldKey({.isChallengeCourse = course && course->IsChallengeCourse,
                                                             .isVocabulary = isVocabulary(course),
                                                             .isClassroomQuiz = isClassroomQuiz,

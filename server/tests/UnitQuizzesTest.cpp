@@ -179,3 +179,20 @@ TEST(UnitQuizzes, OnlyAUnitThatTheListShowsOpenCanBeTried) {
               2)
         << "only the units that opened keep a score";
 }
+
+/// A friend's new cards count towards the classroom's quiz: twelve of them in the second unit make the first one's quiz
+/// due, and the next card waits on it, though no card of that unit is studied.
+TEST(UnitQuizzes, TheClassroomsQuizMayBeTriedOverAUnitOfWhichNoCardIsStudied) {
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    server.db().run("UPDATE learners SET gold_keys = 100");
+    for (int card = 13; card <= 24; ++card)
+        study(server, card);
+    const auto units = *learner.call(QuizChallengeInfoReq{}).infos;
+    ASSERT_GE(units.size(), 3);
+    EXPECT_TRUE(units[0]->disable) << "the list still shows the unit not open";
+    EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 200) << "the classroom's quiz";
+    EXPECT_EQ(learner.statusOf(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 90}), 200);
+    EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 400) << "passed, so no longer due";
+    EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 3}), 400);
+}
