@@ -26,10 +26,21 @@ AskedFrom::AskedFrom() {
     m_presses = PopupBaseManager::Instance().presses();
 }
 
+AskedFrom::AskedFrom(const PopupBaseImpl* screen) : AskedFrom() {
+    m_screen = screen;
+    m_hasScreen = true;
+}
+
+bool AskedFrom::isSceneLeft() const {
+    return Engine::exists() && m_scene.data() != Engine::scenes().activeScene();
+}
+
 bool AskedFrom::isLeft() const {
     if (!Engine::exists())
         return false;
-    if (m_scene.data() != Engine::scenes().activeScene())
+    if (isSceneLeft())
+        return true;
+    if (m_hasScreen && (!m_screen || m_screen->isClosing()))
         return true;
     // What stood in front may have gone by itself, leaving what stood under it or home: only a screen that opened
     // since and is still open tells that the learner went there, and only if they touched something between the ask

@@ -568,6 +568,20 @@ TEST_F(Popups, AnAnswerFindsTheLearnerGoneOnOnlyToAScreenTheyOpenedSinceTheAsk) 
     }
 }
 
+// An answer asked for from a screen finds the learner gone once that screen goes, as they go back from it, though
+// nothing opened since.
+TEST_F(Popups, AnAnswerAskedFromAScreenFindsTheLearnerGoneOnceThatScreenCloses) {
+    for (const bool atOnce : {false, true}) {
+        First* first = PopupCreator::CreatePopup<First>();
+        const AskedFrom asked(first);
+        PopupCreator::CreatePopup<Second>();
+        EXPECT_FALSE(asked.isLeft()) << "a screen that came by itself over it";
+        atOnce ? first->closeImmediately() : first->close();
+        EXPECT_TRUE(asked.isLeft()) << (atOnce ? "gone" : "closing");
+        PopupBaseManager::ClearAllImmediate();
+    }
+}
+
 } // namespace
 
 #include "PopupTest.moc"
