@@ -106,7 +106,7 @@ void MyStudyGroupMain::OnSubmitIntroduction(const QString& text) {
 }
 
 void MyStudyGroupMain::OnClickManage() {
-    Popup_UGUI_GroupManage::Create();
+    Popup_UGUI_GroupManage::Create(qobject_cast<const PopupBaseImpl*>(parent()));
 }
 
 void MyStudyGroupMain::OnClickLeave() {
@@ -393,7 +393,7 @@ void Popup_UGUI_Group::OnClickCreate() {
 }
 
 void Popup_UGUI_Group::OnClickRanking() {
-    Popup_UGUI_GroupRank::Create();
+    Popup_UGUI_GroupRank::Create(this);
 }
 
 /// A withdrawn request shows the recommended groups again as they came, without asking for them anew.
