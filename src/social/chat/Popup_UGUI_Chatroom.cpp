@@ -16,6 +16,7 @@
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundManager.h"
 
@@ -148,8 +149,10 @@ void Popup_UGUI_Chatroom::Create(const MemberItemPtr& member) {
     if (!member)
         return;
     Packet::StudyMember::ChattingMessageListReq(
-        member->userGUID, 1, Callback<QList<Chatting::Item>>::permanent([member](const QList<Chatting::Item>& page) {
-            PopupCreator::CreatePopup<Popup_UGUI_Chatroom>()->Init(member, page);
+        member->userGUID, 1,
+        Callback<QList<Chatting::Item>>::permanent([member, asked = AskedFrom()](const QList<Chatting::Item>& page) {
+            if (!asked.isLeft())
+                PopupCreator::CreatePopup<Popup_UGUI_Chatroom>()->Init(member, page);
         }));
 }
 
