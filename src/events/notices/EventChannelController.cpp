@@ -14,6 +14,7 @@
 #include "tables/progress/VIPLevelTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -41,7 +42,11 @@ void openAttendance() {
     clear(ContentsNoticeFlag::AttendanceBonus);
 }
 
-void queueReportCard(const std::shared_ptr<ThPacket::User::LMSLogDataAck>& ack) {
+/// The card waits for home: an answer that comes only once the learner has gone on from the home it was asked in, to a
+/// lesson, a battle or an exam, or by signing out, opens nothing, and the new week is told again at the next arrival.
+void queueReportCard(const AskedFrom& asked, const std::shared_ptr<ThPacket::User::LMSLogDataAck>& ack) {
+    if (asked.isSceneLeft())
+        return;
     PopupCreator::CreateSequencePopup<Popup_UGUI_ReportCard>(
         ack, {&PopupBaseManager::Instance(), [ack] {
                   if (auto* popup = PopupCreator::CreatePopup<Popup_UGUI_ReportCard>(ack))
@@ -83,7 +88,9 @@ void ProcessEvent() {
 
     if (isSet(word, ContentsNoticeFlag::NewWeeklyStart)) {
         Popup_ToastMessage::showString("noti_24002");
-        Packet::User::LMSLogDataReq(DatePeriodType::Weekly, true, {&PopupBaseManager::Instance(), &queueReportCard});
+        Packet::User::LMSLogDataReq(
+            DatePeriodType::Weekly, true,
+            {&PopupBaseManager::Instance(), [asked = AskedFrom()](const auto& ack) { queueReportCard(asked, ack); }});
     }
 
     const int day = contents ? *contents->attendanceCount : 0;
