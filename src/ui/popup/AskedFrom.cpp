@@ -23,16 +23,20 @@ AskedFrom::AskedFrom() {
     if (!Engine::exists())
         return;
     m_scene = Engine::scenes().activeScene();
+    m_loads = Engine::scenes().loadsStarted();
     m_presses = PopupBaseManager::Instance().presses();
 }
 
 AskedFrom::AskedFrom(const PopupBaseImpl* screen) : AskedFrom() {
     m_screen = screen;
-    m_hasScreen = true;
+    m_hasScreen = screen != nullptr;
 }
 
 bool AskedFrom::isSceneLeft() const {
-    return Engine::exists() && m_scene.data() != Engine::scenes().activeScene();
+    if (!Engine::exists())
+        return false;
+    const SceneManager& scenes = Engine::scenes();
+    return m_scene.data() != scenes.activeScene() || m_loads != scenes.loadsStarted();
 }
 
 bool AskedFrom::isLeft() const {

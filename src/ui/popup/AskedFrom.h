@@ -11,7 +11,7 @@ class PopupBaseImpl;
 /// asked.
 ///
 /// A screen that asks for what opens over it names itself: the learner has gone on also once it has closed, as by
-/// their going back.
+/// their going back. Naming none is the plain form.
 ///
 ///     BoardListReq(..., {this, [asked = AskedFrom()](const auto& page) { if (!asked.isLeft()) open(page); }});
 class AskedFrom {
@@ -20,13 +20,14 @@ public:
     explicit AskedFrom(const PopupBaseImpl* screen);
 
     bool isLeft() const;
-    /// Whether the scene it was asked in has given way to another, as to a lesson or to signing in again: for what
-    /// comes by itself, which waits for no screen of the learner's.
+    /// Whether the scene it was asked in has given way to another, as to a lesson or to signing in again, or a load to
+    /// one has begun: for what comes by itself, which waits for no screen of the learner's.
     bool isSceneLeft() const;
 
 private:
     QPointer<QObject> m_scene;
     QPointer<const PopupBaseImpl> m_screen;
     bool m_hasScreen = false;
+    quint64 m_loads = 0;
     quint64 m_presses = 0;
 };

@@ -580,6 +580,25 @@ TEST_F(Popups, AnAnswerAskedFromAScreenFindsTheLearnerGoneOnceThatScreenCloses) 
         EXPECT_TRUE(asked.isLeft()) << (atOnce ? "gone" : "closing");
         PopupBaseManager::ClearAllImmediate();
     }
+    // A screen that is not there to name, as a part asked from outside any, leaves the plain form.
+    const AskedFrom unnamed(nullptr);
+    EXPECT_FALSE(unnamed.isLeft()) << "no screen named";
+}
+
+// A load under way counts as leaving the scene already: the loading screen and a frame pass before the scene changes,
+// and an answer in between would open over what is about to go.
+TEST_F(Popups, AnAnswerFindsTheLearnerGoneOnOnceALoadHasStartedBeforeTheSceneChanges) {
+    Engine::scenes().add<Scene>("Building");
+    Engine::scenes().LoadScene("Building");
+    step();
+    const AskedFrom asked;
+    const AskedFrom fromScreen(PopupCreator::CreatePopup<First>());
+    EXPECT_FALSE(asked.isSceneLeft());
+    Engine::scenes().markLoadStarted();
+    EXPECT_TRUE(asked.isSceneLeft());
+    EXPECT_TRUE(asked.isLeft());
+    EXPECT_TRUE(fromScreen.isLeft()) << "though the screen it was asked from is still open";
+    EXPECT_FALSE(AskedFrom().isSceneLeft()) << "asked once the load had started";
 }
 
 } // namespace
