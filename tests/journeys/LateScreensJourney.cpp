@@ -1,4 +1,5 @@
 #include "events/notices/EventChannelController.h"
+#include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
 #include "server/Database.h"
@@ -125,6 +126,25 @@ TEST_F(LateScreens, TheWeeksReportCardDoesNotOpenOverALessonEnteredBeforeItsAnsw
     returnHome(app);
     app.waitFor("Popup_UGUI_ReportCard");
     app.screenshot("LateReportCardAtHome");
+}
+
+// A card that came while the day's attendance stood in front waits behind it; a lesson entered meanwhile drops the
+// queue, and the card comes at the next arrival home instead of never.
+TEST_F(LateScreens, TheWeeksReportCardQueuedBehindAnotherScreenComesAtTheNextArrivalIfALessonIsEnteredMeanwhile) {
+    MyAccount::SetContentsNoticeFlag(ContentsNoticeFlag::NewWeeklyStart, true);
+    PendingAttendance::Instance().s_EnableAttendance = true;
+    PendingAttendance::Instance().s_AttendanceCount = 1;
+    const int before = app.server.count("LMSLogDataReq");
+    EventChannelController::ProcessEvent();
+    app.waitFor("Popup_UGUI_Attendance");
+    app.waitUntil([&] { return app.server.count("LMSLogDataReq") == before + 1; }, "the card asked for");
+    app.step(3);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_ReportCard")) << "opened over the attendance";
+    startLesson(app);
+    playToResult(app);
+    returnHome(app);
+    app.waitFor("Popup_UGUI_ReportCard");
+    app.screenshot("QueuedReportCardAtHome");
 }
 
 } // namespace

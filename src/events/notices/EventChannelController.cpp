@@ -43,16 +43,18 @@ void openAttendance() {
 }
 
 /// The card waits for home: an answer that comes only once the learner has gone on from the home it was asked in, to a
-/// lesson, a battle or an exam, or by signing out, opens nothing, and the new week is told again at the next arrival.
+/// lesson, a battle or an exam, or by signing out, opens nothing, and nor does a card still queued then. The new week's
+/// bit stays set until the card has opened, so that the next arrival home asks for it again.
 void queueReportCard(const AskedFrom& asked, const std::shared_ptr<ThPacket::User::LMSLogDataAck>& ack) {
     if (asked.isSceneLeft())
         return;
     PopupCreator::CreateSequencePopup<Popup_UGUI_ReportCard>(
         ack, {&PopupBaseManager::Instance(), [ack] {
-                  if (auto* popup = PopupCreator::CreatePopup<Popup_UGUI_ReportCard>(ack))
+                  if (auto* popup = PopupCreator::CreatePopup<Popup_UGUI_ReportCard>(ack)) {
                       popup->Init(DatePeriodType::Weekly, false, false, true);
+                      clear(ContentsNoticeFlag::NewWeeklyStart);
+                  }
               }});
-    clear(ContentsNoticeFlag::NewWeeklyStart);
 }
 
 /// The seven-day plan's steps wait until nothing but the spinner is open. The loading screen, which home's arrival
