@@ -80,10 +80,11 @@ std::pair<QString, QString> Popup_PaybackInputURL::DaysAndHours(int minutes) {
     return {format("{0:D2}", hours / HoursADay), format("{0:D2}", hours % HoursADay)};
 }
 
-void Popup_PaybackInputURL::Create(int week, int missionIndex, bool needBankInfo, bool needPrivacyInfo) {
+void Popup_PaybackInputURL::Create(const PopupBaseImpl* from, int week, int missionIndex, bool needBankInfo,
+                                   bool needPrivacyInfo) {
     Packet::Payback::PaybackPostingMissionRemainTimeRequest(
         missionIndex, {&PopupBaseManager::Instance(),
-                       [=, asked = AskedFrom()](const std::shared_ptr<PaybackPostingMissionRemainTimeAck>& ack) {
+                       [=, asked = AskedFrom(from)](const std::shared_ptr<PaybackPostingMissionRemainTimeAck>& ack) {
                            if (asked.isLeft())
                                return;
                            if (auto* popup = PopupCreator::CreatePopup<Popup_PaybackInputURL>())

@@ -145,15 +145,16 @@ QVariant ChatLines::data(const QModelIndex& index, int role) const {
     }
 }
 
-void Popup_UGUI_Chatroom::Create(const MemberItemPtr& member) {
+void Popup_UGUI_Chatroom::Create(const MemberItemPtr& member, const PopupBaseImpl* from) {
     if (!member)
         return;
     Packet::StudyMember::ChattingMessageListReq(
         member->userGUID, 1,
-        Callback<QList<Chatting::Item>>::permanent([member, asked = AskedFrom()](const QList<Chatting::Item>& page) {
-            if (!asked.isLeft())
-                PopupCreator::CreatePopup<Popup_UGUI_Chatroom>()->Init(member, page);
-        }));
+        Callback<QList<Chatting::Item>>::permanent(
+            [member, asked = AskedFrom(from)](const QList<Chatting::Item>& page) {
+                if (!asked.isLeft())
+                    PopupCreator::CreatePopup<Popup_UGUI_Chatroom>()->Init(member, page);
+            }));
 }
 
 void Popup_UGUI_Chatroom::Init(const MemberItemPtr& member, const QList<Chatting::Item>& newestFirst) {

@@ -42,6 +42,8 @@ QString sentMessage(const QString& text) {
 
 // The main tab.
 
+MyStudyGroupMain::MyStudyGroupMain(PopupBaseImpl* screen) : QObject(screen), m_screen(screen) {}
+
 void MyStudyGroupMain::Init(const MyStudyGroupInfoPtr& info) {
     if (!info)
         return;
@@ -106,7 +108,7 @@ void MyStudyGroupMain::OnSubmitIntroduction(const QString& text) {
 }
 
 void MyStudyGroupMain::OnClickManage() {
-    Popup_UGUI_GroupManage::Create(qobject_cast<const PopupBaseImpl*>(parent()));
+    Popup_UGUI_GroupManage::Create(m_screen);
 }
 
 void MyStudyGroupMain::OnClickLeave() {
