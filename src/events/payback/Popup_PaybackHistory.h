@@ -23,8 +23,7 @@ public:
 
     MissionList MissionItems{this};
 
-    /// Asks for the missions, and opens once they come.
-    /// Opens over `from` once the server has answered, unless the learner has gone on meanwhile.
+    /// Asks for the missions, and opens over `from` once they come, unless the learner has gone on meanwhile.
     static void Create(const PopupBaseImpl* from);
     void Init(const ThPacket::Promotion::PaybackWeeklyMissionInfoAck& ack);
     /// The last position whose mission is open or has feedback; 0 when none has.
