@@ -14,6 +14,7 @@
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 
 namespace {
@@ -91,17 +92,20 @@ void startStudy(const CreateRoomInfo& room, ContentsType myContentsType) {
 
 void ContentsStartManager::Start(const QByteArray& userGUID, ContentsType myContentsType, ContentsType userContentsType,
                                  const Callback<bool>& callback) {
-    CheckRoom(userGUID, userContentsType, Callback<bool>::permanent([=](bool isPossible) {
-                  if (isPossible) {
-                      const QString source = FriendScreens::get().invitationSource();
-                      PopupBaseManager::ClearAll();
-                      startStudy({userGUID, userContentsType}, myContentsType);
-                      auto& analytics = AnalyticsManager::Instance();
-                      analytics.SetLogEventParameter("Type", source);
-                      analytics.LogEvent("Create Friend Room", true, false, true, true);
-                  }
-                  callback(isPossible);
-              }));
+    // The check goes again while it fails, and touches reach the game meanwhile: its answer may come once the
+    // learner is in a lesson, or has signed out. Where they have gone on, nothing is cleared and no room is made.
+    const auto onAnswer = [=, asked = AskedFrom(), learner = MyAccount::UserGUID()](bool isPossible) {
+        if (isPossible && !asked.isLeft() && MyAccount::Util::IsStillSignedIn(learner)) {
+            const QString source = FriendScreens::get().invitationSource();
+            PopupBaseManager::ClearAll();
+            startStudy({userGUID, userContentsType}, myContentsType);
+            auto& analytics = AnalyticsManager::Instance();
+            analytics.SetLogEventParameter("Type", source);
+            analytics.LogEvent("Create Friend Room", true, false, true, true);
+        }
+        callback(isPossible);
+    };
+    CheckRoom(userGUID, userContentsType, Callback<bool>::permanent(onAnswer));
 }
 
 void ContentsStartManager::CheckRoom(const QByteArray& userGUID, ContentsType userContentsType,
