@@ -178,7 +178,9 @@ void handInKeptGame() {
     const QByteArray learner = MyAccount::UserGUID();
     const auto givenUp = Callback<Callback<>>::permanent([mark] { Packet::Quiz::settleHandingIn(mark); });
     const auto handIn = [givenUp, learner, mark, kept = *open](bool isOpen) {
-        if (!isOpen) {
+        // An answer for a learner who has signed out since hands nothing in under the next one: the score stays with
+        // the learner who kept it, for their next arrival.
+        if (!isOpen || !MyAccount::Util::IsStillSignedIn(learner)) {
             letGo(kept, learner, mark);
             return;
         }
