@@ -47,9 +47,12 @@ protected:
     }
 
     /// Asks for a friend room whose check fails once and whose answer to the try after is held until `act` has run;
-    /// gives what the caller heard.
-    std::optional<bool> startFriendRoomAnsweredAfter(const std::function<void()>& act) {
+    /// gives what the caller heard. A friend who lets nobody move in refuses the room.
+    std::optional<bool> startFriendRoomAnsweredAfter(const std::function<void()>& act, bool isRefused = false) {
         const QByteArray other = removeAFriendRoom();
+        if (isRefused)
+            db().run("UPDATE learners SET options = options & ? WHERE guid = ?",
+                     ~(1 << int(UserOptionFlag::AllowFriendMoveIn)), other);
         auto heard = std::make_shared<std::optional<bool>>();
         app.whileHeld(
             "CheckCreateRoomReq",
@@ -67,6 +70,8 @@ protected:
             },
             JourneyDriver::Held::Answer);
         app.waitUntil([&] { return heard->has_value(); }, "the late answer");
+        app.step(0.2);
+        EXPECT_FALSE(app.isShown("Popup_ToastMessage")) << "no room is told of";
         app.step(3);
         return *heard;
     }
@@ -86,26 +91,38 @@ TEST_F(AfterLeaving, AFriendRoomAnsweredOnceTheLearnerIsInALessonLeavesThemThere
         app.tap(app.waitFor("Popup_ReadyLearning1/bt_Start"));
         app.waitUntil([] { return scene() == "Learning"; }, "the lesson");
     });
-    EXPECT_EQ(heard, true) << "the caller hears the check's answer";
+    EXPECT_EQ(heard, false) << "the caller hears that no room is made";
     EXPECT_EQ(scene(), "Learning");
     EXPECT_EQ(received<CreateRoomReq>(), 0);
     EXPECT_EQ(received<ContentsInfoReq>(), contentsAsked) << "no course is loaded for the room";
     waitForQuestion(app);
 }
 
-TEST_F(AfterLeaving, AFriendRoomAnsweredAfterASignOutIsNotMadeForTheNextLearner) {
+// Whether the friend takes the room or refuses it, the next learner is shown nothing of it.
+class SignedOutBeforeTheRoom : public AfterLeaving, public testing::WithParamInterface<bool> {};
+
+TEST_P(SignedOutBeforeTheRoom, AFriendRoomAnsweredAfterASignOutDoesNothingForTheNextLearner) {
+    const bool isRefused = GetParam();
     app.signIn();
     QStringList before;
-    startFriendRoomAnsweredAfter([&] {
-        // The retry goes before the sign-out, which drops those still waiting.
-        app.waitUntil([&] { return app.server.count("CheckCreateRoomReq") == 2; }, "the check sent again", 15);
-        signUpAnotherLearner(app, NextLearner);
-        before = popups();
-    });
+    const std::optional<bool> heard = startFriendRoomAnsweredAfter(
+        [&] {
+            // The retry goes before the sign-out, which drops those still waiting.
+            app.waitUntil([&] { return app.server.count("CheckCreateRoomReq") == 2; }, "the check sent again", 15);
+            signUpAnotherLearner(app, NextLearner);
+            before = popups();
+        },
+        isRefused);
+    EXPECT_EQ(heard, false);
     EXPECT_EQ(received<CreateRoomReq>(), 0);
-    EXPECT_EQ(popups(), before) << "the next learner's popups stay";
+    EXPECT_EQ(popups(), before) << "no box of the first learner's friend room";
     EXPECT_TRUE(app.isHomeUsable());
 }
+
+INSTANTIATE_TEST_SUITE_P(AfterLeaving, SignedOutBeforeTheRoom, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "TheFriendRefuses" : "TheFriendTakesIt";
+                         });
 
 // A unit game killed in the middle of its try leaves its score for home to hand in, once the server has said that the
 // try is still open. That answer may come after another learner has signed in.
