@@ -134,6 +134,12 @@ bool isHandingIn(int course, int unit) {
     });
 }
 
+bool isOfThisSignIn(int mark) {
+    const int session = NormalPacket::Instance().session();
+    return std::ranges::any_of(Cache::Instance().handingIn,
+                               [&](const Cache::HandingIn& on) { return on.mark == mark && on.session == session; });
+}
+
 bool refusesTryWhileHandingIn(int unit) {
     if (!isHandingIn(int(MyAccount::CurrentContentsType()), unit))
         return false;

@@ -1,8 +1,10 @@
+#include "account/signin/LoginManager.h"
 #include "courses/start/ContentsStartManager.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "games/ox/OXQuizManager.h"
 #include "model/MyAccount.h"
+#include "navigation/LoadLevelController.h"
 #include "protocol/Login.h"
 #include "protocol/Room.h"
 #include "server/Database.h"
@@ -125,32 +127,62 @@ INSTANTIATE_TEST_SUITE_P(AfterLeaving, SignedOutBeforeTheRoom, testing::Bool(),
                          });
 
 // A unit game killed in the middle of its try leaves its score for home to hand in, once the server has said that the
-// try is still open. That answer may come after another learner has signed in.
-TEST_F(AfterLeaving, AKilledGamesScoreIsNotHandedInUnderTheNextLearner) {
-    signInAs(app, {.studied = 13, .goldKeys = 10});
-    app.tap("bt_OXQuiz");
-    app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
-    app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
-    app.waitFor("bt_O");
-    OXQuizManager& quiz = OXQuizManager::Instance();
-    app.waitUntil([&] { return quiz.isTouchable() && !quiz.isCompleted(); }, "the first question");
-    app.tap(quiz.info().CurrentQuestion().isTrue(quiz.isOnlyVoca()) ? "bt_O" : "bt_X");
-    app.waitUntil([&] { return quiz.isTouchable() && quiz.info().TakeScore > 0; }, "the second question");
-    app.quit();
+// try is still open. That answer may come after a sign-out, and another sign-in.
+class KilledGame : public AfterLeaving {
+protected:
+    /// Plays the first question of a unit game, and kills the game in the second.
+    void killAUnitGame() {
+        app.tap("bt_OXQuiz");
+        app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
+        app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
+        app.waitFor("bt_O");
+        OXQuizManager& quiz = OXQuizManager::Instance();
+        app.waitUntil([&] { return quiz.isTouchable() && !quiz.isCompleted(); }, "the first question");
+        app.tap(quiz.info().CurrentQuestion().isTrue(quiz.isOnlyVoca()) ? "bt_O" : "bt_X");
+        app.waitUntil([&] { return quiz.isTouchable() && quiz.info().TakeScore > 0; }, "the second question");
+        app.quit();
+    }
 
-    const int asked = app.server.count("QuizChallengeInfoReq");
-    app.whileHeld(
-        "QuizChallengeInfoReq",
-        [&] {
-            app.signIn();
-            app.waitUntil([&] { return app.server.count("QuizChallengeInfoReq") == asked + 1; },
-                          "home's question of the try");
-            signUpAnotherLearner(app, NextLearner);
-        },
-        JourneyDriver::Held::Answer);
-    app.step(5);
+    /// Comes home again, and runs `act` while home's question of the try waits for its answer.
+    void answerTheTryAfter(const std::function<void()>& act) {
+        const int asked = app.server.count("QuizChallengeInfoReq");
+        app.whileHeld(
+            "QuizChallengeInfoReq",
+            [&] {
+                app.signIn();
+                app.waitUntil([&] { return app.server.count("QuizChallengeInfoReq") == asked + 1; },
+                              "home's question of the try");
+                act();
+            },
+            JourneyDriver::Held::Answer);
+        app.step(5);
+    }
+};
+
+TEST_F(KilledGame, ItsScoreIsNotHandedInUnderTheNextLearner) {
+    signInAs(app, {.studied = 13, .goldKeys = 10});
+    killAUnitGame();
+    answerTheTryAfter([&] { signUpAnotherLearner(app, NextLearner); });
     EXPECT_EQ(app.server.count("QuizResultReq"), 0);
     EXPECT_FALSE(app.isShown("Popup_ToastMessage"));
+}
+
+TEST_F(KilledGame, ItsScoreIsHandedInOnceWhenItsLearnerSignsInAgain) {
+    constexpr auto Address = "mia_lee@example.com";
+    app.signIn();
+    signUpAnotherLearner(app, Address);
+    app.quit();
+    signInAs(app, {.studied = 13, .goldKeys = 10});
+    const QByteArray learner = MyAccount::UserGUID();
+    killAUnitGame();
+    answerTheTryAfter([&] {
+        LoginManager::Instance().Logout(false, Callback<>::permanent(&LoadLevelController::LoadLevelStart));
+        signInByEmail(app, Address, "rainy-day8");
+        app.waitForHome();
+        ASSERT_EQ(MyAccount::UserGUID(), learner);
+        app.waitUntil([&] { return app.server.count("QuizResultReq") == 1; }, "the score handed in again");
+    });
+    EXPECT_EQ(app.server.count("QuizResultReq"), 1) << "the answer of the first sign-in hands in nothing";
 }
 
 // A help of the lesson is paid for in the background; the learner may have signed out before the server answers.
