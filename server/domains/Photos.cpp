@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "protocol/User.h"
+#include "server/Pictures.h"
 #include "server/Router.h"
 #include "server/social/Society.h"
 
@@ -17,14 +18,11 @@ constexpr Sql Tables = R"(
     );
 )";
 
-constexpr QByteArrayView PngSignature = "\x89PNG\r\n\x1A\n";
-
 /// The seeded learners who have uploaded a photo, as if they had done it once.
 constexpr std::array SeededPhotos{"Hana", "Sora", "Mateo", "Chloe"};
 
 void upload(Call& call, const ThPacket::User::PhotoUploadNtf& notice) {
-    if (!notice.photo->startsWith(PngSignature))
-        throw Refusal{};
+    Pictures::requirePng(*notice.photo);
     call.db.run("REPLACE INTO photos VALUES (?, ?)", call.me().id, notice.photo);
     call.me().photoVersion += 1;
 }

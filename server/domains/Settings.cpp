@@ -41,9 +41,16 @@ void changeOption(Call& call, const ChangeUserOptionNtf& notice) {
     call.me().options.set(notice.type, notice.enable);
 }
 
+int hourOfDay(int hour) {
+    if (hour >= HoursADay)
+        throw Refusal{};
+    return hour;
+}
+
+/// Hours come as bytes, so no hour is below 0; one of 24 or more is no hour of a day and changes nothing.
 void changeQuietHours(Call& call, const ChangePushDoNotDisturbTimeNtf& notice) {
-    call.db.run("REPLACE INTO quiet_hours VALUES (?, ?, ?)", call.me().id, notice.startDoNotDisturbHour % HoursADay,
-                notice.endDoNotDisturbHour % HoursADay);
+    call.db.run("REPLACE INTO quiet_hours VALUES (?, ?, ?)", call.me().id, hourOfDay(notice.startDoNotDisturbHour),
+                hourOfDay(notice.endDoNotDisturbHour));
 }
 
 UserOptionAck quietHours(Call& call, const UserOptionReq&) {

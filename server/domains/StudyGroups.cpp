@@ -9,6 +9,7 @@
 #include "protocol/PackedWriter.h"
 #include "protocol/StudyGroup.h"
 #include "protocol/User.h"
+#include "server/Pictures.h"
 #include "server/Router.h"
 #include "server/Texts.h"
 #include "server/Weeks.h"
@@ -117,13 +118,10 @@ constexpr Sql Pages = R"(
 constexpr int LongestMessage = 400;
 constexpr int LongestName = 8;
 constexpr int ShortestName = 2;
-constexpr int LongestMark = 1 << 20;
 constexpr int RecommendedCount = 10;
 constexpr int SearchCount = 30;
 constexpr int RankedCount = 100;
 constexpr int MedalledPlaces = 3;
-
-constexpr QByteArrayView PngSignature = "\x89PNG\r\n\x1A\n";
 
 struct Group {
     qint64 id = 0;
@@ -718,9 +716,7 @@ void editIntroduction(Call& call, const EditStudyGroupIntroduceMessageNtf& notic
 }
 
 void uploadMark(Call& call, const StudyGroupMarkUploadNtf& notice) {
-    Texts::limit(notice.mark->size(), LongestMark);
-    if (!notice.mark->startsWith(PngSignature))
-        throw Refusal{};
+    Pictures::requirePng(*notice.mark);
     call.db.run("UPDATE study_groups SET mark = ?, photo_version = photo_version + 1 WHERE id = ?", notice.mark,
                 ledGroup(call).id);
 }

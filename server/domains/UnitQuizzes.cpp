@@ -130,6 +130,18 @@ void seedUnit(Call& call, const std::optional<CourseInfo>& course, int unit) {
     }
 }
 
+/// A unit of the course opens with the first of its cards that the learner studies; `studied` holds the indexes of the
+/// studied cards, counted from 1.
+bool isReached(const QList<int>& studied, int size, int unit) {
+    return std::ranges::any_of(studied, [&](int index) { return index > (unit - 1) * size && index <= unit * size; });
+}
+
+/// Whether the game's list shows the unit as not open yet. A unit past the course's end is never closed.
+bool isClosed(Call& call, const std::optional<CourseInfo>& course, int unit) {
+    return course && unit <= unitCount(course) &&
+           !isReached(UserCards::of(call).heldIndexes(*course), unitSize(course), unit);
+}
+
 /// 1 for the best of those who played the unit; 0 for a learner who has not.
 int rankOf(Call& call, int unit, int best) {
     return *call.db.value<int>(
@@ -167,8 +179,12 @@ QuizInfoAck startTry(Call& call, const QuizInfoReq& request) {
     if (request.testReviewUnitIndex < 1 || request.testReviewUnitIndex > MostUnits)
         return {.quizLimitTime = section.TestTime, // a conversation before the first unit's end asks so, for nothing
                 .goldKey = call.me().goldKeys};
-    const Unit unit = unitOf(call, request.testReviewUnitIndex);
+    // The classroom's quiz is due by how many cards are studied, and a friend's new cards count: its unit may hold none
+    // of them, yet the next card waits on it.
     const bool isClassroomQuiz = request.testReviewUnitIndex == dueUnit(call);
+    if (!isClassroomQuiz && isClosed(call, course, request.testReviewUnitIndex))
+        throw Refusal{};
+    const Unit unit = unitOf(call, request.testReviewUnitIndex);
     const int price = CommonConfigTable::GetUnitTryGoldKey({.isChallengeCourse = course && course->IsChallengeCourse,
                                                             .isVocabulary = isVocabulary(course),
                                                             .isClassroomQuiz = isClassroomQuiz,
@@ -233,13 +249,11 @@ QuizChallengeInfoAck listUnits(Call& call, const QuizChallengeInfoReq&) {
     ack.infos.edit();
     for (int number = 1; number <= unitCount(course); ++number) {
         const Unit unit = unitOf(call, number);
-        const bool isOpen = std::ranges::any_of(
-            studied, [&](int index) { return index > (number - 1) * size && index <= number * size; });
         const QuizChallengeInfo info{.testReviewUnitIndex = number,
                                      .rank = unit.tries > 0 ? rankOf(call, number, unit.best) : 0,
                                      .tryCount = unit.tries,
                                      .score = unit.best,
-                                     .disable = !isOpen,
+                                     .disable = !isReached(studied, size, number),
                                      .openTry = unit.isTryOpen};
         ack.infos.edit().append(std::make_shared<QuizChallengeInfo>(info));
     }

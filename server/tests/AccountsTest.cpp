@@ -544,6 +544,29 @@ TEST_F(Accounts, SettingsComeBack) {
     EXPECT_EQ(*mia.call(User::UserOptionReq{}).endDoNotDisturbHour, 9);
 }
 
+/// The settings page sends hours of the day; an hour past 23, such as a byte of -1, changes nothing.
+TEST_F(Accounts, QuietHoursAreHoursOfTheDay) {
+    TestClient mia = TestClient::guest(server);
+    const auto hours = [&] {
+        const User::UserOptionAck ack = mia.call(User::UserOptionReq{});
+        return std::pair{int(*ack.startDoNotDisturbHour), int(*ack.endDoNotDisturbHour)};
+    };
+    mia.call(User::ChangePushDoNotDisturbTimeNtf{.startDoNotDisturbHour = 22, .endDoNotDisturbHour = 7});
+    struct Case {
+        int start, end, status;
+    };
+    for (const auto& [start, end, status] :
+         {Case{0, 23, 200}, {24, 7, 400}, {21, 24, 400}, {255, 6, 400}, {23, 0, 200}, {200, 200, 400}}) {
+        const auto before = hours();
+        EXPECT_EQ(mia.statusOf(User::ChangePushDoNotDisturbTimeNtf{.startDoNotDisturbHour = quint8(start),
+                                                                   .endDoNotDisturbHour = quint8(end)}),
+                  status)
+            << start << " to " << end;
+        const auto expected = status == 200 ? std::pair{start, end} : before;
+        EXPECT_EQ(hours(), expected) << start << " to " << end;
+    }
+}
+
 TEST_F(Accounts, AdsPayFiveTimesALocalDayAndAReviewOnce) {
     server.setClock(Noon);
     TestClient mia = TestClient::guest(server);

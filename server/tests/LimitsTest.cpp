@@ -2,14 +2,20 @@
 #include "protocol/Etc.h"
 #include "protocol/Log.h"
 #include "protocol/Login.h"
+#include "protocol/PacketResult.h"
 #include "protocol/Store.h"
+#include "protocol/StudyGroup.h"
+#include "protocol/User.h"
+#include "server/Database.h"
 #include "support/TestServer.h"
 
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -78,6 +84,60 @@ TEST(Limits, AnOperationOpenToAnyoneTakesABoundedBody) {
     EXPECT_EQ(log(4'000'000), 413);
     EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM logs"), 1);
     EXPECT_EQ(stranger.statusOf(CheckDeviceIDReq{.deviceID = QString(300'000, 'd')}), 413);
+}
+
+/// A learner's photo and a group's mark may be as large as the game's tallest picture even when nothing in it
+/// compresses, 256 by 2048 pixels of 16-bit colour and alpha, but not much more: every client that shows them downloads
+/// them. A refused picture keeps the one before.
+TEST(Limits, APhotoAndAGroupsMarkAreBoundedAboveTheGamesLargestPicture) {
+    TestServer server;
+    TestClient mia = TestClient::guest(server);
+    server.db().run("UPDATE learners SET gold_keys = 100");
+    ASSERT_EQ(mia.call(StudyGroup::StudyGroupCreateReq{.groupName = QString("Owls")}).result,
+              PacketResult::StudyGroupCreate::Success);
+    const QByteArray signature("\x89PNG\r\n\x1A\n");
+    const auto png = [&](int size) { return signature + QByteArray(size - signature.size(), 'p'); };
+    struct Picture {
+        const char* name;
+        std::function<int(const QByteArray&)> upload;
+        std::function<int()> kept, version;
+    };
+    const std::array pictures{
+        Picture{"photo", [&](const QByteArray& png) { return mia.statusOf(User::PhotoUploadNtf{.photo = png}); },
+                [&] {
+                    return server.db()
+                        .value<int>(
+                            "SELECT length(png) FROM photos WHERE learner_id NOT IN (SELECT learner_id FROM society)")
+                        .value_or(0);
+                },
+                [&] { return int(*mia.account()->memberItem->photoVersion); }},
+        Picture{
+            "mark",
+            [&](const QByteArray& png) { return mia.statusOf(StudyGroup::StudyGroupMarkUploadNtf{.mark = png}); },
+            [&] {
+                return server.db().value<int>("SELECT length(mark) FROM study_groups WHERE name = 'Owls'").value_or(0);
+            },
+            [&] { return *server.db().value<int>("SELECT photo_version FROM study_groups WHERE name = 'Owls'"); }}};
+    const int gamesLargest = 256 * 2048 * 8 + 2048 + 100'000; // a filter byte a row, and room to spare
+    constexpr int Bound = 5 << 20;
+    struct Case {
+        QByteArray bytes;
+        int status;
+    };
+    const std::array cases{Case{png(gamesLargest), 200}, Case{png(Bound), 200}, Case{png(Bound + 1), 413},
+                           Case{png(8'000'000), 413}, Case{"GIF89a", 400}};
+    for (const Picture& picture : pictures) {
+        int kept = 0;
+        for (const auto& [bytes, status] : cases) {
+            const qsizetype size = bytes.size();
+            const int version = picture.version();
+            EXPECT_EQ(picture.upload(bytes), status) << picture.name << " of " << size;
+            if (status == 200)
+                kept = int(size);
+            EXPECT_EQ(picture.kept(), kept) << picture.name << " of " << size;
+            EXPECT_EQ(picture.version(), version + (status == 200 ? 1 : 0)) << picture.name << " of " << size;
+        }
+    }
 }
 
 /// Confirming the password before changing it is a guess as signing in is: the right one costs nothing, and wrong ones

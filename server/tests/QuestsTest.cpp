@@ -179,6 +179,8 @@ TEST_F(Quests, ThePlanClosesEachKindOfQuestByWhatTheLearnerDidFromItsDayOn) {
         {5063, [&] { newcomer.call(Contents::ServiceContentsInfoListReq{}); }},
         {5023,
          [&] {
+             server.db().run("INSERT INTO user_cards (learner_id, course, card) SELECT id, course, 1 FROM learners "
+                             "WHERE id = 2"); // the unit opens with its first card
              newcomer.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
              newcomer.call(Quiz::QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 30});
          }},

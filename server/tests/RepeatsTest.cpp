@@ -163,11 +163,19 @@ std::multimap<Operator, Sample> samples() {
     const auto attended = [](TestServer&, TestClient& client, qint64) {
         client.call(Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife});
     };
-    const auto failedQuiz = [](TestServer&, TestClient& client, qint64) {
+    // The first unit of the current course opens with its first card.
+    const auto studiedCard = [](TestServer& server, TestClient&, qint64 learner) {
+        server.db().run(
+            "INSERT INTO user_cards (learner_id, course, card) SELECT id, course, 1 FROM learners WHERE id = ?",
+            learner);
+    };
+    const auto failedQuiz = [studiedCard](TestServer& server, TestClient& client, qint64 learner) {
+        studiedCard(server, client, learner);
         client.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
         client.call(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 10});
     };
-    const auto quizStarted = [](TestServer&, TestClient& client, qint64) {
+    const auto quizStarted = [studiedCard](TestServer& server, TestClient& client, qint64 learner) {
+        studiedCard(server, client, learner);
         client.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
     };
     const auto examStarted = [](TestServer&, TestClient& client, qint64) {
@@ -215,7 +223,7 @@ std::multimap<Operator, Sample> samples() {
         sample(Coupon::UseCouponReq{.couponCode = QString("gift25")}),
         sample(Coupon::UseCouponReq{.couponCode = QString("flashsale")}), // starts a sale
         sample(Etc::GoldKeyUseReq{.useType = GoldKeyUseType::ErrorCheck, .needGoldKey = 4}),
-        sample(Quiz::QuizInfoReq{.testReviewUnitIndex = 1}),
+        sample(Quiz::QuizInfoReq{.testReviewUnitIndex = 1}, studiedCard),
         sample(Contents::ContentsDeleteReq{.contentsType = ContentsType::EverydayLife}, lesson),
         sample(
             InRoom::DialogRoomResultReq{

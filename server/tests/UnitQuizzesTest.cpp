@@ -16,6 +16,13 @@ int keysOf(TestServer& server) {
     return *server.db().value<int>("SELECT gold_keys FROM learners ORDER BY id DESC LIMIT 1");
 }
 
+/// Each learner who is not a seeded one studies the card, in their current course.
+void study(TestServer& server, int card) {
+    server.db().run("INSERT OR IGNORE INTO user_cards (learner_id, course, card) SELECT id, course, ? FROM learners "
+                    "WHERE id NOT IN (SELECT learner_id FROM society)",
+                    card);
+}
+
 } // namespace
 
 TEST(UnitQuizzes, ATryIsPaidForAndAFailedUnitPassesAtTheAutomaticPass) {
@@ -24,6 +31,7 @@ TEST(UnitQuizzes, ATryIsPaidForAndAFailedUnitPassesAtTheAutomaticPass) {
     TestServer server;
     TestClient learner = TestClient::guest(server);
     server.db().run("UPDATE learners SET gold_keys = 100");
+    study(server, 1);
 
     for (int tries = 0; tries <= config.AutoPass; ++tries) {
         const QuizInfoAck info = learner.call(QuizInfoReq{.testReviewUnitIndex = 1});
@@ -46,6 +54,7 @@ TEST(UnitQuizzes, ATryThatCannotBePaidIsRefusedAndAResultIsTakenOnceForAStartedT
     TestServer server;
     TestClient learner = TestClient::guest(server);
     server.db().run("UPDATE learners SET gold_keys = 1");
+    study(server, 1);
     EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 400) << "a try costs 2 keys";
     EXPECT_EQ(keysOf(server), 1);
     EXPECT_EQ(learner.statusOf(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 30}), 400) << "never started";
@@ -63,6 +72,7 @@ TEST(UnitQuizzes, TheListTellsWhichUnitHasATryPaidForWhoseResultHasNotCome) {
     TestServer server;
     TestClient learner = TestClient::guest(server);
     server.db().run("UPDATE learners SET gold_keys = 100");
+    study(server, 1);
     const auto unit = [&](int number) {
         const auto units = *learner.call(QuizChallengeInfoReq{}).infos;
         return *units.at(number - 1);
@@ -88,6 +98,7 @@ TEST(UnitQuizzes, TheRankingIsOfBestScoresTheHighestFirstAndTheListMarksUnitsWit
     TestClient mia = TestClient::guest(server, "mia");
     TestClient leo = TestClient::guest(server, "leo");
     server.db().run("UPDATE learners SET gold_keys = 100");
+    study(server, 1);
     const auto play = [](TestClient& client, int score) {
         client.call(QuizInfoReq{.testReviewUnitIndex = 1});
         return client.call(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = score});
@@ -116,7 +127,8 @@ TEST(UnitQuizzes, TheRankingIsOfBestScoresTheHighestFirstAndTheListMarksUnitsWit
     EXPECT_EQ(play(mia, 10).rank, placeOf50);
     EXPECT_EQ(mia.call(QuizRankingReq{.testReviewUnitIndex = 1}).count, seeded + 2) << "seeded once";
 
-    server.db().run("INSERT INTO user_cards (learner_id, course, card) SELECT id, course, 13 FROM learners");
+    server.db().run(
+        "UPDATE user_cards SET card = 13 WHERE card = 1 AND learner_id NOT IN (SELECT learner_id FROM society)");
     const auto units = *mia.call(QuizChallengeInfoReq{}).infos;
     ASSERT_GE(units.size(), 3);
     EXPECT_EQ(units[0]->score, 50);
@@ -125,4 +137,62 @@ TEST(UnitQuizzes, TheRankingIsOfBestScoresTheHighestFirstAndTheListMarksUnitsWit
     EXPECT_TRUE(units[0]->disable) << "no card of unit 1 is studied";
     EXPECT_FALSE(units[1]->disable);
     EXPECT_TRUE(units[2]->disable);
+}
+
+/// The list shows a unit of which no card is studied as not open yet, and a try at it is refused: no key is paid, no
+/// score kept and no quiz counted. A unit past the course's end may still be tried, as a challenge course's last
+/// review may lie there.
+TEST(UnitQuizzes, OnlyAUnitThatTheListShowsOpenCanBeTried) {
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    server.db().run("UPDATE learners SET gold_keys = 100");
+    const int units = int(learner.call(QuizChallengeInfoReq{}).infos->size());
+    ASSERT_GE(units, 3);
+    const auto isShownOpen = [&](int unit) {
+        return !learner.call(QuizChallengeInfoReq{}).infos->at(unit - 1)->disable;
+    };
+    struct Case {
+        int studied, unit;
+        bool opens;
+    };
+    for (const auto& [studied, unit, opens] : {Case{0, 1, false},
+                                               {0, units, false},
+                                               {0, units + 1, true},
+                                               {13, 1, false},
+                                               {13, 2, true},
+                                               {13, 3, false},
+                                               {24, 2, true}}) {
+        if (studied > 0)
+            study(server, studied);
+        const int keys = keysOf(server);
+        EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = unit}), opens ? 200 : 400)
+            << "unit " << unit << " after card " << studied;
+        EXPECT_EQ(learner.statusOf(QuizResultReq{.testReviewUnitIndex = unit, .takeScore = 90}), opens ? 200 : 400)
+            << "unit " << unit << " after card " << studied;
+        if (unit <= units)
+            EXPECT_EQ(isShownOpen(unit), opens) << "the list agrees on unit " << unit;
+        if (!opens)
+            EXPECT_EQ(keysOf(server), keys) << "unit " << unit << " after card " << studied;
+    }
+    EXPECT_EQ(*server.db().value<int>(
+                  "SELECT count(*) FROM unit_quizzes WHERE learner_id NOT IN (SELECT learner_id FROM society)"),
+              2)
+        << "only the units that opened keep a score";
+}
+
+/// A friend's new cards count towards the classroom's quiz: twelve of them in the second unit make the first one's quiz
+/// due, and the next card waits on it, though no card of that unit is studied.
+TEST(UnitQuizzes, TheClassroomsQuizMayBeTriedOverAUnitOfWhichNoCardIsStudied) {
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    server.db().run("UPDATE learners SET gold_keys = 100");
+    for (int card = 13; card <= 24; ++card)
+        study(server, card);
+    const auto units = *learner.call(QuizChallengeInfoReq{}).infos;
+    ASSERT_GE(units.size(), 3);
+    EXPECT_TRUE(units[0]->disable) << "the list still shows the unit not open";
+    EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 200) << "the classroom's quiz";
+    EXPECT_EQ(learner.statusOf(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 90}), 200);
+    EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 400) << "passed, so no longer due";
+    EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 3}), 400);
 }

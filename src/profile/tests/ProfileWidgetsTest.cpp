@@ -40,13 +40,19 @@ TEST_F(ProfileWidgets, APhotoIsScaledTo256WideAndAVeryTallOneKeepsItsMiddle) {
             EXPECT_EQ(photo.pixelColor(128, 0), QColor(Qt::red)) << name << " keeps its middle, as portraits show";
     }
 
-    QImage noise(40, 20000, QImage::Format_RGB32);
-    for (int y = 0; y < noise.height(); ++y)
+    // The worst case: 16 bits a channel, which the photo keeps, with alpha, and nothing that compresses.
+    QImage noise(256, 2048, QImage::Format_RGBA64);
+    quint32 seed = 1;
+    const auto next = [&seed] { return quint16((seed = seed * 1664525 + 1013904223) >> 16); };
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* row = reinterpret_cast<QRgba64*>(noise.scanLine(y));
         for (int x = 0; x < noise.width(); ++x)
-            noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 256, (x * y * 31) % 256, (x + y * 13) % 256));
+            row[x] = QRgba64::fromRgba64(next(), next(), next(), next());
+    }
     QBuffer png;
     ASSERT_TRUE(PhotoRegisterController::ScalePhoto(noise).save(&png, "PNG"));
-    EXPECT_LT(png.size(), 4 * 1024 * 1024) << "well under what the server takes in one upload";
+    EXPECT_GT(png.size(), 4 * 1024 * 1024) << "kept at 16 bits";
+    EXPECT_LT(png.size(), 5 * 1024 * 1024) << "within what the server takes in one upload";
 }
 
 TEST_F(ProfileWidgets, ABadgeKeepsItsMaximumAndItsCountBehindTheNewMark) {
