@@ -133,4 +133,26 @@ TEST(Loyalty, OnlyLearnersOfEnglishInKoreaCollectPointsAndEachLevelPaysOnce) {
     }
 }
 
+TEST_F(Attendance, ANewWeekIsToldAtItsFirstSignInOnceAndNotInTheFirstWeek) {
+    // The weeks turn on Monday at midnight in UTC+9, which is 15:00 on Sunday in UTC.
+    const struct {
+        QDateTime time;
+        bool isTold;
+        const char* why;
+    } arrivals[] = {
+        {QDateTime(QDate(2026, 5, 4), QTime(12, 0), Qt::UTC), false, "the learner's first week"},
+        {QDateTime(QDate(2026, 5, 10), QTime(14, 59), Qt::UTC), false, "still the first week"},
+        {QDateTime(QDate(2026, 5, 10), QTime(15, 0), Qt::UTC), true, "the second week begins"},
+        {QDateTime(QDate(2026, 5, 10), QTime(16, 0), Qt::UTC), false, "told once"},
+        {QDateTime(QDate(2026, 5, 15), QTime(12, 0), Qt::UTC), false, "another day of that week"},
+        {QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC), true, "after two weeks away, once"},
+        {QDateTime(QDate(2026, 6, 1), QTime(13, 0), Qt::UTC), false, "told once"},
+    };
+    for (const auto& arrival : arrivals) {
+        server.setClock(arrival.time);
+        EXPECT_EQ(hasNotice(arrive(), ContentsNoticeFlag::NewWeeklyStart), arrival.isTold)
+            << arrival.why << " at " << arrival.time.toString(Qt::ISODate).toStdString();
+    }
+}
+
 } // namespace
