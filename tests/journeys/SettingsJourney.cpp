@@ -476,6 +476,8 @@ TEST_F(SettingsScreens, AReminderSetOnTheDayTheClocksSkipItsTimeComesAtThatTimeO
         comesNextAt({2027, 3, 17}, {2, 30});
 
         app.closeFriendsNews();
+        if (!isToldTheZone)
+            app.closeWeeklyReport(); // Monday began a new week; the second run's Sunday and Monday are in that week
         app.tap("DailyGoalControl");
         EXPECT_EQ(app.waitFor("HourController")->property("hour").toInt(), 2);
         EXPECT_EQ(app.find("MinController")->property("min").toInt(), 30);
