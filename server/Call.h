@@ -28,7 +28,8 @@ enum class Status {
 };
 
 /// Thrown to end a request with an HTTP error and undo its changes. The client closes over it, so a refusal that a
-/// learner can run into belongs in the answer's result instead.
+/// learner can run into belongs in the answer's result instead. A card's memo past the most it keeps, a notice with no
+/// answer to say so in, is refused as Forbidden, which the memo page tells the learner.
 struct Refusal {
     Status status = Status::BadRequest;
 };

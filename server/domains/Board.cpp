@@ -231,13 +231,17 @@ CardMemoListAck_Bin memos(Call& call, const CardMemoListReq& request) {
     return {.count = int(items.size()), .memoData = PackedWriter().put(items).bytes()};
 }
 
+/// A card that holds its most memos takes no more: the notice has no answer to say so in, so it is refused as
+/// forbidden, which the game tells the learner of, keeping what they wrote.
 void postMemo(Call& call, const CardMemoPostingNtf& notice) {
     Texts::limit(*notice.memo, MaxMemoLength);
     if (!Courses::of(call).holds(notice.contentsType, notice.cardIndex))
         throw Refusal{};
     const QString memo = notice.memo->trimmed();
-    if (memo.isEmpty() || memoCount(call, notice.contentsType, notice.cardIndex) >= MaxMemosOfCard)
+    if (memo.isEmpty())
         return;
+    if (memoCount(call, notice.contentsType, notice.cardIndex) >= MaxMemosOfCard)
+        throw Refusal{Status::Forbidden};
     call.db.run("INSERT INTO card_memos VALUES (?, ?, ?, ?, ?, ?)", ObjectIdUtil::generate(), call.me().id,
                 notice.contentsType, notice.cardIndex, memo, WallClock::unixSeconds());
 }

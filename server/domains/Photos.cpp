@@ -3,6 +3,7 @@
 #include "core/AppConfig.h"
 #include "protocol/User.h"
 #include "server/Router.h"
+#include "server/social/Society.h"
 
 #include <QFile>
 
@@ -30,13 +31,15 @@ void upload(Call& call, const ThPacket::User::PhotoUploadNtf& notice) {
 
 /// A seeded learner's photo is there the first time anyone is shown them.
 void seedPhoto(Call& call, MemberItem& member) {
-    const auto isSeeded = [&member](const char* name) { return *member.nickname == QLatin1String(name); };
-    if (*member.photoVersion != 0 || !std::ranges::any_of(SeededPhotos, isSeeded))
+    if (*member.photoVersion != 0)
         return;
-    Learner* learner = call.learner(member.userGUID);
-    if (!learner || !call.db.exists("SELECT 1 FROM society WHERE learner_id = ?", learner->id))
+    // By the name that the learner was seeded for, which a learner may have taken first.
+    const auto seed = Society::seedOf(call, *member.userGUID);
+    const auto hasPhoto = [&seed](const char* name) { return *seed == QLatin1String(name); };
+    Learner* learner = seed && std::ranges::any_of(SeededPhotos, hasPhoto) ? call.learner(member.userGUID) : nullptr;
+    if (!learner)
         return;
-    QFile file(":/SeededPhotos/" + *member.nickname + ".png");
+    QFile file(":/SeededPhotos/" + *seed + ".png");
     if (!file.open(QIODevice::ReadOnly))
         return;
     call.db.run("INSERT OR IGNORE INTO photos VALUES (?, ?)", learner->id, file.readAll());

@@ -307,12 +307,6 @@ constexpr std::array<SeededGroup, 2> SeededGroups{{
 }};
 // clang-format on
 
-std::optional<LearnerId> seededLearner(Call& call, const char* nickname) {
-    return call.db.value<LearnerId>(
-        "SELECT s.learner_id FROM society s JOIN learners l ON l.id = s.learner_id WHERE l.nickname = ?",
-        QString::fromUtf8(nickname));
-}
-
 void seedGroups(Call& call) {
     const int edition = int(AppConfig::Instance().AppType);
     if (call.db.exists("SELECT 1 FROM study_groups_seeded WHERE edition = ?", edition) ||
@@ -321,7 +315,7 @@ void seedGroups(Call& call) {
     call.db.run("INSERT INTO study_groups_seeded VALUES (?)", edition);
     const qint64 now = WallClock::unixSeconds();
     for (const SeededGroup& seed : SeededGroups) {
-        const auto leader = seededLearner(call, seed.leader);
+        const auto leader = Society::seeded(call, seed.leader);
         if (!leader || call.db.exists("SELECT 1 FROM study_group_members WHERE learner_id = ?", *leader))
             continue;
         const qint64 group =
@@ -330,8 +324,8 @@ void seedGroups(Call& call) {
             "UPDATE study_groups SET notice = ?, total_points = ?, gold = ?, silver = ?, bronze = ? WHERE id = ?",
             QString::fromUtf8(seed.notice), seed.totalPoints, seed.medals[0], seed.medals[1], seed.medals[2], group);
         QList<LearnerId> members{*leader};
-        for (const char* nickname : seed.members) {
-            const auto member = *nickname ? seededLearner(call, nickname) : std::nullopt;
+        for (const char* name : seed.members) {
+            const auto member = *name ? Society::seeded(call, name) : std::nullopt;
             if (member && !call.db.exists("SELECT 1 FROM study_group_members WHERE learner_id = ?", *member)) {
                 addMember(call, group, *member);
                 members.append(*member);

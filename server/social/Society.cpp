@@ -53,7 +53,8 @@ void seedEdition(Call& call) {
     const qint64 now = WallClock::unixSeconds();
     for (const Seed& seed : Seeds) {
         Learner& learner = Learners::create(call, CountryType::Global);
-        // A learner who took the name first keeps it; the seeded one keeps the guest name that it was made with.
+        // A learner who took the name first keeps it; the seeded one keeps the guest name that it was made with, and
+        // is still found by the name that it was made for.
         if (const QString name = QString::fromUtf8(seed.nickname); !Learners::findByNickname(call.db, name))
             learner.nickname = name;
         learner.countryCode = QString::fromLatin1(seed.countryCode);
@@ -65,11 +66,24 @@ void seedEdition(Call& call) {
             Items::add(call.db, learner.id, part);
             Items::setEquipped(call.db, learner.id, part, true);
         }
-        call.db.run("INSERT INTO society VALUES (?, ?)", learner.id, seed.manner);
+        call.db.run("INSERT INTO society (learner_id, manner, seed) VALUES (?, ?, ?)", learner.id, seed.manner,
+                    QString::fromUtf8(seed.nickname));
         call.saveLearners();
         if (seed.isFriend)
             call.db.run("INSERT INTO society_friends_of_newcomers VALUES (?)", learner.id);
     }
+}
+
+/// A world seeded before the server kept the name that each seeded learner was made for learns it again, whatever
+/// name they go by. Only the seeding gives a learner a row here, and it makes them all at once in the order of the
+/// seeds, so their ids rise in that order.
+void nameSeeds(Database& db) {
+    const QList<LearnerId> seeded = db.column<LearnerId>("SELECT learner_id FROM society ORDER BY learner_id");
+    if (seeded.size() != qsizetype(Seeds.size()))
+        return;
+    for (qsizetype seed = 0; seed < seeded.size(); ++seed)
+        db.run("UPDATE society SET seed = ? WHERE learner_id = ?", QString::fromUtf8(Seeds.at(size_t(seed)).nickname),
+               seeded[seed]);
 }
 
 void introduce(Call& call) {
@@ -132,7 +146,9 @@ void createTables(Router& router) {
         );
     )",
                               // The requests a learner has had, counted each time home asks for changes.
-                              "CREATE INDEX friend_requests_to ON friend_requests (to_id)"});
+                              "CREATE INDEX friend_requests_to ON friend_requests (to_id)",
+                              // The name that a seeded learner was made for, which a learner may have taken first.
+                              "ALTER TABLE society ADD COLUMN seed TEXT", &nameSeeds});
 }
 
 void meet(Call& call) {
@@ -140,6 +156,15 @@ void meet(Call& call) {
     if (!mannerOf(call, call.me().id))
         introduce(call);
     answerRequests(call);
+}
+
+std::optional<LearnerId> seeded(Call& call, const char* name) {
+    return call.db.value<LearnerId>("SELECT learner_id FROM society WHERE seed = ?", QString::fromUtf8(name));
+}
+
+std::optional<QString> seedOf(Call& call, const QByteArray& guid) {
+    return call.db.value<QString>(
+        "SELECT s.seed FROM society s JOIN learners l ON l.id = s.learner_id WHERE l.guid = ?", guid);
 }
 
 std::optional<Manner> mannerOf(Call& call, LearnerId learner) {

@@ -410,6 +410,15 @@ TEST_F(Accounts, ANameTakenBeforeTheCommunityArrivesLeavesItWorking) {
     EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM learners WHERE nickname IN ('hana', 'Mateo')"), 2);
     EXPECT_EQ(guidOf(mia), *server.db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = 'Hana'"));
     EXPECT_EQ(mia.statusOf(StudyMember::MyFriendReq{.page = 1, .sortType = SortType::Descending}), 200);
+
+    // Of the seeded friends of every newcomer, Mateo goes by another name, and still has his photo.
+    const auto friends = *ben.call(StudyMember::MyFriendReq{.page = 1, .sortType = SortType::Descending}).friendItems;
+    ASSERT_EQ(friends.size(), 3);
+    const auto mateo = std::ranges::find_if(
+        friends, [](const auto& item) { return !QStringList{"Yuki", "Aarav"}.contains(*item->memberItem->nickname); });
+    ASSERT_NE(mateo, friends.end());
+    EXPECT_NE(*(*mateo)->memberItem->nickname, "Mateo");
+    EXPECT_GT(*(*mateo)->memberItem->photoVersion, 0);
 }
 
 TEST_F(Accounts, TextsThatOthersSeeHoldNothingButText) {

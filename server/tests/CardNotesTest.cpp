@@ -74,6 +74,32 @@ TEST_F(CardNotes, MemosAreTheLearnersOwnAndPagedNewestFirstUntilAnEmptyPage) {
     EXPECT_EQ(mia.statusOf(CardMemoPostingNtf{.cardIndex = 1, .contentsType = Course, .memo = QString(201, 'a')}), 413);
 }
 
+/// The hundredth memo is taken and the next is refused, with nothing stored, until one of them goes.
+TEST_F(CardNotes, ACardTakesAHundredMemosAndRefusesTheNextUntilOneIsDeleted) {
+    const auto post = [this](const QString& memo) {
+        return mia.statusOf(CardMemoPostingNtf{.cardIndex = 1, .contentsType = Course, .memo = memo});
+    };
+    const auto count = [this] {
+        return *mia.call(CardDetailInfoReq{.cardIndex = 1, .contentsType = Course}).memoCount;
+    };
+    ASSERT_EQ(post("memo 1"), 200);
+    server.db().run(R"(WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 99)
+                       INSERT INTO card_memos SELECT randomblob(12), learner_id, course, card, 'memo ' || i, written
+                       FROM n, card_memos)");
+    ASSERT_EQ(count(), 99);
+    EXPECT_EQ(post("memo 100"), 200);
+    EXPECT_EQ(post("one too many"), 403);
+    EXPECT_EQ(count(), 100);
+    EXPECT_FALSE(memosOf(mia, 1).contains("one too many"));
+    EXPECT_EQ(ben.statusOf(CardMemoPostingNtf{.cardIndex = 1, .contentsType = Course, .memo = "Ben's"}), 200)
+        << "the limit is each learner's";
+
+    mia.call(CardMemoDeleteNtf{.memoGUID = miasNewestMemo()});
+    EXPECT_EQ(post("in its place"), 200);
+    EXPECT_EQ(memosOf(mia, 1).first(), "in its place");
+    EXPECT_EQ(count(), 100);
+}
+
 TEST_F(CardNotes, ACardsBoardIsSeededAndEveryLearnerReadsItsQuestions) {
     const int seeded = questionsOn(mia, 2);
     EXPECT_GT(seeded, 0);

@@ -99,6 +99,68 @@ TEST_F(StudyGroupRules, ARequestToAReviewingGroupWaitsUntilWithdrawnAndAnOpenGro
     EXPECT_EQ(flagsOf(me) & Joined, 0);
 }
 
+/// Learners who took the names of seeded leaders and members before the world was seeded leave its groups whole.
+TEST_F(StudyGroupRules, TheSeededGroupsAreWholeWhateverNamesLearnersTookFirst) {
+    std::vector<TestClient> early;
+    for (const QString name : {"minjun", "Hana", "Yuki", "Diego"}) {
+        early.push_back(TestClient::guest(server, "device of " + name));
+        ASSERT_TRUE(*early.back().call(Login::UserInfoCompleteReq{.nickname = name}).success) << name.toStdString();
+    }
+    me.call(RecommendStudyGroupReq{});
+
+    for (const auto& [group, review, size] : {std::tuple("WordClub", true, 5), {"Travel", false, 4}}) {
+        const auto row =
+            server.db().row<qint64, bool>("SELECT id, review FROM study_groups WHERE name = ?", QString(group));
+        ASSERT_TRUE(row) << group;
+        EXPECT_EQ(std::get<1>(*row), review) << group;
+        EXPECT_EQ(*server.db().value<int>(R"(SELECT count(*) FROM study_group_members m JOIN society s
+                                             ON s.learner_id = m.learner_id WHERE m.group_id = ?)",
+                                          std::get<0>(*row)),
+                  size)
+            << group;
+        EXPECT_TRUE(server.db().exists(
+            "SELECT 1 FROM study_groups g JOIN society s ON s.learner_id = g.leader_id WHERE g.id = ?",
+            std::get<0>(*row)))
+            << group;
+    }
+    for (TestClient& learner : early)
+        EXPECT_FALSE(server.db().exists("SELECT 1 FROM study_group_members WHERE learner_id = ?", idOf(learner)));
+
+    EXPECT_EQ(me.call(StudyGroupJoinReq{.groupGUID = groupNamed("Travel")}).result,
+              Result::StudyGroupJoin::SuccessAndJoind);
+    const MyStudyGroupInfoAck travel = me.call(MyStudyGroupInfoReq{});
+    EXPECT_EQ(*travel.memberCount, 5);
+    EXPECT_NE(travel.leaderName, "Yuki") << "the name is the early learner's";
+    EXPECT_FALSE(travel.leaderName->isEmpty());
+}
+
+/// A world seeded before the server knew its seeded learners by the names that they were made for, and whose groups
+/// came later, still seeds them whole: each learns the name it was made for, even one whose name a learner took first.
+TEST_F(StudyGroupRules, AnEarlierWorldLearnsItsSeedsNamesAndSeedsItsGroupsWhole) {
+    TestClient early = TestClient::guest(server, "early");
+    ASSERT_TRUE(*early.call(Login::UserInfoCompleteReq{.nickname = QString("Yuki")}).success);
+    me.call(RecommendStudyGroupReq{});
+    server.stop();
+    Server::Database& db = server.db();
+    db.run("DELETE FROM study_groups");
+    db.run("DELETE FROM study_groups_seeded");
+    db.run("ALTER TABLE society DROP COLUMN seed");
+    db.run("UPDATE schema_versions SET version = version - 2 WHERE owner = 'Society'");
+    server.start();
+
+    EXPECT_EQ(*db.value<int>("SELECT count(*) FROM society s JOIN learners l ON l.id = s.learner_id "
+                             "WHERE s.seed = l.nickname"),
+              19);
+    const auto yuki = db.value<qint64>("SELECT learner_id FROM society WHERE seed = 'Yuki'");
+    ASSERT_TRUE(yuki);
+    EXPECT_NE(*yuki, idOf(early));
+    me.call(RecommendStudyGroupReq{});
+    EXPECT_EQ(
+        *db.value<int>("SELECT count(*) FROM study_group_members m JOIN society s ON s.learner_id = m.learner_id"), 9)
+        << "the two groups, five and four";
+    EXPECT_EQ(db.value<qint64>("SELECT leader_id FROM study_groups WHERE name = 'Travel'"), yuki);
+}
+
 TEST_F(StudyGroupRules, TheLeaderAdmitsRefusesExpelsAndHandsOverAndDeletesOnlyAGroupOfOne) {
     const QByteArray owls = found(me, "Owls");
     TestClient ana = TestClient::guest(server, "ana");

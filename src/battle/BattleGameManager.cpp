@@ -400,10 +400,17 @@ void BattleGameManager::SetScore(int booked, bool isCorrect) {
 
 Routine BattleGameManager::WaitDirection() {
     co_await until([this] { return m_questions.card().IsCompletedPlayDirection; });
-    NextAnswer();
+    showNextQuestion();
 }
 
+// A pass that the server grants once the learner has answered has nothing left to pass: the grading's end brings the
+// next question, and a pass then would lay it over the grading.
 void BattleGameManager::NextAnswer() {
+    if (!m_wait.isRunning())
+        showNextQuestion();
+}
+
+void BattleGameManager::showNextQuestion() {
     if (IsEnd || !IsStart)
         return;
     setTouchable(true);

@@ -76,6 +76,7 @@ public:
     void StartBattle();
     /// The answer is complete: grades it and sends it.
     void CheckAnswer();
+    /// A pass card's: the next question, unless the last answer is still being graded.
     void NextAnswer() override;
     void SetBlur(bool on) override;
     void ScreenShake(double delay) override;
@@ -116,7 +117,9 @@ private:
     void AnsweringReqCallback(const ThPacket::Battle::BattleAnsweringAck& ack, bool isCorrect);
     /// Marks the answer, right or wrong as it was when sent, with the points that the server booked for it.
     void SetScore(int booked, bool isCorrect);
+    /// Brings the next question once the answer's grading has shown.
     Routine WaitDirection();
+    void showNextQuestion();
     void End();
     void OnBattleResultReq(const std::shared_ptr<ThPacket::Battle::BattleResultAck>& ack);
     /// The result has not come however often it was asked for: the learner asks for it again, or goes back to the

@@ -15,6 +15,31 @@ namespace {
 
 constexpr auto KeyringService = "Lumora";
 constexpr std::chrono::seconds UnlockTimeout{60}; // The learner may have to type the keyring's password.
+/// A file that could not be read is not written over, lest a passing fault lose every secret in it. What a run
+/// changes meanwhile waits among the preferences, and goes into the file at the next start that can read it: the
+/// secrets removed, which must not come back with it, as after signing out...
+constexpr auto PendingRemovalsKey = "CredentialsToRemove";
+/// ...and those stored again in the keyring since, whose entries must then name it.
+constexpr auto PendingInKeyringKey = "CredentialsInKeyring";
+
+QStringList pendingKeys(const char* list) {
+    return Preferences::GetString(list).split('\n', Qt::SkipEmptyParts);
+}
+
+void notePending(const char* list, const QString& key, bool isPending) {
+    QStringList keys = pendingKeys(list);
+    if (keys.contains(key) == isPending)
+        return;
+    if (isPending)
+        keys.append(key);
+    else
+        keys.removeAll(key);
+    if (keys.isEmpty())
+        Preferences::DeleteKey(list);
+    else
+        Preferences::SetString(list, keys.join('\n'));
+    Preferences::Save();
+}
 
 bool mayHaveKeyring() {
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
@@ -37,6 +62,7 @@ void dropPlainCopy(const QString& key) {
 class Vault : public QObject, public NonMonoSingletonBase<Vault> {
 public:
     Vault() {
+        applyPending();
         for (const QString& key : m_entries.keys()) {
             if (m_entries.value(key).isString())
                 m_secrets.insert(key, m_entries.value(key).toString());
@@ -53,6 +79,7 @@ public:
         }
     }
 
+    bool isReadable() const { return !m_file.isUnread(); }
     bool contains(const QString& key) const { return m_secrets.contains(key) || m_entries.contains(key); }
     /// Whether the file names it, so that it is found on the next run.
     bool isRecorded(const QString& key) const { return m_entries.contains(key) && !m_unsaved.contains(key); }
@@ -76,8 +103,13 @@ public:
     }
 
     void remove(const QString& key) {
-        if (!contains(key))
+        if (m_file.isUnread()) {
+            // The file may hold it, though this run cannot see it.
+            notePending(PendingRemovalsKey, key, true);
+            notePending(PendingInKeyringKey, key, false);
+        } else if (!contains(key)) {
             return;
+        }
         m_fetches.remove(key);
         m_secrets.remove(key);
         m_unsaved.remove(key);
@@ -99,8 +131,16 @@ private:
         job.setTextData(secret);
         connect(&job, &QKeychain::Job::finished, this, [this, key, secret](QKeychain::Job* finished) {
             const bool isStillWanted = m_secrets.value(key) == secret && m_unsaved.remove(key);
-            if (isStillWanted)
-                recordStored(key, finished->error() == QKeychain::NoError ? QJsonValue(true) : QJsonValue(secret));
+            if (!isStillWanted)
+                return;
+            const bool isInKeyring = finished->error() == QKeychain::NoError;
+            if (isInKeyring && m_file.isUnread()) {
+                // The next start names it, in place of any removal before. One that the keyring refused lasts this
+                // run only, as the file cannot take it, and such a removal still stands.
+                notePending(PendingRemovalsKey, key, false);
+                notePending(PendingInKeyringKey, key, true);
+            }
+            recordStored(key, isInKeyring ? QJsonValue(true) : QJsonValue(secret));
         });
         job.start();
     }
@@ -141,9 +181,37 @@ private:
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 
+    void applyPending() {
+        if (m_file.isUnread())
+            return;
+        const QStringList removed = pendingKeys(PendingRemovalsKey);
+        const QStringList inKeyring = pendingKeys(PendingInKeyringKey);
+        if (removed.isEmpty() && inKeyring.isEmpty())
+            return;
+        // A keyring that refused to delete one keeps it, but unnamed here it is never asked for.
+        for (const QString& key : removed)
+            m_entries.remove(key);
+        for (const QString& key : inKeyring)
+            m_entries.insert(key, true);
+        m_isPendingUnwritten = true;
+        if (m_file.write(m_entries))
+            clearPending();
+    }
+
+    /// Once the file is written without them the lists are done with: kept, they would undo a later change.
+    void clearPending() {
+        m_isPendingUnwritten = false;
+        Preferences::DeleteKey(PendingRemovalsKey);
+        Preferences::DeleteKey(PendingInKeyringKey);
+        Preferences::Save();
+    }
+
     bool record(const QString& key, const QJsonValue& entry) {
         m_entries.insert(key, entry); // An undefined value takes the key out.
-        return m_file.write(m_entries);
+        const bool isWritten = m_file.write(m_entries);
+        if (isWritten && m_isPendingUnwritten)
+            clearPending();
+        return isWritten;
     }
 
     const bool m_hasKeyring = mayHaveKeyring();
@@ -152,8 +220,9 @@ private:
     QJsonObject m_entries = m_file.read();
     QHash<QString, QString> m_secrets;
     QHash<QString, QPointer<QKeychain::Job>> m_fetches;
-    QSet<QString> m_unsaved;  ///< On their way into the keyring.
-    QSet<QString> m_adopting; ///< Those of them that the plain preferences still hold.
+    QSet<QString> m_unsaved;           ///< On their way into the keyring.
+    QSet<QString> m_adopting;          ///< Those of them that the plain preferences still hold.
+    bool m_isPendingUnwritten = false; ///< The file does not yet take in what an unreadable run left waiting.
 };
 
 void adoptPlainCopy(const QString& key) {
@@ -173,6 +242,10 @@ namespace CredentialStore {
 
 void prefetch() {
     Vault::Instance();
+}
+
+bool isReadable() {
+    return Vault::Instance().isReadable();
 }
 
 QString get(const QString& key) {

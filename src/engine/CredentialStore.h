@@ -14,6 +14,9 @@ void prefetch();
 QString get(const QString& key);
 /// Whether one was stored, even if the keyring is locked now.
 bool contains(const QString& key);
+/// Whether the record of what is stored could be read at the start. If not, contains() is false for each secret,
+/// though it may be stored, and what is set meanwhile may not last.
+bool isReadable();
 
 void set(const QString& key, const QString& value);
 void remove(const QString& key);

@@ -33,6 +33,8 @@ struct HttpResponse {
     bool isSuccess() const { return status == WebExceptionStatus::Success; }
     /// The server no longer takes the learner's session, as once it has lapsed.
     bool isUnauthorized() const { return status == WebExceptionStatus::ProtocolError && code == 401; }
+    /// The server will not do what the learner asked, as past a limit that they have reached.
+    bool isForbidden() const { return status == WebExceptionStatus::ProtocolError && code == 403; }
 };
 
 struct HttpRequest {

@@ -52,6 +52,11 @@ public:
     QString activeSceneName() const { return m_activeName; }
     Scene* activeScene() const { return m_scene.get(); }
 
+    /// Counts the loads that the game has set going, from the moment it decides on one: the loading screen and a frame
+    /// may pass before the scene itself changes.
+    void markLoadStarted() { ++m_loadsStarted; }
+    quint64 loadsStarted() const { return m_loadsStarted; }
+
     /// Takes an object that is to die with the active scene.
     void adopt(QObject* object) { m_sceneObjects.adopt(object); }
 
@@ -86,4 +91,5 @@ private:
     std::unique_ptr<Scene> m_scene;
     ObjectPool m_sceneObjects;
     QPointer<QQuickItem> m_view;
+    quint64 m_loadsStarted = 0;
 };

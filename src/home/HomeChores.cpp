@@ -178,7 +178,15 @@ void handInKeptGame() {
     const QByteArray learner = MyAccount::UserGUID();
     const auto givenUp = Callback<Callback<>>::permanent([mark] { Packet::Quiz::settleHandingIn(mark); });
     const auto handIn = [givenUp, learner, mark, kept = *open](bool isOpen) {
-        if (!isOpen) {
+        // An answer asked before a sign-out hands nothing in, even once the same learner has signed in again: the
+        // score stays kept, for that arrival's own hand-in, which would else send it a second time.
+        if (!Packet::Quiz::isOfThisSignIn(mark)) {
+            Packet::Quiz::settleHandingIn(mark);
+            return;
+        }
+        // An answer for a learner who has signed out since hands nothing in under the next one: the score stays with
+        // the learner who kept it, for their next arrival.
+        if (!isOpen || !MyAccount::Util::IsStillSignedIn(learner)) {
             letGo(kept, learner, mark);
             return;
         }

@@ -38,6 +38,5 @@ void PaybackDetails::save(const PaybackDetails& details) {
 }
 
 void PaybackDetails::clear() {
-    if (CredentialStore::contains(Key))
-        CredentialStore::remove(Key);
+    CredentialStore::remove(Key);
 }

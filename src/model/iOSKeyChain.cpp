@@ -21,9 +21,12 @@ struct KnownId : NonMonoSingletonBase<KnownId> {
 
 /// A guest is known to the server by this alone, so it is kept with the credentials: a damaged settings file, which
 /// is set aside for the defaults, must not make a stranger of them. One kept among the settings before is moved. One
-/// that a locked keyring holds back is never replaced.
+/// that a locked keyring holds back is never replaced, nor one in a record that cannot be read: that run goes as a new
+/// guest.
 QString installationId() {
     const QString key = "InstallationId";
+    if (!CredentialStore::isReadable())
+        return QUuid::createUuid().toString(QUuid::Id128); // The stored one may be there still: it is not replaced.
     if (!CredentialStore::contains(key))
         CredentialStore::set(key, QUuid::createUuid().toString(QUuid::Id128));
     return CredentialStore::get(key);

@@ -17,6 +17,7 @@ constexpr double LoadingScreenLead = 0.1;
 
 Routine load(SceneController& controller, QString sceneName, bool popupWord, bool additive) {
     controller.CanShowEventPopup = Engine::scenes().activeSceneName() != "EventPopup";
+    Engine::scenes().markLoadStarted();
     emit controller.loadStarted();
     PopupBaseManager::clearSequencePopupSchedule();
 

@@ -40,7 +40,10 @@ NormalPacket::Outcome NormalPacket::SendPacket(const Exchange& exchange) {
     sendWaitingFirst();
     const HttpResponse response = Http::send(THttpClient::request(GetUri(exchange), *exchange.req, exchange.requestId));
     if (!response.isSuccess()) {
-        PacketFeedback::get().OnWebException(response, GetUri(exchange));
+        if (exchange.isForbiddenHere(response))
+            exchange.forbidden();
+        else
+            PacketFeedback::get().OnWebException(response, GetUri(exchange));
         return response.status == WebExceptionStatus::ProtocolError ? Outcome::Refused : Outcome::Unreachable;
     }
     ++m_answered;

@@ -76,10 +76,15 @@ void SendAsyncSetting(Ntf notice, QByteArray subject = {}) {
     detail::sendAsync(exchange);
 }
 
-/// Gives the spinner a tenth of a second to show, then blocks. A notice takes a plain `Callback<>`.
+/// Gives the spinner a tenth of a second to show, then blocks. A notice takes a plain `Callback<>`. `forbidden` is for
+/// a call that the server forbids once the learner has reached a limit: that refusal runs it, to tell the learner, in
+/// place of the box that closes the game.
 template <class Req, class... Ack>
-void Send(Req req, Callback<Ack...> success = {}) {
-    detail::send(detail::exchangeOf(std::move(req), std::move(success)));
+void Send(Req req, Callback<Ack...> success = {}, Callback<> forbidden = {}) {
+    Exchange exchange = detail::exchangeOf(std::move(req), std::move(success));
+    if (forbidden)
+        exchange.forbidden = std::move(forbidden);
+    detail::send(exchange);
 }
 
 /// Like Send(), for an answer that comes packed: `binary` makes the full answer out of it.

@@ -116,7 +116,7 @@ void QuizTryOpenReqInTheBackground(int testReviewUnitIndex, int tries, const Cal
 
 int markHandingIn(int course, int unit) {
     Cache& cache = Cache::Instance();
-    // Those of an earlier sign-in are never answered: their answers are not delivered to this one.
+    // Those of an earlier sign-in are not this one's: an answer that still comes for one of them hands nothing in.
     const int session = NormalPacket::Instance().session();
     cache.handingIn.removeIf([session](const Cache::HandingIn& on) { return on.session != session; });
     cache.handingIn.append({++cache.lastMark, course, unit, session});
@@ -132,6 +132,12 @@ bool isHandingIn(int course, int unit) {
     return std::ranges::any_of(Cache::Instance().handingIn, [&](const Cache::HandingIn& on) {
         return on.course == course && on.unit == unit && on.session == session;
     });
+}
+
+bool isOfThisSignIn(int mark) {
+    const int session = NormalPacket::Instance().session();
+    return std::ranges::any_of(Cache::Instance().handingIn,
+                               [&](const Cache::HandingIn& on) { return on.mark == mark && on.session == session; });
 }
 
 bool refusesTryWhileHandingIn(int unit) {

@@ -44,6 +44,9 @@ void QuizTryOpenReqInTheBackground(int testReviewUnitIndex, int tries, const Cal
 int markHandingIn(int course, int unit);
 void settleHandingIn(int mark);
 bool isHandingIn(int course, int unit);
+/// Whether that hand-in was begun in this sign-in. One of an earlier sign-in, even of the same learner, is not: its
+/// answers are for nothing now.
+bool isOfThisSignIn(int mark);
 /// Whether a new try at that unit of the signed-in learner's course waits for such a hand-in: then a box asks the
 /// learner to try again in a moment.
 bool refusesTryWhileHandingIn(int unit);

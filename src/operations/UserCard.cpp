@@ -35,9 +35,10 @@ void CardMemoListReq(int page, ContentsType contentsType, int cardIndex, const A
               unpacked(readMemos, callback));
 }
 
-void CardMemoPostingNtf(ContentsType contentsType, int cardIndex, const QString& memo, const Callback<>& callback) {
+void CardMemoPostingNtf(ContentsType contentsType, int cardIndex, const QString& memo, const Callback<>& callback,
+                        const Callback<>& full) {
     SetSpinner(false);
-    Send(Msg::CardMemoPostingNtf{.cardIndex = cardIndex, .contentsType = contentsType, .memo = memo}, callback);
+    Send(Msg::CardMemoPostingNtf{.cardIndex = cardIndex, .contentsType = contentsType, .memo = memo}, callback, full);
 }
 
 void CardMemoDeleteNtf(const QByteArray& memoGUID, const Callback<>& callback) {

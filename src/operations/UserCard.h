@@ -11,7 +11,9 @@ namespace Msg = ThPacket::UserCard;
 void CardDetailInfoReq(int cardIndex, ContentsType contentsType, const Answer<Msg::CardDetailInfoAck>& callback);
 void CardResetReq(const Answer<Msg::CardResetAck>& callback);
 void CardMemoListReq(int page, ContentsType contentsType, int cardIndex, const Answer<Msg::CardMemoListAck>& callback);
-void CardMemoPostingNtf(ContentsType contentsType, int cardIndex, const QString& memo, const Callback<>& callback = {});
+/// `full` runs, and nothing is stored, when the card holds as many of the learner's memos as it may.
+void CardMemoPostingNtf(ContentsType contentsType, int cardIndex, const QString& memo, const Callback<>& callback = {},
+                        const Callback<>& full = {});
 void CardMemoDeleteNtf(const QByteArray& memoGUID, const Callback<>& callback = {});
 void CardMemoModifyNtf(const QByteArray& memoGUID, const QString& memo);
 /// False, with nothing changed, when there is no room for another bookmark.

@@ -256,6 +256,36 @@ TEST_F(Battle, ASlowAnswerShowsItsOwnPointsAfterTheNextIsAnsweredWrong) {
     app.waitsForBackgroundWork = true;
 }
 
+/// A pass card whose reply comes once the learner has answered has no question left to pass: the answer's grading
+/// shows to its end, and then comes the question after the answered one, as it would without the pass.
+TEST_F(Battle, APassCardAnsweredAfterTheLearnerHasAnsweredLeavesTheGradingOnScreen) {
+    static constexpr int PassCardRow = 6;
+    openLobby();
+    const auto pass = BattleItemTable::GetItem(PassCardRow);
+    ASSERT_TRUE(pass && pass->kind == BattleItemTable::Kind::PassCard);
+    startTraining();
+    app.waitUntil(questionReady, "the first question");
+    app.server.db().run("INSERT INTO battle_drops SELECT battle_id, side, ? FROM battle_sides WHERE learner_id = "
+                        "(SELECT id FROM learners WHERE guid = ?)",
+                        PassCardRow, MyAccount::UserGUID());
+    game().items()->InsertItem(PassCardRow);
+    app.waitUntil([this] { return app.canTap("bt_Items0"); }, "the pass card in its slot");
+    app.waitsForBackgroundWork = false;
+    app.server.inject("BattleItemUseReq", {.times = 1, .delayMs = 60'000});
+    app.tap("bt_Items0");
+    answer(true);
+    ASSERT_FALSE(questionReady()) << "the answer is being graded";
+    QSignalSpy applied(game().myHud()->buffs(), &BattleUIBuffInfoControl::changed);
+    app.server.heal();
+    app.waitUntil([&] { return applied.count() > 0; }, "the pass card's reply");
+    EXPECT_EQ(game().info().CurrentIndex, 0) << "no next question over the grading";
+    EXPECT_FALSE(questionReady());
+    app.waitsForBackgroundWork = true;
+    app.waitUntil(questionReady, "the next question, once graded");
+    EXPECT_EQ(game().info().CurrentIndex, 1) << "the answered question's next, none skipped";
+    EXPECT_EQ(game().myHud()->barValue(), 30) << "the answer booked";
+}
+
 /// The server refuses a greeting with a character that no one may be shown, which would close the game: it goes
 /// without.
 TEST_F(Battle, AGreetingWithATabOrAZeroWidthSpaceGoesWithoutThem) {

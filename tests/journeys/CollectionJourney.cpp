@@ -65,19 +65,20 @@ protected:
 
     static Popup_UGUI_MyCard& collection() { return *Popup_UGUI_MyCard::Instance(); }
 
-    /// Opens the memos of the second card, which has "memo 1" to "memo 15", the newest first.
-    void openMemosOfFifteen() {
+    /// Opens the memos of the second card, which has "memo 1" to "memo N", the newest first.
+    void openMemosOf(int count) {
         seed({{Sentences, 3}});
-        app.server.db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 15)
+        app.server.db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
                                INSERT INTO card_memos SELECT randomblob(12), id, ?, 2, 'memo ' || i,
                                                              CAST(strftime('%s', 'now') AS INTEGER) - 3600 + i
                                FROM n, learners WHERE guid = ?)",
-                            Sentences, MyAccount::UserGUID());
+                            count, Sentences, MyAccount::UserGUID());
         openCollection();
         app.tap("bt_MyCard2/bt_Card");
         app.tap("bt_Memo");
-        EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "memo 15");
+        EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), QString("memo %1").arg(count));
     }
+    void openMemosOfFifteen() { openMemosOf(15); }
 
     QList<int> shownNumbers(MyCardPage& page) const {
         QList<int> numbers;
@@ -304,6 +305,71 @@ TEST_F(Collection, MemosArePostedEditedAndDeletedAndStayAsTheyWereLeft) {
     EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "second memo, edited");
     EXPECT_FALSE(app.isShown("MemoListItem1"));
     app.waitUntilTextShows("Memo 1");
+}
+
+// A card that holds the most memos takes no more: the learner is told so, and keeps what they wrote until one has gone.
+TEST_F(Collection, AMemoPastTheHundredthIsRefusedWithAWordAndStaysInItsField) {
+    openMemosOf(100);
+    const auto field = [&] { return app.find("tmp_Input_Write")->property("text").toString(); };
+    const auto stored = [&] {
+        return *app.server.db().value<int>("SELECT count(*) FROM card_memos WHERE memo = 'one more'");
+    };
+    app.type("tmp_Input_Write", "one more");
+    app.tap("bt_Write");
+    app.waitUntilTextShows("A card keeps up to 100 memos. Delete one to write another.");
+    app.screenshot("StudyMemoFull");
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(field(), "one more");
+    EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "memo 100");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the game goes on";
+
+    app.tap("MemoListItem0/bt_Delete");
+    app.tap("bt_Yes");
+    app.waitUntil(
+        [&] {
+            const QQuickItem* newest = app.find("MemoListItem0/tmp_Memo");
+            return newest && JourneyDriver::textOf(newest) == "memo 99";
+        },
+        "the newest memo gone");
+    app.tap("bt_Write");
+    app.waitUntil([&] { return app.server.count("CardMemoPostingNtf") == 2; }, "the memo sent again");
+    EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "one more");
+    EXPECT_EQ(field(), "");
+    EXPECT_EQ(stored(), 1);
+}
+
+// A second Save, by a tap or by Enter, before the server has answered the first posts nothing more: the memo is stored
+// once, and at the card's limit the learner hears of it once.
+TEST_F(Collection, ASecondSaveWhileAMemoIsOnItsWayPostsNothingMore) {
+    openMemosOf(98);
+    const auto posted = [&] { return app.server.count("CardMemoPostingNtf"); };
+    const auto stored = [&](const QString& memo) {
+        return *app.server.db().value<int>("SELECT count(*) FROM card_memos WHERE memo = ?", memo);
+    };
+    const auto newest = [&](const QString& memo) {
+        app.waitUntil([&] { return app.waitForText("MemoListItem0/tmp_Memo") == memo; }, "the memo at the top");
+    };
+    app.type("tmp_Input_Write", "once");
+    tapTwice(app, "bt_Write");
+    EXPECT_FALSE(app.find("bt_Write")->isEnabled()) << "while the memo is on its way";
+    newest("once");
+    app.step(1);
+    EXPECT_EQ(posted(), 1);
+    EXPECT_EQ(stored("once"), 1);
+    EXPECT_EQ(app.waitForText("MemoListItem1/tmp_Memo"), "memo 98");
+    app.type("tmp_Input_Write", "the hundredth");
+    app.tap("bt_Write");
+    newest("the hundredth");
+
+    app.type("tmp_Input_Write", "one too many");
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    app.waitUntilTextShows("A card keeps up to 100 memos. Delete one to write another.");
+    app.step(1);
+    EXPECT_EQ(posted(), 3);
+    EXPECT_EQ(stored("one too many"), 0);
+    EXPECT_EQ(app.find("tmp_Input_Write")->property("text").toString(), "one too many");
+    EXPECT_TRUE(app.canTap("bt_Write")) << "Save again, once the refusal has come";
 }
 
 // A memo or a question that is not sent stays in its field for the learner to mend; one that is sent leaves it.

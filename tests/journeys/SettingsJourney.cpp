@@ -19,6 +19,7 @@
 #include "support/JourneyHome.h"
 #include "support/Music.h"
 #include "support/SoundLog.h"
+#include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundController.h"
@@ -610,6 +611,19 @@ TEST_F(SettingsScreens, SetUpNeedsAnApprovedNicknameAndBothAgreements) {
     app.waitUntilTextShows("is taken");
     app.screenshot("AccountSetupTakenMeanwhile");
     EXPECT_FALSE(popup->IsCompleted()) << "taken by another learner since it was checked";
+
+    const QString banned = "bastard"; // the table's mildest
+    ASSERT_TRUE(BannedWordTable::IsExistBannedWord(banned));
+    BannedWordTable::Instance().Read("<BannedWordTable/>"); // as a game whose table lacks a word the server's has
+    app.type("i_NickName", banned);
+    app.waitUntilTextShows("great nickname");
+    app.whileHeld("ExistNicknameReq", [&] {
+        app.tap("bt_Ok");
+        app.waitUntilTextShows("can't be used"); // before, or without, the server's word on whether it is taken
+    });
+    app.screenshot("AccountSetupRefused");
+    EXPECT_FALSE(app.showsText("is taken")) << "refused for a reason of its own, not as taken";
+    EXPECT_FALSE(popup->IsCompleted());
 
     app.type("i_NickName", "Minna");
     app.waitUntilTextShows("great nickname");

@@ -76,8 +76,8 @@ void openProviderList() {
 }
 
 void forgetEmailAccount() {
-    UtilPlayerPrefs::SetString(Pref::AccountID, "", true);
-    UtilPlayerPrefs::SetString(Pref::Password, "", true);
+    UtilPlayerPrefs::DeleteKey(Pref::AccountID);
+    UtilPlayerPrefs::DeleteKey(Pref::Password);
 }
 
 void requestTables() {

@@ -1,6 +1,7 @@
 #include "collection/study/StudyMemoPage.h"
 
 #include "collection/study/StudyPages.h"
+#include "core/Format.h"
 #include "operations/UserCard.h"
 #include "protocol/UserCard.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -8,6 +9,7 @@
 #include "tables/Card.h"
 #include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
 StudyMemoPage::StudyMemoPage(QObject* parent) : StudyListPage(parent) {}
@@ -40,19 +42,33 @@ void StudyMemoPage::RefreshData() {
 /// tested, so that a memo of nothing but those is an empty one.
 void StudyMemoPage::OnSubmitWrite(const QString& text) {
     const QString memo = cleanedWriting(text).trimmed().left(MaxLength);
-    if (memo.isEmpty())
+    if (memo.isEmpty() || m_isPosting)
         return;
     if (BannedWordTable::IsExistBannedWord(memo)) {
         Popup_UGUI_MessageBox::ShowBannedWords(memo);
         return;
     }
-    Packet::UserCard::CardMemoPostingNtf(m_card->contentsType, m_card->cardIndex, memo,
-                                         {this, [this, memo] {
-                                              RefreshData();
-                                              AnalyticsManager::Instance().logUserAction(
-                                                  "Post", {{"Message", memo}, {"Board Type", "Memo"}});
-                                          }});
-    emit written();
+    // The field keeps the memo until the server has taken it: one that the card has no room for is still there to
+    // write again once another has gone. Until then a second Save would post it again.
+    setPosting(true);
+    Packet::UserCard::CardMemoPostingNtf(
+        m_card->contentsType, m_card->cardIndex, memo,
+        {this,
+         [this, memo] {
+             setPosting(false);
+             emit written();
+             RefreshData();
+             AnalyticsManager::Instance().logUserAction("Post", {{"Message", memo}, {"Board Type", "Memo"}});
+         }},
+        {this, [this] {
+             setPosting(false);
+             Popup_ToastMessage::show(format(StringTable::GetString("study_memo_full"), MostMemos));
+         }});
+}
+
+void StudyMemoPage::setPosting(bool isPosting) {
+    m_isPosting = isPosting;
+    emit stateChanged();
 }
 
 void StudyMemoPage::OnClickEdit(int row) {

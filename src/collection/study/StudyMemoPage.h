@@ -10,8 +10,12 @@ class StudyMemoPage : public StudyListPage {
     QML_UNCREATABLE("the study popup makes its pages")
     Q_PROPERTY(int maxLength READ maxLength CONSTANT)
     Q_PROPERTY(int editingRow MEMBER m_editingRow NOTIFY stateChanged)
+    /// A memo is on its way to the server, and no other goes until it has answered.
+    Q_PROPERTY(bool posting MEMBER m_isPosting NOTIFY stateChanged)
 public:
     static constexpr int MaxLength = 200;
+    /// Of the learner's on one card. The server keeps to its own count and does not send it: the two must match.
+    static constexpr int MostMemos = 100;
     enum Role { Text = Qt::UserRole, Age };
 
     explicit StudyMemoPage(QObject* parent);
@@ -40,7 +44,9 @@ private:
     void RequestData() override;
     void LoadData(const ThPacket::UserCard::CardMemoListAck& answer);
     void remove(const QByteArray& guid);
+    void setPosting(bool isPosting);
 
     QList<Memo> m_Datas;
     int m_editingRow = -1;
+    bool m_isPosting = false;
 };

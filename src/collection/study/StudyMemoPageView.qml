@@ -31,13 +31,13 @@ ColumnLayout {
             Layout.fillWidth: true
             maximumLength: view.page.maxLength
             placeholderText: Strings.get("study_memo_placeholder")
-            onAccepted: submit.clicked()
+            onAccepted: if (submit.enabled) submit.clicked()
         }
         PrimaryButton {
             id: submit
             objectName: "bt_Write"
             implicitWidth: 2 * Theme.touch
-            enabled: write.shownText.trim() !== ""
+            enabled: !view.page.posting && write.shownText.trim() !== ""
             text: Strings.get("study_post")
             onClicked: view.page.OnSubmitWrite(write.text)
         }

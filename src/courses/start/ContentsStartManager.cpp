@@ -14,6 +14,7 @@
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 
 namespace {
@@ -91,26 +92,36 @@ void startStudy(const CreateRoomInfo& room, ContentsType myContentsType) {
 
 void ContentsStartManager::Start(const QByteArray& userGUID, ContentsType myContentsType, ContentsType userContentsType,
                                  const Callback<bool>& callback) {
-    CheckRoom(userGUID, userContentsType, Callback<bool>::permanent([=](bool isPossible) {
-                  if (isPossible) {
-                      const QString source = FriendScreens::get().invitationSource();
-                      PopupBaseManager::ClearAll();
-                      startStudy({userGUID, userContentsType}, myContentsType);
-                      auto& analytics = AnalyticsManager::Instance();
-                      analytics.SetLogEventParameter("Type", source);
-                      analytics.LogEvent("Create Friend Room", true, false, true, true);
-                  }
-                  callback(isPossible);
-              }));
+    // The check goes again while it fails, and touches reach the game meanwhile: its answer may come once the
+    // learner is in a lesson, or has signed out. Where they have gone on, nothing is cleared, no room is made and the
+    // caller hears that none was.
+    const auto onAnswer = [=, asked = AskedFrom(), learner = MyAccount::UserGUID()](bool isPossible) {
+        const bool started = isPossible && !asked.isLeft() && MyAccount::Util::IsStillSignedIn(learner);
+        if (started) {
+            const QString source = FriendScreens::get().invitationSource();
+            PopupBaseManager::ClearAll();
+            startStudy({userGUID, userContentsType}, myContentsType);
+            auto& analytics = AnalyticsManager::Instance();
+            analytics.SetLogEventParameter("Type", source);
+            analytics.LogEvent("Create Friend Room", true, false, true, true);
+        }
+        callback(started);
+        if (started)
+            Popup_ToastMessage::showString("add_friendroom");
+    };
+    CheckRoom(userGUID, userContentsType, Callback<bool>::permanent(onAnswer));
 }
 
 void ContentsStartManager::CheckRoom(const QByteArray& userGUID, ContentsType userContentsType,
                                      const Callback<bool>& callback) {
-    const auto onAnswer = [room = CreateRoomInfo{userGUID, userContentsType}, callback](const auto& answer) {
-        const bool isPossible = accept(answer->result, room);
-        callback(isPossible);
-        if (isPossible)
-            Popup_ToastMessage::showString("add_friendroom");
+    const auto onAnswer = [room = CreateRoomInfo{userGUID, userContentsType}, callback,
+                           learner = MyAccount::UserGUID()](const auto& answer) {
+        // A refusal for a learner who has signed out is not the next one's to see, nor their reservation to make.
+        if (!MyAccount::Util::IsStillSignedIn(learner)) {
+            callback(false);
+            return;
+        }
+        callback(accept(answer->result, room));
     };
     Packet::Room::CheckCreateRoomReq(userGUID, userContentsType, Answer<CheckCreateRoomAck>::permanent(onAnswer));
 }

@@ -7,10 +7,11 @@
 namespace ContentsStartManager {
 
 /// Checks that the room can be opened and, if so, opens it, first moving to its course if that is another one.
-/// `callback` hears whether the check passed.
+/// `callback` hears whether the room is being opened: not where the learner has gone on before the check's answer.
 void Start(const QByteArray& userGUID, ContentsType myContentsType, ContentsType userContentsType,
            const Callback<bool>& callback = {});
 
+/// Asks whether the room can be opened, showing a refusal to the learner who asked. `callback` hears whether it can.
 void CheckRoom(const QByteArray& userGUID, ContentsType userContentsType, const Callback<bool>& callback);
 
 } // namespace ContentsStartManager

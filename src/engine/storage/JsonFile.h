@@ -15,6 +15,8 @@ public:
     /// Replaces the file in one step, so that a crash leaves the old one or the new. Reports a failure. Refuses to
     /// replace a file that could not be read.
     bool write(const QJsonObject& object) const;
+    /// Whether the last read() failed on a file that may be whole, which write() then leaves alone.
+    bool isUnread() const { return m_isUnread; }
 
 private:
     QString m_path;

@@ -166,6 +166,52 @@ TEST_F(StoredPreferences, CredentialsStayOutOfThePlainFile) {
     EXPECT_EQ(CredentialStore::get("AccountID"), "old@mail.example");
 }
 
+// Signing out removes the provider's session and the e-mail sign-in; a run that could not read the file must not
+// write over it, yet what it removed stays removed.
+TEST_F(StoredPreferences, CredentialsRemovedWhileTheirFileCannotBeReadStayRemoved) {
+    const QString session = "ProviderSession_Google";
+    CredentialStore::set(session, "Google:Alex");
+    SetString(Type::Password, "digest");
+    CredentialStore::set("InstallationId", "guest");
+    QFile file(DataFolder::filePath("credentials.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+
+    restartEngine();
+    testing::internal::CaptureStderr();
+    {
+        const NoFileLeft noFileLeft;
+        CredentialStore::prefetch();
+    }
+    CredentialStore::remove(session);
+    DeleteKey(Type::Password);
+    EXPECT_FALSE(CredentialStore::contains(session));
+    CredentialStore::set(session, "Google:Cara"); // signed in again
+    EXPECT_EQ(CredentialStore::get(session), "Google:Cara");
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), whole) << "a file that could not be read is not written over";
+    file.close();
+
+    // The next start carries the removals out, though the disk is full just then.
+    restartEngine();
+    testing::internal::CaptureStderr();
+    {
+        const FullDisk full;
+        CredentialStore::prefetch();
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(CredentialStore::contains(session)) << "with no keyring, the later one could only last its run";
+    EXPECT_FALSE(CredentialStore::contains("Password"));
+    EXPECT_EQ(CredentialStore::get("InstallationId"), "guest") << "the rest of the file is kept";
+
+    CredentialStore::set(session, "Google:Bora");
+    restartEngine();
+    EXPECT_FALSE(CredentialStore::contains("Password"));
+    EXPECT_EQ(CredentialStore::get(session), "Google:Bora") << "a removal is carried out once";
+}
+
 TEST_F(StoredPreferences, KeysNameTheLearnerAndTheCourse) {
     EXPECT_EQ(GetIntWithAccount(Type::FirstGuid, ContentsType::None, 1), 0);
     Plugs plugs;

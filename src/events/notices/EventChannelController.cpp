@@ -14,6 +14,7 @@
 #include "tables/progress/VIPLevelTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -41,13 +42,19 @@ void openAttendance() {
     clear(ContentsNoticeFlag::AttendanceBonus);
 }
 
-void queueReportCard(const std::shared_ptr<ThPacket::User::LMSLogDataAck>& ack) {
+/// The card waits for home: an answer that comes only once the learner has gone on from the home it was asked in, to a
+/// lesson, a battle or an exam, or by signing out, opens nothing, and nor does a card still queued then. The new week's
+/// bit stays set until the card has opened, so that the next arrival home asks for it again.
+void queueReportCard(const AskedFrom& asked, const std::shared_ptr<ThPacket::User::LMSLogDataAck>& ack) {
+    if (asked.isSceneLeft())
+        return;
     PopupCreator::CreateSequencePopup<Popup_UGUI_ReportCard>(
         ack, {&PopupBaseManager::Instance(), [ack] {
-                  if (auto* popup = PopupCreator::CreatePopup<Popup_UGUI_ReportCard>(ack))
+                  if (auto* popup = PopupCreator::CreatePopup<Popup_UGUI_ReportCard>(ack)) {
                       popup->Init(DatePeriodType::Weekly, false, false, true);
+                      clear(ContentsNoticeFlag::NewWeeklyStart);
+                  }
               }});
-    clear(ContentsNoticeFlag::NewWeeklyStart);
 }
 
 /// The seven-day plan's steps wait until nothing but the spinner is open. The loading screen, which home's arrival
@@ -83,7 +90,9 @@ void ProcessEvent() {
 
     if (isSet(word, ContentsNoticeFlag::NewWeeklyStart)) {
         Popup_ToastMessage::showString("noti_24002");
-        Packet::User::LMSLogDataReq(DatePeriodType::Weekly, true, {&PopupBaseManager::Instance(), &queueReportCard});
+        Packet::User::LMSLogDataReq(
+            DatePeriodType::Weekly, true,
+            {&PopupBaseManager::Instance(), [asked = AskedFrom()](const auto& ack) { queueReportCard(asked, ack); }});
     }
 
     const int day = contents ? *contents->attendanceCount : 0;

@@ -14,6 +14,19 @@
 
 using ThPacket::Promotion::PaybackMissionState;
 
+namespace {
+
+/// The screen that shows the cell: the event's screen or its history, through their lists, or the calendar.
+const PopupBaseImpl* screenOf(const QObject* cell) {
+    for (const QObject* owner = cell->parent(); owner; owner = owner->parent()) {
+        if (const auto* screen = qobject_cast<const PopupBaseImpl*>(owner))
+            return screen;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QDate paybackDay(qint64 binaryDate) {
     return BinaryDateTime::fromBinary(binaryDate).date();
 }
@@ -91,7 +104,8 @@ void MissionItem::OnClickSubmit() {
     const Popup_Payback* main = Popup_Payback::Instance();
     const bool needsBank = main && main->Info && *main->Info->needBankPrivacyInfo;
     const bool needsContact = main && main->Info && *main->Info->needBasicPrivacyInfo;
-    Popup_PaybackInputURL::Create(m_WeeklyInfo->weekNumber, m_WeeklyInfo->missionIndex, needsBank, needsContact);
+    Popup_PaybackInputURL::Create(screenOf(this), m_WeeklyInfo->weekNumber, m_WeeklyInfo->missionIndex, needsBank,
+                                  needsContact);
 }
 
 void MissionItem::OnClickFeedback() {

@@ -117,7 +117,7 @@ void Popup_Payback::OnClickMissionPerDay() {
 }
 
 void Popup_Payback::OnClickLastWeeklyMission() {
-    Popup_PaybackHistory::Create();
+    Popup_PaybackHistory::Create(this);
 }
 
 void Popup_Payback::OnClickWithdrawalInfo() {

@@ -4,15 +4,17 @@
 #include "operations/Payback.h"
 #include "protocol/Promotion.h"
 #include "tables/StringTable.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
 using namespace ThPacket::Promotion;
 
-void Popup_PaybackHistory::Create() {
+void Popup_PaybackHistory::Create(const PopupBaseImpl* from) {
     Packet::Payback::PaybackMissionInfoRequest(
-        {&PopupBaseManager::Instance(), [](const std::shared_ptr<PaybackWeeklyMissionInfoAck>& ack) {
-             if (!ack)
+        {&PopupBaseManager::Instance(),
+         [asked = AskedFrom(from)](const std::shared_ptr<PaybackWeeklyMissionInfoAck>& ack) {
+             if (!ack || asked.isLeft())
                  return;
              if (auto* popup = PopupCreator::CreatePopup<Popup_PaybackHistory>())
                  popup->Init(*ack);

@@ -23,8 +23,8 @@ public:
 
     MissionList MissionItems{this};
 
-    /// Asks for the missions, and opens once they come.
-    static void Create();
+    /// Asks for the missions, and opens over `from` once they come, unless the learner has gone on meanwhile.
+    static void Create(const PopupBaseImpl* from);
     void Init(const ThPacket::Promotion::PaybackWeeklyMissionInfoAck& ack);
     /// The last position whose mission is open or has feedback; 0 when none has.
     static int Target(const MissionList& missions);

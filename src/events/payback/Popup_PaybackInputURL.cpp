@@ -11,6 +11,7 @@
 #include "protocol/Promotion.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -79,13 +80,16 @@ std::pair<QString, QString> Popup_PaybackInputURL::DaysAndHours(int minutes) {
     return {format("{0:D2}", hours / HoursADay), format("{0:D2}", hours % HoursADay)};
 }
 
-void Popup_PaybackInputURL::Create(int week, int missionIndex, bool needBankInfo, bool needPrivacyInfo) {
+void Popup_PaybackInputURL::Create(const PopupBaseImpl* from, int week, int missionIndex, bool needBankInfo,
+                                   bool needPrivacyInfo) {
     Packet::Payback::PaybackPostingMissionRemainTimeRequest(
-        missionIndex,
-        {&PopupBaseManager::Instance(), [=](const std::shared_ptr<PaybackPostingMissionRemainTimeAck>& ack) {
-             if (auto* popup = PopupCreator::CreatePopup<Popup_PaybackInputURL>())
-                 popup->Init(week, missionIndex, needBankInfo, needPrivacyInfo, *ack);
-         }});
+        missionIndex, {&PopupBaseManager::Instance(),
+                       [=, asked = AskedFrom(from)](const std::shared_ptr<PaybackPostingMissionRemainTimeAck>& ack) {
+                           if (asked.isLeft())
+                               return;
+                           if (auto* popup = PopupCreator::CreatePopup<Popup_PaybackInputURL>())
+                               popup->Init(week, missionIndex, needBankInfo, needPrivacyInfo, *ack);
+                       }});
 }
 
 void Popup_PaybackInputURL::Init(int week, int missionIndex, bool needBankInfo, bool needPrivacyInfo,

@@ -22,8 +22,8 @@ class Popup_PaybackInputURL : public PopupBaseImpl, public SingletonPopupBase<Po
     Q_PROPERTY(bool agreed MEMBER m_agreed NOTIFY changed)
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY changed)
 public:
-    /// Asks how long the mission stays open, and opens once that comes.
-    static void Create(int week, int missionIndex, bool needBankInfo, bool needPrivacyInfo);
+    /// Asks how long the mission stays open, and opens over `from` once that comes.
+    static void Create(const PopupBaseImpl* from, int week, int missionIndex, bool needBankInfo, bool needPrivacyInfo);
     void Init(int week, int missionIndex, bool needBankInfo, bool needPrivacyInfo,
               const ThPacket::Promotion::PaybackPostingMissionRemainTimeAck& ack);
 

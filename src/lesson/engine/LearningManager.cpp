@@ -155,20 +155,23 @@ void LearningManager::UseGoldKey(GoldKeyUseType type, int count) {
     }
     if (LearningTest::IsTest())
         return;
-    const auto takeBalance = [type](const std::shared_ptr<ThPacket::Etc::GoldKeyUseAck>& answer) {
-        if (!answer)
-            return;
-        // The server leaves the balance out when it found too few keys for the help.
-        if (!answer->goldKey.isSet()) {
-            ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey,
-                                                    type == GoldKeyUseType::ErrorCheck     ? NotEnoughType::CheckWrong
-                                                    : type == GoldKeyUseType::ListenRepeat ? NotEnoughType::Repeat
-                                                                                           : NotEnoughType::Hint);
-            return;
-        }
-        MyAccount::SetGoldKey(answer->goldKey);
-        AnalyticsManager::Instance().SetUserProperty("Gold Key", *answer->goldKey);
-    };
+    const auto takeBalance =
+        [type, learner = MyAccount::UserGUID()](const std::shared_ptr<ThPacket::Etc::GoldKeyUseAck>& answer) {
+            // The help is paid for in the background: the learner may have signed out before the answer comes, and its
+            // balance, or its word of too few keys, is not the next learner's.
+            if (!answer || !MyAccount::Util::IsStillSignedIn(learner))
+                return;
+            // The server leaves the balance out when it found too few keys for the help.
+            if (!answer->goldKey.isSet()) {
+                ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey,
+                                                        type == GoldKeyUseType::ErrorCheck ? NotEnoughType::CheckWrong
+                                                        : type == GoldKeyUseType::ListenRepeat ? NotEnoughType::Repeat
+                                                                                               : NotEnoughType::Hint);
+                return;
+            }
+            MyAccount::SetGoldKey(answer->goldKey);
+            AnalyticsManager::Instance().SetUserProperty("Gold Key", *answer->goldKey);
+        };
     Packet::Etc::GoldKeyUseReq(type, count, Answer<ThPacket::Etc::GoldKeyUseAck>::permanent(takeBalance));
 }
 

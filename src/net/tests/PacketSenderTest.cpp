@@ -358,6 +358,23 @@ TEST_F(Sending, ABlockingCallRefusedWithAnErrorStatusIsReportedOnceAndNotSentAga
     EXPECT_FALSE(feedback.spins);
 }
 
+// A call that the learner may find forbidden, as past a limit, hears of that refusal itself; another refusal of it
+// still opens the box that closes the game.
+TEST_F(Sending, ABlockingCallThatCanBeForbiddenHearsOfThatRefusalAloneAndNoBoxOpens) {
+    for (const int status : {403, 400}) {
+        SCOPED_TRACE(status);
+        const int failuresBefore = feedback.failures;
+        int forbidden = 0;
+        server.inject("CheckDeviceIDReq", {.times = 1, .status = status});
+        PacketSender::Send(CheckDeviceIDReq{}, note(), {&owner, [&forbidden] { ++forbidden; }});
+        step(2);
+        EXPECT_EQ(forbidden, status == 403 ? 1 : 0);
+        EXPECT_EQ(feedback.failures - failuresBefore, status == 403 ? 0 : 1);
+        EXPECT_TRUE(answers.isEmpty());
+    }
+    EXPECT_EQ(server.count("CheckDeviceIDReq"), 2) << "neither is sent again";
+}
+
 TEST_F(Sending, TheReconnectBoxKeepsItsOwnCall) {
     server.inject("CheckDeviceIDReq", {.times = 6 + 5, .cutsOff = true});
     PacketSender::Send(CheckDeviceIDReq{}, note());

@@ -4,6 +4,7 @@
 #include "protocol/Common.h"
 #include "protocol/StudyMember.h"
 #include "social/chat/Popup_UGUI_Chatroom.h"
+#include "ui/popup/PopupBase.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ bool isSame(const QList<ChattingRoomInfoPtr>& held, const QList<ChattingRoomInfo
 }
 
 } // namespace
+
+MyInfoChatList::MyInfoChatList(PopupBaseImpl* screen) : QObject(screen), m_screen(screen) {}
 
 void MyInfoChatList::Init() {
     m_datas.clear();
@@ -60,7 +63,7 @@ void MyInfoChatList::LoadData(const QList<ChattingRoomInfoPtr>& rooms) {
         UserListItem& cell = m_rooms.add();
         cell.InitChat(*room);
         const MemberItemPtr member = room->memberItem.ptr();
-        cell.onCell = {this, [member] { Popup_UGUI_Chatroom::Create(member); }};
+        cell.onCell = {this, [this, member] { Popup_UGUI_Chatroom::Create(member, m_screen); }};
         unread += room->newCount;
     }
     m_badge.Init(unread);

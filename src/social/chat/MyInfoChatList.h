@@ -4,6 +4,8 @@
 #include "profile/NotificationsBadgeControl1.h"
 #include "social/friends/UserListItem.h"
 
+class PopupBaseImpl;
+
 /// The learner's conversations, one row for each other learner, asked for again every few seconds while shown. The
 /// tab's badge counts the unread lines.
 class MyInfoChatList : public QObject {
@@ -16,7 +18,7 @@ class MyInfoChatList : public QObject {
 public:
     static constexpr double AskEvery = 10;
 
-    explicit MyInfoChatList(QObject* parent) : QObject(parent) {}
+    explicit MyInfoChatList(PopupBaseImpl* screen);
 
     /// The tab is shown: an empty list, and the server's at once.
     void Init();
@@ -37,6 +39,7 @@ private:
     Routine asking();
     void LoadData(const QList<ChattingRoomInfoPtr>& rooms);
 
+    const PopupBaseImpl* m_screen;
     UserList m_rooms{this};
     NotificationsBadgeControl1 m_badge{this};
     QList<ChattingRoomInfoPtr> m_datas;

@@ -16,6 +16,7 @@
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundManager.h"
 
@@ -144,13 +145,16 @@ QVariant ChatLines::data(const QModelIndex& index, int role) const {
     }
 }
 
-void Popup_UGUI_Chatroom::Create(const MemberItemPtr& member) {
+void Popup_UGUI_Chatroom::Create(const MemberItemPtr& member, const PopupBaseImpl* from) {
     if (!member)
         return;
     Packet::StudyMember::ChattingMessageListReq(
-        member->userGUID, 1, Callback<QList<Chatting::Item>>::permanent([member](const QList<Chatting::Item>& page) {
-            PopupCreator::CreatePopup<Popup_UGUI_Chatroom>()->Init(member, page);
-        }));
+        member->userGUID, 1,
+        Callback<QList<Chatting::Item>>::permanent(
+            [member, asked = AskedFrom(from)](const QList<Chatting::Item>& page) {
+                if (!asked.isLeft())
+                    PopupCreator::CreatePopup<Popup_UGUI_Chatroom>()->Init(member, page);
+            }));
 }
 
 void Popup_UGUI_Chatroom::Init(const MemberItemPtr& member, const QList<Chatting::Item>& newestFirst) {

@@ -65,8 +65,8 @@ public:
     static constexpr double FirstCheck = 10;
     static constexpr double CheckEvery = 20;
 
-    /// Asks for the newest page and opens the room with it.
-    static void Create(const MemberItemPtr& member);
+    /// Asks for the newest page and opens the room with it, over `from` where a screen asks for it.
+    static void Create(const MemberItemPtr& member, const PopupBaseImpl* from = nullptr);
     void Init(const MemberItemPtr& member, const QList<Chatting::Item>& newestFirst);
 
     Q_INVOKABLE void OnSubmit(const QString& text);

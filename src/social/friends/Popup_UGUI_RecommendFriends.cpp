@@ -22,9 +22,12 @@ constexpr int LowLevel = 5;
 
 void Popup_UGUI_RecommendFriends::Create() {
     const bool tutorialFinished = MyAccount::HasFlag(UserInfoExFlag::TutorialFinished);
-    Packet::Room::FriendRoomCountRequest(
-        Callback<std::shared_ptr<ThPacket::Room::FriendRoomCountAck>>::permanent([tutorialFinished](const auto& ack) {
-            if (!ack)
+    const QByteArray learner = MyAccount::UserGUID();
+    // Asked in the background on arrival at home: the answers may come after the learner has signed out, and neither
+    // their count of rooms nor learners offered on it are the next learner's.
+    Packet::Room::FriendRoomCountRequest(Callback<std::shared_ptr<ThPacket::Room::FriendRoomCountAck>>::permanent(
+        [tutorialFinished, learner](const auto& ack) {
+            if (!ack || !MyAccount::Util::IsStillSignedIn(learner))
                 return;
             MyAccount::CurrentTotalFriendRoomCount() = ack->roomCount;
             if (SceneController::Instance().GetLastSceneName() != "Start" || !tutorialFinished ||
@@ -38,8 +41,8 @@ void Popup_UGUI_RecommendFriends::Create() {
                 return;
             Packet::StudyMember::TodayRecommendedMemberReq(
                 Callback<std::shared_ptr<ThPacket::StudyMember::TodayRecommendedMemberAck_Bin>>::permanent(
-                    [](const auto& today) {
-                        if (!today || *today->count <= 0)
+                    [learner](const auto& today) {
+                        if (!today || *today->count <= 0 || !MyAccount::Util::IsStillSignedIn(learner))
                             return;
                         try {
                             Show(ProtocolUtil::GetList(today->memberData, today->count, &ProtocolUtil::GetMemberItem));

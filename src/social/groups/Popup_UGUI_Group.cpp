@@ -42,6 +42,8 @@ QString sentMessage(const QString& text) {
 
 // The main tab.
 
+MyStudyGroupMain::MyStudyGroupMain(PopupBaseImpl* screen) : QObject(screen), m_screen(screen) {}
+
 void MyStudyGroupMain::Init(const MyStudyGroupInfoPtr& info) {
     if (!info)
         return;
@@ -106,7 +108,7 @@ void MyStudyGroupMain::OnSubmitIntroduction(const QString& text) {
 }
 
 void MyStudyGroupMain::OnClickManage() {
-    Popup_UGUI_GroupManage::Create();
+    Popup_UGUI_GroupManage::Create(m_screen);
 }
 
 void MyStudyGroupMain::OnClickLeave() {
@@ -393,7 +395,7 @@ void Popup_UGUI_Group::OnClickCreate() {
 }
 
 void Popup_UGUI_Group::OnClickRanking() {
-    Popup_UGUI_GroupRank::Create();
+    Popup_UGUI_GroupRank::Create(this);
 }
 
 /// A withdrawn request shows the recommended groups again as they came, without asking for them anew.

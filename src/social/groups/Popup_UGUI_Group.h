@@ -34,7 +34,7 @@ class MyStudyGroupMain : public QObject {
 public:
     static constexpr int MessageLimit = 400;
 
-    explicit MyStudyGroupMain(QObject* parent) : QObject(parent) {}
+    explicit MyStudyGroupMain(PopupBaseImpl* screen);
 
     void Init(const MyStudyGroupInfoPtr& info);
     void SetNotice(const QString& text);
@@ -57,6 +57,7 @@ signals:
     void changed();
 
 private:
+    const PopupBaseImpl* m_screen;
     Portrait m_portrait{this};
     QString m_groupName;
     QString m_leaderName;

@@ -19,6 +19,7 @@
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -52,27 +53,29 @@ QString nicknameOf(const MemberItemPtr& member) {
 } // namespace
 
 /// A learner who has handed the group over on another device is answered as one who leads none: the group's popup
-/// shows them as the member that they are now.
-void Popup_UGUI_GroupManage::Create() {
-    StudyGroupAdminInfoReq(Callback<InfoPtr>::permanent([](const InfoPtr& info) {
-        if (!info)
+/// shows them as the member that they are now. No busy sign holds `from` while it asks: once the learner has gone on
+/// from it, the answers open nothing.
+void Popup_UGUI_GroupManage::Create(const PopupBaseImpl* from) {
+    StudyGroupAdminInfoReq(Callback<InfoPtr>::permanent([asked = AskedFrom(from)](const InfoPtr& info) {
+        if (!info || asked.isLeft())
             return;
         if (!info->reviewOption.isSet()) {
             Popup_UGUI_Group::ShowAnew();
             return;
         }
-        StudyGroupJoinMemberReq(Callback<RequestsPtr>::permanent([info](const RequestsPtr& requests) {
-            if (!requests)
+        StudyGroupJoinMemberReq(Callback<RequestsPtr>::permanent([info, asked](const RequestsPtr& requests) {
+            if (!requests || asked.isLeft())
                 return;
-            StudyGroupAdminMemberReq(Callback<MembersPtr>::permanent([info, requests](const MembersPtr& members) {
-                if (!members)
-                    return;
-                if (!members->memberItems.isSet())
-                    Popup_UGUI_Group::ShowAnew();
-                else
-                    PopupCreator::CreatePopup<Popup_UGUI_GroupManage>()->Init(TabType::Members, info, requests,
-                                                                              members);
-            }));
+            StudyGroupAdminMemberReq(
+                Callback<MembersPtr>::permanent([info, requests, asked](const MembersPtr& members) {
+                    if (!members || asked.isLeft())
+                        return;
+                    if (!members->memberItems.isSet())
+                        Popup_UGUI_Group::ShowAnew();
+                    else
+                        PopupCreator::CreatePopup<Popup_UGUI_GroupManage>()->Init(TabType::Members, info, requests,
+                                                                                  members);
+                }));
         }));
     }));
 }

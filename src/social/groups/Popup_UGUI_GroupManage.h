@@ -35,7 +35,7 @@ public:
     using MembersPtr = std::shared_ptr<ThPacket::StudyGroup::StudyGroupAdminMemberAck>;
 
     /// Asks for the group's settings, its requests and its members, then opens the popup.
-    static void Create();
+    static void Create(const PopupBaseImpl* from);
 
     void Init(TabType type, const InfoPtr& info, const RequestsPtr& info1, const MembersPtr& info2);
 

@@ -6,15 +6,17 @@
 #include "protocol/StudyGroup.h"
 #include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
-void Popup_UGUI_GroupRank::Create() {
+void Popup_UGUI_GroupRank::Create(const PopupBaseImpl* from) {
     using namespace Packet::StudyGroup;
-    StudyGroupRankingReq(Callback<WeeklyPtr>::permanent([](const WeeklyPtr& weekly) {
-        if (!weekly)
+    // No busy sign holds the screen meanwhile: the learner may have gone back, or on to a lesson.
+    StudyGroupRankingReq(Callback<WeeklyPtr>::permanent([asked = AskedFrom(from)](const WeeklyPtr& weekly) {
+        if (!weekly || asked.isLeft())
             return;
-        StudyGroupHonorRankingReq(Callback<HonorPtr>::permanent([weekly](const HonorPtr& honor) {
-            if (honor)
+        StudyGroupHonorRankingReq(Callback<HonorPtr>::permanent([weekly, asked](const HonorPtr& honor) {
+            if (honor && !asked.isLeft())
                 PopupCreator::CreatePopup<Popup_UGUI_GroupRank>()->Init(Tab::Weekly, weekly, honor);
         }));
     }));

@@ -25,7 +25,8 @@ public:
     using HonorPtr = std::shared_ptr<ThPacket::StudyGroup::StudyGroupHonorRankingAck>;
 
     /// Asks for both rankings, then opens the popup.
-    static void Create();
+    /// Opens over `from` once the server has answered, unless the learner has gone on meanwhile.
+    static void Create(const PopupBaseImpl* from);
 
     /// Keeps each answer given and shows the tab.
     void Init(Tab type, const WeeklyPtr& weeklyInfo, const HonorPtr& honorInfo);

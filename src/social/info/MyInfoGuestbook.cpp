@@ -27,7 +27,7 @@
 
 #include <cmath>
 
-MyInfoGuestbook::MyInfoGuestbook(QObject* parent) : QObject(parent) {}
+MyInfoGuestbook::MyInfoGuestbook(PopupBaseImpl* screen) : QObject(screen), m_screen(screen) {}
 
 /// A float holds about seven digits: 0.7 is 0.699999988 once widened. The fraction is first taken to the millionth it
 /// stands for, and then cut to the thousandth, so that 0.7 shows 70.0 and 0.99999 shows 99.9.
@@ -161,7 +161,7 @@ void MyInfoGuestbook::OnSubmitPost(const QString& text) {
 }
 
 void MyInfoGuestbook::OnClickChat() {
-    Popup_UGUI_Chatroom::Create(m_userInfo->MemberItem);
+    Popup_UGUI_Chatroom::Create(m_userInfo->MemberItem, m_screen);
 }
 
 void MyInfoGuestbook::OnClickJoinGroup() {

@@ -7,6 +7,8 @@
 #include "social/info/UserInfoData.h"
 #include "social/posts/BoardListItem.h"
 
+class PopupBaseImpl;
+
 namespace ThPacket::Board {
 struct GuestBookAck;
 }
@@ -42,7 +44,7 @@ public:
     static constexpr int PostLimit = 80;
     static constexpr int MentionLimit = 100;
 
-    explicit MyInfoGuestbook(QObject* parent);
+    explicit MyInfoGuestbook(PopupBaseImpl* screen);
 
     void Init(const UserInfoDataPtr& userInfo);
     void RefreshData();
@@ -86,6 +88,7 @@ private:
     bool isBlocked() const;
 
     UserInfoDataPtr m_userInfo;
+    const PopupBaseImpl* m_screen;
     Portrait m_portrait{this};
     MixAvatarController m_avatar{this};
     PostList m_posts{PostKind::Guestbook, PostLimit, this};

@@ -8,6 +8,7 @@
 #include "protocol/User.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -22,9 +23,9 @@ void Popup_UGUI_MyInfo::Create(const QByteArray& userGUID, TabType tab) {
     auto info =
         std::make_shared<UserInfoData>(UserInfoData{.UserGUID = userGUID, .IsMe = MyAccount::Util::IsMe(userGUID)});
     if (info->IsMe) {
-        Packet::User::MyUserInfoReq(
-            Callback<std::shared_ptr<ThPacket::User::MyUserInfoAck>>::permanent([info, tab](const auto& ack) {
-                if (!ack)
+        Packet::User::MyUserInfoReq(Callback<std::shared_ptr<ThPacket::User::MyUserInfoAck>>::permanent(
+            [info, tab, asked = AskedFrom()](const auto& ack) {
+                if (!ack || asked.isLeft())
                     return;
                 info->MemberItem = MyAccount::Member();
                 info->TodayVisit = ack->todayVisit;
@@ -38,29 +39,31 @@ void Popup_UGUI_MyInfo::Create(const QByteArray& userGUID, TabType tab) {
             }));
         return;
     }
-    Packet::User::OtherUserInfoReq(
-        userGUID, Callback<std::shared_ptr<ThPacket::User::OtherUserInfoAck>>::permanent([info, tab](const auto& ack) {
-            if (!ack)
-                return;
-            // The learner has left since their name was shown, or the id that a link or a push named is nobody's.
-            if (!ack->memberItem.ptr()) {
-                Popup_ToastMessage::showString("profile_gone");
-                return;
-            }
-            info->MemberItem = ack->memberItem.ptr();
-            info->TodayVisit = ack->todayVisit;
-            info->TotalVisit = ack->totalVisit;
-            info->LatestLoginTime = ack->latestLoginTime;
-            info->FriendState = ack->friendState;
-            info->OnlyFriendGuestBook = ack->onlyFriendGuestBook;
-            info->Mention = ack->mention;
-            info->ChattingNewCount = ack->chattingNewCount;
-            info->OpenGuestBook = ack->openGuestBook;
-            info->GroupGUID = ack->groupGUID;
-            info->ContentsInfos = ack->contentsInfoList;
-            info->Reported = ack->reported;
-            Create(info, tab);
-        }));
+    // A failed try lets touches through while it goes again: the answer may find the learner gone on.
+    const auto open = [info, tab, asked = AskedFrom()](const std::shared_ptr<ThPacket::User::OtherUserInfoAck>& ack) {
+        if (!ack || asked.isLeft())
+            return;
+        // The learner has left since their name was shown, or the id that a link or a push named is nobody's.
+        if (!ack->memberItem.ptr()) {
+            Popup_ToastMessage::showString("profile_gone");
+            return;
+        }
+        info->MemberItem = ack->memberItem.ptr();
+        info->TodayVisit = ack->todayVisit;
+        info->TotalVisit = ack->totalVisit;
+        info->LatestLoginTime = ack->latestLoginTime;
+        info->FriendState = ack->friendState;
+        info->OnlyFriendGuestBook = ack->onlyFriendGuestBook;
+        info->Mention = ack->mention;
+        info->ChattingNewCount = ack->chattingNewCount;
+        info->OpenGuestBook = ack->openGuestBook;
+        info->GroupGUID = ack->groupGUID;
+        info->ContentsInfos = ack->contentsInfoList;
+        info->Reported = ack->reported;
+        Create(info, tab);
+    };
+    Packet::User::OtherUserInfoReq(userGUID,
+                                   Callback<std::shared_ptr<ThPacket::User::OtherUserInfoAck>>::permanent(open));
 }
 
 void Popup_UGUI_MyInfo::Create(const UserInfoDataPtr& userInfo, TabType tab) {

@@ -32,6 +32,23 @@ QString hangulLetters(const QString& text) {
     return Hangul::Disassemble(ToExampleText(text));
 }
 
+/// The scores of the spoken words as scores of the words of the sentence as written, which a hyphen, a number or a mark
+/// standing alone keeps from being the same: each written word has the lowest score of the spoken words that it is
+/// made of, and one that is not said, such as a lone dash, is not marked down.
+QList<Speech::WordsItem> inWrittenWords(const QString& sentence, const QList<Speech::WordsItem>& spoken) {
+    if (spoken.isEmpty())
+        return spoken;
+    const QList<qsizetype> writtenOf = SpokenText::writtenWordOf(sentence);
+    QList<Speech::WordsItem> written(sentence.count(u' ') + 1);
+    for (Speech::WordsItem& word : written)
+        word.AccuracyScore = 100;
+    for (qsizetype word = 0; word < std::min(spoken.size(), writtenOf.size()); ++word) {
+        float& score = written[writtenOf[word]].AccuracyScore;
+        score = std::min(score, spoken[word].AccuracyScore);
+    }
+    return written;
+}
+
 } // namespace
 
 QString STTComparison::WrongInfo::ToString() const {
@@ -44,6 +61,8 @@ ResultType STTComparison::Comparison2(const QString& originalText, const QString
     const bool isKorean = AppConfig::isKoreanEdition();
     const auto grade = isKorean ? compareHangul(originalText, sttText, correctionFactor)
                                 : compareKeys(originalText, sttText, correctionFactor);
+    QList<Speech::WordsItem>& words = ScoreResult.NBest.first().Words;
+    words = inWrittenWords(originalText, words);
     return grade.value_or(ResultType::Good);
 }
 

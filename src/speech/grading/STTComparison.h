@@ -30,7 +30,8 @@ public:
     QList<WrongInfo> wrongChunkIndexList;
     /// The distance between the phonetic keys of the two texts, over the length of the sentence's.
     float WordErrorRate = 0;
-    /// One alternative, with the overall accuracy and a score for each word of the sentence.
+    /// One alternative, with the overall accuracy and a score for each word of the sentence: after `Comparison2`, of
+    /// the sentence as written, parted at its spaces, and after `Comparison`, of the normalised sentence.
     Speech::ScoreResult ScoreResult{.NBest = {{}}};
 
 private:

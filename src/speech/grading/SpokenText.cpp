@@ -41,10 +41,14 @@ QString adoptForms(const QString& sentence, QString heard, std::span<const Conve
     return heard;
 }
 
-QString inPlainWords(const QString& text) {
+/// Numbers and months in words, in lower case.
+QString spelledOut(const QString& text) {
     using ConvertNumberToWordsExtension::ConvertToNumberWords;
-    const QString spelledOut = ConvertToNumberWords(ConvertToNumberWords(MonthExtension::ConvertToMonthFullName(text)));
-    return StringExtension::ToExampleText(spelledOut.toLower());
+    return ConvertToNumberWords(ConvertToNumberWords(MonthExtension::ConvertToMonthFullName(text))).toLower();
+}
+
+QString inPlainWords(const QString& text) {
+    return StringExtension::ToExampleText(spelledOut(text));
 }
 
 /// Both sides are compared word by word, so what is not said goes: a hyphen parts its words, and the marks inside a
@@ -80,6 +84,19 @@ QString normalizeSentence(const QString& originalText) {
 QString normalizeHeard(const QString& originalText, const QString& sttText) {
     const QString adopted = ConvertQuotes(originalText, ConvertRanking(originalText, sttText));
     return ConvertMeasure(inSpokenWords(inPlainWords(adopted)));
+}
+
+QList<qsizetype> writtenWordOf(const QString& sentence) {
+    // Each written word is brought to spoken words on its own; only the marks at the very end of the sentence are
+    // dropped as a whole, and no written word follows them.
+    QList<qsizetype> written;
+    const QStringList words = sentence.split(u' ');
+    for (qsizetype word = 0; word < words.size(); ++word) {
+        const QString spoken = inSpokenWords(spelledOut(words[word]));
+        if (!spoken.isEmpty())
+            written.insert(written.size(), spoken.count(u' ') + 1, word);
+    }
+    return written;
 }
 
 QStringList keysOf(const QString& text, QString (*encode)(const QString& word)) {

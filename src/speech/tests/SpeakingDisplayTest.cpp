@@ -1,5 +1,6 @@
 #include "core/AppConfig.h"
 #include "core/DataFolder.h"
+#include "lesson/helpers/SpeechColors.h"
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
 #include "protocol/Login.h"
@@ -11,6 +12,7 @@
 #include "support/FullDisk.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <sys/resource.h>
 
 namespace {
@@ -62,6 +64,67 @@ TEST_F(SpeakingDisplay, AFailureMarksItsWrongWordsFromTheSpaceBeforeThemAndAllTh
     for (const auto& [text, wrong, inBase] : cases) {
         sentence.SetWrongText(text, ResultType::Fail, wrong);
         EXPECT_EQ(sentence.markup(), "<color=#23264a>" + inBase + "</color>") << text;
+    }
+}
+
+/// Sentences graded in spoken words, where a hyphen parts a word and a number is spelled out, with the words as shown
+/// that were misheard.
+const struct {
+    const char* sentence;
+    const char* heard;
+    QStringList wrong;
+} Misheard[] = {
+    {"The old cat sat here.", "the old dog sat here", {"cat"}},
+    {"The well-known cat sat here.", "the well known dog sat here", {"cat"}},
+    {"A well-known cat sat here.", "a gold plated cat sat here", {"well-known"}},
+    {"The well-known cat sat here.", "the well rug cat sat here", {"well-known"}},
+    {"I have 21 cats at home.", "i have twenty one dogs at home", {"cats"}},
+    {"I have 21 cats at home.", "i have thirty five cats at home", {"21"}},
+    {"I have 21 cats at home.", "i have thirty one cats at home", {"21"}},
+    {"My 21 well-known cats sleep in boxes.", "my twenty one well known dogs sleep in boxes", {"cats"}},
+    {"We met - 35 of us - at noon today.", "we met thirty five of us at noon yesterday", {"today."}},
+};
+
+QStringList captured(const QRegularExpression& pattern, const QString& text) {
+    QStringList found;
+    for (const QRegularExpressionMatch& match : pattern.globalMatch(text))
+        found.append(match.captured(1));
+    return found;
+}
+
+/// The wrong words are coloured where they stand in the sentence as it is shown.
+TEST_F(SpeakingDisplay, TheWordsColouredWrongAreThoseThatWereMisheard) {
+    // A failure colours its wrong words red or orange, and all that follows the last of them orange.
+    static const QRegularExpression span("<color=#(?:923E45|ff7f00)> ?([^<]*)</color>");
+    SpokenSentence sentence;
+    STTComparison comparison;
+    for (const auto& [text, heard, wrong] : Misheard) {
+        comparison.Comparison2(text, heard, 0);
+        sentence.SetWrongText(text, ResultType::Fail, comparison.wrongChunkIndexList);
+        QStringList coloured = captured(span, sentence.markup());
+        coloured.removeLast();
+        EXPECT_EQ(coloured, wrong) << text << "\n" << sentence.markup().toStdString();
+    }
+
+    // A written word is wholly wrong if any of its parts was, however near the others came.
+    comparison.Comparison2("A well-known cat sat here.", "a bell rug cat sat here", 0);
+    ASSERT_EQ(comparison.wrongChunkIndexList, (QList<STTComparison::WrongInfo>{{1, NotBad}, {2, Wrong}}));
+    sentence.SetWrongText("A well-known cat sat here.", ResultType::Fail, comparison.wrongChunkIndexList);
+    EXPECT_TRUE(sentence.markup().contains("<color=#923E45> well-known</color>")) << sentence.markup().toStdString();
+}
+
+/// The phone's own grading scores the words of the sentence as it is written, as the transcript and the replay show
+/// it: a written word made of several spoken ones has the lowest of their scores, and a mark that is not said is right.
+TEST_F(SpeakingDisplay, ThePhonesWordScoresFallOnTheWordsAsWritten) {
+    // The weakest of the score bands.
+    static const QRegularExpression weak("<color=#BF3C24>([^<]*)</color>");
+    STTComparison comparison;
+    for (const auto& [sentence, heard, wrong] : Misheard) {
+        comparison.Comparison2(sentence, heard, 0);
+        const QList<Speech::WordsItem> words = comparison.ScoreResult.ResultWords();
+        EXPECT_EQ(words.size(), QString(sentence).count(u' ') + 1) << sentence;
+        const QString markup = LearningExtensions::ToSpeechResultColor(sentence, words, false);
+        EXPECT_EQ(captured(weak, markup), wrong) << sentence << "\n" << markup.toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/Random.h"
 #include "engine/GameClock.h"
 #include "lesson/helpers/SpeechColors.h"
+#include "speech/grading/SpokenText.h"
 #include "ui/theme/ColorManager.h"
 
 namespace {
@@ -20,6 +21,23 @@ QString colored(const QString& text, const QString& color) {
 
 using LearningExtensions::ReadingColor;
 using LearningExtensions::UnreadColor;
+
+/// The wrong words, which count the words of the sentence as it is spoken, moved to the words of the sentence as it is
+/// written. A written word of which any part was wrong is wrong once, and wholly wrong if any part was. An index past
+/// the sentence's end marks no word.
+QList<STTComparison::WrongInfo> inWrittenWords(const QString& text, const QList<STTComparison::WrongInfo>& wrongWords) {
+    const QList<qsizetype> written = SpokenText::writtenWordOf(text);
+    QList<STTComparison::WrongInfo> moved;
+    for (STTComparison::WrongInfo wrong : wrongWords) {
+        wrong.Index = wrong.Index >= 0 && wrong.Index < written.size() ? int(written[wrong.Index]) : -1;
+        const auto same = std::ranges::find(moved, wrong.Index, &STTComparison::WrongInfo::Index);
+        if (wrong.Index < 0 || same == moved.end())
+            moved.append(wrong);
+        else if (wrong.Type == STTComparison::WrongType::Wrong)
+            same->Type = wrong.Type;
+    }
+    return moved;
+}
 
 } // namespace
 
@@ -90,6 +108,7 @@ void SpokenSentence::SetWrongText(const QString& text, ResultType grade, QList<S
     if (grade == ResultType::Perfect || wrongWords.isEmpty())
         return show(colored(isFail ? colored(text, Red) : text, base));
     const qsizetype wordCount = text.count(' ') + 1;
+    wrongWords = inWrittenWords(text, wrongWords);
     if (!isFail)
         wrongWords.resize(1 + Random::index(wrongWords.size()));
     // The entries are taken from the front, never more of them than the sentence has words.

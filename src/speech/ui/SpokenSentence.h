@@ -30,7 +30,8 @@ public:
     /// Lights up as many words as were heard, or as many characters if it was one word. It counts and does not
     /// compare, and the lit part only grows. Speech of which nothing was understood moves it on slowly.
     void SetPartialText(QString heard);
-    /// Shows the whole text with the words marked that the recogniser did not hear rightly.
+    /// Shows the whole text with the words marked that the recogniser did not hear rightly. The wrong words count the
+    /// words of the text as grading speaks it, and each marks the written word that it comes from.
     void SetWrongText(const QString& text, ResultType grade, QList<STTComparison::WrongInfo> wrongWords);
     /// Colours the words by their assessment and underlines the weak ones.
     void showScores(const QList<Speech::WordsItem>& words);

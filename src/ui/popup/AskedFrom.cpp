@@ -23,13 +23,28 @@ AskedFrom::AskedFrom() {
     if (!Engine::exists())
         return;
     m_scene = Engine::scenes().activeScene();
+    m_loads = Engine::scenes().loadsStarted();
     m_presses = PopupBaseManager::Instance().presses();
+}
+
+AskedFrom::AskedFrom(const PopupBaseImpl* screen) : AskedFrom() {
+    m_screen = screen;
+    m_hasScreen = screen != nullptr;
+}
+
+bool AskedFrom::isSceneLeft() const {
+    if (!Engine::exists())
+        return false;
+    const SceneManager& scenes = Engine::scenes();
+    return m_scene.data() != scenes.activeScene() || m_loads != scenes.loadsStarted();
 }
 
 bool AskedFrom::isLeft() const {
     if (!Engine::exists())
         return false;
-    if (m_scene.data() != Engine::scenes().activeScene())
+    if (isSceneLeft())
+        return true;
+    if (m_hasScreen && (!m_screen || m_screen->isClosing()))
         return true;
     // What stood in front may have gone by itself, leaving what stood under it or home: only a screen that opened
     // since and is still open tells that the learner went there, and only if they touched something between the ask

@@ -568,6 +568,39 @@ TEST_F(Popups, AnAnswerFindsTheLearnerGoneOnOnlyToAScreenTheyOpenedSinceTheAsk) 
     }
 }
 
+// An answer asked for from a screen finds the learner gone once that screen goes, as they go back from it, though
+// nothing opened since.
+TEST_F(Popups, AnAnswerAskedFromAScreenFindsTheLearnerGoneOnceThatScreenCloses) {
+    for (const bool atOnce : {false, true}) {
+        First* first = PopupCreator::CreatePopup<First>();
+        const AskedFrom asked(first);
+        PopupCreator::CreatePopup<Second>();
+        EXPECT_FALSE(asked.isLeft()) << "a screen that came by itself over it";
+        atOnce ? first->closeImmediately() : first->close();
+        EXPECT_TRUE(asked.isLeft()) << (atOnce ? "gone" : "closing");
+        PopupBaseManager::ClearAllImmediate();
+    }
+    // A screen that is not there to name, as a part asked from outside any, leaves the plain form.
+    const AskedFrom unnamed(nullptr);
+    EXPECT_FALSE(unnamed.isLeft()) << "no screen named";
+}
+
+// A load under way counts as leaving the scene already: the loading screen and a frame pass before the scene changes,
+// and an answer in between would open over what is about to go.
+TEST_F(Popups, AnAnswerFindsTheLearnerGoneOnOnceALoadHasStartedBeforeTheSceneChanges) {
+    Engine::scenes().add<Scene>("Building");
+    Engine::scenes().LoadScene("Building");
+    step();
+    const AskedFrom asked;
+    const AskedFrom fromScreen(PopupCreator::CreatePopup<First>());
+    EXPECT_FALSE(asked.isSceneLeft());
+    Engine::scenes().markLoadStarted();
+    EXPECT_TRUE(asked.isSceneLeft());
+    EXPECT_TRUE(asked.isLeft());
+    EXPECT_TRUE(fromScreen.isLeft()) << "though the screen it was asked from is still open";
+    EXPECT_FALSE(AskedFrom().isSceneLeft()) << "asked once the load had started";
+}
+
 } // namespace
 
 #include "PopupTest.moc"

@@ -218,20 +218,33 @@ void Popup_Account::OnClickOk() {
 void Popup_Account::sendProfile(const Callback<>& onSuccess) {
     const auto& setup = AccountSetup::Instance();
     const bool isPolicyOnly = m_Type == Type::UpdatePolicy || m_Type == Type::AgreePolicy;
-    Packet::Login::UserInfoCompleteReq(isPolicyOnly ? QString() : m_nickname, setup.RecommenderCode,
-                                       isPolicyOnly ? 0 : setup.Yearofbirth, setup.ThirdPartyOffer, setup.Region,
-                                       {this, [this, onSuccess](const auto& ack) {
+    const QString nickname = isPolicyOnly ? QString() : m_nickname;
+    Packet::Login::UserInfoCompleteReq(nickname, setup.RecommenderCode, isPolicyOnly ? 0 : setup.Yearofbirth,
+                                       setup.ThirdPartyOffer, setup.Region,
+                                       {this, [this, onSuccess, nickname](const auto& ack) {
                                             if (ack->success)
                                                 onSuccess();
                                             else
-                                                onNicknameTaken();
+                                                onProfileRefused(nickname);
                                         }});
 }
 
-void Popup_Account::onNicknameTaken() {
-    m_nicknameCheck = StringTable::GetString("already_exist_nickname");
+/// The answer says only that the profile was refused, and with a name to give that can only be for the name: it was
+/// free when it was checked, so the server is asked whether another learner has taken it since. Until it answers, and
+/// if it never does, the name is shown as refused.
+void Popup_Account::onProfileRefused(const QString& nickname) {
+    if (nickname.isEmpty() || !m_isNicknameShown)
+        return;
     m_IsCompletedNickName = false;
+    m_nicknameCheck = StringTable::GetString("nickname_refused");
     emit changed();
+    const auto tell = [this, nickname](const std::shared_ptr<ThPacket::User::ExistNicknameAck>& ack) {
+        if (nickname != m_nickname || !ack->exist)
+            return; // The learner has typed on, or the name breaks a rule of the server's own.
+        m_nicknameCheck = StringTable::GetString("already_exist_nickname");
+        emit changed();
+    };
+    Packet::User::ExistNicknameReq(nickname, {this, tell});
 }
 
 void Popup_Account::completeInGame() {

@@ -82,8 +82,8 @@ signals:
 
 private:
     void onNicknameChecked(const QString& nickname, bool isTaken);
-    /// Another learner took the nickname between its check and the submit.
-    void onNicknameTaken();
+    /// The server refused the profile: another learner took the nickname since its check, or a rule of its own bars it.
+    void onProfileRefused(const QString& nickname);
     void sendProfile(const Callback<>& onSuccess);
     void completeInGame();
     void completeBeforeGame();
