@@ -5,7 +5,8 @@
 // chances, and gold keys; the draw is the day's, the same for everyone.
 // The attendance event of the home screen runs through a learner's first cycle: its days are those attendances.
 // The first contents information of a week later than the last one the learner was told of says that a new week has
-// begun, once; a learner's first week is not one. The weeks are those of the weekly tables.
+// begun, once; a learner's first week is not one. The weeks begin on Monday of the learner's own calendar, as the
+// report card's do.
 
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
@@ -41,9 +42,10 @@ constexpr Sql WeekTable = R"(
     );
 )";
 /// A learner who came before the weeks were told of is no newcomer: the week of their last attendance counts as told.
-/// A day of the service's calendar is a Julian day, and 2,440,588 that of 1 January 1970, where the weeks count from.
-constexpr Sql WeeksSoFar = "INSERT INTO week_notices SELECT learner_id, (last_day - 2440588 + 3) / 7 "
-                           "FROM attendance_cycles";
+void weeksSoFar(Database& db) {
+    for (const auto& [learner, lastDay] : db.rows<qint64, qint64>("SELECT learner_id, last_day FROM attendance_cycles"))
+        db.run("INSERT INTO week_notices VALUES (?, ?)", learner, Weeks::weekOf(QDate::fromJulianDay(lastDay)));
+}
 
 constexpr int PointsAnAttendance = 10;
 constexpr int ChestGoldKeys = 5;
@@ -112,9 +114,10 @@ void addAttendance(Call& call, ThPacket::Login::ContentsInfoAck& info) {
         info.contentsNoticeFlag = *info.contentsNoticeFlag | (1 << int(ContentsNoticeFlag::AttendanceEvent));
 }
 
-/// Asks first, so that a sign-in within a week that has been told writes nothing.
+/// The week is that of the learner's own day, as the report card's is. Asks first, so that a sign-in within a week
+/// that has been told writes nothing.
 void tellOfNewWeek(Call& call, ThPacket::Login::ContentsInfoAck& info) {
-    const qint64 week = Weeks::thisWeek();
+    const qint64 week = Weeks::weekOf(call.me().today());
     const auto told = call.db.value<qint64>("SELECT week FROM week_notices WHERE learner_id = ?", call.me().id);
     if (told && *told >= week)
         return;
@@ -178,7 +181,7 @@ void runCommand(Call& call, QACommand& command) {
 } // namespace
 
 void serveAttendance(Router& router) {
-    router.tables("AttendanceRewards", {Tables, WeekTable, WeeksSoFar});
+    router.tables("AttendanceRewards", {Tables, WeekTable, &weeksSoFar});
     router.when(&addAttendance);
     router.when(&tellOfNewWeek);
     router.when(&runCommand);
