@@ -615,6 +615,8 @@ TEST_F(MyProfile, ALearnerOutsideTheSevenDayPlansTrialIsNotToldOfItsEnd) {
     app.signIn();
     comeBackOn({2027, 3, 8});
     app.closeAttendance();
+    app.closeFriendsNews();
+    app.closeWeeklyReport(); // the next Monday begins a new week
     ASSERT_TRUE(MyAccount::HasFlag(ContentsNoticeFlag::SevenDaysPlanEnd)) << "the server tells of the first week's end";
     app.reloadHome();
     app.waitUntil([] { return !MyAccount::HasFlag(ContentsNoticeFlag::SevenDaysPlanEnd); }, "the notice to be read");
