@@ -604,8 +604,19 @@ void JourneyDriver::closeFriendsNews() {
 }
 
 void JourneyDriver::closeWeeklyReport() {
-    waitFor("Popup_UGUI_ReportCard");
-    closeByTap("Popup_UGUI_ReportCard", "bt_Close");
+    // The friends' news, asked for on the same arrival, opens before the card or after it, as their answers came.
+    const auto isNewsShown = [this] { return isShown("Popup_UGUI_FriendsNews"); };
+    bool isCardClosed = false;
+    while (!isCardClosed || stepUntil(isNewsShown, 1)) {
+        waitUntil([&] { return isNewsShown() || isCardClosed || isShown("Popup_UGUI_ReportCard"); },
+                  "the week's report card");
+        if (isNewsShown()) {
+            closeFriendsNews();
+        } else if (!isCardClosed) {
+            closeByTap("Popup_UGUI_ReportCard", "bt_Close");
+            isCardClosed = true;
+        }
+    }
 }
 
 void JourneyDriver::closeByTap(const QString& popup, const QString& button) {
