@@ -1,3 +1,6 @@
+#include "content/DownloadCachedPath.h"
+#include "content/FileCache.h"
+#include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
@@ -132,6 +135,58 @@ TEST_F(Groups, FoundingOwlsCostsItsPriceAndReopensAsTheLeadersGroupWhoseMarkAndD
     app.waitUntilGone("Popup_UGUI_Group");
     app.waitUntil([&] { return !db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls'"); }, "Owls gone");
     EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined));
+}
+
+TEST_F(Groups, AMarkTheServerRefusesShowsButIsNotCachedAsTheGroupsNextVersion) {
+    setGoldKeys(30);
+    found("Owls");
+    app.waitUntil([&] { return app.canTap("bt_Group"); }, "the group tab free again");
+    openGroups("JoinedUI");
+    app.tap("bt_Manage");
+    app.waitFor("Popup_UGUI_GroupManage");
+    app.tap("tg_Settings");
+    const QString cachePath = DownloadCachedPath::GroupPhotoCachedName(ObjectIdUtil::ToString(groupNamed("Owls")));
+    const QString file = app.dataFolder() + "/mark.png";
+    const auto pick = [&](Qt::GlobalColor colour) {
+        QImage mark(300, 300, QImage::Format_RGB32);
+        mark.fill(colour);
+        mark.save(file);
+        app.tap("bt_Photo");
+        PhotoRegisterController::Instance().onPicked(QUrl::fromLocalFile(file));
+    };
+
+    // As when the learner has just handed the group on: the server forbids the leader's work.
+    app.server.inject("StudyGroupMarkUploadNtf", {.status = 403});
+    pick(Qt::darkRed);
+    app.waitUntil([&] { return app.server.count("StudyGroupMarkUploadNtf") == 1; }, "the mark sent");
+    app.step(1);
+    const QImage shown = Popup_UGUI_GroupManage::Instance()->portrait()->texture();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixelColor(shown.rect().center()), QColor(Qt::darkRed)) << "shown at once";
+    EXPECT_FALSE(UtilDownload::IsCachedFile(cachePath, "1")) << "the refused mark is no version of the group's";
+
+    app.screenshot("GroupMarkRefused");
+    while (app.isShown("Popup_UGUI_MessageBox"))
+        app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_GroupManage");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Group");
+    openGroups("JoinedUI");
+    app.tap("bt_Manage");
+    app.waitFor("Popup_UGUI_GroupManage");
+    app.tap("tg_Settings");
+    pick(Qt::darkGreen);
+    app.waitUntil([&] { return db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls' AND photo_version = 1"); },
+                  "the mark on the server");
+    app.waitUntil([&] { return UtilDownload::IsCachedFile(cachePath, "1"); }, "the taken mark cached");
+    app.waitUntil(
+        [&] {
+            const QImage mark = Popup_UGUI_GroupManage::Instance()->portrait()->texture();
+            return !mark.isNull() && mark.pixelColor(mark.rect().center()) == QColor(Qt::darkGreen);
+        },
+        "the taken mark shown");
+    EXPECT_EQ(Popup_UGUI_Group::Instance()->MyStudyGroupInfo->photoVersion, 1);
 }
 
 TEST_F(Groups, ARequestToAReviewingGroupWaitsAndWithdrawingItShowsTheSameSuggestionsAgain) {
