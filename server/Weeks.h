@@ -2,6 +2,7 @@
 
 #include "core/WallClock.h"
 
+#include <QDate>
 #include <QtGlobal>
 
 // The clock of the weekly tables, rankings, exams and contests: a week turns on Monday at midnight in UTC+9.
@@ -17,9 +18,19 @@ inline qint64 today() {
     return (WallClock::unixSeconds() + ZoneSeconds) / SecondsADay;
 }
 
+/// The number of the week that holds a day numbered from 1 January 1970.
+inline qint64 weekOfDay(qint64 day) {
+    return (day + DaysFromThursdayToMonday) / 7;
+}
+
 /// This week's number, counted from the week of 1 January 1970.
 inline qint64 thisWeek() {
-    return (today() + DaysFromThursdayToMonday) / 7;
+    return weekOfDay(today());
+}
+
+/// The number of the week, counted as this week's, that holds a day of any zone's calendar, such as a learner's own.
+inline qint64 weekOf(QDate day) {
+    return weekOfDay(QDate(1970, 1, 1).daysTo(day));
 }
 
 } // namespace Server::Weeks

@@ -4,10 +4,14 @@
 // once: the game never says it has. The last day of the cycle also opens a chest once: rubies drawn by the table's
 // chances, and gold keys; the draw is the day's, the same for everyone.
 // The attendance event of the home screen runs through a learner's first cycle: its days are those attendances.
+// The first contents information of a week later than the last one the learner was told of says that a new week has
+// begun, once; a learner's first week is not one. The weeks begin on Monday of the learner's own calendar, as the
+// report card's do.
 
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
 #include "server/Router.h"
+#include "server/Weeks.h"
 #include "server/accounts/Chests.h"
 #include "server/accounts/Items.h"
 #include "server/accounts/QACommand.h"
@@ -30,6 +34,18 @@ constexpr Sql Tables = R"(
         is_chest_open INTEGER NOT NULL -- whether the chest of this cycle's last day has been opened
     );
 )";
+
+constexpr Sql WeekTable = R"(
+    CREATE TABLE week_notices (
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
+        week INTEGER NOT NULL -- the last week that the game was told of, or the learner's first
+    );
+)";
+/// A learner who came before the weeks were told of is no newcomer: the week of their last attendance counts as told.
+void weeksSoFar(Database& db) {
+    for (const auto& [learner, lastDay] : db.rows<qint64, qint64>("SELECT learner_id, last_day FROM attendance_cycles"))
+        db.run("INSERT INTO week_notices VALUES (?, ?)", learner, Weeks::weekOf(QDate::fromJulianDay(lastDay)));
+}
 
 constexpr int PointsAnAttendance = 10;
 constexpr int ChestGoldKeys = 5;
@@ -98,6 +114,18 @@ void addAttendance(Call& call, ThPacket::Login::ContentsInfoAck& info) {
         info.contentsNoticeFlag = *info.contentsNoticeFlag | (1 << int(ContentsNoticeFlag::AttendanceEvent));
 }
 
+/// The week is that of the learner's own day, as the report card's is. Asks first, so that a sign-in within a week
+/// that has been told writes nothing.
+void tellOfNewWeek(Call& call, ThPacket::Login::ContentsInfoAck& info) {
+    const qint64 week = Weeks::weekOf(call.me().today());
+    const auto told = call.db.value<qint64>("SELECT week FROM week_notices WHERE learner_id = ?", call.me().id);
+    if (told && *told >= week)
+        return;
+    call.db.run("REPLACE INTO week_notices VALUES (?, ?)", call.me().id, week);
+    if (told)
+        info.contentsNoticeFlag = *info.contentsNoticeFlag | (1 << int(ContentsNoticeFlag::NewWeeklyStart));
+}
+
 /// The day draws the chest, so that everyone who opens one that day finds the same.
 int drawnRubies() {
     const auto mixed = quint64(Learner::rewardDay().toJulianDay()) * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -153,8 +181,9 @@ void runCommand(Call& call, QACommand& command) {
 } // namespace
 
 void serveAttendance(Router& router) {
-    router.tables("AttendanceRewards", {Tables});
+    router.tables("AttendanceRewards", {Tables, WeekTable, &weeksSoFar});
     router.when(&addAttendance);
+    router.when(&tellOfNewWeek);
     router.when(&runCommand);
     router.on(&openChest, Router::Grants);
     router.on(&eventInfo);

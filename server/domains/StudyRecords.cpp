@@ -118,13 +118,15 @@ User::DashboardPageInfoAck dashboard(Call& call, const User::DashboardPageInfoRe
     return ack;
 }
 
-/// The figures of the period that holds today and, when asked, of the one before it.
+/// The figures of the period so far. A report that compares is the one that the new week's notice, a report's mail or
+/// push brings: the figures of the period just past, beside those of the one before it.
 User::LMSLogDataAck report(Call& call, const User::LMSLogDataReq& request) {
     const QDate today = call.me().today();
-    User::LMSLogDataAck ack{.datas = figuresOf(call, periodOf(request.type, today, 0)),
+    const int back = request.compareLastData ? 1 : 0;
+    User::LMSLogDataAck ack{.datas = figuresOf(call, periodOf(request.type, today, back)),
                             .lastDatas = QList<LMSLogDataPtr>{}};
     if (request.compareLastData)
-        ack.lastDatas = figuresOf(call, periodOf(request.type, today, 1));
+        ack.lastDatas = figuresOf(call, periodOf(request.type, today, back + 1));
     return ack;
 }
 

@@ -133,4 +133,51 @@ TEST(Loyalty, OnlyLearnersOfEnglishInKoreaCollectPointsAndEachLevelPaysOnce) {
     }
 }
 
+TEST_F(Attendance, ANewWeekIsToldAtItsFirstSignInOnceAndNotInTheFirstWeek) {
+    // A week begins on Monday at midnight where the learner is: 05:00 in UTC for a learner in UTC-5, and 15:00 on the
+    // Sunday before for one in UTC+9.
+    const struct {
+        QDateTime time;
+        int utcOffset;
+        bool isTold;
+        const char* why;
+    } arrivals[] = {
+        {QDateTime(QDate(2026, 5, 4), QTime(12, 0), Qt::UTC), -5, false, "the learner's first week"},
+        {QDateTime(QDate(2026, 5, 10), QTime(15, 0), Qt::UTC), -5, false, "Monday in UTC+9, the learner's Sunday"},
+        {QDateTime(QDate(2026, 5, 11), QTime(5, 0), Qt::UTC), -5, true, "the learner's Monday begins the second week"},
+        {QDateTime(QDate(2026, 5, 11), QTime(6, 0), Qt::UTC), -5, false, "told once"},
+        {QDateTime(QDate(2026, 5, 17), QTime(14, 59), Qt::UTC), 9, false, "still the second week"},
+        {QDateTime(QDate(2026, 5, 17), QTime(15, 0), Qt::UTC), 9, true, "the third week begins"},
+        {QDateTime(QDate(2026, 5, 17), QTime(16, 0), Qt::UTC), 9, false, "told once"},
+        {QDateTime(QDate(2026, 5, 22), QTime(12, 0), Qt::UTC), 9, false, "another day of that week"},
+        {QDateTime(QDate(2026, 6, 8), QTime(12, 0), Qt::UTC), 9, true, "after two weeks away, once"},
+        {QDateTime(QDate(2026, 6, 8), QTime(13, 0), Qt::UTC), 9, false, "told once"},
+    };
+    for (const auto& arrival : arrivals) {
+        server.setClock(arrival.time);
+        me.call(Login::AccountDataReq{.UTCDiffHour = arrival.utcOffset});
+        EXPECT_EQ(hasNotice(arrive(), ContentsNoticeFlag::NewWeeklyStart), arrival.isTold)
+            << arrival.why << " at " << arrival.time.toString(Qt::ISODate).toStdString() << " in UTC"
+            << arrival.utcOffset;
+    }
+}
+
+/// A server that kept attendances before it told of new weeks counts the week of each learner's last one as told.
+TEST_F(Attendance, AfterTheUpgradeALearnerWhoCameLastWeekIsToldOfThisOne) {
+    arrive();
+    const QDateTime tuesday(QDate(2026, 5, 12), QTime(12, 0), Qt::UTC); // of the next week
+    server.setClock(tuesday);
+    TestClient ben = TestClient::guest(server, "ben");
+    contentsInfo(ben);
+    server.stop();
+    Server::Database& db = server.db();
+    db.run("DROP TABLE week_notices");
+    db.run("UPDATE schema_versions SET version = version - 2 WHERE owner = 'AttendanceRewards'");
+    server.start();
+    server.setClock(tuesday);
+
+    EXPECT_TRUE(hasNotice(arrive(), ContentsNoticeFlag::NewWeeklyStart)) << "came last week";
+    EXPECT_FALSE(hasNotice(contentsInfo(ben), ContentsNoticeFlag::NewWeeklyStart)) << "came this week";
+}
+
 } // namespace

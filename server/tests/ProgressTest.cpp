@@ -198,5 +198,32 @@ TEST_F(Progress, TheCalendarMarksTheDaysOfComingAndOfReachingTheGoal) {
         << "one learner's days are their own";
 }
 
+TEST_F(Progress, AReportThatComparesIsOfThePeriodJustPastBesideTheOneBefore) {
+    server.setClock(QDateTime(QDate(2027, 3, 1), QTime(10, 0), Qt::UTC)); // a Monday
+    TestClient ana = TestClient::guest(server, "ana");
+    const QByteArray guid = ana.account()->memberItem->userGUID;
+    server.setClock(QDateTime(QDate(2027, 3, 3), QTime(10, 0), Qt::UTC));
+    ana.account();
+    server.db().run("INSERT INTO study_days SELECT id, ?, 600, 0 FROM learners WHERE guid = ?",
+                    QDate(2027, 3, 3).toJulianDay(), guid);
+    server.setClock(QDateTime(QDate(2027, 3, 8), QTime(10, 0), Qt::UTC)); // the next Monday
+    ana.account();
+
+    const auto figure = [](const QList<LMSLogDataPtr>& rows, const QString& key) {
+        const auto row = std::ranges::find_if(rows, [&key](const LMSLogDataPtr& data) { return data->key == key; });
+        return row == rows.end() ? QString("missing") : QString(*(*row)->value);
+    };
+    const auto past = ana.call(User::LMSLogDataReq{.type = DatePeriodType::Weekly, .compareLastData = true});
+    EXPECT_EQ(figure(*past.datas, "attendancecount"), "2") << "the first and the third";
+    EXPECT_EQ(figure(*past.datas, "studytime"), "600");
+    ASSERT_EQ(past.lastDatas->size(), past.datas->size());
+    EXPECT_EQ(figure(*past.lastDatas, "attendancecount"), "0") << "the week before the first";
+
+    const auto now = ana.call(User::LMSLogDataReq{.type = DatePeriodType::Weekly, .compareLastData = false});
+    EXPECT_EQ(figure(*now.datas, "attendancecount"), "1") << "the profile's report is of the week so far";
+    EXPECT_EQ(figure(*now.datas, "studytime"), "0");
+    EXPECT_TRUE(now.lastDatas->isEmpty());
+}
+
 } // namespace
 } // namespace Server

@@ -83,8 +83,9 @@ void MyStudyRecordGroup::OnClickAttendance() {
     Popup_UGUI_Calendar::Open();
 }
 
+/// The week so far, as the profile's button shows it; a report that compares is that of the week just past.
 void MyStudyRecordGroup::OnClickWeeklyReport() {
-    Popup_UGUI_ReportCard::Open(DatePeriodType::Weekly, true);
+    Popup_UGUI_ReportCard::Open(DatePeriodType::Weekly, false);
 }
 
 void MyStudyRecordGroup::OnClickLearningAnalysis() {

@@ -466,11 +466,17 @@ void playWordJump(JourneyDriver& app, PopupLog& popups, FrameRecorder& recorder,
     }
     popups.arrival([&] { app.arriveHome(); }, "Popup_UGUI_Attendance");
     app.closeAttendance();
-    // The friends' news and the day's notice wait behind the attendance, each until the one before it has closed.
-    for (const char* popup : {"Popup_UGUI_FriendsNews", "Popup_UGUI_InAppNotice"}) {
-        if (app.stepUntil([&] { return app.isShown(popup); }, 2))
-            app.closeByBack(popup);
-    }
+    // The friends' news, the day's notice and, when the next day begins a week, the last week's report card wait
+    // behind the attendance, each until the one before it has closed, in the order that their answers came.
+    const QStringList waiting{"Popup_UGUI_FriendsNews", "Popup_UGUI_InAppNotice", "Popup_UGUI_ReportCard"};
+    QString shown;
+    const auto anyShown = [&] {
+        const auto found = std::ranges::find_if(waiting, [&](const QString& popup) { return app.isShown(popup); });
+        shown = found == waiting.end() ? QString() : *found;
+        return !shown.isEmpty();
+    };
+    while (app.stepUntil(anyShown, 2))
+        app.closeByBack(shown);
     app.backToHome();
     popups.tap("bt_JumptQuiz", "Popup_UGUI_QuizMain");
     popups.tap("Popup_UGUI_QuizMain/Unit1", "Popup_UGUI_QuizRank");

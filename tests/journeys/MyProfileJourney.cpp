@@ -213,7 +213,7 @@ TEST_F(MyProfile, TheInfoTabCountsTheLearnersCardsAndTodaysStudyAndLeadsToTheirR
     app.waitUntilGone("Popup_LibrarySettings");
     app.tap("bt_WeeklyReport");
     app.waitFor("Popup_UGUI_ReportCard");
-    EXPECT_EQ(app.waitForText("tmp_Title"), "This week's report");
+    EXPECT_EQ(app.waitForText("tmp_Title"), "Weekly report");
     app.back();
     app.waitUntilGone("Popup_UGUI_ReportCard");
     app.tap("bt_DailyGoal");
@@ -615,6 +615,8 @@ TEST_F(MyProfile, ALearnerOutsideTheSevenDayPlansTrialIsNotToldOfItsEnd) {
     app.signIn();
     comeBackOn({2027, 3, 8});
     app.closeAttendance();
+    app.closeFriendsNews();
+    app.closeWeeklyReport(); // the next Monday begins a new week
     ASSERT_TRUE(MyAccount::HasFlag(ContentsNoticeFlag::SevenDaysPlanEnd)) << "the server tells of the first week's end";
     app.reloadHome();
     app.waitUntil([] { return !MyAccount::HasFlag(ContentsNoticeFlag::SevenDaysPlanEnd); }, "the notice to be read");
@@ -674,7 +676,7 @@ TEST_F(MyProfile, TheStudyPageShowsWhatWasStudiedAndTheCardGoalChanges) {
     app.tap("bt_WeeklyReport");
     app.waitFor("Popup_UGUI_ReportCard");
     app.screenshot("ReportCard");
-    EXPECT_EQ(app.waitForText("tmp_Title"), "This week's report");
+    EXPECT_EQ(app.waitForText("tmp_Title"), "Weekly report");
     const auto valueOf = [&](int row) { return app.textOf(app.findAll("tmp_Value").value(row)); };
     const auto changeOf = [&](int row) { return app.textOf(app.findAll("tmp_Comparison").value(row)); };
     EXPECT_EQ(valueOf(0), "2") << "new cards this week";

@@ -477,6 +477,10 @@ TEST_F(SettingsScreens, AReminderSetOnTheDayTheClocksSkipItsTimeComesAtThatTimeO
         comesNextAt({2027, 3, 17}, {2, 30});
 
         app.closeFriendsNews();
+        // Monday began a new week. The second run is not told of it again: the first run told the learner of that
+        // week, and a clock set back to the Sunday before tells of none.
+        if (!isToldTheZone)
+            app.closeWeeklyReport();
         app.tap("DailyGoalControl");
         EXPECT_EQ(app.waitFor("HourController")->property("hour").toInt(), 2);
         EXPECT_EQ(app.find("MinController")->property("min").toInt(), 30);

@@ -290,6 +290,7 @@ TEST_F(SignIn, ASessionThatEndedUnusedSignsInAgainAsAtLaunch) {
     app.tap("bt_Course");
     app.waitForHome();
     app.closeAttendance(); // the next day's
+    app.closeWeeklyReport();
     EXPECT_EQ(app.server.count("AuthenticationReq"), 1);
     EXPECT_EQ(Device::Instance().record().quitRequests, 0);
     app.tap("bt_Course");
@@ -301,6 +302,7 @@ TEST_F(SignIn, ASessionThatEndedUnusedSignsInAgainAsAtLaunch) {
     app.tap("bt_Course");
     app.waitForHome();
     app.closeAttendance();
+    app.closeWeeklyReport();
     EXPECT_EQ(app.server.count("AuthenticationReq"), 1) << "a session that lapses again in the same run";
     EXPECT_EQ(Device::Instance().record().quitRequests, 0);
 }

@@ -603,6 +603,11 @@ void JourneyDriver::closeFriendsNews() {
         closeByBack("Popup_UGUI_FriendsNews");
 }
 
+void JourneyDriver::closeWeeklyReport() {
+    waitFor("Popup_UGUI_ReportCard");
+    closeByTap("Popup_UGUI_ReportCard", "bt_Close");
+}
+
 void JourneyDriver::closeByTap(const QString& popup, const QString& button) {
     tap(popup + "/" + button);
     waitUntil([&] { return !isShown(popup); }, popup + " to close by its " + button + "; it cannot be closed",

@@ -140,6 +140,8 @@ public:
     void closeByTap(const QString& popup, const QString& button);
     /// Closes the friends' news by the back key if it shows, as it may over home on the day's first arrival.
     void closeFriendsNews();
+    /// Waits for the report card of the week just past, which the first arrival of a new week opens, and closes it.
+    void closeWeeklyReport();
 
     /// Waits until the item is visible, enabled, uncovered and at rest, scrolling to it if need be, and taps it.
     void tap(const QString& name);

@@ -1,0 +1,48 @@
+#include "core/WallClock.h"
+#include "events/attendance/Popup_UGUI_Attendance.h"
+#include "support/JourneyAttendance.h"
+
+namespace {
+
+/// A learner who studied on the Monday of one week comes back on the Monday of the next.
+class NewWeek : public AttendanceJourney {
+protected:
+    NewWeek() : AttendanceJourney(Monday) {}
+
+    static inline const QDateTime Monday{QDate(2026, 5, 4), QTime(12, 0), Qt::UTC};
+};
+
+TEST_F(NewWeek, TheFirstArrivalOfANewWeekSaysSoAndShowsTheWeekJustPast) {
+    comeBack(Monday.addDays(7), [&] {
+        app.server.db().run("REPLACE INTO study_days VALUES (?, ?, 900, 0)", m_learner, Monday.date().toJulianDay());
+    });
+    EXPECT_TRUE(app.showsText("A new week has begun!"));
+    app.step(Popup_UGUI_Attendance::StampDelay + Popup_UGUI_Attendance::StampSeconds);
+    app.tap("Popup_UGUI_Attendance/bt_Close");
+    app.waitUntilGone("Popup_UGUI_Attendance");
+    app.step(0.5);
+    app.closeFriendsNews(); // it came after the attendance, before the card
+
+    app.waitFor("Popup_UGUI_ReportCard");
+    app.screenshot("NewWeekReportCard");
+    EXPECT_EQ(app.waitForText("tmp_Title"), "Weekly report");
+    const auto valueOf = [&](int row) { return app.textOf(app.findAll("tmp_Value").value(row)); };
+    const auto changeOf = [&](int row) { return app.textOf(app.findAll("tmp_Comparison").value(row)); };
+    EXPECT_EQ(valueOf(2), "15:00") << "last week's study time";
+    EXPECT_EQ(valueOf(3), "1") << "last week's day";
+    EXPECT_EQ(changeOf(3), "(+1)") << "against the week before, when the learner had not come";
+    app.tap("Popup_UGUI_ReportCard/bt_Close");
+    app.waitUntilGone("Popup_UGUI_ReportCard");
+    EXPECT_EQ(app.server.count("LMSLogDataReq"), 1);
+
+    // The week has been told: coming back later that day, home shows no toast and no card.
+    app.quit();
+    setClocks(Monday.addDays(7).addSecs(3600));
+    app.launch();
+    app.waitForHome();
+    app.step(1);
+    EXPECT_FALSE(app.showsText("A new week has begun!"));
+    EXPECT_EQ(app.server.count("LMSLogDataReq"), 1);
+}
+
+} // namespace
