@@ -48,6 +48,32 @@ protected:
         app.signIn();
     }
 
+    /// The learner founds Owls and opens its management on the settings, where the mark is picked.
+    void foundOwlsAndManageThem() {
+        setGoldKeys(30);
+        found("Owls");
+        app.waitUntil([&] { return app.canTap("bt_Group"); }, "the group tab free again");
+        openGroups("JoinedUI");
+        app.tap("bt_Manage");
+        app.waitFor("Popup_UGUI_GroupManage");
+        app.tap("tg_Settings");
+    }
+
+    /// Picks a mark of one colour from the album.
+    void pickMark(Qt::GlobalColor colour) {
+        const QString file = app.dataFolder() + "/mark.png";
+        QImage mark(300, 300, QImage::Format_RGB32);
+        mark.fill(colour);
+        mark.save(file);
+        app.tap("bt_Photo");
+        PhotoRegisterController::Instance().onPicked(QUrl::fromLocalFile(file));
+    }
+
+    static QColor centreOf(Portrait* portrait) {
+        const QImage shown = portrait->texture();
+        return shown.isNull() ? QColor() : shown.pixelColor(shown.rect().center());
+    }
+
     void found(const QString& name) {
         openGroups("BeforeJoinUI");
         app.tap("bt_Create");
@@ -138,31 +164,15 @@ TEST_F(Groups, FoundingOwlsCostsItsPriceAndReopensAsTheLeadersGroupWhoseMarkAndD
 }
 
 TEST_F(Groups, AMarkTheServerRefusesShowsButIsNotCachedAsTheGroupsNextVersion) {
-    setGoldKeys(30);
-    found("Owls");
-    app.waitUntil([&] { return app.canTap("bt_Group"); }, "the group tab free again");
-    openGroups("JoinedUI");
-    app.tap("bt_Manage");
-    app.waitFor("Popup_UGUI_GroupManage");
-    app.tap("tg_Settings");
+    foundOwlsAndManageThem();
     const QString cachePath = DownloadCachedPath::GroupPhotoCachedName(ObjectIdUtil::ToString(groupNamed("Owls")));
-    const QString file = app.dataFolder() + "/mark.png";
-    const auto pick = [&](Qt::GlobalColor colour) {
-        QImage mark(300, 300, QImage::Format_RGB32);
-        mark.fill(colour);
-        mark.save(file);
-        app.tap("bt_Photo");
-        PhotoRegisterController::Instance().onPicked(QUrl::fromLocalFile(file));
-    };
 
     // As when the learner has just handed the group on: the server forbids the leader's work.
     app.server.inject("StudyGroupMarkUploadNtf", {.status = 403});
-    pick(Qt::darkRed);
-    app.waitUntil([&] { return app.server.count("StudyGroupMarkUploadNtf") == 1; }, "the mark sent");
-    app.step(1);
-    const QImage shown = Popup_UGUI_GroupManage::Instance()->portrait()->texture();
-    ASSERT_FALSE(shown.isNull());
-    EXPECT_EQ(shown.pixelColor(shown.rect().center()), QColor(Qt::darkRed)) << "shown at once";
+    pickMark(Qt::darkRed);
+    app.waitFor("Popup_UGUI_MessageBox"); // the refusal
+    EXPECT_EQ(app.server.count("StudyGroupMarkUploadNtf"), 1);
+    EXPECT_EQ(centreOf(Popup_UGUI_GroupManage::Instance()->portrait()), QColor(Qt::darkRed)) << "shown at once";
     EXPECT_FALSE(UtilDownload::IsCachedFile(cachePath, "1")) << "the refused mark is no version of the group's";
 
     app.screenshot("GroupMarkRefused");
@@ -176,17 +186,36 @@ TEST_F(Groups, AMarkTheServerRefusesShowsButIsNotCachedAsTheGroupsNextVersion) {
     app.tap("bt_Manage");
     app.waitFor("Popup_UGUI_GroupManage");
     app.tap("tg_Settings");
-    pick(Qt::darkGreen);
+    pickMark(Qt::darkGreen);
     app.waitUntil([&] { return db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls' AND photo_version = 1"); },
                   "the mark on the server");
     app.waitUntil([&] { return UtilDownload::IsCachedFile(cachePath, "1"); }, "the taken mark cached");
-    app.waitUntil(
-        [&] {
-            const QImage mark = Popup_UGUI_GroupManage::Instance()->portrait()->texture();
-            return !mark.isNull() && mark.pixelColor(mark.rect().center()) == QColor(Qt::darkGreen);
-        },
-        "the taken mark shown");
+    app.waitUntil([&] { return centreOf(Popup_UGUI_GroupManage::Instance()->portrait()) == QColor(Qt::darkGreen); },
+                  "the taken mark shown");
     EXPECT_EQ(Popup_UGUI_Group::Instance()->MyStudyGroupInfo->photoVersion, 1);
+}
+
+/// The first mark's answer comes only after the second's: each raises the version, and the second stays in view.
+TEST_F(Groups, TwoMarksPickedQuicklyRaiseTheVersionTwiceAndTheSecondStaysInView) {
+    foundOwlsAndManageThem();
+    const MyStudyGroupInfoPtr record = Popup_UGUI_Group::Instance()->MyStudyGroupInfo;
+    app.whileHeld(
+        "StudyGroupMarkUploadNtf",
+        [&] {
+            pickMark(Qt::darkRed);
+            app.waitUntil([&] { return app.server.count("StudyGroupMarkUploadNtf") == 1; }, "the first mark sent");
+            EXPECT_EQ(centreOf(Popup_UGUI_Group::Instance()->main()->portrait()), QColor(Qt::darkRed))
+                << "the group's main tab shows it at once too";
+            pickMark(Qt::darkGreen);
+            app.waitUntil([&] { return *record->photoVersion == 1; }, "the second mark taken");
+        },
+        JourneyDriver::Held::Answer);
+    app.waitUntil([&] { return *record->photoVersion == 2; }, "the first mark taken too");
+    EXPECT_EQ(db().value<int>("SELECT photo_version FROM study_groups WHERE name = 'Owls'"), 2);
+    app.step(1);
+    EXPECT_EQ(centreOf(Popup_UGUI_GroupManage::Instance()->portrait()), QColor(Qt::darkGreen));
+    EXPECT_EQ(centreOf(Popup_UGUI_Group::Instance()->main()->portrait()), QColor(Qt::darkGreen));
+    app.screenshot("GroupMarkTwice");
 }
 
 TEST_F(Groups, ARequestToAReviewingGroupWaitsAndWithdrawingItShowsTheSameSuggestionsAgain) {
