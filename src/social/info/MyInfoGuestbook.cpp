@@ -122,7 +122,7 @@ void MyInfoGuestbook::LoadData(const std::shared_ptr<ThPacket::Board::GuestBookA
     }
     for (const auto& item : fresh) {
         if (isOwn(*item))
-            m_ownPosts.insert(*item->guessBookGUID);
+            m_sent.shownBefore(*item->guessBookGUID);
         BoardListItem& cell = m_posts.add(PostItem::fromGuestbook(*item, m_userInfo->IsMe));
         cell.OnDelete = {this, [this, &cell] { OnDelete(&cell); }};
         if (m_userInfo->IsMe && isOwn(*item))
@@ -136,10 +136,10 @@ bool MyInfoGuestbook::isOwn(const ThPacket::Board::GuestBookItem& item) {
 }
 
 /// The server takes a post in silence and keeps it only where the owner still takes the learner's writing: one that
-/// the first page does not show, new and written a moment ago, was not posted, and its text stays in the box.
+/// the first page does not show, new and written since the tap, was not posted, and its text stays in the box.
 void MyInfoGuestbook::checkPosted(const QList<std::shared_ptr<ThPacket::Board::GuestBookItem>>& items) {
     const bool isShown = std::ranges::any_of(items, [this](const auto& item) {
-        return isOwn(*item) && !m_ownPosts.contains(*item->guessBookGUID) && item->elapseWriteTime <= 1;
+        return isOwn(*item) && m_sent.isSent(*item->guessBookGUID, item->elapseWriteTime);
     });
     if (isShown)
         emit posted();
@@ -177,6 +177,7 @@ void MyInfoGuestbook::OnSubmitPost(const QString& text) {
     }
     PostItem::sendAfterWarning(text, PostLimit, "board_warning_description_comment_0",
                                {this, [this](const QString& post) {
+                                    m_sent.tapped();
                                     Packet::Board::GuestMessageNtf(m_userInfo->UserGUID, post, {this, [this] {
                                                                                                     m_checksPost = true;
                                                                                                     RefreshData();

@@ -113,6 +113,6 @@ private:
     bool m_reported = false;
     /// The next first page tells whether the post just sent was kept.
     bool m_checksPost = false;
-    /// The learner's own posts seen here, so that one of theirs from before is not taken for the new one.
-    QSet<QByteArray> m_ownPosts;
+    /// The post sent, told from the learner's own posts seen here before.
+    SentWriting m_sent;
 };
