@@ -68,10 +68,12 @@ void SendAsync(Ntf notice, Callback<> success) {
 
 /// Does not block, for a notice that sets something which the learner may set again at once, as a switch. `subject`
 /// tells it from the other things that its operator sets, and is empty where there is one. If it fails, it is sent
-/// again only while no newer one of the same thing has been sent, whose value it would otherwise put back.
+/// again only while no newer one of the same thing has been sent, whose value it would otherwise put back. `taken`
+/// runs once the server has taken it; not for one refused, nor for one dropped so. It runs also when the answer comes
+/// after a sign-out, so it must not take for granted that the learner who sent it is still the one signed in.
 template <class Ntf>
-void SendAsyncSetting(Ntf notice, QByteArray subject = {}) {
-    Exchange exchange = detail::exchangeOf(std::move(notice), Callback<>());
+void SendAsyncSetting(Ntf notice, QByteArray subject = {}, Callback<> taken = {}) {
+    Exchange exchange = detail::exchangeOf(std::move(notice), std::move(taken));
     exchange.setting = std::move(subject);
     detail::sendAsync(exchange);
 }

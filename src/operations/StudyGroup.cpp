@@ -217,9 +217,9 @@ void StudyGroupChangeReviewOptionNtf(bool review) {
     SendAsyncSetting(Msg::StudyGroupChangeReviewOptionNtf{.reviewOption = review});
 }
 
-void StudyGroupMarkUploadNtf(const QByteArray& mark) {
+void StudyGroupMarkUploadNtf(const QByteArray& mark, const Callback<>& taken) {
     SetSpinner(false);
-    SendAsyncSetting(Msg::StudyGroupMarkUploadNtf{.mark = mark});
+    SendAsyncSetting(Msg::StudyGroupMarkUploadNtf{.mark = mark}, {}, taken);
 }
 
 void StudyGroupDeleteReq(const Answer<Msg::StudyGroupDeleteAck>& callback) {

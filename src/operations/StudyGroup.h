@@ -43,7 +43,8 @@ void StudyGroupIntromissionNtf(bool accept, const QByteArray& memberGUID);
 void StudyGroupExpelNtf(const QByteArray& memberGUID);
 void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID);
 void StudyGroupChangeReviewOptionNtf(bool review);
-void StudyGroupMarkUploadNtf(const QByteArray& mark);
+/// `taken` runs once the server has taken the mark.
+void StudyGroupMarkUploadNtf(const QByteArray& mark, const Callback<>& taken = {});
 void StudyGroupDeleteReq(const Answer<Msg::StudyGroupDeleteAck>& callback);
 void StudyGroupGuestBookLikeUpdateNtf(const QByteArray& guid, bool isLike);
 void ExistGroupNameReq(const QString& groupName, const Answer<Msg::ExistGroupNameAck>& callback);

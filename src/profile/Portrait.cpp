@@ -143,6 +143,11 @@ QColor Portrait::ground() const {
     return QColor::fromRgb(Palette[paletteIndex(m_name)]);
 }
 
+void Portrait::ShowPicture(const QImage& picture) {
+    DestroyAssetDownload();
+    setTexture(picture);
+}
+
 void Portrait::SavePhoto(const QImage& photo) {
     const MemberItemPtr me = MyAccount::Member();
     QBuffer png;

@@ -45,6 +45,8 @@ public:
     void SetFrame(int userExp);
     /// Shows a built-in picture, such as npcPicture().
     void SetPhoto(const QString& path);
+    /// Shows a picture that is kept nowhere yet, as a new photo on its way to the server, in place of any loading.
+    void ShowPicture(const QImage& picture);
 
     /// Uploads a new photo of the signed-in learner.
     void SavePhoto(const QImage& photo);

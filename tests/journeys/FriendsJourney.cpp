@@ -671,6 +671,43 @@ TEST_F(Profiles, TheGuestbookBoxEmptiesOnceThePostIsTakenAndKeepsATextThatIsNot)
     EXPECT_EQ(box(), "And tomorrow") << "the server did not take it";
 }
 
+/// The guestbook comes back minutes after the post was written, as it does when the first try's answer was lost and
+/// a retry is answered from what the server kept then: the post is still the one sent.
+TEST_F(Profiles, APostWrittenMinutesBeforeTheGuestbookComesBackCountsAsPosted) {
+    openProfileOf("Hana");
+    const auto box = [&] { return JourneyDriver::textOf(app.find("Popup_UGUI_MyInfo/input_Post")); };
+    app.type("input_Post", "See you at noon");
+    const int asked = app.server.count("GuestBookListReq");
+    app.whileHeld("GuestBookListReq", [&] {
+        app.tap("Popup_UGUI_MyInfo/bt_Post");
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+        app.waitUntil([&] { return app.server.count("GuestBookListReq") == asked + 1; }, "the guestbook asked again");
+        app.server.advanceClock(180);
+        WallClock::advance(180);
+    });
+    app.waitUntil([&] { return box().isEmpty(); }, "the box emptied");
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "no word that it was not posted";
+}
+
+/// The owner keeps the guestbook for friends while the learner, a stranger, has it open: the server keeps nothing.
+TEST_F(Profiles, APostTheGuestbookNoLongerTakesSaysItWasNotPostedAndKeepsItsText) {
+    openProfileOf("Hana");
+    app.waitFor("Popup_UGUI_MyInfo/input_Post");
+    db().run("UPDATE learners SET options = options | ? WHERE nickname = 'Hana'",
+             1 << int(UserOptionFlag::GuestBookOnlyFriend));
+    app.type("input_Post", "See you at noon");
+    app.tap("Popup_UGUI_MyInfo/bt_Post");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntilTextShows("Your comment could not be posted.");
+    app.screenshot("GuestbookPostNotPosted");
+    EXPECT_EQ(app.server.count("GuestMessageNtf"), 1);
+    EXPECT_FALSE(db().exists("SELECT 1 FROM guestbook_posts WHERE message = 'See you at noon'"));
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_EQ(JourneyDriver::textOf(app.find("Popup_UGUI_MyInfo/input_Post")), "See you at noon");
+}
+
 TEST_F(Profiles, AGuestbookClosedToTheLearnerSaysSoOnEveryWayToWrite) {
     const QString owner = firstFriend();
     db().run("INSERT INTO blocks SELECT l.id, me.id FROM learners l, learners me WHERE l.nickname = ? AND me.guid = ?",

@@ -1,3 +1,6 @@
+#include "content/DownloadCachedPath.h"
+#include "content/FileCache.h"
+#include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
@@ -43,6 +46,32 @@ protected:
         db().run("UPDATE learners SET gold_keys = ? WHERE guid = ?", keys, MyAccount::UserGUID());
         app.quit();
         app.signIn();
+    }
+
+    /// The learner founds Owls and opens its management on the settings, where the mark is picked.
+    void foundOwlsAndManageThem() {
+        setGoldKeys(30);
+        found("Owls");
+        app.waitUntil([&] { return app.canTap("bt_Group"); }, "the group tab free again");
+        openGroups("JoinedUI");
+        app.tap("bt_Manage");
+        app.waitFor("Popup_UGUI_GroupManage");
+        app.tap("tg_Settings");
+    }
+
+    /// Picks a mark of one colour from the album.
+    void pickMark(Qt::GlobalColor colour) {
+        const QString file = app.dataFolder() + "/mark.png";
+        QImage mark(300, 300, QImage::Format_RGB32);
+        mark.fill(colour);
+        mark.save(file);
+        app.tap("bt_Photo");
+        PhotoRegisterController::Instance().onPicked(QUrl::fromLocalFile(file));
+    }
+
+    static QColor centreOf(Portrait* portrait) {
+        const QImage shown = portrait->texture();
+        return shown.isNull() ? QColor() : shown.pixelColor(shown.rect().center());
     }
 
     void found(const QString& name) {
@@ -132,6 +161,61 @@ TEST_F(Groups, FoundingOwlsCostsItsPriceAndReopensAsTheLeadersGroupWhoseMarkAndD
     app.waitUntilGone("Popup_UGUI_Group");
     app.waitUntil([&] { return !db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls'"); }, "Owls gone");
     EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined));
+}
+
+TEST_F(Groups, AMarkTheServerRefusesShowsButIsNotCachedAsTheGroupsNextVersion) {
+    foundOwlsAndManageThem();
+    const QString cachePath = DownloadCachedPath::GroupPhotoCachedName(ObjectIdUtil::ToString(groupNamed("Owls")));
+
+    // As when the learner has just handed the group on: the server forbids the leader's work.
+    app.server.inject("StudyGroupMarkUploadNtf", {.status = 403});
+    pickMark(Qt::darkRed);
+    app.waitFor("Popup_UGUI_MessageBox"); // the refusal
+    EXPECT_EQ(app.server.count("StudyGroupMarkUploadNtf"), 1);
+    EXPECT_EQ(centreOf(Popup_UGUI_GroupManage::Instance()->portrait()), QColor(Qt::darkRed)) << "shown at once";
+    EXPECT_FALSE(UtilDownload::IsCachedFile(cachePath, "1")) << "the refused mark is no version of the group's";
+
+    app.screenshot("GroupMarkRefused");
+    while (app.isShown("Popup_UGUI_MessageBox"))
+        app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_GroupManage");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Group");
+    openGroups("JoinedUI");
+    app.tap("bt_Manage");
+    app.waitFor("Popup_UGUI_GroupManage");
+    app.tap("tg_Settings");
+    pickMark(Qt::darkGreen);
+    app.waitUntil([&] { return db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls' AND photo_version = 1"); },
+                  "the mark on the server");
+    app.waitUntil([&] { return UtilDownload::IsCachedFile(cachePath, "1"); }, "the taken mark cached");
+    app.waitUntil([&] { return centreOf(Popup_UGUI_GroupManage::Instance()->portrait()) == QColor(Qt::darkGreen); },
+                  "the taken mark shown");
+    EXPECT_EQ(Popup_UGUI_Group::Instance()->MyStudyGroupInfo->photoVersion, 1);
+}
+
+/// The first mark's answer comes only after the second's: each raises the version, and the second stays in view.
+TEST_F(Groups, TwoMarksPickedQuicklyRaiseTheVersionTwiceAndTheSecondStaysInView) {
+    foundOwlsAndManageThem();
+    const MyStudyGroupInfoPtr record = Popup_UGUI_Group::Instance()->MyStudyGroupInfo;
+    app.whileHeld(
+        "StudyGroupMarkUploadNtf",
+        [&] {
+            pickMark(Qt::darkRed);
+            app.waitUntil([&] { return app.server.count("StudyGroupMarkUploadNtf") == 1; }, "the first mark sent");
+            EXPECT_EQ(centreOf(Popup_UGUI_Group::Instance()->main()->portrait()), QColor(Qt::darkRed))
+                << "the group's main tab shows it at once too";
+            pickMark(Qt::darkGreen);
+            app.waitUntil([&] { return *record->photoVersion == 1; }, "the second mark taken");
+        },
+        JourneyDriver::Held::Answer);
+    app.waitUntil([&] { return *record->photoVersion == 2; }, "the first mark taken too");
+    EXPECT_EQ(db().value<int>("SELECT photo_version FROM study_groups WHERE name = 'Owls'"), 2);
+    app.step(1);
+    EXPECT_EQ(centreOf(Popup_UGUI_GroupManage::Instance()->portrait()), QColor(Qt::darkGreen));
+    EXPECT_EQ(centreOf(Popup_UGUI_Group::Instance()->main()->portrait()), QColor(Qt::darkGreen));
+    app.screenshot("GroupMarkTwice");
 }
 
 TEST_F(Groups, ARequestToAReviewingGroupWaitsAndWithdrawingItShowsTheSameSuggestionsAgain) {

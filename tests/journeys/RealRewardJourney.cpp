@@ -141,6 +141,39 @@ TEST_F(RealReward, AWinnerOf14OrOlderSendsPhoneAgeAndRatingAndNoGuardian) {
     app.screenshot("realreward-progress-japanese");
 }
 
+TEST_F(RealReward, DetailsChangedAfterTheirDayAreKeptBackAndTheLearnerIsToldSo) {
+    winAndComeBack();
+    app.type("i_Phone", "010-1234-5678");
+    app.tap("tg_InfoAgree");
+    app.tap("bt_Next");
+    rateAndSend();
+
+    openTheEvent();
+    EXPECT_EQ(app.waitForText("bt_Reward"), "Change my details");
+    app.tap("bt_Reward");
+    app.waitFor("Popup_ChallengeEventSurvey");
+    app.tap("bt_Next");
+    app.waitFor("i_Phone");
+    app.type("i_Phone", "010-9876-5432");
+    app.tap("bt_Next");
+    app.waitFor("go_Page_3");
+    app.server.advanceClock(25 * 3600); // the day in which they could be changed has passed meanwhile
+    app.tap("bt_Next");
+    app.waitFor("go_Page_4");
+    app.tap("bt_Reward");
+
+    app.waitUntilTextShows("Your details can no longer be changed.");
+    EXPECT_TRUE(app.isShown("Popup_ChallengeEventSurvey")) << "not closed as if sent";
+    app.screenshot("realreward-form-too-late");
+    EXPECT_EQ(app.server.count("RealRewardEventPrivacyInfoSubmitNtf"), 1);
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_ChallengeEventSurvey");
+    app.waitFor("Popup_ChallengeEventProgress/wt_Reward");
+    EXPECT_EQ(app.waitForText("bt_Reward"), "Prize on its way");
+    EXPECT_FALSE(app.canTap("bt_Reward"));
+    EXPECT_EQ(*app.server.db().value<QString>("SELECT phone FROM real_reward"), "010-1234-5678");
+}
+
 TEST_F(RealReward, AMinorsGuardianIsAskedForAndSent) {
     winAndComeBack(LanguageType::Korean);
     app.type("i_Phone", "011-123-4567");

@@ -2,9 +2,12 @@
 
 #include "core/ContactDetails.h"
 #include "core/StringExtension.h"
+#include "events/realreward/Popup_ChallengeEventProgress.h"
 #include "model/MyAccount.h"
 #include "operations/Etc.h"
 #include "protocol/Etc.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupCreator.h"
 
 namespace {
@@ -162,10 +165,37 @@ void Popup_ChallengeEventSurvey::CheckNextable_Page3() {
 }
 
 void Popup_ChallengeEventSurvey::OnClickReward() {
-    if (m_Page != Pages || isClosing())
+    if (m_Page != Pages || isClosing() || m_isAsking)
         return;
+    // The server keeps the details only while they may still be changed, and drops them in silence after that, so
+    // the state is asked first: the window may have closed while the form was open.
+    m_isAsking = true;
+    Packet::Etc::RealRewardEventProgressInfoReq(
+        {this, [this](const std::shared_ptr<ThPacket::Etc::RealRewardEventProgressInfoAck>& info) {
+             m_isAsking = false;
+             if (!info || isClosing())
+                 return;
+             const auto state = static_cast<RealRewardEventState>(*info->rewardState);
+             if (state == RealRewardEventState::NeedPrivacyInfo || state == RealRewardEventState::ModifyPrivacyInfo)
+                 send();
+             else
+                 tellTooLate();
+         }});
+}
+
+void Popup_ChallengeEventSurvey::send() {
     Packet::Etc::RealRewardEventPrivacyInfoSubmitNtf(m_Phone, m_Age, m_Star, m_IsOver14,
                                                      StringExtension::TypedText(m_Parents_Name),
                                                      StringExtension::TypedText(m_Parents_Relation), m_Parents_Mail);
     close();
+}
+
+void Popup_ChallengeEventSurvey::tellTooLate() {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("challenge_event_survey_too_late"), {}, Popup_UGUI_MessageBox::Type::Confirm);
+    box->exitsAnswerYes();
+    box->OnYesCallBack = {this, [this] {
+                              Popup_ChallengeEventProgress::Create();
+                              close();
+                          }};
 }

@@ -67,6 +67,9 @@ private:
     void Init();
     void CheckNextable_Page2();
     void CheckNextable_Page3();
+    void send();
+    /// The details can no longer be changed: says so, and goes back to the event as it now stands.
+    void tellTooLate();
 
     int m_Page = 0;
     QString m_Phone;
@@ -86,4 +89,6 @@ private:
     bool m_parentsAgree = false;
     int m_agePosition = -1;
     bool m_isAgeLocked = false;
+    /// Whether the details may still be sent is being asked.
+    bool m_isAsking = false;
 };

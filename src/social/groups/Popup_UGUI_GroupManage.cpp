@@ -220,20 +220,34 @@ void Popup_UGUI_GroupManage::OnClickPhoto() {
     PhotoRegisterController::Instance().SetPictureAlbum();
 }
 
-/// The mark is sent, and kept in the cache under the version that the portrait will ask for next.
+/// The mark shows here and on the group's main tab at once, but goes into the cache, and the group's version rises,
+/// only once the server has taken it: one refused, as from a leader who is one no more, would else hide the next real
+/// mark of that version. The server raises the version once for each mark that it takes, and so does the record.
 void Popup_UGUI_GroupManage::SavePhoto(const QImage& texture) {
     const MyStudyGroupInfoPtr group = groupRecord();
     QBuffer png;
     if (!group || !texture.save(&png, "PNG"))
         return;
-    StudyGroupMarkUploadNtf(png.data());
     const QString cachePath = DownloadCachedPath::GroupPhotoCachedName(ObjectIdUtil::ToString(group->groupGUID));
-    UtilDownload::SaveCacheDownloadAsset(png.data(), cachePath, *group->photoVersion + 1);
-    group->photoVersion = *group->photoVersion + 1;
-    SharedTextureController::AddTexture(cachePath, texture, *group->photoVersion);
-    showPortrait();
+    // Only the last mark sent goes into the cache and shows anew from it: an earlier one answered after it would else
+    // take its place, and where the answers cross, the version that the record has reached may be another mark's.
+    static int marksSent = 0;
+    const int sent = ++marksSent;
+    // The record and the cache are the group's whoever is signed in by the time the server takes it, so nothing
+    // need own this; the screens that are still open show it from the cache.
+    StudyGroupMarkUploadNtf(png.data(), Callback<>::permanent([group, bytes = png.data(), cachePath, sent] {
+                                group->photoVersion = *group->photoVersion + 1;
+                                if (sent != marksSent)
+                                    return;
+                                UtilDownload::SaveCacheDownloadAsset(bytes, cachePath, *group->photoVersion);
+                                if (auto* manage = Instance())
+                                    manage->showPortrait();
+                                if (auto* popup = Popup_UGUI_Group::Instance())
+                                    popup->RefreshPortrait();
+                            }));
+    m_portrait.ShowPicture(texture);
     if (auto* popup = Popup_UGUI_Group::Instance())
-        popup->RefreshPortrait();
+        popup->main()->portrait()->ShowPicture(texture);
     emit changed();
 }
 

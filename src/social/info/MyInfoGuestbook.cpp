@@ -108,6 +108,7 @@ void MyInfoGuestbook::RequestData() {
 void MyInfoGuestbook::LoadData(const std::shared_ptr<ThPacket::Board::GuestBookAck>& ack) {
     m_isLoading = false;
     if (!ack) {
+        m_checksPost = false;
         emit changed();
         return;
     }
@@ -115,13 +116,36 @@ void MyInfoGuestbook::LoadData(const std::shared_ptr<ThPacket::Board::GuestBookA
     const auto fresh = m_shown.fresh(ack->items->sliced(m_rows.arrived(int(ack->items->size()))), [](const auto& item) {
         return item->guessBookGUID.isSet() ? std::optional<QByteArray>(*item->guessBookGUID) : std::nullopt;
     });
+    if (m_checksPost) {
+        m_checksPost = false;
+        checkPosted(*ack->items);
+    }
     for (const auto& item : fresh) {
+        if (isOwn(*item))
+            m_sent.shownBefore(*item->guessBookGUID);
         BoardListItem& cell = m_posts.add(PostItem::fromGuestbook(*item, m_userInfo->IsMe));
         cell.OnDelete = {this, [this, &cell] { OnDelete(&cell); }};
-        if (m_userInfo->IsMe && item->memberItem.ptr() && MyAccount::Util::IsMe(item->memberItem->userGUID))
+        if (m_userInfo->IsMe && isOwn(*item))
             cell.profile()->portrait()->CanClick = false;
     }
     emit changed();
+}
+
+bool MyInfoGuestbook::isOwn(const ThPacket::Board::GuestBookItem& item) {
+    return item.memberItem.ptr() && MyAccount::Util::IsMe(item.memberItem->userGUID) && item.guessBookGUID.isSet();
+}
+
+/// The server takes a post in silence and keeps it only where the owner still takes the learner's writing: one that
+/// the first page does not show, new and written since the tap, was not posted, and its text stays in the box.
+void MyInfoGuestbook::checkPosted(const QList<std::shared_ptr<ThPacket::Board::GuestBookItem>>& items) {
+    const bool isShown = std::ranges::any_of(items, [this](const auto& item) {
+        return isOwn(*item) && m_sent.isSent(*item->guessBookGUID, item->elapseWriteTime);
+    });
+    if (isShown)
+        emit posted();
+    else
+        Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("comment_not_posted"), {},
+                                              Popup_UGUI_MessageBox::Type::Confirm);
 }
 
 void MyInfoGuestbook::OnScrolledToEnd() {
@@ -153,8 +177,9 @@ void MyInfoGuestbook::OnSubmitPost(const QString& text) {
     }
     PostItem::sendAfterWarning(text, PostLimit, "board_warning_description_comment_0",
                                {this, [this](const QString& post) {
+                                    m_sent.tapped();
                                     Packet::Board::GuestMessageNtf(m_userInfo->UserGUID, post, {this, [this] {
-                                                                                                    emit posted();
+                                                                                                    m_checksPost = true;
                                                                                                     RefreshData();
                                                                                                 }});
                                 }});

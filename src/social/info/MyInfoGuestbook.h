@@ -11,7 +11,8 @@ class PopupBaseImpl;
 
 namespace ThPacket::Board {
 struct GuestBookAck;
-}
+struct GuestBookItem;
+} // namespace ThPacket::Board
 
 /// The guestbook tab of a profile: for another learner, their header and what the learner can do about them; for
 /// everyone, the posts that visitors wrote, a page at a time, and a box to write one.
@@ -77,7 +78,7 @@ public:
 
 signals:
     void changed();
-    /// The server has taken the post: the box empties.
+    /// The post shows in the guestbook: the box empties.
     void posted();
 
 private:
@@ -86,6 +87,8 @@ private:
     void LoadData(const std::shared_ptr<ThPacket::Board::GuestBookAck>& ack);
     void OnDelete(const BoardListItem* cell);
     bool isBlocked() const;
+    static bool isOwn(const ThPacket::Board::GuestBookItem& item);
+    void checkPosted(const QList<std::shared_ptr<ThPacket::Board::GuestBookItem>>& items);
 
     UserInfoDataPtr m_userInfo;
     const PopupBaseImpl* m_screen;
@@ -108,4 +111,8 @@ private:
     bool m_isLoading = false;
     LatestAnswer m_pages; ///< Only the page asked for last is taken.
     bool m_reported = false;
+    /// The next first page tells whether the post just sent was kept.
+    bool m_checksPost = false;
+    /// The post sent, told from the learner's own posts seen here before.
+    SentWriting m_sent;
 };

@@ -361,10 +361,10 @@ void Popup_UGUI_Comment::OnSubmitPost(const QString& text) {
 void Popup_UGUI_Comment::send(const QString& comment) {
     const Callback<> done{this, [this] {
                               emit posted();
-                              m_ownBefore.clear();
+                              m_sent.clearShown();
                               for (int row = 0; row < m_list.size(); ++row)
                                   if (const CommentItemPtr& item = m_list.at(row)->item(); isOwn(item))
-                                      m_ownBefore.insert(item->GUID);
+                                      m_sent.shownBefore(item->GUID);
                               m_hadRows = m_list.size() > 0;
                               m_pages.drop();
                               m_afterSend = true;
@@ -373,6 +373,7 @@ void Popup_UGUI_Comment::send(const QString& comment) {
                               m_isLoading = true;
                               requestPage(1);
                           }};
+    m_sent.tapped();
     operationsOf(m_type).comment(postGUID(), comment, done);
 }
 
@@ -392,11 +393,10 @@ void Popup_UGUI_Comment::countComments() {
                                               Popup_UGUI_MessageBox::Type::Confirm);
 }
 
-/// It is the learner's, new since the comment was sent and written a moment ago.
 bool Popup_UGUI_Comment::showsCommentSent() const {
     for (int row = m_list.size() - 1; row >= 0; --row)
         if (const CommentItemPtr& item = m_list.at(row)->item();
-            isOwn(item) && !m_ownBefore.contains(item->GUID) && item->writeTime <= 1)
+            isOwn(item) && m_sent.isSent(item->GUID, item->writeTime))
             return true;
     return false;
 }

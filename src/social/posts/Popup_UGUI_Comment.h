@@ -188,10 +188,10 @@ private:
     QByteArray m_noPost;
     PagedRows m_rows;
     bool m_isLoading = false;
-    bool m_toEnd = false;         ///< The pages come until the last, for the comment sent.
-    bool m_afterSend = false;     ///< The pages coming are all the comments, asked for again after one was sent.
-    bool m_replace = false;       ///< The rows shown stay until the first page asked for again takes their place.
-    bool m_hadRows = false;       ///< Comments showed when the comment was sent.
-    QSet<QByteArray> m_ownBefore; ///< The learner's own comments that showed when the comment was sent.
-    LatestAnswer m_pages;         ///< Only the page asked for last is taken.
+    bool m_toEnd = false;     ///< The pages come until the last, for the comment sent.
+    bool m_afterSend = false; ///< The pages coming are all the comments, asked for again after one was sent.
+    bool m_replace = false;   ///< The rows shown stay until the first page asked for again takes their place.
+    bool m_hadRows = false;   ///< Comments showed when the comment was sent.
+    SentWriting m_sent;       ///< The comment sent, told from the learner's own that showed before.
+    LatestAnswer m_pages;     ///< Only the page asked for last is taken.
 };

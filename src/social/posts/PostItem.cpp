@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "core/Markup.h"
 #include "core/StringExtension.h"
+#include "core/WallClock.h"
 #include "social/LinkText.h"
 #include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
@@ -109,4 +110,13 @@ QString PostItem::reportKind(PostKind kind, bool isComment) {
     case PostKind::Notice: break;
     }
     return isComment ? "boardComment" : "board";
+}
+
+void SentWriting::tapped() {
+    m_tappedAt = WallClock::unixSeconds();
+}
+
+/// The server counts whole minutes, so one written in the minute of the tap may show as a minute older.
+bool SentWriting::isSent(const QByteArray& id, int minutesAgo) const {
+    return !m_before.contains(id) && minutesAgo <= (WallClock::unixSeconds() - m_tappedAt) / 60 + 1;
 }

@@ -4,6 +4,7 @@
 #include "protocol/Common.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -69,3 +70,21 @@ struct PostItem {
     static QString reportKind(PostKind kind, bool isComment);
 };
 using PostItemPtr = std::shared_ptr<PostItem>;
+
+/// Tells the post or comment that the learner has just sent among their own that come after it: one not shown before
+/// it went, and written no earlier than the tap. A retry whose first try reached the server is answered with what the
+/// server kept then, so the one sent may be older than a moment.
+class SentWriting {
+public:
+    /// The learner has tapped to send it.
+    void tapped();
+    /// One of the learner's own, shown before it went.
+    void shownBefore(const QByteArray& id) { m_before.insert(id); }
+    void clearShown() { m_before.clear(); }
+    /// Whether the learner's own with this id, written this many minutes ago, may be the one sent.
+    bool isSent(const QByteArray& id, int minutesAgo) const;
+
+private:
+    QSet<QByteArray> m_before;
+    qint64 m_tappedAt = 0;
+};
