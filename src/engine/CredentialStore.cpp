@@ -38,6 +38,12 @@ void notePending(const char* list, const QString& key, bool isPending) {
         Preferences::DeleteKey(list);
     else
         Preferences::SetString(list, keys.join('\n'));
+}
+
+/// Notes the key on one of the two lists and takes it off the other, and saves them together.
+void notePending(const QString& key, bool isRemoved) {
+    notePending(PendingRemovalsKey, key, isRemoved);
+    notePending(PendingInKeyringKey, key, !isRemoved);
     Preferences::Save();
 }
 
@@ -105,8 +111,7 @@ public:
     void remove(const QString& key) {
         if (m_file.isUnread()) {
             // The file may hold it, though this run cannot see it.
-            notePending(PendingRemovalsKey, key, true);
-            notePending(PendingInKeyringKey, key, false);
+            notePending(key, true);
         } else if (!contains(key)) {
             return;
         }
@@ -137,8 +142,7 @@ private:
             if (isInKeyring && m_file.isUnread()) {
                 // The next start names it, in place of any removal before. One that the keyring refused lasts this
                 // run only, as the file cannot take it, and such a removal still stands.
-                notePending(PendingRemovalsKey, key, false);
-                notePending(PendingInKeyringKey, key, true);
+                notePending(key, false);
             }
             recordStored(key, isInKeyring ? QJsonValue(true) : QJsonValue(secret));
         });
