@@ -95,8 +95,9 @@ void ContentsStartManager::Start(const QByteArray& userGUID, ContentsType myCont
     // The check goes again while it fails, and touches reach the game meanwhile: its answer may come once the
     // learner is in a lesson, or has signed out. Where they have gone on, nothing is cleared, no room is made and the
     // caller hears that none was.
-    const auto onAnswer = [=, asked = AskedFrom(), learner = MyAccount::UserGUID()](bool isPossible) {
-        const bool started = isPossible && !asked.isLeft() && MyAccount::Util::IsStillSignedIn(learner);
+    // CheckRoom answers false for a learner who has signed out since.
+    const auto onAnswer = [=, asked = AskedFrom()](bool isPossible) {
+        const bool started = isPossible && !asked.isLeft();
         if (started) {
             const QString source = FriendScreens::get().invitationSource();
             PopupBaseManager::ClearAll();
