@@ -125,14 +125,18 @@ void MyInfoGuestbook::LoadData(const std::shared_ptr<ThPacket::Board::GuestBookA
             m_sent.shownBefore(*item->guessBookGUID);
         BoardListItem& cell = m_posts.add(PostItem::fromGuestbook(*item, m_userInfo->IsMe));
         cell.OnDelete = {this, [this, &cell] { OnDelete(&cell); }};
-        if (m_userInfo->IsMe && isOwn(*item))
+        if (m_userInfo->IsMe && isByMe(*item))
             cell.profile()->portrait()->CanClick = false;
     }
     emit changed();
 }
 
+bool MyInfoGuestbook::isByMe(const ThPacket::Board::GuestBookItem& item) {
+    return item.memberItem.ptr() && MyAccount::Util::IsMe(item.memberItem->userGUID);
+}
+
 bool MyInfoGuestbook::isOwn(const ThPacket::Board::GuestBookItem& item) {
-    return item.memberItem.ptr() && MyAccount::Util::IsMe(item.memberItem->userGUID) && item.guessBookGUID.isSet();
+    return isByMe(item) && item.guessBookGUID.isSet();
 }
 
 /// The server takes a post in silence and keeps it only where the owner still takes the learner's writing: one that

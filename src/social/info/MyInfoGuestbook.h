@@ -87,6 +87,9 @@ private:
     void LoadData(const std::shared_ptr<ThPacket::Board::GuestBookAck>& ack);
     void OnDelete(const BoardListItem* cell);
     bool isBlocked() const;
+    /// Written by the learner signed in.
+    static bool isByMe(const ThPacket::Board::GuestBookItem& item);
+    /// Written by the learner signed in, with the id by which a sent post is known again.
     static bool isOwn(const ThPacket::Board::GuestBookItem& item);
     void checkPosted(const QList<std::shared_ptr<ThPacket::Board::GuestBookItem>>& items);
 
