@@ -677,13 +677,11 @@ TEST_F(MyProfile, TheStudyPageShowsWhatWasStudiedAndTheCardGoalChanges) {
     app.waitFor("Popup_UGUI_ReportCard");
     app.screenshot("ReportCard");
     EXPECT_EQ(app.waitForText("tmp_Title"), "Weekly report");
-    const auto valueOf = [&](int row) { return app.textOf(app.findAll("tmp_Value").value(row)); };
-    const auto changeOf = [&](int row) { return app.textOf(app.findAll("tmp_Comparison").value(row)); };
-    EXPECT_EQ(valueOf(0), "2") << "new cards this week";
-    EXPECT_EQ(changeOf(0), "(+2)");
-    EXPECT_EQ(valueOf(1), "1") << "cards reviewed";
-    EXPECT_EQ(valueOf(2), "25:00") << "study time";
-    EXPECT_EQ(valueOf(3), "1") << "days attended";
+    EXPECT_EQ(app.textOf("tmp_Value", 0), "2") << "new cards this week";
+    EXPECT_EQ(app.textOf("tmp_Comparison", 0), "(+2)");
+    EXPECT_EQ(app.textOf("tmp_Value", 1), "1") << "cards reviewed";
+    EXPECT_EQ(app.textOf("tmp_Value", 2), "25:00") << "study time";
+    EXPECT_EQ(app.textOf("tmp_Value", 3), "1") << "days attended";
     app.back();
     app.waitUntilGone("Popup_UGUI_ReportCard");
 

@@ -26,11 +26,9 @@ TEST_F(NewWeek, TheFirstArrivalOfANewWeekSaysSoAndShowsTheWeekJustPast) {
     app.waitFor("Popup_UGUI_ReportCard");
     app.screenshot("NewWeekReportCard");
     EXPECT_EQ(app.waitForText("tmp_Title"), "Weekly report");
-    const auto valueOf = [&](int row) { return app.textOf(app.findAll("tmp_Value").value(row)); };
-    const auto changeOf = [&](int row) { return app.textOf(app.findAll("tmp_Comparison").value(row)); };
-    EXPECT_EQ(valueOf(2), "15:00") << "last week's study time";
-    EXPECT_EQ(valueOf(3), "1") << "last week's day";
-    EXPECT_EQ(changeOf(3), "(+1)") << "against the week before, when the learner had not come";
+    EXPECT_EQ(app.textOf("tmp_Value", 2), "15:00") << "last week's study time";
+    EXPECT_EQ(app.textOf("tmp_Value", 3), "1") << "last week's day";
+    EXPECT_EQ(app.textOf("tmp_Comparison", 3), "(+1)") << "against the week before, when the learner had not come";
     app.tap("Popup_UGUI_ReportCard/bt_Close");
     app.waitUntilGone("Popup_UGUI_ReportCard");
     EXPECT_EQ(app.server.count("LMSLogDataReq"), 1);

@@ -101,6 +101,8 @@ public:
     QQuickItem* find(const QString& name) const;
     /// All the visible items of that name, in the order in which they are drawn.
     QList<QQuickItem*> findAll(const QString& name) const;
+    /// The text of the row-th of the items of that name, as a list shows them, or nothing if there are fewer.
+    QString textOf(const QString& name, int row) const { return textOf(findAll(name).value(row)); }
     bool isShown(const QString& name) const;
     /// Whether an item of that name is shown, enabled and uncovered, so that a tap would reach it now.
     bool canTap(const QString& name) const { return hindrance(name).isEmpty(); }
