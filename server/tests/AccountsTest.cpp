@@ -33,14 +33,8 @@ protected:
     static QString digest(const QString& password) { return Util::GetMd5Hash(password); }
     static QByteArray guidOf(TestClient& client) { return client.account()->memberItem->userGUID; }
 
-    static Authentication signIn(TestClient& client, const QString& password) {
+    static Authentication signIn(TestClient& client, const QString& password, const QString& device = "device") {
         const QString token = Email + '_' + digest(password);
-        return client.call(AuthenticationReq{.deviceID = "device", .loginType = LoginType::Email, .accessToken = token})
-            .result;
-    }
-
-    static Authentication signInOn(TestClient& client, const QString& device) {
-        const QString token = Email + '_' + digest("secret");
         return client.call(AuthenticationReq{.deviceID = device, .loginType = LoginType::Email, .accessToken = token})
             .result;
     }
@@ -252,7 +246,7 @@ TEST_F(Accounts, AGuestsDeviceIdIsKeptOnlyAsItsHash) {
     TestClient mia = TestClient::guest(server, device);
     const QByteArray guid = guidOf(mia);
     linkEmail(mia);
-    EXPECT_EQ(signInOn(mia, device), Authentication::Success);
+    EXPECT_EQ(signIn(mia, "secret", device), Authentication::Success);
     EXPECT_EQ(TestClient(server).call(CheckDeviceIDReq{.deviceID = device}).loginType, LoginType::Email);
     EXPECT_EQ(TestClient(server).call(LoginTypesWithDeviceIDReq{.deviceID = device}).loginTypes->size(), 2);
     mia.call(UserLogoutNtf{});
@@ -276,7 +270,7 @@ TEST_F(Accounts, DeviceIdsKeptInTheClearAreHashedOnceAndStillSignIn) {
     TestClient ben = TestClient::guest(server, "ben-phone");
     linkEmail(ben);
     const QByteArray bens = guidOf(ben);
-    ASSERT_EQ(signInOn(ben, "ben-phone"), Authentication::Success);
+    ASSERT_EQ(signIn(ben, "secret", "ben-phone"), Authentication::Success);
     server.stop();
     Server::Database& db = server.db();
     for (const QString& device : {"mia-phone", "ben-phone"}) {
