@@ -28,7 +28,8 @@ enum class Status {
 };
 
 /// Thrown to end a request with an HTTP error and undo its changes. The client closes over it, so a refusal that a
-/// learner can run into belongs in the answer's result instead, or in a status that its screen tells, as a memo's limit.
+/// learner can run into belongs in the answer's result instead, or in a status that its screen tells, as a memo's
+/// limit.
 struct Refusal {
     Status status = Status::BadRequest;
 };
