@@ -106,9 +106,10 @@ Item {
                 size: Theme.textSmall
                 strong: true
             }
-            Label {
+            FitLabel {
                 objectName: "t_Score"
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: 280
+                horizontalAlignment: Text.AlignHCenter
                 visible: view.control.scoreShown || view.control.rank !== ""
                 text: view.control.rank !== "" ? view.control.rank + " \u00B7 " + view.control.score : view.control.score
                 // The winner's plate is gold whatever its rank reads as.
