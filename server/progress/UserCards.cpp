@@ -30,6 +30,7 @@ constexpr Sql ReviewDays = R"(
         day INTEGER NOT NULL, -- a Julian day
         PRIMARY KEY (learner_id, course, card, day)
     );
+    CREATE INDEX card_review_days_by_day ON card_review_days (learner_id, day);
 )";
 
 /// Of the studies before, only each reviewed card's last is known.

@@ -69,7 +69,8 @@ public:
     bool record(const Study& study);
     /// Does nothing for a card that the learner lacks.
     void setAttribute(ContentsType course, int index, CardAttributeFlag attribute, bool isOn);
-    /// The cards that were studied again after their first review on a day of the learner's from `first` to `last`.
+    /// The cards that were studied, on or after the day of their first review, on a day of the learner's from `first`
+    /// to `last`.
     int reviewedWithin(QDate first, QDate last) const;
     /// Forgets every card of the course.
     void reset(ContentsType course);

@@ -56,10 +56,13 @@ TEST_F(Progress, AStudyOnlyEverAddsToItsCardAndAResetEmptiesOneCourse) {
     EXPECT_EQ(*first->baseCardInfo->contentsType, Course);
     EXPECT_EQ(*first->basicStars, 3);
     EXPECT_TRUE(*first->passedSpeaking);
+    const QDate since(2000, 1, 1), until(2100, 1, 1);
+    EXPECT_EQ(cards.reviewedWithin(since, until), 1);
 
     cards.reset(Course);
     EXPECT_TRUE(cards.indexes(Course).isEmpty());
     EXPECT_EQ(cards.indexes(OtherCourse).size(), 1);
+    EXPECT_EQ(cards.reviewedWithin(since, until), 0) << "a reset course's reviews count in no report";
 }
 
 // A course may come back from its update shorter than it was: the cards that a learner had studied beyond its new end

@@ -215,6 +215,7 @@ TEST(UnitQuizzes, AChallengeCoursesConversationPassesItsUnitOnlyWithEveryLinePas
     learner.call(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 0});
     for (int tries = 1; tries <= CommonConfigTable::OX().AutoPass + 1; ++tries)
         EXPECT_FALSE(tryWith(75)) << "three of four lines perfect and the last failed, try " << tries + 1;
+    EXPECT_FALSE(tryWith(84)) << "no failed conversation of six graded lines or fewer scores more than 83";
     EXPECT_TRUE(tryWith(85)) << "every line passed, if barely";
     EXPECT_TRUE(tryWith(0)) << "a passed unit stays passed";
 }
