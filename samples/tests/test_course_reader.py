@@ -91,6 +91,19 @@ class CourseReaderTest(unittest.TestCase):
         with self.assertRaisesRegex(CourseError, "card 1 .*needs a conversation"):
             read_course(course_text().replace("kind: sentences", "kind: conversations"), "test.txt")
 
+    def test_a_conversation_gives_each_speaker_at_most_six_lines(self):
+        def lines(mia):
+            return "".join(f"    {who}: Hello there. = 안녕하세요. | Hi.\n" for who in ["Nilo"] + ["Mia"] * mia)
+        cards = [CARD.format(n=n) for n in range(1, 13)]
+        for mia, fault in ((6, None), (7, "Mia has 7 lines, more than 6")):
+            with self.subTest(mia=mia):
+                text = HEADER.replace("kind: sentences", "kind: conversations")
+                text += "".join(card + lines(mia) if n in (0, 11) else card for n, card in enumerate(cards))
+                if fault:
+                    self.assertRaisesRegex(CourseError, fault, read_course, text, "test.txt")
+                else:
+                    read_course(text, "test.txt")
+
     def test_a_faulty_card_fails_the_build(self):
         with tempfile.TemporaryDirectory() as name:
             folder = Path(name)

@@ -13,6 +13,9 @@ WRONG_MEANINGS = 3
 MAX_LETTER_TILES = 12
 PUNCTUATION = ".?!,"
 LEARNER, PARTNER = "Mia", "Nilo"
+# A conversation ends at its first failed line, and the server tells a failed one from a passed one by the score alone,
+# which it can while no speaker has more lines than this.
+MAX_LINES_A_SPEAKER = 6
 
 PIECE = re.compile(r"\s*([^\[\]]+?)\s*\[([^\[\]]*)\]")
 
@@ -205,6 +208,9 @@ def check_card(course, card):
     if course.kind == "conversations" and (card.index == 1 or card.index % UNIT_SIZE == 0):
         speakers = {line.speaker for line in card.conversation}
         require(speakers == {LEARNER, PARTNER}, f"it needs a conversation between {LEARNER} and {PARTNER}")
+        for speaker in speakers:
+            lines = sum(line.speaker == speaker for line in card.conversation)
+            require(lines <= MAX_LINES_A_SPEAKER, f"{speaker} has {lines} lines, more than {MAX_LINES_A_SPEAKER}")
 
 
 def read_header(lines):

@@ -42,8 +42,16 @@ constexpr Sql WeekTable = R"(
     );
 )";
 /// A learner who came before the weeks were told of is no newcomer: the week of their last attendance counts as told.
+/// It is the week of the last day that the records keep by the learner's own calendar, a sign-in's or a study's, as
+/// the notice counts; the cycle keeps the service's day, which far from its zone may lie in another week.
 void weeksSoFar(Database& db) {
-    for (const auto& [learner, lastDay] : db.rows<qint64, qint64>("SELECT learner_id, last_day FROM attendance_cycles"))
+    for (const auto& [learner, lastDay] : db.rows<qint64, qint64>(R"(
+             SELECT learner_id, coalesce((SELECT max(day) FROM (SELECT day FROM attendance_days a
+                                                                WHERE a.learner_id = c.learner_id
+                                                                UNION ALL SELECT day FROM study_days s
+                                                                WHERE s.learner_id = c.learner_id AND seconds > 0)),
+                                         last_day)
+             FROM attendance_cycles c)"))
         db.run("INSERT INTO week_notices VALUES (?, ?)", learner, Weeks::weekOf(QDate::fromJulianDay(lastDay)));
 }
 

@@ -78,11 +78,11 @@ void seedStudy(Call& call, LearnerId learner) {
     courses.removeIf([](const CourseInfo& course) { return course.IsChallengeCourse || course.totalCardCount <= 0; });
     if (courses.isEmpty())
         return;
-    const int exp = call.learner(learner)->exp;
-    UserCards cards(call.db, learner);
+    const Learner& seeded = *call.learner(learner);
+    UserCards cards(call.db, learner, seeded.utcOffsetHours);
     for (int taken = 0; taken < std::min<qsizetype>(1 + learner % 2, courses.size()); ++taken) {
         const CourseInfo& course = courses.at((learner + taken * 3) % courses.size());
-        const int studied = std::clamp(2 + exp / (600 * (taken + 1)), 1, course.totalCardCount);
+        const int studied = std::clamp(2 + seeded.exp / (600 * (taken + 1)), 1, course.totalCardCount);
         for (int card = 1; card <= studied; ++card) {
             cards.record({.course = course.contentsType, .index = card});
             if (card <= studied / 2)

@@ -72,12 +72,10 @@ LMSLogDataPtr figure(LMSLogCategory category, LMSLogType type, const QString& ke
 /// The report card's rows of one period, each category's together.
 QList<LMSLogDataPtr> figuresOf(Call& call, const Period& period) {
     const Learner& me = call.me();
-    const QList<CardRecord> cards = UserCards::of(call).all();
-    const auto learned =
-        std::ranges::count_if(cards, [&](const CardRecord& card) { return period.holds(me.dayOf(card.obtained)); });
-    const auto reviewed = std::ranges::count_if(cards, [&](const CardRecord& card) {
-        return card.attributes.has(CardAttributeFlag::Review1) && period.holds(me.dayOf(card.lastStudied));
-    });
+    const UserCards cards = UserCards::of(call);
+    const auto learned = std::ranges::count_if(
+        cards.all(), [&](const CardRecord& card) { return period.holds(me.dayOf(card.obtained)); });
+    const int reviewed = cards.reviewedWithin(period.first, period.last);
     const int seconds = call.db
                             .value<int>("SELECT coalesce(sum(seconds), 0) FROM study_days WHERE learner_id = ? "
                                         "AND day BETWEEN ? AND ?",

@@ -201,7 +201,24 @@ QuizInfoAck startTry(Call& call, const QuizInfoReq& request) {
             .goldKey = call.me().goldKeys};
 }
 
-/// A started try's score. It passes the unit at the pass score, or anyway at the try that the automatic pass names.
+/// A challenge course's only game over a unit is the conversation that ends it, which the learner passes by speaking
+/// each of their graded lines well enough; it ends at the first that fails. Its score is the graded lines' mean points
+/// up to that one, a passed line being worth 85 to 100 and a failed one nothing, so only a conversation passed whole
+/// reaches the lowest points of a passed line (surely so for up to six graded lines, as the courses' conversations
+/// have).
+constexpr int LowestPassedLinePoints = 85;
+
+/// Whether a try's score passes the unit: the true-or-false quiz's and the word-jump game's pass score, or anyway the
+/// try that their automatic pass names; a challenge course's conversation by its lines alone, at every try.
+bool passes(const std::optional<CourseInfo>& course, const Unit& unit, int score) {
+    if (unit.passed)
+        return true;
+    if (course && course->IsChallengeCourse)
+        return score >= LowestPassedLinePoints;
+    return score >= passScoreOf(course) || unit.tries == sectionOf(course).AutoPass;
+}
+
+/// A started try's score.
 QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
     const auto course = courseOf(call);
     requireUnit(request.testReviewUnitIndex);
@@ -211,11 +228,10 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
                         call.me().id, call.me().course, request.testReviewUnitIndex))
         throw Refusal{};
     const Unit unit = unitOf(call, request.testReviewUnitIndex);
-    const bool passes =
-        request.takeScore >= passScoreOf(course) || unit.tries == sectionOf(course).AutoPass || unit.passed;
     call.db.run("UPDATE unit_quizzes SET tries = tries + 1, passed = ?, best = max(best, ?), open_try = 0 "
                 "WHERE learner_id = ? AND course = ? AND unit = ?",
-                passes, request.takeScore, call.me().id, call.me().course, request.testReviewUnitIndex);
+                passes(course, unit, *request.takeScore), request.takeScore, call.me().id, call.me().course,
+                request.testReviewUnitIndex);
     const int best = std::max(unit.best, *request.takeScore);
     seedUnit(call, course, request.testReviewUnitIndex);
     QuestProgress quiz{.kind = QuestCompleteType::Daily_ChallengeQuiz};

@@ -20,6 +20,29 @@ constexpr Sql Tables = R"(
     );
 )";
 
+/// The days on which each card was studied once it had passed its first review, by the learner's own calendar: a
+/// report counts the cards reviewed in each of its periods, though a card keeps only its last study.
+constexpr Sql ReviewDays = R"(
+    CREATE TABLE card_review_days (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        course INTEGER NOT NULL,
+        card INTEGER NOT NULL,
+        day INTEGER NOT NULL, -- a Julian day
+        PRIMARY KEY (learner_id, course, card, day)
+    );
+    CREATE INDEX card_review_days_by_day ON card_review_days (learner_id, day);
+)";
+
+/// Of the studies before, only each reviewed card's last is known.
+void reviewDaysSoFar(Database& db) {
+    constexpr qint64 SecondsADay = 24 * 60 * 60;
+    db.run(R"(INSERT INTO card_review_days
+                SELECT c.learner_id, c.course, c.card, (c.last_studied + 3600 * coalesce(l.utc_offset_hours, 0)) / ?1 + ?2
+                FROM user_cards c JOIN learners l ON l.id = c.learner_id
+                WHERE (c.attributes >> ?3) & 1 AND c.last_studied > 0)",
+           SecondsADay, QDate(1970, 1, 1).toJulianDay(), CardAttributeFlag::Review1);
+}
+
 QList<CardRecord> readCards(Database& db, Sql sql, const auto&... parameters) {
     QList<CardRecord> cards;
     for (const auto& [owner, course, index, attributes, basic, listening, spoke, obtained, studied] :
@@ -31,7 +54,7 @@ QList<CardRecord> readCards(Database& db, Sql sql, const auto&... parameters) {
 } // namespace
 
 void UserCards::createTables(Database& db) {
-    db.migrate("UserCards", {Tables});
+    db.migrate("UserCards", {Tables, ReviewDays, &reviewDaysSoFar});
 }
 
 std::optional<CardRecord> UserCards::find(ContentsType course, int index) const {
@@ -95,6 +118,11 @@ bool UserCards::record(const Study& study) {
     card.passedSpeaking = card.passedSpeaking || study.passedSpeaking;
     card.lastStudied = now;
     save(card);
+    if (card.attributes.has(CardAttributeFlag::Review1)) {
+        const QDate day = now.addSecs(qint64{m_utcOffsetHours} * 3600).date();
+        m_db.run("INSERT OR IGNORE INTO card_review_days VALUES (?, ?, ?, ?)", m_learner, card.course, card.index,
+                 day.toJulianDay());
+    }
     return isFirstPass;
 }
 
@@ -105,8 +133,15 @@ void UserCards::setAttribute(ContentsType course, int index, CardAttributeFlag a
     }
 }
 
+int UserCards::reviewedWithin(QDate first, QDate last) const {
+    return *m_db.value<int>("SELECT count(*) FROM (SELECT DISTINCT course, card FROM card_review_days "
+                            "WHERE learner_id = ? AND day BETWEEN ? AND ?)",
+                            m_learner, first.toJulianDay(), last.toJulianDay());
+}
+
 void UserCards::reset(ContentsType course) {
     m_db.run("DELETE FROM user_cards WHERE learner_id = ? AND course = ?", m_learner, course);
+    m_db.run("DELETE FROM card_review_days WHERE learner_id = ? AND course = ?", m_learner, course);
 }
 
 void UserCards::save(const CardRecord& card) {

@@ -35,9 +35,11 @@ public:
         bool passedSpeaking = false;
     };
 
-    UserCards(Database& db, LearnerId learner) : m_db(db), m_learner(learner) {}
+    /// A study is dated by the learner's own calendar, `utcOffsetHours` from UTC.
+    UserCards(Database& db, LearnerId learner, int utcOffsetHours = 0)
+        : m_db(db), m_learner(learner), m_utcOffsetHours(utcOffsetHours) {}
     /// The signed-in learner's.
-    static UserCards of(Call& call) { return {call.db, call.me().id}; }
+    static UserCards of(Call& call) { return {call.db, call.me().id, call.me().utcOffsetHours}; }
     static void createTables(Database& db);
 
     std::optional<CardRecord> find(ContentsType course, int index) const;
@@ -67,6 +69,9 @@ public:
     bool record(const Study& study);
     /// Does nothing for a card that the learner lacks.
     void setAttribute(ContentsType course, int index, CardAttributeFlag attribute, bool isOn);
+    /// The cards that were studied, on or after the day of their first review, on a day of the learner's from `first`
+    /// to `last`.
+    int reviewedWithin(QDate first, QDate last) const;
     /// Forgets every card of the course.
     void reset(ContentsType course);
 
@@ -75,6 +80,7 @@ private:
 
     Database& m_db;
     LearnerId m_learner;
+    int m_utcOffsetHours = 0;
 };
 
 } // namespace Server

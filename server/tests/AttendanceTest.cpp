@@ -19,6 +19,14 @@ protected:
 
     Login::ContentsInfoAck arrive() { return contentsInfo(me); }
 
+    /// The server starts again on a database that it upgrades from before it kept the weeks told of.
+    void startAsBeforeTheWeeksWereTold() {
+        server.stop();
+        server.db().run("DROP TABLE week_notices");
+        server.db().run("UPDATE schema_versions SET version = version - 2 WHERE owner = 'AttendanceRewards'");
+        server.start();
+    }
+
     int rubies() { return *server.db().value<int>("SELECT rubies FROM learners WHERE id = 1"); }
     int goldKeys() { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 1"); }
 
@@ -169,15 +177,24 @@ TEST_F(Attendance, AfterTheUpgradeALearnerWhoCameLastWeekIsToldOfThisOne) {
     server.setClock(tuesday);
     TestClient ben = TestClient::guest(server, "ben");
     contentsInfo(ben);
-    server.stop();
-    Server::Database& db = server.db();
-    db.run("DROP TABLE week_notices");
-    db.run("UPDATE schema_versions SET version = version - 2 WHERE owner = 'AttendanceRewards'");
-    server.start();
+    startAsBeforeTheWeeksWereTold();
     server.setClock(tuesday);
 
     EXPECT_TRUE(hasNotice(arrive(), ContentsNoticeFlag::NewWeeklyStart)) << "came last week";
     EXPECT_FALSE(hasNotice(contentsInfo(ben), ContentsNoticeFlag::NewWeeklyStart)) << "came this week";
+}
+
+/// The week of a learner far west of the service's zone who came on their own Sunday, the service's Monday, is the one
+/// that their own Monday ends.
+TEST_F(Attendance, AfterTheUpgradeTheLastWeekIsTheLearnersOwn) {
+    server.setClock(QDateTime(QDate(2026, 5, 10), QTime(15, 0), Qt::UTC));
+    me.call(Login::AccountDataReq{.UTCDiffHour = -5});
+    arrive();
+    startAsBeforeTheWeeksWereTold();
+
+    server.setClock(QDateTime(QDate(2026, 5, 11), QTime(5, 0), Qt::UTC));
+    me.call(Login::AccountDataReq{.UTCDiffHour = -5});
+    EXPECT_TRUE(hasNotice(arrive(), ContentsNoticeFlag::NewWeeklyStart)) << "the learner's Monday";
 }
 
 } // namespace

@@ -56,10 +56,13 @@ TEST_F(Progress, AStudyOnlyEverAddsToItsCardAndAResetEmptiesOneCourse) {
     EXPECT_EQ(*first->baseCardInfo->contentsType, Course);
     EXPECT_EQ(*first->basicStars, 3);
     EXPECT_TRUE(*first->passedSpeaking);
+    const QDate since(2000, 1, 1), until(2100, 1, 1);
+    EXPECT_EQ(cards.reviewedWithin(since, until), 1);
 
     cards.reset(Course);
     EXPECT_TRUE(cards.indexes(Course).isEmpty());
     EXPECT_EQ(cards.indexes(OtherCourse).size(), 1);
+    EXPECT_EQ(cards.reviewedWithin(since, until), 0) << "a reset course's reviews count in no report";
 }
 
 // A course may come back from its update shorter than it was: the cards that a learner had studied beyond its new end
@@ -198,6 +201,12 @@ TEST_F(Progress, TheCalendarMarksTheDaysOfComingAndOfReachingTheGoal) {
         << "one learner's days are their own";
 }
 
+/// The report card's figure of a key in a period's rows.
+QString figureOf(const QList<LMSLogDataPtr>& rows, const QString& key) {
+    const auto row = std::ranges::find_if(rows, [&key](const LMSLogDataPtr& data) { return data->key == key; });
+    return row == rows.end() ? QString("missing") : QString(*(*row)->value);
+}
+
 TEST_F(Progress, AReportThatComparesIsOfThePeriodJustPastBesideTheOneBefore) {
     server.setClock(QDateTime(QDate(2027, 3, 1), QTime(10, 0), Qt::UTC)); // a Monday
     TestClient ana = TestClient::guest(server, "ana");
@@ -209,20 +218,65 @@ TEST_F(Progress, AReportThatComparesIsOfThePeriodJustPastBesideTheOneBefore) {
     server.setClock(QDateTime(QDate(2027, 3, 8), QTime(10, 0), Qt::UTC)); // the next Monday
     ana.account();
 
-    const auto figure = [](const QList<LMSLogDataPtr>& rows, const QString& key) {
-        const auto row = std::ranges::find_if(rows, [&key](const LMSLogDataPtr& data) { return data->key == key; });
-        return row == rows.end() ? QString("missing") : QString(*(*row)->value);
-    };
     const auto past = ana.call(User::LMSLogDataReq{.type = DatePeriodType::Weekly, .compareLastData = true});
-    EXPECT_EQ(figure(*past.datas, "attendancecount"), "2") << "the first and the third";
-    EXPECT_EQ(figure(*past.datas, "studytime"), "600");
+    EXPECT_EQ(figureOf(*past.datas, "attendancecount"), "2") << "the first and the third";
+    EXPECT_EQ(figureOf(*past.datas, "studytime"), "600");
     ASSERT_EQ(past.lastDatas->size(), past.datas->size());
-    EXPECT_EQ(figure(*past.lastDatas, "attendancecount"), "0") << "the week before the first";
+    EXPECT_EQ(figureOf(*past.lastDatas, "attendancecount"), "0") << "the week before the first";
 
     const auto now = ana.call(User::LMSLogDataReq{.type = DatePeriodType::Weekly, .compareLastData = false});
-    EXPECT_EQ(figure(*now.datas, "attendancecount"), "1") << "the profile's report is of the week so far";
-    EXPECT_EQ(figure(*now.datas, "studytime"), "0");
+    EXPECT_EQ(figureOf(*now.datas, "attendancecount"), "1") << "the profile's report is of the week so far";
+    EXPECT_EQ(figureOf(*now.datas, "studytime"), "0");
     EXPECT_TRUE(now.lastDatas->isEmpty());
+}
+
+/// A Monday at that hour in UTC, some days on from now.
+QDateTime nextMondayPlus(int days, int hour = 10) {
+    const QDate today = QDateTime::currentDateTimeUtc().date();
+    return QDateTime(today.addDays(8 - today.dayOfWeek() + days), QTime(hour, 0), Qt::UTC);
+}
+
+TEST_F(Progress, ACardReviewedInTwoWeeksCountsInEachOfThem) {
+    const auto studyAt = [&](const QDateTime& time, int card, CardAttributeFlag stage) {
+        server.setClock(time);
+        WallClock::set(time); // the card is written from here
+        asMia([&](Call& call) { UserCards::of(call).record({.course = Course, .index = card, .stage = stage}); });
+    };
+    const auto reviewed = [&](bool compares) {
+        const auto report = mia.call(User::LMSLogDataReq{.type = DatePeriodType::Weekly, .compareLastData = compares});
+        return std::pair{figureOf(*report.datas, "reviewcard"), figureOf(*report.lastDatas, "reviewcard")};
+    };
+    studyAt(nextMondayPlus(0), 1, CardAttributeFlag::Study);
+    studyAt(nextMondayPlus(1), 2, CardAttributeFlag::Study);
+    studyAt(nextMondayPlus(2), 1, CardAttributeFlag::Review1);
+    studyAt(nextMondayPlus(3), 1, CardAttributeFlag::Review1);
+    studyAt(nextMondayPlus(9), 1, CardAttributeFlag::Study);
+    EXPECT_EQ(reviewed(false).first, "1") << "this week so far";
+
+    server.setClock(nextMondayPlus(14));
+    EXPECT_EQ(reviewed(true), std::pair(QString("1"), QString("1")))
+        << "the week just past and the one before, the card once in each, the unreviewed one in neither";
+    WallClock::set(QDateTime::currentDateTimeUtc());
+}
+
+/// Of the studies before the report kept each one, a reviewed card's last counts, on the learner's own day.
+TEST_F(Progress, AnUpgradedDatabaseCountsEachReviewedCardsLastStudyOnTheLearnersDay) {
+    const LearnerId learner = id();        // loads the account, from UTC
+    server.setClock(nextMondayPlus(7, 3)); // still Sunday in UTC-5
+    WallClock::set(nextMondayPlus(7, 3));
+    mia.call(Login::AccountDataReq{.UTCDiffHour = -5});
+    UserCards cards(server.db(), learner);
+    cards.record({.course = Course, .index = 1});
+    cards.record({.course = Course, .index = 1, .stage = CardAttributeFlag::Review1});
+    server.stop();
+    server.db().run("DROP TABLE card_review_days");
+    server.db().run("UPDATE schema_versions SET version = version - 2 WHERE owner = 'UserCards'");
+    server.start();
+
+    server.setClock(nextMondayPlus(7, 12));
+    const auto report = mia.call(User::LMSLogDataReq{.type = DatePeriodType::Weekly, .compareLastData = true});
+    EXPECT_EQ(figureOf(*report.datas, "reviewcard"), "1") << "the learner's week just past";
+    WallClock::set(QDateTime::currentDateTimeUtc());
 }
 
 } // namespace

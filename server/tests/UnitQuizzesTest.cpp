@@ -196,3 +196,26 @@ TEST(UnitQuizzes, TheClassroomsQuizMayBeTriedOverAUnitOfWhichNoCardIsStudied) {
     EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 400) << "passed, so no longer due";
     EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 3}), 400);
 }
+
+/// A challenge course's unit is tried by its conversation, whose score is the mean points of the graded lines up to the
+/// first that failed: 85 to 100 for a passed line, nothing for a failed one. A line failed fails the unit, as the game
+/// says, at every try.
+TEST(UnitQuizzes, AChallengeCoursesConversationPassesItsUnitOnlyWithEveryLinePassed) {
+    ASSERT_TRUE(TableManager::ReadCommonTables());
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    server.db().run("UPDATE learners SET course = ?", ContentsType::SmallTalk);
+    study(server, 1);
+    const auto tryWith = [&](int score) {
+        learner.call(QuizInfoReq{.testReviewUnitIndex = 1});
+        learner.call(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = score});
+        return learner.call(QuizInfoReq{.testReviewUnitIndex = 1}).passed;
+    };
+    EXPECT_EQ(learner.call(QuizInfoReq{.testReviewUnitIndex = 1}).goldKey, keysOf(server)) << "for nothing";
+    learner.call(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 0});
+    for (int tries = 1; tries <= CommonConfigTable::OX().AutoPass + 1; ++tries)
+        EXPECT_FALSE(tryWith(75)) << "three of four lines perfect and the last failed, try " << tries + 1;
+    EXPECT_FALSE(tryWith(84)) << "no failed conversation of six graded lines or fewer scores more than 83";
+    EXPECT_TRUE(tryWith(85)) << "every line passed, if barely";
+    EXPECT_TRUE(tryWith(0)) << "a passed unit stays passed";
+}

@@ -11,6 +11,7 @@
 #include "operations/Quiz.h"
 #include "protocol/Answering.h"
 #include "protocol/InRoom.h"
+#include "protocol/Quiz.h"
 #include "speech/conversation/Popup_ChallengePreview.h"
 #include "speech/conversation/Popup_UGUI_Challenge.h"
 #include "speech/conversation/UIResultConversation.h"
@@ -20,6 +21,7 @@
 #include "support/JourneyLesson.h"
 #include "support/SoundLog.h"
 #include "support/Voice.h"
+#include "tables/CommonConfigTable.h"
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
@@ -159,6 +161,29 @@ TEST_F(Conversations, SilenceFailsALineWithNoUploadAndARetryPassesTheUnit) {
     waitForString("ui_text_challenge_endingscene_success");
     EXPECT_FALSE(app.isShown("go_Unlock"));
     EXPECT_GT(app.server.db().value<int>("SELECT best FROM unit_quizzes WHERE unit = 1").value_or(0), 54);
+}
+
+TEST_F(Conversations, AUnitsConversationWhoseLastLineFailsFailsTheUnitOnTheServerToo) {
+    signInAs(app, {.course = ContentsType::SmallTalk, .studied = 12});
+    enterRoom();
+    app.tap("Row0");
+    app.tap("bt_Retry");
+    const auto& lines = LearningInfo::Instance().ChallengeConversationInfos;
+    const auto turns = std::ranges::count_if(lines, [](const auto& line) { return line->User; });
+    ASSERT_GT(turns, 1);
+    int turn = 0;
+    for (const auto& line : lines) {
+        if (!line->User)
+            continue;
+        app.waitUntil([&] { return app.isShown("t_userText") && app.showsText(line->Interpretation); }, "the turn");
+        app.waitFor("sp_Hand");
+        say(app, ++turn == turns ? Voice::silence(1) : Voice::say(line->Sentence));
+    }
+    waitForString("ui_text_challenge_endingscene_fail");
+    app.screenshot("ChallengeLastLineFailed");
+    const int score = *app.server.last<ThPacket::Quiz::QuizResultReq>().takeScore;
+    EXPECT_GE(score, CommonConfigTable::OX().PassScore) << "a score that the true-or-false quiz would pass";
+    EXPECT_EQ(app.server.db().value<bool>("SELECT passed FROM unit_quizzes WHERE unit = 1"), false);
 }
 
 // A unit's conversation is a try at the unit, which the server opens as it starts: while home hands in a killed

@@ -639,6 +639,9 @@ TEST_F(MyProfile, TheStudyPageShowsWhatWasStudiedAndTheCardGoalChanges) {
     }
     db().run("INSERT INTO study_days SELECT id, ?, 1500, 1 FROM learners WHERE guid = ?",
              WallClock::utcNow().date().toJulianDay(), MyAccount::UserGUID());
+    db().run("INSERT INTO card_review_days SELECT learner_id, course, card, ? FROM user_cards WHERE attributes = 3 "
+             "AND learner_id IN (SELECT id FROM learners WHERE guid = ?)",
+             WallClock::utcNow().date().toJulianDay(), MyAccount::UserGUID()); // the first card, reviewed today
     app.quit();
     app.signIn();
 

@@ -15,6 +15,13 @@ protected:
 TEST_F(NewWeek, TheFirstArrivalOfANewWeekSaysSoAndShowsTheWeekJustPast) {
     comeBack(Monday.addDays(7), [&] {
         app.server.db().run("REPLACE INTO study_days VALUES (?, ?, 900, 0)", m_learner, Monday.date().toJulianDay());
+        // A card reviewed last Monday was reviewed again this morning, its last study.
+        app.server.db().run("INSERT INTO user_cards (learner_id, course, card, attributes, last_studied) "
+                            "SELECT id, course, 1, 3, ? FROM learners WHERE id = ?",
+                            Monday.addDays(7).addSecs(-3600), m_learner);
+        app.server.db().run("INSERT INTO card_review_days SELECT learner_id, course, card, ? FROM user_cards "
+                            "WHERE learner_id = ?",
+                            Monday.date().toJulianDay(), m_learner);
     });
     EXPECT_TRUE(app.showsText("A new week has begun!"));
     app.step(Popup_UGUI_Attendance::StampDelay + Popup_UGUI_Attendance::StampSeconds);
@@ -26,6 +33,7 @@ TEST_F(NewWeek, TheFirstArrivalOfANewWeekSaysSoAndShowsTheWeekJustPast) {
     app.waitFor("Popup_UGUI_ReportCard");
     app.screenshot("NewWeekReportCard");
     EXPECT_EQ(app.waitForText("tmp_Title"), "Weekly report");
+    EXPECT_EQ(app.textOf("tmp_Value", 1), "1") << "last week's reviewed card, reviewed again since";
     EXPECT_EQ(app.textOf("tmp_Value", 2), "15:00") << "last week's study time";
     EXPECT_EQ(app.textOf("tmp_Value", 3), "1") << "last week's day";
     EXPECT_EQ(app.textOf("tmp_Comparison", 3), "(+1)") << "against the week before, when the learner had not come";
