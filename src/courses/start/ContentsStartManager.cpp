@@ -60,9 +60,16 @@ bool accept(Result result, const CreateRoomInfo& room) {
 }
 
 void createRoom(const CreateRoomInfo& room) {
-    const auto onAnswer = [room](const auto& answer) {
-        const bool isCreated = accept(answer->result, room);
-        FriendScreens::get().closeInvitationPopups();
+    // A failed try lets touches through while it goes again, so the answer may come once the learner has gone on or
+    // signed out: the room is then only counted for the learner who asked, and shows no box where they are now.
+    const auto onAnswer = [room, asked = AskedFrom(), learner = MyAccount::UserGUID()](const auto& answer) {
+        if (!MyAccount::Util::IsStillSignedIn(learner))
+            return;
+        const bool isCreated = answer->result == Result::Success;
+        if (!asked.isLeft()) {
+            accept(answer->result, room);
+            FriendScreens::get().closeInvitationPopups();
+        }
         if (!isCreated || !MyAccount::ContentsInfo())
             return;
         MyAccount::ContentsInfo()->enableRoomCount += 1;
@@ -93,11 +100,9 @@ void startStudy(const CreateRoomInfo& room, ContentsType myContentsType) {
 void ContentsStartManager::Start(const QByteArray& userGUID, ContentsType myContentsType, ContentsType userContentsType,
                                  const Callback<bool>& callback) {
     // The check goes again while it fails, and touches reach the game meanwhile: its answer may come once the
-    // learner is in a lesson, or has signed out. Where they have gone on, nothing is cleared, no room is made and the
-    // caller hears that none was.
-    // CheckRoom answers false for a learner who has signed out since.
-    const auto onAnswer = [=, asked = AskedFrom()](bool isPossible) {
-        const bool started = isPossible && !asked.isLeft();
+    // learner is in a lesson, or has signed out. CheckRoom then answers false, so that nothing is cleared, no room is
+    // made and the caller hears that none was.
+    const auto onAnswer = [=](bool started) {
         if (started) {
             const QString source = FriendScreens::get().invitationSource();
             PopupBaseManager::ClearAll();
@@ -115,10 +120,11 @@ void ContentsStartManager::Start(const QByteArray& userGUID, ContentsType myCont
 
 void ContentsStartManager::CheckRoom(const QByteArray& userGUID, ContentsType userContentsType,
                                      const Callback<bool>& callback) {
-    const auto onAnswer = [room = CreateRoomInfo{userGUID, userContentsType}, callback,
+    const auto onAnswer = [room = CreateRoomInfo{userGUID, userContentsType}, callback, asked = AskedFrom(),
                            learner = MyAccount::UserGUID()](const auto& answer) {
-        // A refusal for a learner who has signed out is not the next one's to see, nor their reservation to make.
-        if (!MyAccount::Util::IsStillSignedIn(learner)) {
+        // A refusal for a learner who has signed out is not the next one's to see, nor their reservation to make; nor
+        // is one that comes once the learner has gone on, as into a lesson, to be shown over where they are.
+        if (!MyAccount::Util::IsStillSignedIn(learner) || asked.isLeft()) {
             callback(false);
             return;
         }
