@@ -217,9 +217,9 @@ void StudyGroupChangeReviewOptionNtf(bool review) {
     SendAsyncSetting(Msg::StudyGroupChangeReviewOptionNtf{.reviewOption = review});
 }
 
-void StudyGroupMarkUploadNtf(const QByteArray& mark, const Callback<>& taken) {
+void StudyGroupMarkUploadNtf(const QByteArray& mark, const Callback<>& taken, const Callback<>& forbidden) {
     SetSpinner(false);
-    SendAsyncSetting(Msg::StudyGroupMarkUploadNtf{.mark = mark}, {}, taken);
+    SendAsyncSetting(Msg::StudyGroupMarkUploadNtf{.mark = mark}, {}, taken, forbidden);
 }
 
 void StudyGroupDeleteReq(const Answer<Msg::StudyGroupDeleteAck>& callback) {

@@ -43,8 +43,8 @@ void StudyGroupIntromissionNtf(bool accept, const QByteArray& memberGUID);
 void StudyGroupExpelNtf(const QByteArray& memberGUID);
 void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID);
 void StudyGroupChangeReviewOptionNtf(bool review);
-/// `taken` runs once the server has taken the mark.
-void StudyGroupMarkUploadNtf(const QByteArray& mark, const Callback<>& taken = {});
+/// `taken` runs once the server has taken the mark; `forbidden` once it has refused it, from one who leads no more.
+void StudyGroupMarkUploadNtf(const QByteArray& mark, const Callback<>& taken = {}, const Callback<>& forbidden = {});
 void StudyGroupDeleteReq(const Answer<Msg::StudyGroupDeleteAck>& callback);
 void StudyGroupGuestBookLikeUpdateNtf(const QByteArray& guid, bool isLike);
 void ExistGroupNameReq(const QString& groupName, const Answer<Msg::ExistGroupNameAck>& callback);

@@ -163,35 +163,37 @@ TEST_F(Groups, FoundingOwlsCostsItsPriceAndReopensAsTheLeadersGroupWhoseMarkAndD
     EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined));
 }
 
-TEST_F(Groups, AMarkTheServerRefusesShowsButIsNotCachedAsTheGroupsNextVersion) {
+TEST_F(Groups, AMarkSentByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndLeavesTheOldMark) {
     foundOwlsAndManageThem();
     const QString cachePath = DownloadCachedPath::GroupPhotoCachedName(ObjectIdUtil::ToString(groupNamed("Owls")));
+    Portrait* const shown = Popup_UGUI_GroupManage::Instance()->portrait();
+    Portrait* const onMain = Popup_UGUI_Group::Instance()->main()->portrait();
+    const QColor before = centreOf(shown);
 
-    // As when the learner has just handed the group on: the server forbids the leader's work.
-    app.server.inject("StudyGroupMarkUploadNtf", {.status = 403});
+    // On another phone, the learner has just made another member the leader.
+    const qint64 me = *db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    const qint64 other = *db().value<qint64>(
+        "SELECT min(id) FROM learners WHERE id != ? AND id NOT IN (SELECT learner_id FROM study_group_members)", me);
+    const qint64 owls = *db().value<qint64>("SELECT id FROM study_groups WHERE name = 'Owls'");
+    db().run("INSERT INTO study_group_members VALUES (?, ?, 0)", other, owls);
+    db().run("UPDATE study_groups SET leader_id = ? WHERE id = ?", other, owls);
     pickMark(Qt::darkRed);
-    app.waitFor("Popup_UGUI_MessageBox"); // the refusal
+    app.waitUntil([&] { return app.showsText("You no longer lead the group."); }, "the refusal");
+    app.screenshot("GroupMarkRefused");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the box that closes the game";
     EXPECT_EQ(app.server.count("StudyGroupMarkUploadNtf"), 1);
-    EXPECT_EQ(centreOf(Popup_UGUI_GroupManage::Instance()->portrait()), QColor(Qt::darkRed)) << "shown at once";
+    app.step(1);
+    EXPECT_EQ(centreOf(shown), before) << "the old mark";
+    EXPECT_NE(centreOf(onMain), QColor(Qt::darkRed));
     EXPECT_FALSE(UtilDownload::IsCachedFile(cachePath, "1")) << "the refused mark is no version of the group's";
 
-    app.screenshot("GroupMarkRefused");
-    while (app.isShown("Popup_UGUI_MessageBox"))
-        app.tap("Popup_UGUI_MessageBox/bt_Ok");
-    app.back();
-    app.waitUntilGone("Popup_UGUI_GroupManage");
-    app.back();
-    app.waitUntilGone("Popup_UGUI_Group");
-    openGroups("JoinedUI");
-    app.tap("bt_Manage");
-    app.waitFor("Popup_UGUI_GroupManage");
-    app.tap("tg_Settings");
+    // Handed back, the learner's next mark is taken.
+    db().run("UPDATE study_groups SET leader_id = ? WHERE id = ?", me, owls);
     pickMark(Qt::darkGreen);
     app.waitUntil([&] { return db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls' AND photo_version = 1"); },
                   "the mark on the server");
     app.waitUntil([&] { return UtilDownload::IsCachedFile(cachePath, "1"); }, "the taken mark cached");
-    app.waitUntil([&] { return centreOf(Popup_UGUI_GroupManage::Instance()->portrait()) == QColor(Qt::darkGreen); },
-                  "the taken mark shown");
+    app.waitUntil([&] { return centreOf(shown) == QColor(Qt::darkGreen); }, "the taken mark shown");
     EXPECT_EQ(Popup_UGUI_Group::Instance()->MyStudyGroupInfo->photoVersion, 1);
 }
 

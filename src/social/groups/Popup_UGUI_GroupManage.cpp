@@ -220,6 +220,16 @@ void Popup_UGUI_GroupManage::OnClickPhoto() {
     PhotoRegisterController::Instance().SetPictureAlbum();
 }
 
+/// The learner handed the group on, on another device, before the server had their mark: the group keeps the mark that
+/// it had, and they hear why.
+void Popup_UGUI_GroupManage::markRefused() {
+    Popup_ToastMessage::showString("studygroup_not_leader");
+    if (auto* manage = Instance())
+        manage->showPortrait();
+    if (auto* popup = Popup_UGUI_Group::Instance())
+        popup->RefreshPortrait();
+}
+
 /// The mark shows here and on the group's main tab at once, but goes into the cache, and the group's version rises,
 /// only once the server has taken it: one refused, as from a leader who is one no more, would else hide the next real
 /// mark of that version. The server raises the version once for each mark that it takes, and so does the record.
@@ -244,7 +254,8 @@ void Popup_UGUI_GroupManage::SavePhoto(const QImage& texture) {
                                     manage->showPortrait();
                                 if (auto* popup = Popup_UGUI_Group::Instance())
                                     popup->RefreshPortrait();
-                            }));
+                            }),
+                            Callback<>::permanent(&markRefused));
     m_portrait.ShowPicture(texture);
     if (auto* popup = Popup_UGUI_Group::Instance())
         popup->main()->portrait()->ShowPicture(texture);
