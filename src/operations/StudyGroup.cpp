@@ -212,9 +212,9 @@ void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID) {
     SendAsync(Msg::StudyGroupLeaderDelegateNtf{.memberGUID = memberGUID});
 }
 
-void StudyGroupChangeReviewOptionNtf(bool review) {
+void StudyGroupChangeReviewOptionNtf(bool review, const Callback<>& taken, const Callback<>& forbidden) {
     SetSpinner(false);
-    SendAsyncSetting(Msg::StudyGroupChangeReviewOptionNtf{.reviewOption = review});
+    SendAsyncSetting(Msg::StudyGroupChangeReviewOptionNtf{.reviewOption = review}, {}, taken, forbidden);
 }
 
 void StudyGroupMarkUploadNtf(const QByteArray& mark, const Callback<>& taken, const Callback<>& forbidden) {

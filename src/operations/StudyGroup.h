@@ -42,7 +42,7 @@ void StudyGroupAdminMemberReq(const Answer<Msg::StudyGroupAdminMemberAck>& callb
 void StudyGroupIntromissionNtf(bool accept, const QByteArray& memberGUID);
 void StudyGroupExpelNtf(const QByteArray& memberGUID);
 void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID);
-void StudyGroupChangeReviewOptionNtf(bool review);
+void StudyGroupChangeReviewOptionNtf(bool review, const Callback<>& taken = {}, const Callback<>& forbidden = {});
 /// `taken` runs once the server has taken the mark; `forbidden` once it has refused it, from one who leads no more.
 void StudyGroupMarkUploadNtf(const QByteArray& mark, const Callback<>& taken = {}, const Callback<>& forbidden = {});
 void StudyGroupDeleteReq(const Answer<Msg::StudyGroupDeleteAck>& callback);

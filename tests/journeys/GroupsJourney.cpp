@@ -59,6 +59,17 @@ protected:
         app.tap("tg_Settings");
     }
 
+    /// As on another phone of the learner's, another member joins Owls and is made its leader.
+    void handOwlsOnElsewhere() {
+        const qint64 me = *db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+        const qint64 other = *db().value<qint64>(
+            "SELECT min(id) FROM learners WHERE id != ? AND id NOT IN (SELECT learner_id FROM study_group_members)",
+            me);
+        const qint64 owls = *db().value<qint64>("SELECT id FROM study_groups WHERE name = 'Owls'");
+        db().run("INSERT INTO study_group_members VALUES (?, ?, 0)", other, owls);
+        db().run("UPDATE study_groups SET leader_id = ? WHERE id = ?", other, owls);
+    }
+
     /// Picks a mark of one colour from the album.
     void pickMark(Qt::GlobalColor colour) {
         const QString file = app.dataFolder() + "/mark.png";
@@ -170,13 +181,7 @@ TEST_F(Groups, AMarkSentByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndLeavesTheO
     Portrait* const onMain = Popup_UGUI_Group::Instance()->main()->portrait();
     const QColor before = centreOf(shown);
 
-    // On another phone, the learner has just made another member the leader.
-    const qint64 me = *db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
-    const qint64 other = *db().value<qint64>(
-        "SELECT min(id) FROM learners WHERE id != ? AND id NOT IN (SELECT learner_id FROM study_group_members)", me);
-    const qint64 owls = *db().value<qint64>("SELECT id FROM study_groups WHERE name = 'Owls'");
-    db().run("INSERT INTO study_group_members VALUES (?, ?, 0)", other, owls);
-    db().run("UPDATE study_groups SET leader_id = ? WHERE id = ?", other, owls);
+    handOwlsOnElsewhere();
     pickMark(Qt::darkRed);
     app.waitUntil([&] { return app.showsText("You no longer lead the group."); }, "the refusal");
     app.screenshot("GroupMarkRefused");
@@ -188,13 +193,24 @@ TEST_F(Groups, AMarkSentByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndLeavesTheO
     EXPECT_FALSE(UtilDownload::IsCachedFile(cachePath, "1")) << "the refused mark is no version of the group's";
 
     // Handed back, the learner's next mark is taken.
-    db().run("UPDATE study_groups SET leader_id = ? WHERE id = ?", me, owls);
+    db().run("UPDATE study_groups SET leader_id = (SELECT id FROM learners WHERE guid = ?) WHERE name = 'Owls'",
+             MyAccount::UserGUID());
     pickMark(Qt::darkGreen);
     app.waitUntil([&] { return db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls' AND photo_version = 1"); },
                   "the mark on the server");
     app.waitUntil([&] { return UtilDownload::IsCachedFile(cachePath, "1"); }, "the taken mark cached");
     app.waitUntil([&] { return centreOf(shown) == QColor(Qt::darkGreen); }, "the taken mark shown");
     EXPECT_EQ(Popup_UGUI_Group::Instance()->MyStudyGroupInfo->photoVersion, 1);
+}
+
+TEST_F(Groups, ReviewingRequestsSetByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndGoesBack) {
+    foundOwlsAndManageThem();
+    handOwlsOnElsewhere();
+    app.tap("tg_Review");
+    app.waitUntil([&] { return app.showsText("You no longer lead the group."); }, "the refusal");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the box that closes the game";
+    EXPECT_FALSE(Popup_UGUI_GroupManage::Instance()->review()) << "the toggle shows what the server kept";
+    EXPECT_EQ(db().value<int>("SELECT review FROM study_groups WHERE name = 'Owls'"), 0);
 }
 
 /// The first mark's answer comes only after the second's: each raises the version, and the second stays in view.

@@ -98,8 +98,10 @@ bool Popup_UGUI_GroupManage::review() const {
 /// The rows are built before the list shows them, requests first.
 void Popup_UGUI_GroupManage::Init(TabType type, const InfoPtr& info, const RequestsPtr& info1,
                                   const MembersPtr& info2) {
-    if (info)
+    if (info) {
         m_Info = info;
+        m_reviewHeld = *info->reviewOption;
+    }
     m_tab = type;
     showPortrait();
     const auto& rules = CommonConfigTable::StudyGroup();
@@ -207,11 +209,19 @@ void Popup_UGUI_GroupManage::OnToggleSettings(bool value) {
         Init(TabType::Settings, nullptr, nullptr, nullptr);
 }
 
-/// Kept here too, so that the toggle shows what the server now holds when the tab comes back.
+/// Kept here too, so that the toggle shows what the server now holds when the tab comes back. A leader who has handed
+/// the group on elsewhere is refused, and the toggle goes back to what the server kept.
 void Popup_UGUI_GroupManage::OnTogglePending(bool value) {
     if (m_Info)
         m_Info->reviewOption = value;
-    StudyGroupChangeReviewOptionNtf(value);
+    const auto taken = [this, value] { m_reviewHeld = value; };
+    const auto refused = [this] {
+        Popup_ToastMessage::showString("studygroup_not_leader");
+        if (m_Info)
+            m_Info->reviewOption = m_reviewHeld;
+        emit changed();
+    };
+    StudyGroupChangeReviewOptionNtf(value, {this, taken}, {this, refused});
     emit changed();
 }
 

@@ -73,6 +73,7 @@ private:
 
     TabType m_tab = TabType::Members;
     InfoPtr m_Info;
+    bool m_reviewHeld = false; ///< Whether the group reviews requests, as the server last took it.
     UserList m_list{this};
     Portrait m_portrait{this};
     bool m_IsExistItem = false;
