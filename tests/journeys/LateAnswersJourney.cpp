@@ -83,7 +83,9 @@ protected:
             JourneyDriver::Held::Answer);
         app.waitUntil([&] { return heard->has_value(); }, "the check's answer");
         app.step(0.2);
-        EXPECT_FALSE(app.isShown("Popup_ToastMessage")) << "no room is told of";
+        // The room is told of with the check's answer: a creation answered late has told of it before.
+        if (operation == "CheckCreateRoomReq")
+            EXPECT_FALSE(app.isShown("Popup_ToastMessage")) << "no room is told of";
         app.step(3);
         return *heard;
     }
@@ -97,22 +99,47 @@ protected:
 
 // Whether the friend takes the room or refuses it, the learner who went on is shown nothing of it, nor is the next
 // learner.
-class InALessonBeforeTheRoom : public AfterLeaving, public testing::WithParamInterface<bool> {};
+class InALessonBeforeTheRoom : public AfterLeaving, public testing::WithParamInterface<bool> {
+protected:
+    void goIntoALesson() {
+        app.tap("Building/bt_Start");
+        app.tap(app.waitFor("Popup_ReadyLearning1/bt_Start"));
+        app.waitUntil([] { return scene() == "Learning"; }, "the lesson");
+    }
+};
 class SignedOutBeforeTheRoom : public AfterLeaving, public testing::WithParamInterface<bool> {};
 
 TEST_P(InALessonBeforeTheRoom, AFriendRoomAnsweredOnceTheLearnerIsInALessonLeavesThemThere) {
     signInAs(app, {.studied = 3});
     const int contentsAsked = received<ContentsInfoReq>();
-    const std::optional<bool> heard = startFriendRoomAnsweredAfter(friendWithoutARoom(GetParam()), [&] {
-        app.tap("Building/bt_Start");
-        app.tap(app.waitFor("Popup_ReadyLearning1/bt_Start"));
-        app.waitUntil([] { return scene() == "Learning"; }, "the lesson");
-    });
+    const std::optional<bool> heard =
+        startFriendRoomAnsweredAfter(friendWithoutARoom(GetParam()), [&] { goIntoALesson(); });
     EXPECT_EQ(heard, false) << "the caller hears that no room is made";
     EXPECT_EQ(scene(), "Learning");
     EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "no box over the lesson";
     EXPECT_EQ(received<CreateRoomReq>(), 0);
     EXPECT_EQ(received<ContentsInfoReq>(), contentsAsked) << "no course is loaded for the room";
+    waitForQuestion(app);
+}
+
+// The check was passed, and the room's creation is answered once the learner is in a lesson: a room taken is still
+// theirs to count, and a refusal shows no box over the lesson.
+TEST_P(InALessonBeforeTheRoom, ARoomMadeOnceTheLearnerIsInALessonIsCountedAndShowsNoBox) {
+    const bool isRefused = GetParam();
+    signInAs(app, {.studied = 3});
+    const QByteArray other = friendWithoutARoom();
+    const int rooms = MyAccount::ContentsInfo()->enableRoomCount;
+    startFriendRoomAnsweredAfter(
+        other,
+        [&] {
+            if (isRefused)
+                refuseMoveIn(other);
+            goIntoALesson();
+        },
+        "/CreateRoomReq");
+    EXPECT_EQ(scene(), "Learning");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "no box over the lesson";
+    EXPECT_EQ(MyAccount::ContentsInfo()->enableRoomCount, isRefused ? rooms : rooms + 1);
     waitForQuestion(app);
 }
 

@@ -37,10 +37,13 @@ void reserve(const CreateRoomInfo& room) {
                                  }));
 }
 
-/// Tells the learner of a refusal, offering a reservation where one can help. Gives true for a success.
-bool accept(Result result, const CreateRoomInfo& room) {
+/// Tells the learner of a refusal, offering a reservation where one can help; one who has gone on from where they
+/// asked is shown no box, though the guide that waits for the room still hears of it. Gives true for a success.
+bool accept(Result result, const CreateRoomInfo& room, bool isShown = true) {
     using Type = Popup_UGUI_MessageBox::Type;
-    const auto show = [&room](const QString& text, Type type) {
+    const auto show = [&room, isShown](const QString& text, Type type) {
+        if (!isShown)
+            return;
         auto* box = Popup_UGUI_MessageBox::Create();
         box->Init(text, {}, type);
         if (type == Type::Choice)
@@ -65,11 +68,9 @@ void createRoom(const CreateRoomInfo& room) {
     const auto onAnswer = [room, asked = AskedFrom(), learner = MyAccount::UserGUID()](const auto& answer) {
         if (!MyAccount::Util::IsStillSignedIn(learner))
             return;
-        const bool isCreated = answer->result == Result::Success;
-        if (!asked.isLeft()) {
-            accept(answer->result, room);
+        const bool isCreated = accept(answer->result, room, !asked.isLeft());
+        if (!asked.isLeft())
             FriendScreens::get().closeInvitationPopups();
-        }
         if (!isCreated || !MyAccount::ContentsInfo())
             return;
         MyAccount::ContentsInfo()->enableRoomCount += 1;
@@ -124,11 +125,12 @@ void ContentsStartManager::CheckRoom(const QByteArray& userGUID, ContentsType us
                            learner = MyAccount::UserGUID()](const auto& answer) {
         // A refusal for a learner who has signed out is not the next one's to see, nor their reservation to make; nor
         // is one that comes once the learner has gone on, as into a lesson, to be shown over where they are.
-        if (!MyAccount::Util::IsStillSignedIn(learner) || asked.isLeft()) {
+        if (!MyAccount::Util::IsStillSignedIn(learner)) {
             callback(false);
             return;
         }
-        callback(accept(answer->result, room));
+        const bool isPossible = accept(answer->result, room, !asked.isLeft());
+        callback(isPossible && !asked.isLeft());
     };
     Packet::Room::CheckCreateRoomReq(userGUID, userContentsType, Answer<CheckCreateRoomAck>::permanent(onAnswer));
 }
