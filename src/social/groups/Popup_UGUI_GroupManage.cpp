@@ -230,14 +230,19 @@ void Popup_UGUI_GroupManage::OnClickPhoto() {
     PhotoRegisterController::Instance().SetPictureAlbum();
 }
 
-/// The learner handed the group on, on another device, before the server had their mark: the group keeps the mark that
-/// it had, and they hear why.
-void Popup_UGUI_GroupManage::markRefused() {
-    Popup_ToastMessage::showString("studygroup_not_leader");
+/// Shows the group's mark anew, wherever it is open, as the cache and the record hold it.
+void Popup_UGUI_GroupManage::showKeptMark() {
     if (auto* manage = Instance())
         manage->showPortrait();
     if (auto* popup = Popup_UGUI_Group::Instance())
         popup->RefreshPortrait();
+}
+
+/// The learner handed the group on, on another device, before the server had their mark: the group keeps the mark that
+/// it had, and they hear why.
+void Popup_UGUI_GroupManage::markRefused() {
+    Popup_ToastMessage::showString("studygroup_not_leader");
+    showKeptMark();
 }
 
 /// The mark shows here and on the group's main tab at once, but goes into the cache, and the group's version rises,
@@ -260,10 +265,7 @@ void Popup_UGUI_GroupManage::SavePhoto(const QImage& texture) {
                                 if (sent != marksSent)
                                     return;
                                 UtilDownload::SaveCacheDownloadAsset(bytes, cachePath, *group->photoVersion);
-                                if (auto* manage = Instance())
-                                    manage->showPortrait();
-                                if (auto* popup = Popup_UGUI_Group::Instance())
-                                    popup->RefreshPortrait();
+                                showKeptMark();
                             }),
                             Callback<>::permanent(&markRefused));
     m_portrait.ShowPicture(texture);

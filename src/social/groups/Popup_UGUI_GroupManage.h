@@ -68,6 +68,7 @@ private:
     void addMember(const StudyGroupMemberItem& item);
     void changeMemberCount(int by);
     void showPortrait();
+    static void showKeptMark();
     static void markRefused();
     void answerDelete(const std::shared_ptr<ThPacket::StudyGroup::StudyGroupDeleteAck>& ack);
 
