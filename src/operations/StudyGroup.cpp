@@ -177,14 +177,14 @@ void StudyGroupAdminInfoReq(const Answer<Msg::StudyGroupAdminInfoAck>& callback)
     SendAsync(Msg::StudyGroupAdminInfoReq{}, callback);
 }
 
-void EditStudyGroupIntroduceMessageNtf(const QString& message) {
+void EditStudyGroupIntroduceMessageNtf(const QString& message, const Callback<>& taken, const Callback<>& forbidden) {
     SetSpinner(false);
-    SendAsyncSetting(Msg::EditStudyGroupIntroduceMessageNtf{.message = trimmedEnd(message)});
+    SendAsyncSetting(Msg::EditStudyGroupIntroduceMessageNtf{.message = trimmedEnd(message)}, {}, taken, forbidden);
 }
 
-void EditStudyGroupNoticeMessageNtf(const QString& message) {
+void EditStudyGroupNoticeMessageNtf(const QString& message, const Callback<>& taken, const Callback<>& forbidden) {
     SetSpinner(false);
-    SendAsyncSetting(Msg::EditStudyGroupNoticeMessageNtf{.message = trimmedEnd(message)});
+    SendAsyncSetting(Msg::EditStudyGroupNoticeMessageNtf{.message = trimmedEnd(message)}, {}, taken, forbidden);
 }
 
 void StudyGroupJoinMemberReq(const Answer<Msg::StudyGroupJoinMemberAck>& callback) {

@@ -213,6 +213,35 @@ TEST_F(Groups, ReviewingRequestsSetByALeaderWhoHandedTheGroupOnElsewhereSaysSoAn
     EXPECT_EQ(db().value<int>("SELECT review FROM study_groups WHERE name = 'Owls'"), 0);
 }
 
+// The notice and the introduction go back to what the group kept, each in its turn.
+TEST_F(Groups, ANoticeOrIntroductionSentByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndGoesBack) {
+    found("Owls");
+    db().run(
+        "UPDATE study_groups SET notice = 'Meet at nine', introduction = 'Owls study at night' WHERE name = 'Owls'");
+    openGroups("JoinedUI");
+    handOwlsOnElsewhere();
+    const struct {
+        const char* field;
+        const char* save;
+        const char* column;
+        QString kept;
+    } texts[] = {{"t_Notice", "bt_SaveNotice", "notice", "Meet at nine"},
+                 {"t_Introduction", "bt_SaveIntroduction", "introduction", "Owls study at night"}};
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.field);
+        const QString field = QString("MyStudyGroupMain/") + text.field;
+        app.type(field, "Owls never sleep");
+        app.tap(QString("MyStudyGroupMain/") + text.save);
+        app.waitUntil([&] { return app.showsText("You no longer lead the group."); }, "the refusal");
+        app.screenshot(QString("GroupTextRefused_") + text.column);
+        EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the box that closes the game";
+        EXPECT_EQ(app.find(field)->property("text").toString(), text.kept) << "what the group kept";
+        EXPECT_TRUE(db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls' AND notice = 'Meet at nine' AND "
+                                "introduction = 'Owls study at night'"));
+        app.waitUntil([&] { return !app.showsText("You no longer lead the group."); }, "the refusal gone", 5);
+    }
+}
+
 /// The first mark's answer comes only after the second's: each raises the version, and the second stays in view.
 TEST_F(Groups, TwoMarksPickedQuicklyRaiseTheVersionTwiceAndTheSecondStaysInView) {
     foundOwlsAndManageThem();
