@@ -23,8 +23,9 @@ struct Exchange {
     /// again. A lapsed session still leads to signing in again, as for any call, and one made before a sign-out comes
     /// nowhere. The exchange keeps its request id, so that it can be sent again as the same request.
     std::function<void(const Exchange&)> failed;
-    /// For a blocking call that the server forbids once the learner has reached a limit: that refusal comes here, for
-    /// the screen to say so, instead of the box that closes the game. Other failures go as they would without it.
+    /// For a blocking call that the server forbids once the learner has reached a limit, or a setting in the background
+    /// that they may have lost the right to make: that refusal comes here, for the screen to say so, instead of the box
+    /// that closes the game. Other failures go as they would without it.
     std::function<void()> forbidden;
 
     /// Whether `response` is a refusal that `forbidden` is there for.

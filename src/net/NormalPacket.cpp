@@ -184,6 +184,11 @@ void NormalPacket::deliver(const RecvAsyncPacket& packet) {
             packet.exchange.complete();
         return;
     }
+    if (packet.exchange.isForbiddenHere(response)) {
+        if (packet.session == m_session)
+            packet.exchange.forbidden();
+        return;
+    }
     // A lapsed session is the whole game's to mend, whoever asked.
     if (packet.exchange.failed && !response.isUnauthorized()) {
         if (packet.session != m_session)

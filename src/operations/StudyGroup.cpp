@@ -177,14 +177,14 @@ void StudyGroupAdminInfoReq(const Answer<Msg::StudyGroupAdminInfoAck>& callback)
     SendAsync(Msg::StudyGroupAdminInfoReq{}, callback);
 }
 
-void EditStudyGroupIntroduceMessageNtf(const QString& message) {
+void EditStudyGroupIntroduceMessageNtf(const QString& message, const Callback<>& taken, const Callback<>& forbidden) {
     SetSpinner(false);
-    SendAsyncSetting(Msg::EditStudyGroupIntroduceMessageNtf{.message = trimmedEnd(message)});
+    SendAsyncSetting(Msg::EditStudyGroupIntroduceMessageNtf{.message = trimmedEnd(message)}, {}, taken, forbidden);
 }
 
-void EditStudyGroupNoticeMessageNtf(const QString& message) {
+void EditStudyGroupNoticeMessageNtf(const QString& message, const Callback<>& taken, const Callback<>& forbidden) {
     SetSpinner(false);
-    SendAsyncSetting(Msg::EditStudyGroupNoticeMessageNtf{.message = trimmedEnd(message)});
+    SendAsyncSetting(Msg::EditStudyGroupNoticeMessageNtf{.message = trimmedEnd(message)}, {}, taken, forbidden);
 }
 
 void StudyGroupJoinMemberReq(const Answer<Msg::StudyGroupJoinMemberAck>& callback) {
@@ -212,14 +212,14 @@ void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID) {
     SendAsync(Msg::StudyGroupLeaderDelegateNtf{.memberGUID = memberGUID});
 }
 
-void StudyGroupChangeReviewOptionNtf(bool review) {
+void StudyGroupChangeReviewOptionNtf(bool review, const Callback<>& taken, const Callback<>& forbidden) {
     SetSpinner(false);
-    SendAsyncSetting(Msg::StudyGroupChangeReviewOptionNtf{.reviewOption = review});
+    SendAsyncSetting(Msg::StudyGroupChangeReviewOptionNtf{.reviewOption = review}, {}, taken, forbidden);
 }
 
-void StudyGroupMarkUploadNtf(const QByteArray& mark, const Callback<>& taken) {
+void StudyGroupMarkUploadNtf(const QByteArray& mark, const Callback<>& taken, const Callback<>& forbidden) {
     SetSpinner(false);
-    SendAsyncSetting(Msg::StudyGroupMarkUploadNtf{.mark = mark}, {}, taken);
+    SendAsyncSetting(Msg::StudyGroupMarkUploadNtf{.mark = mark}, {}, taken, forbidden);
 }
 
 void StudyGroupDeleteReq(const Answer<Msg::StudyGroupDeleteAck>& callback) {

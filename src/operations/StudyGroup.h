@@ -35,16 +35,19 @@ void StudyGroupHonorRankingReq(const Answer<Msg::StudyGroupHonorRankingAck>& cal
 /// Every item comes with its text filled in.
 void StudyGroupNewsReq(int page, const Answer<Msg::StudyGroupNewsAck>& callback);
 void StudyGroupAdminInfoReq(const Answer<Msg::StudyGroupAdminInfoAck>& callback);
-void EditStudyGroupIntroduceMessageNtf(const QString& message);
-void EditStudyGroupNoticeMessageNtf(const QString& message);
+/// `taken` runs once the server has taken the text; `forbidden` once it has refused it, from one who leads no more.
+void EditStudyGroupIntroduceMessageNtf(const QString& message, const Callback<>& taken = {},
+                                       const Callback<>& forbidden = {});
+void EditStudyGroupNoticeMessageNtf(const QString& message, const Callback<>& taken = {},
+                                    const Callback<>& forbidden = {});
 void StudyGroupJoinMemberReq(const Answer<Msg::StudyGroupJoinMemberAck>& callback);
 void StudyGroupAdminMemberReq(const Answer<Msg::StudyGroupAdminMemberAck>& callback);
 void StudyGroupIntromissionNtf(bool accept, const QByteArray& memberGUID);
 void StudyGroupExpelNtf(const QByteArray& memberGUID);
 void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID);
-void StudyGroupChangeReviewOptionNtf(bool review);
-/// `taken` runs once the server has taken the mark.
-void StudyGroupMarkUploadNtf(const QByteArray& mark, const Callback<>& taken = {});
+void StudyGroupChangeReviewOptionNtf(bool review, const Callback<>& taken = {}, const Callback<>& forbidden = {});
+/// `taken` runs once the server has taken the mark; `forbidden` once it has refused it, from one who leads no more.
+void StudyGroupMarkUploadNtf(const QByteArray& mark, const Callback<>& taken = {}, const Callback<>& forbidden = {});
 void StudyGroupDeleteReq(const Answer<Msg::StudyGroupDeleteAck>& callback);
 void StudyGroupGuestBookLikeUpdateNtf(const QByteArray& guid, bool isLike);
 void ExistGroupNameReq(const QString& groupName, const Answer<Msg::ExistGroupNameAck>& callback);

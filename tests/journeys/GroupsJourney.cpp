@@ -59,6 +59,17 @@ protected:
         app.tap("tg_Settings");
     }
 
+    /// As on another phone of the learner's, another member joins Owls and is made its leader.
+    void handOwlsOnElsewhere() {
+        const qint64 me = *db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+        const qint64 other = *db().value<qint64>(
+            "SELECT min(id) FROM learners WHERE id != ? AND id NOT IN (SELECT learner_id FROM study_group_members)",
+            me);
+        const qint64 owls = *db().value<qint64>("SELECT id FROM study_groups WHERE name = 'Owls'");
+        db().run("INSERT INTO study_group_members VALUES (?, ?, 0)", other, owls);
+        db().run("UPDATE study_groups SET leader_id = ? WHERE id = ?", other, owls);
+    }
+
     /// Picks a mark of one colour from the album.
     void pickMark(Qt::GlobalColor colour) {
         const QString file = app.dataFolder() + "/mark.png";
@@ -163,36 +174,72 @@ TEST_F(Groups, FoundingOwlsCostsItsPriceAndReopensAsTheLeadersGroupWhoseMarkAndD
     EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined));
 }
 
-TEST_F(Groups, AMarkTheServerRefusesShowsButIsNotCachedAsTheGroupsNextVersion) {
+TEST_F(Groups, AMarkSentByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndLeavesTheOldMark) {
     foundOwlsAndManageThem();
     const QString cachePath = DownloadCachedPath::GroupPhotoCachedName(ObjectIdUtil::ToString(groupNamed("Owls")));
+    Portrait* const shown = Popup_UGUI_GroupManage::Instance()->portrait();
+    Portrait* const onMain = Popup_UGUI_Group::Instance()->main()->portrait();
+    const QColor before = centreOf(shown);
 
-    // As when the learner has just handed the group on: the server forbids the leader's work.
-    app.server.inject("StudyGroupMarkUploadNtf", {.status = 403});
+    handOwlsOnElsewhere();
     pickMark(Qt::darkRed);
-    app.waitFor("Popup_UGUI_MessageBox"); // the refusal
+    app.waitUntil([&] { return app.showsText("You no longer lead the group."); }, "the refusal");
+    app.screenshot("GroupMarkRefused");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the box that closes the game";
     EXPECT_EQ(app.server.count("StudyGroupMarkUploadNtf"), 1);
-    EXPECT_EQ(centreOf(Popup_UGUI_GroupManage::Instance()->portrait()), QColor(Qt::darkRed)) << "shown at once";
+    app.step(1);
+    EXPECT_EQ(centreOf(shown), before) << "the old mark";
+    EXPECT_NE(centreOf(onMain), QColor(Qt::darkRed));
     EXPECT_FALSE(UtilDownload::IsCachedFile(cachePath, "1")) << "the refused mark is no version of the group's";
 
-    app.screenshot("GroupMarkRefused");
-    while (app.isShown("Popup_UGUI_MessageBox"))
-        app.tap("Popup_UGUI_MessageBox/bt_Ok");
-    app.back();
-    app.waitUntilGone("Popup_UGUI_GroupManage");
-    app.back();
-    app.waitUntilGone("Popup_UGUI_Group");
-    openGroups("JoinedUI");
-    app.tap("bt_Manage");
-    app.waitFor("Popup_UGUI_GroupManage");
-    app.tap("tg_Settings");
+    // Handed back, the learner's next mark is taken.
+    db().run("UPDATE study_groups SET leader_id = (SELECT id FROM learners WHERE guid = ?) WHERE name = 'Owls'",
+             MyAccount::UserGUID());
     pickMark(Qt::darkGreen);
     app.waitUntil([&] { return db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls' AND photo_version = 1"); },
                   "the mark on the server");
     app.waitUntil([&] { return UtilDownload::IsCachedFile(cachePath, "1"); }, "the taken mark cached");
-    app.waitUntil([&] { return centreOf(Popup_UGUI_GroupManage::Instance()->portrait()) == QColor(Qt::darkGreen); },
-                  "the taken mark shown");
+    app.waitUntil([&] { return centreOf(shown) == QColor(Qt::darkGreen); }, "the taken mark shown");
     EXPECT_EQ(Popup_UGUI_Group::Instance()->MyStudyGroupInfo->photoVersion, 1);
+}
+
+TEST_F(Groups, ReviewingRequestsSetByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndGoesBack) {
+    foundOwlsAndManageThem();
+    handOwlsOnElsewhere();
+    app.tap("tg_Review");
+    app.waitUntil([&] { return app.showsText("You no longer lead the group."); }, "the refusal");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the box that closes the game";
+    EXPECT_FALSE(Popup_UGUI_GroupManage::Instance()->review()) << "the toggle shows what the server kept";
+    EXPECT_EQ(db().value<int>("SELECT review FROM study_groups WHERE name = 'Owls'"), 0);
+}
+
+// The notice and the introduction go back to what the group kept, each in its turn.
+TEST_F(Groups, ANoticeOrIntroductionSentByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndGoesBack) {
+    found("Owls");
+    db().run(
+        "UPDATE study_groups SET notice = 'Meet at nine', introduction = 'Owls study at night' WHERE name = 'Owls'");
+    openGroups("JoinedUI");
+    handOwlsOnElsewhere();
+    const struct {
+        const char* field;
+        const char* save;
+        const char* column;
+        QString kept;
+    } texts[] = {{"t_Notice", "bt_SaveNotice", "notice", "Meet at nine"},
+                 {"t_Introduction", "bt_SaveIntroduction", "introduction", "Owls study at night"}};
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.field);
+        const QString field = QString("MyStudyGroupMain/") + text.field;
+        app.type(field, "Owls never sleep");
+        app.tap(QString("MyStudyGroupMain/") + text.save);
+        app.waitUntil([&] { return app.showsText("You no longer lead the group."); }, "the refusal");
+        app.screenshot(QString("GroupTextRefused_") + text.column);
+        EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the box that closes the game";
+        EXPECT_EQ(app.find(field)->property("text").toString(), text.kept) << "what the group kept";
+        EXPECT_TRUE(db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls' AND notice = 'Meet at nine' AND "
+                                "introduction = 'Owls study at night'"));
+        app.waitUntil([&] { return !app.showsText("You no longer lead the group."); }, "the refusal gone", 5);
+    }
 }
 
 /// The first mark's answer comes only after the second's: each raises the version, and the second stays in view.

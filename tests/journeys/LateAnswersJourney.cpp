@@ -48,32 +48,44 @@ protected:
         return *db().value<QByteArray>("SELECT guid FROM learners WHERE id = ?", id);
     }
 
-    /// Asks for a friend room whose check fails once and whose answer to the try after is held until `act` has run;
-    /// gives what the caller heard. A friend who lets nobody move in refuses the room.
-    std::optional<bool> startFriendRoomAnsweredAfter(const std::function<void()>& act, bool isRefused = false) {
+    /// Takes the first friend room away, and gives the friend in it; one who refuses lets nobody move in.
+    QByteArray friendWithoutARoom(bool isRefused = false) {
         const QByteArray other = removeAFriendRoom();
         if (isRefused)
-            db().run("UPDATE learners SET options = options & ? WHERE guid = ?",
-                     ~(1 << int(UserOptionFlag::AllowFriendMoveIn)), other);
+            refuseMoveIn(other);
+        return other;
+    }
+
+    void refuseMoveIn(const QByteArray& other) {
+        db().run("UPDATE learners SET options = options & ? WHERE guid = ?",
+                 ~(1 << int(UserOptionFlag::AllowFriendMoveIn)), other);
+    }
+
+    /// Asks for a friend room with `other` whose request to `operation`, the check or the room's creation, fails once
+    /// and whose answer to the try after is held until `act` has run; gives what the caller heard.
+    std::optional<bool> startFriendRoomAnsweredAfter(const QByteArray& other, const std::function<void()>& act,
+                                                     const QString& operation = "CheckCreateRoomReq") {
         auto heard = std::make_shared<std::optional<bool>>();
         app.whileHeld(
-            "CheckCreateRoomReq",
+            operation,
             [&] {
                 // The newest fault comes first: the first try is refused, and the one sent again answered late.
-                app.server.inject("CheckCreateRoomReq", {.refuses = true});
+                app.server.inject(operation, {.refuses = true});
                 const ContentsType course = MyAccount::CurrentContentsType();
                 ContentsStartManager::Start(other, course, course, Callback<bool>::permanent([heard](bool isPossible) {
                                                 *heard = isPossible;
                                             }));
-                app.waitUntil([&] { return app.server.count("CheckCreateRoomReq") == 1 && !app.isWaiting(); },
-                              "the check refused once");
+                app.waitUntil([&] { return app.server.count(operation) == 1 && !app.isWaiting(); },
+                              "the request refused once");
                 act();
-                app.waitUntil([&] { return app.server.count("CheckCreateRoomReq") == 2; }, "the check sent again", 15);
+                app.waitUntil([&] { return app.server.count(operation) == 2; }, "the request sent again", 15);
             },
             JourneyDriver::Held::Answer);
-        app.waitUntil([&] { return heard->has_value(); }, "the late answer");
+        app.waitUntil([&] { return heard->has_value(); }, "the check's answer");
         app.step(0.2);
-        EXPECT_FALSE(app.isShown("Popup_ToastMessage")) << "no room is told of";
+        // The room is told of with the check's answer: a creation answered late has told of it before.
+        if (operation == "CheckCreateRoomReq")
+            EXPECT_FALSE(app.isShown("Popup_ToastMessage")) << "no room is told of";
         app.step(3);
         return *heard;
     }
@@ -85,46 +97,97 @@ protected:
     }
 };
 
-TEST_F(AfterLeaving, AFriendRoomAnsweredOnceTheLearnerIsInALessonLeavesThemThere) {
-    signInAs(app, {.studied = 3});
-    const int contentsAsked = received<ContentsInfoReq>();
-    const std::optional<bool> heard = startFriendRoomAnsweredAfter([&] {
+// Whether the friend takes the room or refuses it, the learner who went on is shown nothing of it, nor is the next
+// learner.
+class InALessonBeforeTheRoom : public AfterLeaving, public testing::WithParamInterface<bool> {
+protected:
+    void goIntoALesson() {
         app.tap("Building/bt_Start");
         app.tap(app.waitFor("Popup_ReadyLearning1/bt_Start"));
         app.waitUntil([] { return scene() == "Learning"; }, "the lesson");
-    });
+    }
+};
+class SignedOutBeforeTheRoom : public AfterLeaving, public testing::WithParamInterface<bool> {};
+
+TEST_P(InALessonBeforeTheRoom, AFriendRoomAnsweredOnceTheLearnerIsInALessonLeavesThemThere) {
+    signInAs(app, {.studied = 3});
+    const int contentsAsked = received<ContentsInfoReq>();
+    const std::optional<bool> heard =
+        startFriendRoomAnsweredAfter(friendWithoutARoom(GetParam()), [&] { goIntoALesson(); });
     EXPECT_EQ(heard, false) << "the caller hears that no room is made";
     EXPECT_EQ(scene(), "Learning");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "no box over the lesson";
     EXPECT_EQ(received<CreateRoomReq>(), 0);
     EXPECT_EQ(received<ContentsInfoReq>(), contentsAsked) << "no course is loaded for the room";
     waitForQuestion(app);
 }
 
-// Whether the friend takes the room or refuses it, the next learner is shown nothing of it.
-class SignedOutBeforeTheRoom : public AfterLeaving, public testing::WithParamInterface<bool> {};
+// The check was passed, and the room's creation is answered once the learner is in a lesson: a room taken is still
+// theirs to count, and a refusal shows no box over the lesson.
+TEST_P(InALessonBeforeTheRoom, ARoomMadeOnceTheLearnerIsInALessonIsCountedAndShowsNoBox) {
+    const bool isRefused = GetParam();
+    signInAs(app, {.studied = 3});
+    const QByteArray other = friendWithoutARoom();
+    const int rooms = MyAccount::ContentsInfo()->enableRoomCount;
+    startFriendRoomAnsweredAfter(
+        other,
+        [&] {
+            if (isRefused)
+                refuseMoveIn(other);
+            goIntoALesson();
+        },
+        "/CreateRoomReq");
+    EXPECT_EQ(scene(), "Learning");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "no box over the lesson";
+    EXPECT_EQ(MyAccount::ContentsInfo()->enableRoomCount, isRefused ? rooms : rooms + 1);
+    waitForQuestion(app);
+}
 
 TEST_P(SignedOutBeforeTheRoom, AFriendRoomAnsweredAfterASignOutDoesNothingForTheNextLearner) {
-    const bool isRefused = GetParam();
     app.signIn();
     QStringList before;
-    const std::optional<bool> heard = startFriendRoomAnsweredAfter(
-        [&] {
-            // The retry goes before the sign-out, which drops those still waiting.
-            app.waitUntil([&] { return app.server.count("CheckCreateRoomReq") == 2; }, "the check sent again", 15);
-            signUpAnotherLearner(app, NextLearner);
-            before = popups();
-        },
-        isRefused);
+    const std::optional<bool> heard = startFriendRoomAnsweredAfter(friendWithoutARoom(GetParam()), [&] {
+        // The retry goes before the sign-out, which drops those still waiting.
+        app.waitUntil([&] { return app.server.count("CheckCreateRoomReq") == 2; }, "the check sent again", 15);
+        signUpAnotherLearner(app, NextLearner);
+        before = popups();
+    });
     EXPECT_EQ(heard, false);
     EXPECT_EQ(received<CreateRoomReq>(), 0);
     EXPECT_EQ(popups(), before) << "no box of the first learner's friend room";
     EXPECT_TRUE(app.isHomeUsable());
 }
 
-INSTANTIATE_TEST_SUITE_P(AfterLeaving, SignedOutBeforeTheRoom, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "TheFriendRefuses" : "TheFriendTakesIt";
-                         });
+// The check was passed, and the room's creation is answered after the sign-out: the friend may have refused meanwhile.
+TEST_P(SignedOutBeforeTheRoom, ARoomMadeAfterASignOutIsNotTheNextLearners) {
+    const bool isRefused = GetParam();
+    app.signIn();
+    const QByteArray other = friendWithoutARoom();
+    QStringList before;
+    int rooms = -1;
+    startFriendRoomAnsweredAfter(
+        other,
+        [&] {
+            if (isRefused)
+                refuseMoveIn(other);
+            app.waitUntil([&] { return app.server.count("/CreateRoomReq") == 2; }, "the room asked for again", 15);
+            signUpAnotherLearner(app, NextLearner);
+            before = popups();
+            rooms = MyAccount::ContentsInfo()->enableRoomCount;
+        },
+        "/CreateRoomReq"); // apart from the check, whose name holds it
+    EXPECT_EQ(popups(), before) << "no box of the first learner's friend room";
+    EXPECT_EQ(MyAccount::ContentsInfo()->enableRoomCount, rooms);
+    EXPECT_TRUE(app.isHomeUsable());
+}
+
+/// Names a case by whether the friend refuses the room.
+std::string byFriend(const testing::TestParamInfo<bool>& info) {
+    return info.param ? "TheFriendRefuses" : "TheFriendTakesIt";
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterLeaving, InALessonBeforeTheRoom, testing::Bool(), byFriend);
+INSTANTIATE_TEST_SUITE_P(AfterLeaving, SignedOutBeforeTheRoom, testing::Bool(), byFriend);
 
 // A unit game killed in the middle of its try leaves its score for home to hand in, once the server has said that the
 // try is still open. That answer may come after a sign-out, and another sign-in.

@@ -121,7 +121,7 @@ TEST_F(LateScreens, TheWeeksReportCardDoesNotOpenOverALessonEnteredBeforeItsAnsw
         });
     EXPECT_FALSE(app.isShown("Popup_UGUI_ReportCard")) << "opened over the lesson";
     app.screenshot("LateReportCardInLesson");
-    // The new week is told again at the next arrival, and its card comes then.
+    // The card is asked for again at the next arrival, and comes then.
     playToResult(app);
     returnHome(app);
     app.waitFor("Popup_UGUI_ReportCard");

@@ -1,5 +1,6 @@
 #include "core/WallClock.h"
 #include "events/attendance/Popup_UGUI_Attendance.h"
+#include "model/TutorialController.h"
 #include "support/JourneyAttendance.h"
 
 namespace {
@@ -10,11 +11,27 @@ protected:
     NewWeek() : AttendanceJourney(Monday) {}
 
     static inline const QDateTime Monday{QDate(2026, 5, 4), QTime(12, 0), Qt::UTC};
+
+    void comeBackNextWeek(const std::function<void()>& meanwhile = {}) {
+        comeBack(Monday.addDays(7), [&] {
+            app.server.db().run("REPLACE INTO study_days VALUES (?, ?, 900, 0)", m_learner,
+                                Monday.date().toJulianDay());
+            if (meanwhile)
+                meanwhile();
+        });
+    }
+
+    void closeAttendance() {
+        app.step(Popup_UGUI_Attendance::StampDelay + Popup_UGUI_Attendance::StampSeconds);
+        app.tap("Popup_UGUI_Attendance/bt_Close");
+        app.waitUntilGone("Popup_UGUI_Attendance");
+        app.step(0.5);
+        app.closeFriendsNews(); // it came after the attendance, before the card
+    }
 };
 
 TEST_F(NewWeek, TheFirstArrivalOfANewWeekSaysSoAndShowsTheWeekJustPast) {
-    comeBack(Monday.addDays(7), [&] {
-        app.server.db().run("REPLACE INTO study_days VALUES (?, ?, 900, 0)", m_learner, Monday.date().toJulianDay());
+    comeBackNextWeek([&] {
         // A card reviewed last Monday was reviewed again this morning, its last study.
         app.server.db().run("INSERT INTO user_cards (learner_id, course, card, attributes, last_studied) "
                             "SELECT id, course, 1, 3, ? FROM learners WHERE id = ?",
@@ -24,11 +41,7 @@ TEST_F(NewWeek, TheFirstArrivalOfANewWeekSaysSoAndShowsTheWeekJustPast) {
                             Monday.date().toJulianDay(), m_learner);
     });
     EXPECT_TRUE(app.showsText("A new week has begun!"));
-    app.step(Popup_UGUI_Attendance::StampDelay + Popup_UGUI_Attendance::StampSeconds);
-    app.tap("Popup_UGUI_Attendance/bt_Close");
-    app.waitUntilGone("Popup_UGUI_Attendance");
-    app.step(0.5);
-    app.closeFriendsNews(); // it came after the attendance, before the card
+    closeAttendance();
 
     app.waitFor("Popup_UGUI_ReportCard");
     app.screenshot("NewWeekReportCard");
@@ -49,6 +62,22 @@ TEST_F(NewWeek, TheFirstArrivalOfANewWeekSaysSoAndShowsTheWeekJustPast) {
     app.step(1);
     EXPECT_FALSE(app.showsText("A new week has begun!"));
     EXPECT_EQ(app.server.count("LMSLogDataReq"), 1);
+}
+
+// A guide that ends runs home's notices again while the week's card still waits behind the attendance: the new week is
+// told once, and its card comes once.
+TEST_F(NewWeek, ANewWeekIsToldOnceThoughHomesNoticesRunAgainBeforeItsCard) {
+    comeBackNextWeek();
+    EXPECT_TRUE(app.showsText("A new week has begun!"));
+    app.waitUntil([&] { return !app.showsText("A new week has begun!"); }, "the toast gone", 5);
+    emit TutorialController::Instance().homeNoticesReleased();
+    app.step(0.5);
+    EXPECT_FALSE(app.showsText("A new week has begun!")) << "told again";
+    closeAttendance();
+    app.tap(app.waitFor("Popup_UGUI_ReportCard/bt_Close"));
+    app.waitUntilGone("Popup_UGUI_ReportCard");
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_ReportCard")) << "a second card";
 }
 
 } // namespace

@@ -33,10 +33,10 @@ constexpr auto Box = "Popup_UGUI_MessageBox";
 
 class Start : public Journey {
 protected:
-    static QJsonObject versionPart(const QString& storeVersion, int japanPolicy = 1) {
+    static QJsonObject versionPart(const QString& storeVersion, int japanPolicy = 1, int globalPolicy = 1) {
         const QJsonArray policies{QJsonObject{{"country", "Korea"}, {"version", 1}},
                                   QJsonObject{{"country", "Japan"}, {"version", japanPolicy}},
-                                  QJsonObject{{"country", "Global"}, {"version", 1}}};
+                                  QJsonObject{{"country", "Global"}, {"version", globalPolicy}}};
         return {{"policyInfos", policies}, {"googlePacketVersion", storeVersion}};
     }
 
@@ -233,6 +233,26 @@ TEST_F(Start, NewTermsAreFlaggedForTheirCountryOnly) {
     app.signIn();
     EXPECT_EQ(VersionInfo::Instance().PolicyUpdate, (QList{false, true, false}));
     EXPECT_EQ(VersionInfo::Instance().PolicyVersion, (QList{1, 2, 1}));
+}
+
+// The learner agrees to new terms at home; an agreement that the server does not take leaves them to agree again.
+TEST_F(Start, NewTermsThatTheServerRefusesSaySoAndStayToBeAgreedTo) {
+    app.signIn();
+    changeSyncFile("version", versionPart("1.0.0", 1, 2));
+    app.signIn();
+    app.waitFor("Popup_Account");
+    app.server.answer<ThPacket::Login::UserInfoCompleteReq>({.success = false});
+    app.tap("Popup_Account/tg_PolicyAll");
+    app.tap("Popup_Account/bt_Ok");
+    app.waitUntil([&] { return app.showsText("Your agreement could not be saved. Please try again."); }, "the refusal");
+    app.screenshot("NewTermsRefused");
+    EXPECT_TRUE(app.isShown("Popup_Account"));
+    EXPECT_TRUE(app.isShown("Popup_Account/bt_Ok"));
+
+    app.server.heal();
+    app.step(2);
+    app.tap("Popup_Account/bt_Ok");
+    app.waitUntilGone("Popup_Account");
 }
 
 TEST_F(Start, ThePartnersLogoFollowsInJapan) {

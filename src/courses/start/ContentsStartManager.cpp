@@ -37,10 +37,13 @@ void reserve(const CreateRoomInfo& room) {
                                  }));
 }
 
-/// Tells the learner of a refusal, offering a reservation where one can help. Gives true for a success.
-bool accept(Result result, const CreateRoomInfo& room) {
+/// Tells the learner of a refusal, offering a reservation where one can help; one who has gone on from where they
+/// asked is shown no box, though the guide that waits for the room still hears of it. Gives true for a success.
+bool accept(Result result, const CreateRoomInfo& room, bool isShown = true) {
     using Type = Popup_UGUI_MessageBox::Type;
-    const auto show = [&room](const QString& text, Type type) {
+    const auto show = [&room, isShown](const QString& text, Type type) {
+        if (!isShown)
+            return;
         auto* box = Popup_UGUI_MessageBox::Create();
         box->Init(text, {}, type);
         if (type == Type::Choice)
@@ -60,9 +63,14 @@ bool accept(Result result, const CreateRoomInfo& room) {
 }
 
 void createRoom(const CreateRoomInfo& room) {
-    const auto onAnswer = [room](const auto& answer) {
-        const bool isCreated = accept(answer->result, room);
-        FriendScreens::get().closeInvitationPopups();
+    // A failed try lets touches through while it goes again, so the answer may come once the learner has gone on or
+    // signed out: the room is then only counted for the learner who asked, and shows no box where they are now.
+    const auto onAnswer = [room, asked = AskedFrom(), learner = MyAccount::UserGUID()](const auto& answer) {
+        if (!MyAccount::Util::IsStillSignedIn(learner))
+            return;
+        const bool isCreated = accept(answer->result, room, !asked.isLeft());
+        if (!asked.isLeft())
+            FriendScreens::get().closeInvitationPopups();
         if (!isCreated || !MyAccount::ContentsInfo())
             return;
         MyAccount::ContentsInfo()->enableRoomCount += 1;
@@ -93,11 +101,9 @@ void startStudy(const CreateRoomInfo& room, ContentsType myContentsType) {
 void ContentsStartManager::Start(const QByteArray& userGUID, ContentsType myContentsType, ContentsType userContentsType,
                                  const Callback<bool>& callback) {
     // The check goes again while it fails, and touches reach the game meanwhile: its answer may come once the
-    // learner is in a lesson, or has signed out. Where they have gone on, nothing is cleared, no room is made and the
-    // caller hears that none was.
-    // CheckRoom answers false for a learner who has signed out since.
-    const auto onAnswer = [=, asked = AskedFrom()](bool isPossible) {
-        const bool started = isPossible && !asked.isLeft();
+    // learner is in a lesson, or has signed out. CheckRoom then answers false, so that nothing is cleared, no room is
+    // made and the caller hears that none was.
+    const auto onAnswer = [=](bool started) {
         if (started) {
             const QString source = FriendScreens::get().invitationSource();
             PopupBaseManager::ClearAll();
@@ -115,14 +121,16 @@ void ContentsStartManager::Start(const QByteArray& userGUID, ContentsType myCont
 
 void ContentsStartManager::CheckRoom(const QByteArray& userGUID, ContentsType userContentsType,
                                      const Callback<bool>& callback) {
-    const auto onAnswer = [room = CreateRoomInfo{userGUID, userContentsType}, callback,
+    const auto onAnswer = [room = CreateRoomInfo{userGUID, userContentsType}, callback, asked = AskedFrom(),
                            learner = MyAccount::UserGUID()](const auto& answer) {
-        // A refusal for a learner who has signed out is not the next one's to see, nor their reservation to make.
+        // A refusal for a learner who has signed out is not the next one's to see, nor their reservation to make; nor
+        // is one that comes once the learner has gone on, as into a lesson, to be shown over where they are.
         if (!MyAccount::Util::IsStillSignedIn(learner)) {
             callback(false);
             return;
         }
-        callback(accept(answer->result, room));
+        const bool isPossible = accept(answer->result, room, !asked.isLeft());
+        callback(isPossible && !asked.isLeft());
     };
     Packet::Room::CheckCreateRoomReq(userGUID, userContentsType, Answer<CheckCreateRoomAck>::permanent(onAnswer));
 }

@@ -18,6 +18,8 @@
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
+#include <memory>
+
 namespace {
 
 bool isSet(qint32 word, ContentsNoticeFlag bit) {
@@ -68,6 +70,21 @@ bool isHomeQuiet() {
     return open.isEmpty() || (open.size() == 1 && open.first() == Popup_UGUI_Spinner::Instance());
 }
 
+/// The account's course info whose new week has been told. Its bit stays set until the card opens, while home's notices
+/// may run again, as when a guide ends or at the next arrival; the server sets it once a week, in a new one.
+std::weak_ptr<const ThPacket::Login::ContentsInfoAck>& weekToldIn() {
+    static std::weak_ptr<const ThPacket::Login::ContentsInfoAck> told;
+    return told;
+}
+
+/// Tells of the new week once for the info that brought it.
+void tellOfNewWeek(const std::shared_ptr<ThPacket::Login::ContentsInfoAck>& contents) {
+    if (!contents || weekToldIn().lock() == contents)
+        return;
+    weekToldIn() = contents;
+    Popup_ToastMessage::showString("noti_24002");
+}
+
 qint32 noticeWord() {
     const auto contents = MyAccount::ContentsInfo();
     return contents ? *contents->contentsNoticeFlag : 0;
@@ -89,7 +106,7 @@ void ProcessEvent() {
     HomeEvents::get().offerFriendNews();
 
     if (isSet(word, ContentsNoticeFlag::NewWeeklyStart)) {
-        Popup_ToastMessage::showString("noti_24002");
+        tellOfNewWeek(contents);
         Packet::User::LMSLogDataReq(
             DatePeriodType::Weekly, true,
             {&PopupBaseManager::Instance(), [asked = AskedFrom()](const auto& ack) { queueReportCard(asked, ack); }});

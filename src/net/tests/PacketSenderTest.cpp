@@ -375,6 +375,38 @@ TEST_F(Sending, ABlockingCallThatCanBeForbiddenHearsOfThatRefusalAloneAndNoBoxOp
     EXPECT_EQ(server.count("CheckDeviceIDReq"), 2) << "neither is sent again";
 }
 
+// So does a setting in the background that the learner may no longer make; one refused after a sign-out runs nothing.
+// A setting sent without `forbidden` still opens the box for that refusal.
+TEST_F(Sending, ASettingThatCanBeForbiddenHearsOfThatRefusalAloneAndNoBoxOpens) {
+    using ThPacket::User::ChangeUserOptionNtf;
+    signIn();
+    const struct {
+        int status;
+        bool signsOut;
+        bool canBeForbidden;
+        int forbidden;
+        int failures;
+    } cases[] = {
+        {403, false, true, 1, 0}, {400, false, true, 0, 1}, {403, true, true, 0, 0}, {403, false, false, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.status << c.signsOut << c.canBeForbidden);
+        const int failuresBefore = feedback.failures;
+        int forbidden = 0;
+        int taken = 0;
+        server.inject("ChangeUserOptionNtf", {.times = 1, .status = c.status});
+        PacketSender::SendAsyncSetting(
+            ChangeUserOptionNtf{.type = UserOptionFlag::TTS, .enable = true}, {}, {&owner, [&taken] { ++taken; }},
+            c.canBeForbidden ? Callback<>{&owner, [&forbidden] { ++forbidden; }} : Callback<>{});
+        if (c.signsOut)
+            NormalPacket::Instance().DropRetries();
+        step(2);
+        EXPECT_EQ(forbidden, c.forbidden);
+        EXPECT_EQ(feedback.failures - failuresBefore, c.failures);
+        EXPECT_EQ(taken, 0);
+    }
+    EXPECT_EQ(server.count("ChangeUserOptionNtf"), 4) << "none is sent again";
+}
+
 TEST_F(Sending, TheReconnectBoxKeepsItsOwnCall) {
     server.inject("CheckDeviceIDReq", {.times = 6 + 5, .cutsOff = true});
     PacketSender::Send(CheckDeviceIDReq{}, note());

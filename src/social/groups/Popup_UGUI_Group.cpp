@@ -15,6 +15,7 @@
 #include "social/posts/PostItem.h"
 #include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -54,8 +55,8 @@ void MyStudyGroupMain::Init(const MyStudyGroupInfoPtr& info) {
     if (auto* popup = qobject_cast<Popup_UGUI_Group*>(parent()))
         popup->board()->IsLeader = m_isLeader;
     m_record = GroupRecord::of(*info);
-    m_notice = info->noticeMessage;
-    m_introduction = info->introduceMessage;
+    m_notice = m_noticeHeld = info->noticeMessage;
+    m_introduction = m_introductionHeld = info->introduceMessage;
     SetPortrait(info);
     emit changed();
 }
@@ -91,9 +92,7 @@ void MyStudyGroupMain::OnSubmitNotice(const QString& text) {
         Popup_UGUI_MessageBox::ShowBannedWords(notice);
         return;
     }
-    EditStudyGroupNoticeMessageNtf(notice);
-    m_notice = notice;
-    emit changed();
+    sendMessage(notice, &MyStudyGroupMain::m_notice, &MyStudyGroupMain::m_noticeHeld, &EditStudyGroupNoticeMessageNtf);
 }
 
 void MyStudyGroupMain::OnSubmitIntroduction(const QString& text) {
@@ -102,8 +101,22 @@ void MyStudyGroupMain::OnSubmitIntroduction(const QString& text) {
         Popup_UGUI_MessageBox::ShowBannedWords(introduction);
         return;
     }
-    EditStudyGroupIntroduceMessageNtf(introduction);
-    m_introduction = introduction;
+    sendMessage(introduction, &MyStudyGroupMain::m_introduction, &MyStudyGroupMain::m_introductionHeld,
+                &EditStudyGroupIntroduceMessageNtf);
+}
+
+/// The text shows at once. A leader who has handed the group on elsewhere is refused, hears why, and the tab shows
+/// again what the server last took.
+void MyStudyGroupMain::sendMessage(const QString& text, QString MyStudyGroupMain::* shown,
+                                   QString MyStudyGroupMain::* held, MessageSender send) {
+    const auto taken = [this, text, held] { this->*held = text; };
+    const auto refused = [this, shown, held] {
+        Popup_ToastMessage::showString("studygroup_not_leader");
+        this->*shown = this->*held;
+        emit changed();
+    };
+    send(text, {this, taken}, {this, refused});
+    this->*shown = text;
     emit changed();
 }
 

@@ -57,6 +57,10 @@ signals:
     void changed();
 
 private:
+    using MessageSender = void (*)(const QString&, const Callback<>&, const Callback<>&);
+    void sendMessage(const QString& text, QString MyStudyGroupMain::* shown, QString MyStudyGroupMain::* held,
+                     MessageSender send);
+
     const PopupBaseImpl* m_screen;
     Portrait m_portrait{this};
     QString m_groupName;
@@ -66,6 +70,8 @@ private:
     GroupRecord m_record;
     QString m_notice;
     QString m_introduction;
+    QString m_noticeHeld;       ///< The notice as the server last took it.
+    QString m_introductionHeld; ///< The introduction as the server last took it.
 };
 
 /// The members tab: the group's members by their contribution. The learner's own row is where a member leaves.

@@ -98,8 +98,10 @@ bool Popup_UGUI_GroupManage::review() const {
 /// The rows are built before the list shows them, requests first.
 void Popup_UGUI_GroupManage::Init(TabType type, const InfoPtr& info, const RequestsPtr& info1,
                                   const MembersPtr& info2) {
-    if (info)
+    if (info) {
         m_Info = info;
+        m_reviewHeld = *info->reviewOption;
+    }
     m_tab = type;
     showPortrait();
     const auto& rules = CommonConfigTable::StudyGroup();
@@ -207,17 +209,40 @@ void Popup_UGUI_GroupManage::OnToggleSettings(bool value) {
         Init(TabType::Settings, nullptr, nullptr, nullptr);
 }
 
-/// Kept here too, so that the toggle shows what the server now holds when the tab comes back.
+/// Kept here too, so that the toggle shows what the server now holds when the tab comes back. A leader who has handed
+/// the group on elsewhere is refused, and the toggle goes back to what the server kept.
 void Popup_UGUI_GroupManage::OnTogglePending(bool value) {
     if (m_Info)
         m_Info->reviewOption = value;
-    StudyGroupChangeReviewOptionNtf(value);
+    const auto taken = [this, value] { m_reviewHeld = value; };
+    const auto refused = [this] {
+        Popup_ToastMessage::showString("studygroup_not_leader");
+        if (m_Info)
+            m_Info->reviewOption = m_reviewHeld;
+        emit changed();
+    };
+    StudyGroupChangeReviewOptionNtf(value, {this, taken}, {this, refused});
     emit changed();
 }
 
 void Popup_UGUI_GroupManage::OnClickPhoto() {
     PhotoRegisterController::Instance().onSavePhoto = {this, &Popup_UGUI_GroupManage::SavePhoto};
     PhotoRegisterController::Instance().SetPictureAlbum();
+}
+
+/// Shows the group's mark anew, wherever it is open, as the cache and the record hold it.
+void Popup_UGUI_GroupManage::showKeptMark() {
+    if (auto* manage = Instance())
+        manage->showPortrait();
+    if (auto* popup = Popup_UGUI_Group::Instance())
+        popup->RefreshPortrait();
+}
+
+/// The learner handed the group on, on another device, before the server had their mark: the group keeps the mark that
+/// it had, and they hear why.
+void Popup_UGUI_GroupManage::markRefused() {
+    Popup_ToastMessage::showString("studygroup_not_leader");
+    showKeptMark();
 }
 
 /// The mark shows here and on the group's main tab at once, but goes into the cache, and the group's version rises,
@@ -240,11 +265,9 @@ void Popup_UGUI_GroupManage::SavePhoto(const QImage& texture) {
                                 if (sent != marksSent)
                                     return;
                                 UtilDownload::SaveCacheDownloadAsset(bytes, cachePath, *group->photoVersion);
-                                if (auto* manage = Instance())
-                                    manage->showPortrait();
-                                if (auto* popup = Popup_UGUI_Group::Instance())
-                                    popup->RefreshPortrait();
-                            }));
+                                showKeptMark();
+                            }),
+                            Callback<>::permanent(&markRefused));
     m_portrait.ShowPicture(texture);
     if (auto* popup = Popup_UGUI_Group::Instance())
         popup->main()->portrait()->ShowPicture(texture);

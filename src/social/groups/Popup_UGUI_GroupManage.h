@@ -68,10 +68,13 @@ private:
     void addMember(const StudyGroupMemberItem& item);
     void changeMemberCount(int by);
     void showPortrait();
+    static void showKeptMark();
+    static void markRefused();
     void answerDelete(const std::shared_ptr<ThPacket::StudyGroup::StudyGroupDeleteAck>& ack);
 
     TabType m_tab = TabType::Members;
     InfoPtr m_Info;
+    bool m_reviewHeld = false; ///< Whether the group reviews requests, as the server last took it.
     UserList m_list{this};
     Portrait m_portrait{this};
     bool m_IsExistItem = false;

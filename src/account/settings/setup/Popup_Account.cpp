@@ -233,7 +233,12 @@ void Popup_Account::sendProfile(const Callback<>& onSuccess) {
 /// free when it was checked, so the server is asked whether another learner has taken it since. Until it answers, and
 /// if it never does, the name is shown as refused.
 void Popup_Account::onProfileRefused(const QString& nickname) {
-    if (nickname.isEmpty() || !m_isNicknameShown)
+    if (nickname.isEmpty()) {
+        // An agreement alone: there is no name to blame, and the popup stays for the learner to agree again.
+        Popup_ToastMessage::showString("agreement_not_saved");
+        return;
+    }
+    if (!m_isNicknameShown)
         return;
     m_IsCompletedNickName = false;
     m_nicknameCheck = StringTable::GetString("nickname_refused");
