@@ -838,11 +838,15 @@ TEST_F(Battle, AFriendsInvitationIsAcceptedAndBothSeeOneResult) {
         "the friend's battle");
     EXPECT_TRUE(lobby().info().isFriend);
 
-    const int card = mia.call(BattleInfoReq{}).cardList->first()->cardIndex;
+    // Mia answers her first four cards right, in the battle's order.
+    const auto cards = *mia.call(BattleInfoReq{}).cardList;
     const auto& questions = game().info().Questions;
-    const auto question = std::ranges::find_if(questions, [&](const auto& each) { return each->cardIndex == card; });
-    ASSERT_NE(question, questions.end());
+    ASSERT_GE(cards.size(), 4);
     for (int right = 0; right < 4; ++right) {
+        const int card = cards.at(right)->cardIndex;
+        const auto question =
+            std::ranges::find_if(questions, [&](const auto& each) { return each->cardIndex == card; });
+        ASSERT_NE(question, questions.end());
         mia.call(BattleAnsweringReq{
             .cardIndex = card,
             .answerLevel = AnswerLevel::Level1,
