@@ -72,6 +72,8 @@ void seedEdition(Call& call) {
         if (seed.isFriend)
             call.db.run("INSERT INTO society_friends_of_newcomers VALUES (?)", learner.id);
     }
+    Seeded seeded;
+    call.announce(seeded);
 }
 
 /// A world seeded before the server kept the name that each seeded learner was made for learns it again, whatever

@@ -21,6 +21,9 @@ inline constexpr int PageSize = 10;
 
 void createTables(Router& router);
 
+/// Announced once the edition's learners have been seeded, in the request that seeded them.
+struct Seeded {};
+
 /// Seeds the edition's learners once, introduces the signed-in learner to them once, and lets them answer whatever
 /// has waited long enough. Every social operation calls it first.
 void meet(Call& call);

@@ -415,6 +415,47 @@ TEST_F(Accounts, ANameTakenBeforeTheCommunityArrivesLeavesItWorking) {
     EXPECT_GT(*(*mateo)->memberItem->photoVersion, 0);
 }
 
+/// The seeded photos are there with the world, as every other photo is: a list shows them, the world of an older
+/// server gets those that it lacks at the next start, and one that was changed stays as it was changed.
+TEST_F(Accounts, TheSeededPhotosComeWithTheWorldAndAChangedOneStays) {
+    TestClient ben = TestClient::guest(server, "ben");
+    const auto friends = *ben.call(StudyMember::MyFriendReq{.page = 1, .sortType = SortType::Descending}).friendItems;
+    const auto photoOf = [&](const QString& name) {
+        const auto item = std::ranges::find(friends, name, [](const auto& row) { return *row->memberItem->nickname; });
+        return item == friends.end() ? -1 : int(*(*item)->memberItem->photoVersion);
+    };
+    EXPECT_EQ(photoOf("Mateo"), 1) << "a seeded photo";
+    EXPECT_EQ(photoOf("Yuki"), 0) << "no photo";
+    const auto photos = [&] {
+        return *server.db().value<int>("SELECT count(*) FROM photos JOIN society USING (learner_id)");
+    };
+    EXPECT_EQ(photos(), 4) << "all four are stored before any is listed";
+
+    // Hana has another photo; the world loses Sora's, as an older server left it until Sora was listed.
+    const QByteArray changed = *server.db().value<QByteArray>(
+        "SELECT png FROM photos WHERE learner_id = (SELECT learner_id FROM society WHERE seed = 'Mateo')");
+    server.db().run("UPDATE photos SET png = ? WHERE learner_id = (SELECT learner_id FROM society WHERE seed = 'Hana')",
+                    changed);
+    server.db().run(
+        "UPDATE learners SET photo_version = 2 WHERE id = (SELECT learner_id FROM society WHERE seed = 'Hana')");
+    server.db().run("DELETE FROM photos WHERE learner_id = (SELECT learner_id FROM society WHERE seed = 'Sora')");
+    server.db().run(
+        "UPDATE learners SET photo_version = 0 WHERE id = (SELECT learner_id FROM society WHERE seed = 'Sora')");
+    server.db().run("UPDATE schema_versions SET version = 1 WHERE owner = 'Photos'");
+    server.restart();
+    EXPECT_EQ(photos(), 4);
+    const auto seededPhoto = [&](const char* name) {
+        return *server.db().row<int, QByteArray>(
+            "SELECT photo_version, png FROM learners JOIN photos ON learner_id = id "
+            "WHERE id = (SELECT learner_id FROM society WHERE seed = ?)",
+            QString::fromLatin1(name));
+    };
+    EXPECT_EQ(std::get<0>(seededPhoto("Sora")), 1) << "stored again";
+    EXPECT_EQ(seededPhoto("Hana"), std::tuple(2, changed)) << "kept as it was changed";
+    server.restart();
+    EXPECT_EQ(seededPhoto("Hana"), std::tuple(2, changed)) << "and at each start after";
+}
+
 TEST_F(Accounts, TextsThatOthersSeeHoldNothingButText) {
     using enum PacketResult::ChangeNickname;
     TestClient mia = TestClient::guest(server);
