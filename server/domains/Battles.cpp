@@ -131,9 +131,6 @@ constexpr Sql Withdrawals = R"(
 /// The friend's nickname as it was when the invitation went, for telling its inviter of it once the account is gone.
 constexpr Sql InviteeNames = "ALTER TABLE battle_invitations ADD COLUMN invitee_nickname TEXT NOT NULL DEFAULT ''";
 
-/// The pass cards that a side has been granted and not yet used to skip a card.
-constexpr Sql Passes = "ALTER TABLE battle_sides ADD COLUMN passes INTEGER NOT NULL DEFAULT 0";
-
 enum class Kind { Random, Friend, Training };
 /// Cancelled by the inviter, who knows of it; Withdrawn by the server, which tells the inviter as a refusal.
 enum class Invitation { Pending, Accepted, Refused, Cancelled, Withdrawn };
@@ -218,10 +215,9 @@ struct Side {
     int rage = 0;
     qint64 rageUntil = 0;
     qint64 lastingRageUntil = 0;
-    /// How many of the cards, in their order and round again, the side has answered or passed.
+    /// How far the side has come through the cards, in their order and round again: the place after the last one
+    /// that it answered.
     int answered = 0;
-    /// Pass cards granted that no answer has yet used to skip a card.
-    int passes = 0;
     qint64 nextMove = 0;
     bool resultTaken = false;
 
@@ -260,16 +256,15 @@ std::optional<Match> matchOf(Call& call, qint64 id) {
                 .leftBy = leftBy};
     for (const QString& card : cards.split(',', Qt::SkipEmptyParts))
         match.cards.append(card.toInt());
-    for (const auto& [side, learner, face, ready, total, combo, rage, rageUntil, lasting, answered, passes, next,
-                      taken] :
+    for (const auto& [side, learner, face, ready, total, combo, rage, rageUntil, lasting, answered, next, taken] :
          call.db.rows<int, std::optional<LearnerId>, std::optional<LearnerId>, qint64, int, int, int, qint64, qint64,
-                      int, int, qint64, int>("SELECT side, learner_id, face_id, ready, total, combo, rage, rage_until, "
-                                             "lasting_rage_until, answered, passes, next_move, result_taken "
-                                             "FROM battle_sides WHERE battle_id = ? ORDER BY side",
-                                             id)) {
+                      int, qint64, int>("SELECT side, learner_id, face_id, ready, total, combo, rage, rage_until, "
+                                        "lasting_rage_until, answered, next_move, result_taken FROM battle_sides "
+                                        "WHERE battle_id = ? ORDER BY side",
+                                        id)) {
         if (side == 0 || side == 1)
-            match.sides.at(side) = {side,      learner, face,     ready,  total, combo,     rage,
-                                    rageUntil, lasting, answered, passes, next,  taken != 0};
+            match.sides.at(side) = {side, learner,   face,    ready,    total, combo,
+                                    rage, rageUntil, lasting, answered, next,  taken != 0};
     }
     return match;
 }
@@ -279,10 +274,10 @@ void save(Call& call, const Match& match) {
                 match.ended ? 1 : 0, match.winner, match.leftBy, match.id);
     for (const Side& side : match.sides) {
         call.db.run("UPDATE battle_sides SET ready = ?, total = ?, combo = ?, rage = ?, rage_until = ?, "
-                    "lasting_rage_until = ?, answered = ?, passes = ?, next_move = ?, result_taken = ? "
+                    "lasting_rage_until = ?, answered = ?, next_move = ?, result_taken = ? "
                     "WHERE battle_id = ? AND side = ?",
                     side.readyAt, side.total, side.combo, side.rage, side.rageUntil, side.lastingRageUntil,
-                    side.answered, side.passes, side.nextMove, side.resultTaken ? 1 : 0, match.id, side.side);
+                    side.answered, side.nextMove, side.resultTaken ? 1 : 0, match.id, side.side);
     }
 }
 
@@ -422,7 +417,6 @@ void applyItem(Call& call, Match& match, Side& user, const BattleItemTable::Item
     case BattleKind::FastRage: addRage(user, 1, now); break;
     case BattleKind::BurstRage: addRage(user, rules().AngryTotalPoint, now); break;
     case BattleKind::RunningOfRage: user.lastingRageUntil = now + qint64(item.durationTime) * 1000; break;
-    case BattleKind::PassCard: ++user.passes; break;
     default: break;
     }
     queue(call, match, 1 - user.side, 0, 0, item.index, 0);
@@ -691,15 +685,21 @@ BattleSyncUpdateAck battleSync(Call& call, const BattleSyncUpdateReq&) {
     return ack;
 }
 
-/// Whether an answer is for the card that the side is on: the next in the battle's order, or one further for each pass
-/// card granted, as a pass skips the card shown. Gives how many cards it skips, or none for an answer out of turn, such
-/// as one sent again, which is scored no more.
-std::optional<int> inTurn(const Match& match, const Side& side, const BattleAnsweringReq& request) {
+/// How many places past the side's an answer may be for: a pass or two, and an answer lost on the way. Fewer than a
+/// battle's cards, so that an answer sent again never reaches its card's place in the next round.
+constexpr int AnswersAhead = 3;
+static_assert(AnswersAhead + 1 < CardsABattle);
+
+/// The place of the card that an answer is for: the first at or after the side's, within `AnswersAhead` of it, whose
+/// card it is. The game goes on without waiting for an answer's reply and sends one that failed again later, so an
+/// answer may come after the next one, or never; a pass skips a card without one. None for an answer already taken or
+/// for a card further on, which is scored no more.
+std::optional<int> placeOf(const Match& match, const Side& side, const BattleAnsweringReq& request) {
     if (match.cards.isEmpty())
         return std::nullopt;
-    for (int skip = 0; skip <= side.passes; ++skip)
-        if (match.cards.at((side.answered + skip) % match.cards.size()) == *request.cardIndex)
-            return skip;
+    for (int place = side.answered; place <= side.answered + AnswersAhead; ++place)
+        if (match.cards.at(place % match.cards.size()) == *request.cardIndex)
+            return place;
     return std::nullopt;
 }
 
@@ -714,10 +714,9 @@ BattleAnsweringAck battleAnswer(Call& call, const BattleAnsweringReq& request) {
     Side& me = match.sides.at(mine);
     const int before = me.total;
     int take = 0;
-    const std::optional<int> skipped = match.ended || match.started == 0 ? std::nullopt : inTurn(match, me, request);
-    if (skipped) {
-        me.answered += *skipped + 1;
-        me.passes -= *skipped;
+    const std::optional<int> place = match.ended || match.started == 0 ? std::nullopt : placeOf(match, me, request);
+    if (place) {
+        me.answered = *place + 1;
         const int chunks = chunksOf(call, match, request.cardIndex);
         const bool correct = isRightAnswer(call, match, request.cardIndex, request.userAnswers);
         take = answer(call, match, me, correct, chunks, nowMs());
@@ -1110,7 +1109,7 @@ void openBattleRow(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& buildin
 } // namespace
 
 void serveBattles(Router& router) {
-    router.tables("Battles", {Tables, Rewards, Withdrawals, InviteeNames, Passes});
+    router.tables("Battles", {Tables, Rewards, Withdrawals, InviteeNames});
     router.when(&openBattleRow);
     router.on(&enterLobby, Router::Changes);
     router.on(&exitLobby, Router::Changes);

@@ -193,37 +193,30 @@ protected:
     QList<int> cards;
 };
 
-// Only the card that the side is on scores, once: an answer sent again, or one for another card of the battle, takes
-// nothing and leaves the combo as it was.
-TEST_F(ATrainingBattle, AnAnswerScoresOnlyForTheCardTheSideIsOnAndOnce) {
+// The game goes on to the next card without waiting for an answer's reply and sends a failed one again later: an
+// answer that comes after the next one, or never, leaves the answers after it scoring, and takes nothing itself.
+TEST_F(ATrainingBattle, AnAnswerLateOrLostKeepsTheFollowingAnswersScoring) {
+    EXPECT_EQ(answer(learner, cards.at(1), true).takePoint, 30) << "the first card's answer has not come yet";
+    const BattleAnsweringAck late = answer(learner, cards.at(0), true);
+    EXPECT_EQ(late.takePoint, 0) << "the first card's answer, come late";
+    EXPECT_EQ(late.totalPoint, 30);
+    EXPECT_EQ(answer(learner, cards.at(3), true).takePoint, 32) << "the third card's answer was lost";
+    EXPECT_EQ(answer(learner, cards.at(4), true).takePoint, 33);
+}
 
-    EXPECT_EQ(answer(learner, cards.at(1), true).takePoint, 0) << "the card after the one shown";
+// An answer sent again, or one for a card well past the side's, takes nothing and leaves the combo as it was; past the
+// last card the battle begins its cards again.
+TEST_F(ATrainingBattle, ARepeatOrACardFarAheadScoresNothingAndTheCardsComeRoundAgain) {
+    ASSERT_GE(cards.size(), 6);
     EXPECT_EQ(answer(learner, cards.at(0), true).takePoint, 30);
     const BattleAnsweringAck again = answer(learner, cards.at(0), true);
     EXPECT_EQ(again.takePoint, 0) << "the same answer sent again";
     EXPECT_EQ(again.totalPoint, 30);
-    EXPECT_EQ(answer(learner, cards.at(2), true).takePoint, 0) << "a card further on";
+    EXPECT_EQ(answer(learner, cards.at(5), true).takePoint, 0) << "a card five places further on";
     EXPECT_EQ(answer(learner, cards.at(1), true).takePoint, 32) << "the combo goes on from the answers in turn";
-}
-
-// A pass card skips the card shown; the game that was grading an answer when the pass came stays on its next card,
-// which still scores. Past the last card the battle begins its cards again.
-TEST_F(ATrainingBattle, APassSkipsACardAndTheCardsComeRoundAgain) {
-    server.db().run("INSERT INTO items (learner_id, item_index, count) "
-                    "VALUES ((SELECT id FROM learners ORDER BY id DESC LIMIT 1), 10500006, 2)");
-    const auto pass = [&] {
-        EXPECT_EQ(learner.call(BattleItemUseReq{.battleItemIndex = 6}).result,
-                  ThPacket::PacketResult::BattleItemUse::Success);
-    };
-
-    pass();
-    EXPECT_EQ(answer(learner, cards.at(1), false).takePoint, 0) << "wrong, past the card passed";
-    pass();
-    EXPECT_EQ(answer(learner, cards.at(2), false).takePoint, 0) << "wrong, the pass came during the grading";
-    for (int turn = 3; turn < cards.size(); ++turn)
+    for (int turn = 2; turn < cards.size(); ++turn)
         answer(learner, cards.at(turn), false);
     EXPECT_EQ(answer(learner, cards.at(0), true).takePoint, 30) << "the first card again, after the last";
-    EXPECT_EQ(answer(learner, cards.at(2), true).takePoint, 32) << "the pass left over skips a card";
 }
 
 TEST(Battles, TheLobbyThatCountsAResultNeverAskedForShowsWhatItOpened) {
