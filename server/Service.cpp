@@ -183,9 +183,10 @@ Service::Habits* Service::habitsAt(const QString& path) {
 
 /// A request runs as a reader beside the others, on a connection of its own. One that comes to a write stops there
 /// and is run again from the start in the writers' turn, without doing its slow work again. An operation that wrote
-/// the last time goes to the writers' turn at once, unless it did slow work: that would hold every other writer back
-/// while it hashes or scores. So does one whose session is due to be marked as used, which would come to that write at
-/// its end, unless the operation did slow work: that is done beside the readers first.
+/// the last time goes to the writers' turn at once, unless it has ever been seen doing slow work: that would hold every
+/// other writer back while it hashes or scores. So does one whose session is due to be marked as used, which would
+/// come to that write at its end, unless the operation has been seen doing slow work: that is done beside the readers
+/// first.
 ///
 /// The writers' turn runs on a connection of its own, whose pages stay read as long as others do not write: a
 /// reader's connection reads again what others have changed since it was last used.
@@ -215,8 +216,9 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
                 reply = attempt(writer, request, token, work, slowResults, afterCommit);
                 // What counts is a row changed: a statement that could have written but did not need not start here.
                 if (habits) {
-                    habits->writes = writer.totalChanges() > changesBefore && slowResults.empty();
-                    habits->isSlow = !slowResults.empty();
+                    if (!slowResults.empty())
+                        habits->isSlow = true;
+                    habits->writes = writer.totalChanges() > changesBefore && !habits->isSlow;
                 }
                 return reply.has_value();
             },
@@ -230,8 +232,8 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
         Transaction transaction(db, Transaction::Start::Deferred);
         std::optional<Reply> reply =
             attempt(db, request, token, work, slowResults, afterCommit, !(habits && habits->isSlow));
-        if (habits)
-            habits->isSlow = !slowResults.empty();
+        if (habits && !slowResults.empty())
+            habits->isSlow = true;
         if (!reply)
             return {Status::NotFound};
         transaction.commit();

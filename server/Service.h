@@ -56,10 +56,12 @@ private:
     /// commit.
     std::optional<Reply> attempt(Database& db, const Request& request, const SessionToken& token, const Work& work,
                                  SlowResults& slowResults, AfterCommit& afterCommit, bool leavesForDueMark = false);
-    /// What an operation did when it was last answered.
+    /// What an operation has been seen doing.
     struct Habits {
         std::atomic<bool> writes = false;
-        std::atomic<bool> isSlow = false; ///< It did slow work, which is kept out of the writers' turn.
+        /// It has been seen doing slow work, which is kept out of the writers' turn: a hint that stays, since
+        /// whether one request hashes (a refusal, a guest) says little of the next.
+        std::atomic<bool> isSlow = false;
     };
     /// Null for what is not an operation.
     Habits* habitsAt(const QString& path);
