@@ -52,6 +52,7 @@ void photographSeeded(Call& call, Society::Seeded&) {
 }
 
 /// A world that an older server seeded, which stored each photo when its learner was first listed, has the rest now.
+/// It reads `society.seed`, which a step of the Friends domain adds: domains are served in their files' order.
 void photographOlderWorld(Database& db) {
     for (const LearnerId id : storeSeededPhotos(db))
         db.run("UPDATE learners SET photo_version = photo_version + 1 WHERE id = ?", id);

@@ -164,11 +164,6 @@ std::optional<LearnerId> seeded(Call& call, const char* name) {
     return call.db.value<LearnerId>("SELECT learner_id FROM society WHERE seed = ?", QString::fromUtf8(name));
 }
 
-std::optional<QString> seedOf(Call& call, const QByteArray& guid) {
-    return call.db.value<QString>(
-        "SELECT s.seed FROM society s JOIN learners l ON l.id = s.learner_id WHERE l.guid = ?", guid);
-}
-
 std::optional<Manner> mannerOf(Call& call, LearnerId learner) {
     return call.db.value<Manner>("SELECT manner FROM society WHERE learner_id = ?", learner);
 }

@@ -337,6 +337,34 @@ TEST_F(Accounts, OnlyASessionThatStillLivesIsASecondConnection) {
     EXPECT_FALSE(*phone.call(Etc::RedundantConnectCheckReq{}).diffAccountConnect);
 }
 
+// A session in use is marked at most once a minute; the request that finds its mark due writes it, and answers as the
+// others do.
+TEST_F(Accounts, ARequestWhoseSessionMarkIsDueMarksItAndAnswersAsAnyOther) {
+    server.setClock(Noon);
+    TestClient mia = TestClient::guest(server);
+    const auto friends = [&] {
+        const auto list = mia.call(StudyMember::MyFriendReq{.page = 1, .sortType = SortType::Descending});
+        QStringList names;
+        for (const auto& row : *list.friendItems)
+            names.append(*row->memberItem->nickname);
+        return names;
+    };
+    const auto lastUsed = [&] { return *server.db().value<qint64>("SELECT max(last_used) FROM sessions"); };
+    const QStringList known = friends();
+    ASSERT_FALSE(known.isEmpty());
+    const qint64 marked = lastUsed();
+
+    server.advanceClock(30);
+    EXPECT_EQ(friends(), known);
+    EXPECT_EQ(lastUsed(), marked) << "marked less than a minute ago";
+    server.advanceClock(40);
+    EXPECT_EQ(friends(), known);
+    EXPECT_EQ(lastUsed(), marked + 70);
+    server.advanceClock(61);
+    EXPECT_EQ(mia.statusOf(Etc::UserItemListReq{}), 200);
+    EXPECT_EQ(lastUsed(), marked + 131);
+}
+
 /// A log cut to the length kept ends on a whole character, whatever the length of what comes before the message.
 TEST_F(Accounts, ALogCutToItsLengthKeepsNoHalfOfAnEmoji) {
     TestClient mia = TestClient::guest(server);
