@@ -247,9 +247,10 @@ TEST_F(Battle, ASlowAnswerShowsItsOwnPointsAfterTheNextIsAnsweredWrong) {
     startTraining();
     app.waitUntil(questionReady, "the first question");
     app.waitsForBackgroundWork = false;
-    app.server.inject("BattleAnsweringReq", {.times = 1, .delayMs = 60'000});
+    // The server books the first answer in its turn and holds its reply.
+    app.server.inject("BattleAnsweringReq", {.times = 1, .answerDelayMs = 60'000});
     answer(true);
-    app.waitUntil(questionReady, "the second question, before the first's answer", 10);
+    app.waitUntil(questionReady, "the second question, before the first's reply", 10);
     answer(false);
     app.server.heal();
     EXPECT_EQ(app.waitForText("CorrectEffect/t_Score"), "+30");
