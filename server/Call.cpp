@@ -2,7 +2,7 @@
 
 namespace Server {
 
-Call::Call(Database& database, const Listeners& listeners, const QByteArray& sessionToken, ContentLocation content,
+Call::Call(Database& database, const Listeners& listeners, const SessionToken& sessionToken, ContentLocation content,
            SlowResults* slowResults, Client client)
     : db(database),
       session(database, sessionToken),

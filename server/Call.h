@@ -56,7 +56,7 @@ class Call {
 public:
     using Listeners = std::multimap<std::type_index, std::function<void(Call&, void*)>>;
 
-    Call(Database& database, const Listeners& listeners, const QByteArray& sessionToken, ContentLocation content,
+    Call(Database& database, const Listeners& listeners, const SessionToken& sessionToken, ContentLocation content,
          SlowResults* slowResults = nullptr, Client client = {});
 
     Database& db;

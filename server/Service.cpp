@@ -108,7 +108,7 @@ Service::Service(const QString& databasePath, QString contentFolder, bool isDeve
     serveAllDomains(m_router);
     transaction.commit();
     for (const ThPacket::Operation& operation : ThPacket::operations())
-        m_writes['/' + operation.address()];
+        m_habits['/' + operation.address()];
     if (!isInMemory(databasePath)) {
         m_writer = std::make_unique<Database>(m_databasePath);
         m_writer->leaveCheckpoints();
@@ -140,7 +140,7 @@ Service::~Service() = default;
 Service::Reply Service::answer(const Request& request) {
     // One that goes to the writers' turn at once waits there, and takes no place among the readers.
     std::optional<SlowWork::Place> place;
-    if (const std::atomic<bool>* const writes = writesAt(request.path); !writes || !*writes)
+    if (const Habits* const habits = habitsAt(request.path); !habits || !habits->writes)
         place.emplace();
     try {
         return route(request);
@@ -176,15 +176,17 @@ Service::Reply Service::route(const Request& request) {
     return {Status::NotFound};
 }
 
-std::atomic<bool>* Service::writesAt(const QString& path) {
-    const auto found = m_writes.find(path);
-    return found == m_writes.end() ? nullptr : &found->second;
+Service::Habits* Service::habitsAt(const QString& path) {
+    const auto found = m_habits.find(path);
+    return found == m_habits.end() ? nullptr : &found->second;
 }
 
 /// A request runs as a reader beside the others, on a connection of its own. One that comes to a write stops there
 /// and is run again from the start in the writers' turn, without doing its slow work again. An operation that wrote
-/// the last time goes to the writers' turn at once, unless it did slow work: that would hold every other writer back
-/// while it hashes or scores.
+/// the last time goes to the writers' turn at once, unless it has ever been seen doing slow work: that would hold every
+/// other writer back while it hashes or scores. So does one whose session is due to be marked as used, which would
+/// come to that write at its end, unless the operation has been seen doing slow work: that is done beside the readers
+/// first.
 ///
 /// The writers' turn runs on a connection of its own, whose pages stay read as long as others do not write: a
 /// reader's connection reads again what others have changed since it was last used.
@@ -197,7 +199,8 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
         for (const auto& work : afterCommit)
             work();
     };
-    std::atomic<bool>* const writes = writesAt(request.path);
+    Habits* const habits = habitsAt(request.path);
+    const SessionToken token = SessionToken::of(request.sessionToken);
     struct Unhook {
         Database& db;
         ~Unhook() { db.beforeNextWrite({}); }
@@ -210,21 +213,27 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
             m_writer ? *m_writer : db,
             [&](Database& writer) {
                 const qint64 changesBefore = writer.totalChanges();
-                reply = attempt(writer, request, work, slowResults, afterCommit);
+                reply = attempt(writer, request, token, work, slowResults, afterCommit);
                 // What counts is a row changed: a statement that could have written but did not need not start here.
-                if (writes)
-                    *writes = writer.totalChanges() > changesBefore && slowResults.empty();
+                if (habits) {
+                    if (!slowResults.empty())
+                        habits->isSlow = true;
+                    habits->writes = writer.totalChanges() > changesBefore && !habits->isSlow;
+                }
                 return reply.has_value();
             },
             runAfterCommit);
         return reply ? *std::move(reply) : Reply{Status::NotFound};
     };
-    if (writes && *writes)
+    if (habits && habits->writes)
         return asWriter();
     try {
         db.beforeNextWrite([] { throw DatabaseBusy("a reader came to a write"); });
         Transaction transaction(db, Transaction::Start::Deferred);
-        std::optional<Reply> reply = attempt(db, request, work, slowResults, afterCommit);
+        std::optional<Reply> reply =
+            attempt(db, request, token, work, slowResults, afterCommit, !(habits && habits->isSlow));
+        if (habits && !slowResults.empty())
+            habits->isSlow = true;
         if (!reply)
             return {Status::NotFound};
         transaction.commit();
@@ -235,11 +244,15 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
     }
 }
 
-std::optional<Service::Reply> Service::attempt(Database& db, const Request& request, const Work& work,
-                                               SlowResults& slowResults, AfterCommit& afterCommit) {
+/// A reader that `leavesForDueMark` goes to the writers' turn before its work when its session is due to be marked.
+std::optional<Service::Reply> Service::attempt(Database& db, const Request& request, const SessionToken& token,
+                                               const Work& work, SlowResults& slowResults, AfterCommit& afterCommit,
+                                               bool leavesForDueMark) {
     afterCommit.clear();
-    Call call(db, m_router.listeners(), request.sessionToken, {m_contentFolder, request.contentUrl}, &slowResults,
+    Call call(db, m_router.listeners(), token, {m_contentFolder, request.contentUrl}, &slowResults,
               {request.clientAddress, &m_allowances});
+    if (leavesForDueMark && call.session.isMarkDue())
+        throw DatabaseBusy("the session's mark is due");
     const std::optional<Page> page = work(call);
     if (!page)
         return std::nullopt;

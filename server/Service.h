@@ -54,10 +54,17 @@ private:
     Reply transact(const Request& request, const Work& work);
     /// Gives nothing when the work found nothing to answer. `afterCommit` gets what the call left to do after the
     /// commit.
-    std::optional<Reply> attempt(Database& db, const Request& request, const Work& work, SlowResults& slowResults,
-                                 AfterCommit& afterCommit);
-    /// Whether the operation at that path wrote when it was last answered; null for what is not an operation.
-    std::atomic<bool>* writesAt(const QString& path);
+    std::optional<Reply> attempt(Database& db, const Request& request, const SessionToken& token, const Work& work,
+                                 SlowResults& slowResults, AfterCommit& afterCommit, bool leavesForDueMark = false);
+    /// What an operation has been seen doing.
+    struct Habits {
+        std::atomic<bool> writes = false;
+        /// It has been seen doing slow work, which is kept out of the writers' turn: a hint that stays, since
+        /// whether one request hashes (a refusal, a guest) says little of the next.
+        std::atomic<bool> isSlow = false;
+    };
+    /// Null for what is not an operation.
+    Habits* habitsAt(const QString& path);
     Page answerOnce(Call& call, const Router::Operation& operation, const Request& request);
 
     const QString m_databasePath;
@@ -67,7 +74,7 @@ private:
     Allowances m_allowances;
 
     std::unique_ptr<Database> m_writer; ///< The writers' turn's own; none in memory.
-    std::map<QString, std::atomic<bool>> m_writes;
+    std::map<QString, Habits> m_habits;
 
     std::mutex m_mutex;
     std::condition_variable m_returned;

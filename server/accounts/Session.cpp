@@ -40,14 +40,17 @@ void Session::createTables(Database& db) {
                            "ALTER TABLE sessions DROP COLUMN sealed_digest", &hashDeviceIds});
 }
 
-Session::Session(Database& db, const QByteArray& token) : m_db(db), m_token(token) {
+SessionToken SessionToken::of(const QByteArray& token) {
+    return {.token = token, .hash = token.isEmpty() ? QByteArray() : Secrets::hashToken(token)};
+}
+
+Session::Session(Database& db, const SessionToken& token) : m_db(db), m_token(token.token), m_tokenHash(token.hash) {
     constexpr qint64 MarkSeconds = 60;
-    if (token.isEmpty())
+    if (m_token.isEmpty())
         return;
     const qint64 now = WallClock::unixSeconds();
-    const QByteArray hash = Secrets::hashToken(token);
     const auto stored = db.row<LearnerId, QString, qint64>(
-        "SELECT learner_id, device_id, last_used FROM sessions WHERE token_hash = ?", hash);
+        "SELECT learner_id, device_id, last_used FROM sessions WHERE token_hash = ?", m_tokenHash);
     if (!stored || std::get<2>(*stored) <= now - IdleSeconds)
         return;
     std::tie(m_learnerId, m_deviceKey, std::ignore) = *stored;
@@ -59,8 +62,7 @@ Session::Session(Database& db, const QByteArray& token) : m_db(db), m_token(toke
 void Session::markUsed() {
     if (!std::exchange(m_isMarkDue, false) || m_learnerId == 0)
         return;
-    m_db.run("UPDATE sessions SET last_used = ? WHERE token_hash = ?", WallClock::unixSeconds(),
-             Secrets::hashToken(m_token));
+    m_db.run("UPDATE sessions SET last_used = ? WHERE token_hash = ?", WallClock::unixSeconds(), m_tokenHash);
 }
 
 bool Session::isSignedIn() const {
@@ -78,16 +80,17 @@ QStringList Session::signIn(LearnerId learnerId, const QString& deviceId) {
     m_deviceKey = Secrets::hashDeviceId(deviceId);
     const qint64 now = WallClock::unixSeconds();
     if (!m_token.isEmpty())
-        m_db.run("DELETE FROM sessions WHERE token_hash = ?", Secrets::hashToken(m_token));
+        m_db.run("DELETE FROM sessions WHERE token_hash = ?", m_tokenHash);
     m_db.run("DELETE FROM sessions WHERE learner_id = ? AND device_id = ?", learnerId, m_deviceKey);
     if (m_db.exists("SELECT 1 FROM sessions WHERE last_used <= ?", now - IdleSeconds))
         m_db.run("DELETE FROM sessions WHERE last_used <= ?", now - IdleSeconds);
     m_token = Secrets::newToken();
+    m_tokenHash = Secrets::hashToken(m_token);
     m_isMarkDue = false;
     m_learnerId = learnerId;
     m_isSignedIn.reset();
-    m_db.run("INSERT INTO sessions (token_hash, learner_id, device_id, last_used) VALUES (?, ?, ?, ?)",
-             Secrets::hashToken(m_token), learnerId, m_deviceKey, now);
+    m_db.run("INSERT INTO sessions (token_hash, learner_id, device_id, last_used) VALUES (?, ?, ?, ?)", m_tokenHash,
+             learnerId, m_deviceKey, now);
 
     constexpr Sql Oldest = "SELECT id, device_id FROM sessions WHERE learner_id = ? "
                            "ORDER BY last_used DESC, id DESC LIMIT -1 OFFSET ?";
@@ -100,8 +103,9 @@ QStringList Session::signIn(LearnerId learnerId, const QString& deviceId) {
 }
 
 void Session::signOut() {
-    m_db.run("DELETE FROM sessions WHERE token_hash = ?", Secrets::hashToken(m_token));
+    m_db.run("DELETE FROM sessions WHERE token_hash = ?", m_tokenHash);
     m_token.clear();
+    m_tokenHash.clear();
     m_isMarkDue = false;
     m_learnerId = 0;
     m_isSignedIn.reset();
@@ -111,7 +115,7 @@ void Session::signOut() {
 bool Session::isOvertaken() const {
     return m_db.exists("SELECT 1 FROM sessions WHERE learner_id = ? AND last_used > ? "
                        "AND id > (SELECT id FROM sessions WHERE token_hash = ?)",
-                       m_learnerId, WallClock::unixSeconds() - IdleSeconds, Secrets::hashToken(m_token));
+                       m_learnerId, WallClock::unixSeconds() - IdleSeconds, m_tokenHash);
 }
 
 } // namespace Server

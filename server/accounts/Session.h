@@ -7,6 +7,14 @@ namespace Server {
 /// A learner's row. The client knows learners by their `guid` instead.
 using LearnerId = qint64;
 
+/// A cookie's token with the hash by which it is stored, hashed once for each request however often it is run.
+struct SessionToken {
+    QByteArray token;
+    QByteArray hash; ///< Empty with the token.
+
+    static SessionToken of(const QByteArray& token);
+};
+
 /// Who is signed in behind a cookie. The database holds only a hash of the cookie's token.
 class Session {
 public:
@@ -17,7 +25,7 @@ public:
 
     static void createTables(Database& db);
 
-    Session(Database& db, const QByteArray& token);
+    Session(Database& db, const SessionToken& token);
 
     /// The session of a restricted learner knows who that is, but does not count as signed in.
     bool isSignedIn() const;
@@ -32,6 +40,8 @@ public:
     QStringList signIn(LearnerId learnerId, const QString& deviceId);
     void signOut();
 
+    /// Whether markUsed() will write: the session has not been marked for a while.
+    bool isMarkDue() const { return m_isMarkDue && m_learnerId != 0; }
     /// Notes that the session was used now, once the request's work is done.
     void markUsed();
 
@@ -41,6 +51,7 @@ public:
 private:
     Database& m_db;
     QByteArray m_token;
+    QByteArray m_tokenHash;
     LearnerId m_learnerId = 0;
     QString m_deviceKey;
     bool m_isMarkDue = false;

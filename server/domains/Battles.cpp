@@ -215,6 +215,8 @@ struct Side {
     int rage = 0;
     qint64 rageUntil = 0;
     qint64 lastingRageUntil = 0;
+    /// How far the side has come through the cards, in their order and round again: the place after the last one
+    /// that it answered.
     int answered = 0;
     qint64 nextMove = 0;
     bool resultTaken = false;
@@ -683,23 +685,44 @@ BattleSyncUpdateAck battleSync(Call& call, const BattleSyncUpdateReq&) {
     return ack;
 }
 
+/// How many places past the side's an answer may be for: a pass or two, and an answer lost on the way. Fewer than a
+/// battle's cards, so that an answer sent again never reaches its card's place in the next round.
+constexpr int AnswersAhead = 3;
+static_assert(AnswersAhead + 1 < CardsABattle);
+
+/// The place of the card that an answer is for: the first at or after the side's, within `AnswersAhead` of it, whose
+/// card it is. The game goes on without waiting for an answer's reply and sends one that failed again later, so an
+/// answer may come after the next one, or never; a pass skips a card without one. None for an answer already taken or
+/// for a card further on, which is scored no more.
+std::optional<int> placeOf(const Match& match, const Side& side, const BattleAnsweringReq& request) {
+    if (match.cards.isEmpty())
+        return std::nullopt;
+    for (int place = side.answered; place <= side.answered + AnswersAhead; ++place)
+        if (match.cards.at(place % match.cards.size()) == *request.cardIndex)
+            return place;
+    return std::nullopt;
+}
+
 BattleAnsweringAck battleAnswer(Call& call, const BattleAnsweringReq& request) {
     auto found = myMatch(call);
     if (!found)
         return {.takePoint = 0, .totalAngryPoint = 0, .totalPoint = 0};
     auto& [match, mine] = *found;
     Texts::limit(*request.userAnswers, 20);
+    const Match polled = match;
     advance(call, match);
     Side& me = match.sides.at(mine);
     const int before = me.total;
     int take = 0;
-    if (!match.ended && match.started > 0 && match.cards.contains(*request.cardIndex)) {
+    const std::optional<int> place = match.ended || match.started == 0 ? std::nullopt : placeOf(match, me, request);
+    if (place) {
+        me.answered = *place + 1;
         const int chunks = chunksOf(call, match, request.cardIndex);
         const bool correct = isRightAnswer(call, match, request.cardIndex, request.userAnswers);
         take = answer(call, match, me, correct, chunks, nowMs());
-        ++me.answered;
     }
-    save(call, match);
+    if (match != polled)
+        save(call, match);
     return {.takePoint = take, .totalAngryPoint = me.rage, .totalPoint = before};
 }
 

@@ -27,22 +27,35 @@ void upload(Call& call, const ThPacket::User::PhotoUploadNtf& notice) {
     call.me().photoVersion += 1;
 }
 
-/// A seeded learner's photo is there the first time anyone is shown them.
-void seedPhoto(Call& call, MemberItem& member) {
-    if (*member.photoVersion != 0)
-        return;
-    // By the name that the learner was seeded for, which a learner may have taken first.
-    const auto seed = Society::seedOf(call, *member.userGUID);
-    const auto hasPhoto = [&seed](const char* name) { return *seed == QLatin1String(name); };
-    Learner* learner = seed && std::ranges::any_of(SeededPhotos, hasPhoto) ? call.learner(member.userGUID) : nullptr;
-    if (!learner)
-        return;
-    QFile file(":/SeededPhotos/" + *seed + ".png");
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    call.db.run("INSERT OR IGNORE INTO photos VALUES (?, ?)", learner->id, file.readAll());
-    learner->photoVersion += 1;
-    member.photoVersion = learner->photoVersion;
+/// Stores the seeded learners' photos that are missing, found by the names that they were seeded for, which a learner
+/// may have taken first. Gives those stored.
+QList<LearnerId> storeSeededPhotos(Database& db) {
+    QList<LearnerId> stored;
+    if (!db.exists("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'society'"))
+        return stored;
+    for (const char* name : SeededPhotos) {
+        const auto learner =
+            db.value<LearnerId>("SELECT learner_id FROM society WHERE seed = ?", QString::fromLatin1(name));
+        QFile file(QStringLiteral(":/SeededPhotos/%1.png").arg(QLatin1String(name)));
+        if (learner && file.open(QIODevice::ReadOnly) &&
+            db.run("INSERT OR IGNORE INTO photos VALUES (?, ?)", *learner, file.readAll()) > 0)
+            stored.append(*learner);
+    }
+    return stored;
+}
+
+/// The photos are there as soon as the seeded learners are.
+void photographSeeded(Call& call, Society::Seeded&) {
+    for (const LearnerId id : storeSeededPhotos(call.db))
+        if (Learner* learner = call.learner(id))
+            learner->photoVersion += 1;
+}
+
+/// A world that an older server seeded, which stored each photo when its learner was first listed, has the rest now.
+/// It reads `society.seed`, which a step of the Friends domain adds: domains are served in their files' order.
+void photographOlderWorld(Database& db) {
+    for (const LearnerId id : storeSeededPhotos(db))
+        db.run("UPDATE learners SET photo_version = photo_version + 1 WHERE id = ?", id);
 }
 
 /// ".../<size>/<id>.png"; the one stored picture serves every size.
@@ -59,9 +72,9 @@ std::optional<Page> photo(Call& call, const PageRequest& request) {
 } // namespace
 
 void servePhotos(Router& router) {
-    router.tables("Photos", {Tables});
+    router.tables("Photos", {Tables, &photographOlderWorld});
     router.on(&upload, Router::Changes);
-    router.when(&seedPhoto);
+    router.when(&photographSeeded);
     router.page("/content/" + AppConfig::editionFolder(AppConfig::Instance().AppType) + "/UserPhoto/", &photo);
 }
 

@@ -72,6 +72,8 @@ void seedEdition(Call& call) {
         if (seed.isFriend)
             call.db.run("INSERT INTO society_friends_of_newcomers VALUES (?)", learner.id);
     }
+    Seeded seeded;
+    call.announce(seeded);
 }
 
 /// A world seeded before the server kept the name that each seeded learner was made for learns it again, whatever
@@ -160,11 +162,6 @@ void meet(Call& call) {
 
 std::optional<LearnerId> seeded(Call& call, const char* name) {
     return call.db.value<LearnerId>("SELECT learner_id FROM society WHERE seed = ?", QString::fromUtf8(name));
-}
-
-std::optional<QString> seedOf(Call& call, const QByteArray& guid) {
-    return call.db.value<QString>(
-        "SELECT s.seed FROM society s JOIN learners l ON l.id = s.learner_id WHERE l.guid = ?", guid);
 }
 
 std::optional<Manner> mannerOf(Call& call, LearnerId learner) {

@@ -21,6 +21,9 @@ inline constexpr int PageSize = 10;
 
 void createTables(Router& router);
 
+/// Announced once the edition's learners have been seeded, in the request that seeded them.
+struct Seeded {};
+
 /// Seeds the edition's learners once, introduces the signed-in learner to them once, and lets them answer whatever
 /// has waited long enough. Every social operation calls it first.
 void meet(Call& call);
@@ -28,9 +31,6 @@ void meet(Call& call);
 /// The seeded learner made for that name (of the table of seeds), whatever name they go by: a learner who took the
 /// name before the world was seeded keeps it.
 std::optional<LearnerId> seeded(Call& call, const char* name);
-/// The name that the seeded learner of that guid was made for; empty when it is not known, and null for an account
-/// that was not seeded.
-std::optional<QString> seedOf(Call& call, const QByteArray& guid);
 
 /// Null for an account that was not seeded.
 std::optional<Manner> mannerOf(Call& call, LearnerId learner);

@@ -337,6 +337,34 @@ TEST_F(Accounts, OnlyASessionThatStillLivesIsASecondConnection) {
     EXPECT_FALSE(*phone.call(Etc::RedundantConnectCheckReq{}).diffAccountConnect);
 }
 
+// A session in use is marked at most once a minute; the request that finds its mark due writes it, and answers as the
+// others do.
+TEST_F(Accounts, ARequestWhoseSessionMarkIsDueMarksItAndAnswersAsAnyOther) {
+    server.setClock(Noon);
+    TestClient mia = TestClient::guest(server);
+    const auto friends = [&] {
+        const auto list = mia.call(StudyMember::MyFriendReq{.page = 1, .sortType = SortType::Descending});
+        QStringList names;
+        for (const auto& row : *list.friendItems)
+            names.append(*row->memberItem->nickname);
+        return names;
+    };
+    const auto lastUsed = [&] { return *server.db().value<qint64>("SELECT max(last_used) FROM sessions"); };
+    const QStringList known = friends();
+    ASSERT_FALSE(known.isEmpty());
+    const qint64 marked = lastUsed();
+
+    server.advanceClock(30);
+    EXPECT_EQ(friends(), known);
+    EXPECT_EQ(lastUsed(), marked) << "marked less than a minute ago";
+    server.advanceClock(40);
+    EXPECT_EQ(friends(), known);
+    EXPECT_EQ(lastUsed(), marked + 70);
+    server.advanceClock(61);
+    EXPECT_EQ(mia.statusOf(Etc::UserItemListReq{}), 200);
+    EXPECT_EQ(lastUsed(), marked + 131);
+}
+
 /// A log cut to the length kept ends on a whole character, whatever the length of what comes before the message.
 TEST_F(Accounts, ALogCutToItsLengthKeepsNoHalfOfAnEmoji) {
     TestClient mia = TestClient::guest(server);
@@ -413,6 +441,47 @@ TEST_F(Accounts, ANameTakenBeforeTheCommunityArrivesLeavesItWorking) {
     ASSERT_NE(mateo, friends.end());
     EXPECT_NE(*(*mateo)->memberItem->nickname, "Mateo");
     EXPECT_GT(*(*mateo)->memberItem->photoVersion, 0);
+}
+
+/// The seeded photos are there with the world, as every other photo is: a list shows them, the world of an older
+/// server gets those that it lacks at the next start, and one that was changed stays as it was changed.
+TEST_F(Accounts, TheSeededPhotosComeWithTheWorldAndAChangedOneStays) {
+    TestClient ben = TestClient::guest(server, "ben");
+    const auto friends = *ben.call(StudyMember::MyFriendReq{.page = 1, .sortType = SortType::Descending}).friendItems;
+    const auto photoOf = [&](const QString& name) {
+        const auto item = std::ranges::find(friends, name, [](const auto& row) { return *row->memberItem->nickname; });
+        return item == friends.end() ? -1 : int(*(*item)->memberItem->photoVersion);
+    };
+    EXPECT_EQ(photoOf("Mateo"), 1) << "a seeded photo";
+    EXPECT_EQ(photoOf("Yuki"), 0) << "no photo";
+    const auto photos = [&] {
+        return *server.db().value<int>("SELECT count(*) FROM photos JOIN society USING (learner_id)");
+    };
+    EXPECT_EQ(photos(), 4) << "all four are stored before any is listed";
+
+    // Hana has another photo; the world loses Sora's, as an older server left it until Sora was listed.
+    const QByteArray changed = *server.db().value<QByteArray>(
+        "SELECT png FROM photos WHERE learner_id = (SELECT learner_id FROM society WHERE seed = 'Mateo')");
+    server.db().run("UPDATE photos SET png = ? WHERE learner_id = (SELECT learner_id FROM society WHERE seed = 'Hana')",
+                    changed);
+    server.db().run(
+        "UPDATE learners SET photo_version = 2 WHERE id = (SELECT learner_id FROM society WHERE seed = 'Hana')");
+    server.db().run("DELETE FROM photos WHERE learner_id = (SELECT learner_id FROM society WHERE seed = 'Sora')");
+    server.db().run(
+        "UPDATE learners SET photo_version = 0 WHERE id = (SELECT learner_id FROM society WHERE seed = 'Sora')");
+    server.db().run("UPDATE schema_versions SET version = 1 WHERE owner = 'Photos'");
+    server.restart();
+    EXPECT_EQ(photos(), 4);
+    const auto seededPhoto = [&](const char* name) {
+        return *server.db().row<int, QByteArray>(
+            "SELECT photo_version, png FROM learners JOIN photos ON learner_id = id "
+            "WHERE id = (SELECT learner_id FROM society WHERE seed = ?)",
+            QString::fromLatin1(name));
+    };
+    EXPECT_EQ(std::get<0>(seededPhoto("Sora")), 1) << "stored again";
+    EXPECT_EQ(seededPhoto("Hana"), std::tuple(2, changed)) << "kept as it was changed";
+    server.restart();
+    EXPECT_EQ(seededPhoto("Hana"), std::tuple(2, changed)) << "and at each start after";
 }
 
 TEST_F(Accounts, TextsThatOthersSeeHoldNothingButText) {

@@ -85,14 +85,23 @@ protected:
     TestClient ben = TestClient::guest(server, "ben");
 };
 
-/// Starts a training battle against robot 1 and answers its first card right that many times; gives the card.
+/// Answers the battle's cards right in the game's order, round again past the last, `count` of them from the `from`th
+/// on; gives the last answer.
+BattleAnsweringAck answerInTurn(TestClient& client, int count, int from = 0) {
+    const QList<int> cards = cardsOf(client);
+    BattleAnsweringAck last;
+    for (int turn = from; turn < from + count; ++turn)
+        last = answer(client, cards.at(turn % cards.size()), true);
+    return last;
+}
+
+/// Starts a training battle against robot 1 and answers that many of its cards right; gives the card that comes next.
 int answerRight(TestClient& client, int times) {
     startTraining(client);
     client.call(BattleSyncUpdateReq{});
-    const int card = cardsOf(client).first();
-    for (int right = 0; right < times; ++right)
-        answer(client, card, true);
-    return card;
+    answerInTurn(client, times);
+    const QList<int> cards = cardsOf(client);
+    return cards.at(times % cards.size());
 }
 
 /// Wins a training battle against robot 1 and gives its result.
@@ -150,13 +159,14 @@ TEST(Battles, RightAnswersScoreTheirChunksTheComboAndWinAtCompletePoint) {
 
     EXPECT_EQ(answer(learner, cards.first(), false).takePoint, 0) << "a wrong answer that the game calls right";
     int total = 0;
+    int turn = 1;
     for (const int expected : {30, 32, 33, 34}) {
-        const BattleAnsweringAck ack = answer(learner, cards.first(), true);
+        const BattleAnsweringAck ack = answerInTurn(learner, 1, turn++);
         EXPECT_EQ(ack.totalPoint, total) << "the total before this answer";
         EXPECT_EQ(ack.takePoint, expected);
         total += *ack.takePoint;
     }
-    EXPECT_EQ(answer(learner, cards.first(), true).takePoint, 0) << "the battle is over";
+    EXPECT_EQ(answerInTurn(learner, 1, turn).takePoint, 0) << "the battle is over";
     const BattleResultAck result = learner.call(BattleResultReq{});
     EXPECT_TRUE(result.winner);
     EXPECT_GT(*result.takeUserExp, 0);
@@ -165,6 +175,48 @@ TEST(Battles, RightAnswersScoreTheirChunksTheComboAndWinAtCompletePoint) {
                                      "WHERE side = to_side AND learner_id IS NULL"),
               0)
         << "nothing is left for the robot to read";
+}
+
+/// A guest in a training battle against robot 1 that has begun, and its cards in the game's order.
+class ATrainingBattle : public testing::Test {
+protected:
+    void SetUp() override {
+        server.setClock(Noon);
+        startTraining(learner);
+        learner.call(BattleSyncUpdateReq{});
+        cards = cardsOf(learner);
+        ASSERT_GE(cards.size(), 4);
+    }
+
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    QList<int> cards;
+};
+
+// The game goes on to the next card without waiting for an answer's reply and sends a failed one again later: an
+// answer that comes after the next one, or never, leaves the answers after it scoring, and takes nothing itself.
+TEST_F(ATrainingBattle, AnAnswerLateOrLostKeepsTheFollowingAnswersScoring) {
+    EXPECT_EQ(answer(learner, cards.at(1), true).takePoint, 30) << "the first card's answer has not come yet";
+    const BattleAnsweringAck late = answer(learner, cards.at(0), true);
+    EXPECT_EQ(late.takePoint, 0) << "the first card's answer, come late";
+    EXPECT_EQ(late.totalPoint, 30);
+    EXPECT_EQ(answer(learner, cards.at(3), true).takePoint, 32) << "the third card's answer was lost";
+    EXPECT_EQ(answer(learner, cards.at(4), true).takePoint, 33);
+}
+
+// An answer sent again, or one for a card well past the side's, takes nothing and leaves the combo as it was; past the
+// last card the battle begins its cards again.
+TEST_F(ATrainingBattle, ARepeatOrACardFarAheadScoresNothingAndTheCardsComeRoundAgain) {
+    ASSERT_GE(cards.size(), 6);
+    EXPECT_EQ(answer(learner, cards.at(0), true).takePoint, 30);
+    const BattleAnsweringAck again = answer(learner, cards.at(0), true);
+    EXPECT_EQ(again.takePoint, 0) << "the same answer sent again";
+    EXPECT_EQ(again.totalPoint, 30);
+    EXPECT_EQ(answer(learner, cards.at(5), true).takePoint, 0) << "a card five places further on";
+    EXPECT_EQ(answer(learner, cards.at(1), true).takePoint, 32) << "the combo goes on from the answers in turn";
+    for (int turn = 2; turn < cards.size(); ++turn)
+        answer(learner, cards.at(turn), false);
+    EXPECT_EQ(answer(learner, cards.at(0), true).takePoint, 30) << "the first card again, after the last";
 }
 
 TEST(Battles, TheLobbyThatCountsAResultNeverAskedForShowsWhatItOpened) {
@@ -209,9 +261,7 @@ TEST_F(TwoLearners, TwoSearchingLearnersMeetAndSeeOneResult) {
 
     EXPECT_FALSE(ana.call(BattleSyncUpdateReq{}).bothReady);
     EXPECT_TRUE(ben.call(BattleSyncUpdateReq{}).bothReady);
-    const int card = cardsOf(ana).first();
-    for (int right = 0; right < 4; ++right)
-        answer(ana, card, true);
+    answerInTurn(ana, 4);
     const BattleSyncUpdateAck seen = ben.call(BattleSyncUpdateReq{});
     EXPECT_EQ(seen.otherTakePoint, 129);
     EXPECT_EQ(seen.otherTotalPoint, 129);
@@ -274,8 +324,7 @@ TEST_F(TwoLearners, ALearnerWhoLeavesBeforeTheStartCallsTheBattleOffForBoth) {
 TEST_F(TwoLearners, AResultNeverAskedForStillCountsForBothSides) {
     searchTogether(ana, ben);
     comeIn(ana, ben);
-    for (int right = 0; right < 4; ++right)
-        answer(ana, cardsOf(ana).first(), true);
+    answerInTurn(ana, 4);
     // Both games are closed during the final attack, and come back to the lobby on their next launch.
     ana.call(BattleLobbyEnterReq{});
     ben.call(BattleLobbyEnterReq{});
@@ -316,8 +365,7 @@ TEST_F(TwoLearners, ALossBreaksTheStreakWhichItsPriceRevivesOnce) {
     server.db().run("UPDATE learners SET gold_keys = 12");
     searchTogether(ana, ben);
     comeIn(ana, ben);
-    for (int right = 0; right < 4; ++right)
-        answer(ana, cardsOf(ana).first(), true);
+    answerInTurn(ana, 4);
     const BattleResultAck lost = ben.call(BattleResultReq{});
     EXPECT_EQ(lost.winningStreak, 3) << "the streak that the loss broke, which prices the revival";
     EXPECT_EQ(brokenStreak(server), 3);
@@ -468,9 +516,7 @@ TEST(Battles, AKeptDrawIsTheBoxThatTheResultGives) {
     startTraining(learner);
     learner.call(BattleSyncUpdateReq{});
     server.db().run("UPDATE battle_sides SET reward_item = 10500005, reward_count = 2 WHERE learner_id IS NOT NULL");
-    const int card = cardsOf(learner).first();
-    for (int right = 0; right < 4; ++right)
-        answer(learner, card, true);
+    answerInTurn(learner, 4);
     const BattleResultAck won = learner.call(BattleResultReq{});
     EXPECT_EQ(won.itemIndex, 10500005);
     EXPECT_EQ(won.itemCount, 2);

@@ -117,16 +117,17 @@ Routine HTTPDownloader::RequestCards(CardInfos cards, Callback<QList<CardPtr>> c
         co_return;
     }
 
-    records.clear();
+    // Each in its place, whichever download finishes first: a battle's cards come in the server's order.
+    records.fill(nullptr);
     const QObject batch; // Keeps the answers away from `records` once this routine has been stopped.
     std::vector<Routine> requests;
-    for (const auto& card : std::as_const(cards)) {
-        const QString url = card->cardDBUrl;
+    for (qsizetype place = 0; place < cards.size(); ++place) {
+        const QString url = cards.at(place)->cardDBUrl;
         if (url.isEmpty())
             ErrorLog("Network Error - RequestCards CardDBURL NULL", {}, ClientLogType::Critical);
         else
-            requests.push_back(
-                fetchCard(url, describeBatchFailure, {&batch, [&](const CardPtr& record) { records.append(record); }}));
+            requests.push_back(fetchCard(url, describeBatchFailure,
+                                         {&batch, [&, place](const CardPtr& record) { records[place] = record; }}));
     }
     co_await until([&] { return std::ranges::none_of(requests, &Routine::isRunning); });
     records.removeAll(nullptr);

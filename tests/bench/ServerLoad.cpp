@@ -243,19 +243,22 @@ void playMix(Player& player, int round, Figures& figures) {
                                                 .score = QList<int>{150, 100, 50}},
                     &figures);
     }
-    // A training battle lasts a few rounds of the mix, as one lasts a few answers.
+    // A training battle lasts a few rounds of the mix, as one lasts a few answers: each answers the card that the
+    // battle is on, as the game does.
+    constexpr int RoundsABattle = 4;
     Battle::BattleInfoAck battle;
-    if (round % 4 == 0)
+    if (round % RoundsABattle == 0)
         player.call(Battle::BattleTrainingStartNtf{.robotIndex = 1, .contentsType = ContentsType::EverydayLife},
                     &figures);
     if (player.call(Battle::BattleInfoReq{}, &figures, &battle) && !battle.cardList->isEmpty()) {
         player.call(Battle::BattleSyncUpdateReq{}, &figures);
         player.call(
-            Battle::BattleAnsweringReq{.cardIndex = battle.cardList->at(round % battle.cardList->size())->cardIndex,
-                                       .answerLevel = AnswerLevel::Level1,
-                                       .userAnswers = QStringList{"I", "am"},
-                                       .times = QList<int>{900, 700},
-                                       .correctAnswer = false},
+            Battle::BattleAnsweringReq{
+                .cardIndex = battle.cardList->at(round % RoundsABattle % battle.cardList->size())->cardIndex,
+                .answerLevel = AnswerLevel::Level1,
+                .userAnswers = QStringList{"I", "am"},
+                .times = QList<int>{900, 700},
+                .correctAnswer = false},
             &figures);
     }
 }

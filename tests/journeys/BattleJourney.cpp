@@ -247,9 +247,10 @@ TEST_F(Battle, ASlowAnswerShowsItsOwnPointsAfterTheNextIsAnsweredWrong) {
     startTraining();
     app.waitUntil(questionReady, "the first question");
     app.waitsForBackgroundWork = false;
-    app.server.inject("BattleAnsweringReq", {.times = 1, .delayMs = 60'000});
+    // The server books the first answer in its turn and holds its reply.
+    app.server.inject("BattleAnsweringReq", {.times = 1, .answerDelayMs = 60'000});
     answer(true);
-    app.waitUntil(questionReady, "the second question, before the first's answer", 10);
+    app.waitUntil(questionReady, "the second question, before the first's reply", 10);
     answer(false);
     app.server.heal();
     EXPECT_EQ(app.waitForText("CorrectEffect/t_Score"), "+30");
@@ -838,11 +839,15 @@ TEST_F(Battle, AFriendsInvitationIsAcceptedAndBothSeeOneResult) {
         "the friend's battle");
     EXPECT_TRUE(lobby().info().isFriend);
 
-    const int card = mia.call(BattleInfoReq{}).cardList->first()->cardIndex;
+    // Mia answers her first four cards right, in the battle's order.
+    const auto cards = *mia.call(BattleInfoReq{}).cardList;
     const auto& questions = game().info().Questions;
-    const auto question = std::ranges::find_if(questions, [&](const auto& each) { return each->cardIndex == card; });
-    ASSERT_NE(question, questions.end());
+    ASSERT_GE(cards.size(), 4);
     for (int right = 0; right < 4; ++right) {
+        const int card = cards.at(right)->cardIndex;
+        const auto question =
+            std::ranges::find_if(questions, [&](const auto& each) { return each->cardIndex == card; });
+        ASSERT_NE(question, questions.end());
         mia.call(BattleAnsweringReq{
             .cardIndex = card,
             .answerLevel = AnswerLevel::Level1,

@@ -241,10 +241,15 @@ TEST_F(Downloads, AnAnswerThatCannotBeReadIsNotKeptAndTheNextRequestGetsTheMende
 }
 
 TEST_F(Downloads, ABatchAnswersOnceWithTheCardsThatCouldBeRead) {
-    EXPECT_THAT(batch({"1.json", "", "broken.json", "missing.json", "2.json"}), testing::UnorderedElementsAre(1, 2));
+    EXPECT_THAT(batch({"1.json", "", "broken.json", "missing.json", "2.json"}), testing::ElementsAre(1, 2));
     EXPECT_THAT(batch({"2.json", "1.json"}), testing::ElementsAre(2, 1));
     EXPECT_EQ(network.requests("2.json"), 1);
     EXPECT_THAT(batch({"", ""}), testing::IsEmpty());
+}
+
+TEST_F(Downloads, ABatchKeepsTheOrderAskedWhicheverDownloadFinishesFirst) {
+    network.fail("1.json", 1); // its second try comes after the other has arrived
+    EXPECT_THAT(batch({"1.json", "missing.json", "2.json"}), testing::ElementsAre(1, 2));
 }
 
 TEST_F(Downloads, ARetriedPictureKeepsItsCallbackButNeverReplacesANewerOne) {
