@@ -52,6 +52,8 @@ private:
     GroupRecord m_record;
     QString m_introduction;
     bool m_canJoin = false;
+    /// A request to join is on its way: a second tap would be refused, as the first has joined already.
+    bool m_isJoining = false;
 };
 
 /// The members of another group.
