@@ -203,8 +203,12 @@ void MyInfoGuestbook::OnClickTogetherStudy() {
 
 /// Where the other learner had asked already, the two are friends at once and the page shows them so.
 void MyInfoGuestbook::OnClickAddFriend() {
+    if (m_isAskingFriend)
+        return;
+    m_isAskingFriend = true;
     const QByteArray asked = m_userInfo->UserGUID;
     FriendRequests::ask(asked, nickname(), {this, [this, asked](FriendRequests::Outcome outcome) {
+                                                m_isAskingFriend = false;
                                                 // The page may show someone else by now.
                                                 if (outcome != FriendRequests::Outcome::Befriended || !m_userInfo ||
                                                     m_userInfo->UserGUID != asked)
