@@ -2,8 +2,25 @@
 
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/popup/PopupBase.h"
+#include "ui/popup/PopupBaseManager.h"
+
+#include <QGuiApplication>
+#include <QLineF>
+#include <QStyleHints>
 
 namespace {
+
+/// Seconds on the game clock between the two touches of a double tap, at most.
+constexpr double DoubleTapGap = 0.4;
+
+/// Whether the learner's last press came quickly after the one that opened the popup, and where it did: the second
+/// touch of a double tap on what opened it, which lands beside it and is no answer to it.
+bool isSecondOfDoubleTap(const PopupBaseImpl& popup) {
+    const Press& now = PopupBaseManager::Instance().lastPress();
+    const Press& before = popup.pressAtOpening();
+    return now.at - before.at < DoubleTapGap &&
+           QLineF(now.where, before.where).length() <= QGuiApplication::styleHints()->touchDoubleTapDistance();
+}
 
 // A popup that is filled again wires its bar again; one tap must still run each action once.
 void addOnce(QList<Callback<>>& actions, const Callback<>& action) {
@@ -62,6 +79,8 @@ void PopupBaseTopUI::OnClickGuide() {
 }
 
 void PopupBaseTopUI::OnClickBackground() {
+    if (isSecondOfDoubleTap(m_popup))
+        return;
     run(m_backgroundActions);
 }
 
