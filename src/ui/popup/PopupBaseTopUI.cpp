@@ -4,22 +4,23 @@
 #include "ui/popup/PopupBase.h"
 #include "ui/popup/PopupBaseManager.h"
 
-#include <QGuiApplication>
 #include <QLineF>
-#include <QStyleHints>
 
 namespace {
 
 /// Seconds on the game clock between the two touches of a double tap, at most.
 constexpr double DoubleTapGap = 0.4;
+/// How far apart, in the screen's logical pixels, the two touches of a double tap may land.
+constexpr double DoubleTapReach = 24;
 
 /// Whether the learner's last press came quickly after the one that opened the popup, and where it did: the second
 /// touch of a double tap on what opened it, which lands beside it and is no answer to it.
 bool isSecondOfDoubleTap(const PopupBaseImpl& popup) {
-    const Press& now = PopupBaseManager::Instance().lastPress();
+    const PopupBaseManager& manager = PopupBaseManager::Instance();
+    const Press& now = manager.lastPress();
     const Press& before = popup.pressAtOpening();
-    return now.at - before.at < DoubleTapGap &&
-           QLineF(now.where, before.where).length() <= QGuiApplication::styleHints()->touchDoubleTapDistance();
+    return manager.presses() > popup.pressesAtOpening() && now.at - before.at < DoubleTapGap &&
+           QLineF(now.where, before.where).length() <= DoubleTapReach;
 }
 
 // A popup that is filled again wires its bar again; one tap must still run each action once.
