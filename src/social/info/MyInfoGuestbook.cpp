@@ -61,6 +61,7 @@ bool MyInfoGuestbook::mayWrite() const {
 void MyInfoGuestbook::Init(const UserInfoDataPtr& userInfo) {
     m_userInfo = userInfo;
     m_reported = userInfo->Reported;
+    m_isAskingFriend = false; // a request still on its way is for the learner shown before
     const MemberItemPtr& member = userInfo->MemberItem;
     if (!userInfo->IsMe) {
         const bool blocked = isBlocked();

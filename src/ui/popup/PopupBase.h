@@ -64,7 +64,7 @@ public:
     bool isSequencePopup() const { return m_isSequencePopup; }
     /// The count of the learner's presses as it opened (PopupBaseManager::presses()).
     quint64 pressesAtOpening() const { return m_pressesAtOpening; }
-    /// The learner's last press as it opened, as the one whose tap opened it.
+    /// The learner's last touch or click when it opened.
     const Press& pressAtOpening() const { return m_pressAtOpening; }
 
     /// Whether the back key does nothing while this popup is open.

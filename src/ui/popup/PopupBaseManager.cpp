@@ -246,6 +246,8 @@ void PopupBaseManager::bringToFront(PopupBaseImpl& popup) {
     const qsizetype place = frontPlace(popup);
     m_popups.insert(place, &popup);
     popup.setActive(true);
+    // Brought forward by a tap, it is as if it opened on that tap: the second of a double tap does not close it.
+    popup.m_pressAtOpening = m_lastPress;
     // Held back under a box that waits, where it already was: nothing has moved, and a popup that comes to the front
     // whenever the popups change, as a toast does, must not keep trying.
     if (place == was && place < m_popups.size() - 1)
