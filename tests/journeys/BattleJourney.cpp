@@ -18,6 +18,7 @@
 #include "support/Journey.h"
 #include "support/JourneyBattle.h"
 #include "support/JourneyFriends.h"
+#include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyPeer.h"
 #include "support/SoundLog.h"
@@ -1009,6 +1010,18 @@ TEST_F(Battle, AnOnlineFriendIsInvitedByTouchAndTheirRobotComesInTheirName) {
     EXPECT_FALSE(lobby().info().isTraining);
     EXPECT_EQ(game().otherHud()->nickname(), nickname);
     EXPECT_EQ(app.server.count("BattleLobbyStartNtf"), 0) << "a friend search starts none";
+}
+
+// A quick second tap on the friend's row lands on the box that the first has opened: the invitation stands.
+TEST_F(Battle, ADoubleTapOnAFriendInvitesThemAndKeepsWaiting) {
+    const QString nickname = openFriendList();
+    app.step(1); // the list at rest, where the finger lands twice
+    tapTwice(app, app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/bt_Battle").at(0));
+    app.waitUntilTextShows(QString("Waiting for %1 to answer").arg(nickname));
+    app.step(0.5);
+    EXPECT_TRUE(app.showsText(QString("Waiting for %1 to answer").arg(nickname)));
+    EXPECT_EQ(app.server.count("BattleFriendStartNtf"), 1);
+    EXPECT_EQ(app.server.count("BattleFriendStartCancelNtf"), 0);
 }
 
 // The list shows friends as they were when it opened; one who has since unfriended the learner only says no.

@@ -16,6 +16,7 @@
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
 #include "support/JourneyHome.h"
+#include "support/JourneyInterruptions.h"
 #include "support/LiveObjects.h"
 #include "tables/BannedWordTable.h"
 #include "tables/CommonConfigTable.h"
@@ -453,6 +454,27 @@ TEST_F(Profiles, AskingBackALearnerWhoHasAskedMakesThemFriendsOnTheirPage) {
     app.waitUntilGone("Popup_UGUI_MyInfo");
     app.waitUntil([&] { return app.waitForText("t_MyFriendCount") == "4/50"; }, "the friends list filled anew");
     EXPECT_FALSE(app.showsText("Friend requests"));
+}
+
+/// A second tap on the request before its answer asks nothing more: the two are friends by then, and the server would
+/// refuse it, which the page would tell as Sora's refusal.
+TEST_F(Profiles, ADoubleTapOnAskingBackAsksOnceAndTellsNoRefusal) {
+    openProfileOf("Sora");
+    app.waitFor("Popup_UGUI_MyInfo/bt_AddFriend");
+    app.step(1); // the page at rest, where the finger lands twice
+    app.whileHeld(
+        "FriendRequestReq",
+        [&] {
+            tapTwice(app, "Popup_UGUI_MyInfo/bt_AddFriend");
+            app.step(0.5);
+        },
+        JourneyDriver::Held::Answer);
+    app.waitUntilTextShows("You are friends now.");
+    app.waitFor("Popup_UGUI_MyInfo/friends");
+    app.step(1);
+    EXPECT_EQ(app.server.count("FriendRequestReq"), 1);
+    EXPECT_FALSE(app.showsText("Sora is not taking friend requests."));
+    EXPECT_FALSE(badge().isShown()) << badge().text().toStdString();
 }
 
 // The friends list, refilled as Sora becomes a friend, is closed while the server, which refused the refill once, is

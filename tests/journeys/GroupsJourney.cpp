@@ -13,6 +13,7 @@
 #include "social/groups/Popup_UGUI_GroupSearch.h"
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
+#include "support/JourneyInterruptions.h"
 #include "support/TestServer.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/StringTable.h"
@@ -337,6 +338,27 @@ TEST_F(Groups, AMemberExpelledWhileTheScreenIsOpenIsShownTheScreenForNoGroup) {
         EXPECT_EQ(MyAccount::StudyGroupName(), "");
     }
     app.screenshot("GroupExpelledWhileOpen");
+}
+
+/// A second tap on Join before the first answer asks for nothing more: it would be refused, as the learner is in the
+/// group already, and that refusal would be the last word shown.
+TEST_F(Groups, ADoubleTapOnJoinJoinsOnceAndSaysSo) {
+    openGroups("BeforeJoinUI");
+    app.tap(portraitOf("Travel"));
+    app.waitFor("Popup_UGUI_GroupInfo/bt_Join");
+    app.whileHeld(
+        "StudyGroupJoinReq",
+        [&] {
+            tapTwice(app, "Popup_UGUI_GroupInfo/bt_Join");
+            app.step(0.5);
+        },
+        JourneyDriver::Held::Answer);
+    app.waitFor("Popup_UGUI_Group/JoinedUI");
+    app.waitUntilTextShows(StringTable::GetString("studygroup_join_success"));
+    app.step(1);
+    EXPECT_EQ(app.server.count("StudyGroupJoinReq"), 1);
+    EXPECT_FALSE(app.showsText(StringTable::GetString("noti_24045"))) << "no refusal after the join";
+    EXPECT_FALSE(app.canTap("bt_Join"));
 }
 
 /// A leader who hands the group over on another device, and then opens the console on this one, is shown the group

@@ -65,13 +65,15 @@ void Popup_UGUI_GroupInfo::OnClickMembers() {
 }
 
 void Popup_UGUI_GroupInfo::OnClickJoin() {
-    if (!m_Info || !m_canJoin)
+    if (!m_Info || !m_canJoin || m_isJoining)
         return;
+    m_isJoining = true;
     StudyGroupJoinReq(m_Info->baseGroupInfo->groupGUID, {this, &Popup_UGUI_GroupInfo::answerJoin});
 }
 
 /// The study group popup underneath, if it is open, turns to the request that waits or to the group joined.
 void Popup_UGUI_GroupInfo::answerJoin(const std::shared_ptr<Msg::StudyGroupJoinAck>& ack) {
+    m_isJoining = false;
     if (!ack)
         return;
     switch (*ack->result) {

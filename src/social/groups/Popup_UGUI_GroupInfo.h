@@ -52,6 +52,8 @@ private:
     GroupRecord m_record;
     QString m_introduction;
     bool m_canJoin = false;
+    /// A request to join is on its way: a second tap would ask again before the first is answered.
+    bool m_isJoining = false;
 };
 
 /// The members of another group.

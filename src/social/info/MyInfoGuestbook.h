@@ -104,6 +104,8 @@ private:
     QString m_levelPercent;
     float m_levelFraction = 0;
     bool m_showsAddFriend = false;
+    /// A friend request is on its way: a second would find the two friends already, or ask twice.
+    bool m_isAskingFriend = false;
     bool m_showsBlock = false;
     bool m_isFriend = false;
     bool m_showsPost = false;

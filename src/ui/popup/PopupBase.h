@@ -3,6 +3,7 @@
 #include "core/Callback.h"
 #include "engine/Switchable.h"
 #include "ui/popup/PopupBaseTopUI.h"
+#include "ui/popup/Press.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -63,6 +64,8 @@ public:
     bool isSequencePopup() const { return m_isSequencePopup; }
     /// The count of the learner's presses as it opened (PopupBaseManager::presses()).
     quint64 pressesAtOpening() const { return m_pressesAtOpening; }
+    /// The learner's last touch or click when it opened.
+    const Press& pressAtOpening() const { return m_pressAtOpening; }
 
     /// Whether the back key does nothing while this popup is open.
     virtual bool blocksBackKey() const { return false; }
@@ -108,6 +111,7 @@ private:
     State m_state = State::Open;
     int m_sortingOrder = 0;
     quint64 m_pressesAtOpening = 0;
+    Press m_pressAtOpening;
     bool m_isActive = true;
     bool m_isSequencePopup = false;
     bool m_isSpare = false;

@@ -9,6 +9,7 @@
 #include "ui/popup/PopupBase.h"
 
 #include <QCoreApplication>
+#include <QPointerEvent>
 #include <QQmlEngine>
 #include <QQmlIncubator>
 #include <QQuickItem>
@@ -69,6 +70,11 @@ bool PopupBaseManager::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::TouchBegin || type == QEvent::MouseButtonPress || type == QEvent::KeyPress) {
         m_lastTouch = GameClock::now();
         ++m_presses;
+    }
+    if (type == QEvent::TouchBegin || type == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QPointerEvent*>(event);
+        if (press->pointCount() > 0)
+            m_lastPress = {.where = press->point(0).globalPosition(), .at = m_lastTouch};
     }
     return QObject::eventFilter(watched, event);
 }
@@ -153,6 +159,7 @@ QQuickItem* PopupBaseManager::layer() const {
 void PopupBaseManager::open(PopupBaseImpl* popup) {
     popup->setParent(this);
     popup->m_pressesAtOpening = m_presses;
+    popup->m_pressAtOpening = m_lastPress;
     if (popup->AllowCancelClose)
         AndroidBackButton::PushCloseInfo({popup, &PopupBaseImpl::OnClickClose});
     m_popups.insert(frontPlace(*popup), popup);
@@ -239,6 +246,8 @@ void PopupBaseManager::bringToFront(PopupBaseImpl& popup) {
     const qsizetype place = frontPlace(popup);
     m_popups.insert(place, &popup);
     popup.setActive(true);
+    // Brought forward by a tap, it is as if it opened on that tap: the second of a double tap does not close it.
+    popup.m_pressAtOpening = m_lastPress;
     // Held back under a box that waits, where it already was: nothing has moved, and a popup that comes to the front
     // whenever the popups change, as a toast does, must not keep trying.
     if (place == was && place < m_popups.size() - 1)

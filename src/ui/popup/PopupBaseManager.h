@@ -4,6 +4,7 @@
 #include "engine/GenericMonoSingleton.h"
 #include "engine/Routine.h"
 #include "ui/popup/LanguageInfo.h"
+#include "ui/popup/Press.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -70,6 +71,8 @@ public:
     bool isShielded() const;
     /// How many touches and keys the learner has pressed so far.
     quint64 presses() const { return m_presses; }
+    /// The learner's last touch or click.
+    const Press& lastPress() const { return m_lastPress; }
     /// Counts as one of the learner's presses an act of theirs from outside the game, as a link or a push that they
     /// opened: what opens from it is where they went, over an answer asked for before it.
     void countPressFromOutside() { ++m_presses; }
@@ -134,6 +137,7 @@ private:
     Routine m_releasingPictures;
     double m_lastTouch = 0; ///< On the game clock.
     quint64 m_presses = 0;
+    Press m_lastPress;
     QPointer<QQuickItem> m_layer;
     /// While a queued popup's opener runs; such a popup's view may be built over several frames.
     bool m_opensQueued = false;

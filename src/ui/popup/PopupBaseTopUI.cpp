@@ -2,8 +2,26 @@
 
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/popup/PopupBase.h"
+#include "ui/popup/PopupBaseManager.h"
+
+#include <QLineF>
 
 namespace {
+
+/// Seconds on the game clock between the two touches of a double tap, at most.
+constexpr double DoubleTapGap = 0.4;
+/// How far apart, in the screen's logical pixels, the two touches of a double tap may land.
+constexpr double DoubleTapReach = 24;
+
+/// Whether the learner's last press came quickly after the one that opened the popup, and where it did: the second
+/// touch of a double tap on what opened it, which lands beside it and is no answer to it.
+bool isSecondOfDoubleTap(const PopupBaseImpl& popup) {
+    const PopupBaseManager& manager = PopupBaseManager::Instance();
+    const Press& now = manager.lastPress();
+    const Press& before = popup.pressAtOpening();
+    return manager.presses() > popup.pressesAtOpening() && now.at - before.at < DoubleTapGap &&
+           QLineF(now.where, before.where).length() <= DoubleTapReach;
+}
 
 // A popup that is filled again wires its bar again; one tap must still run each action once.
 void addOnce(QList<Callback<>>& actions, const Callback<>& action) {
@@ -62,6 +80,8 @@ void PopupBaseTopUI::OnClickGuide() {
 }
 
 void PopupBaseTopUI::OnClickBackground() {
+    if (isSecondOfDoubleTap(m_popup))
+        return;
     run(m_backgroundActions);
 }
 

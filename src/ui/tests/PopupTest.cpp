@@ -11,10 +11,12 @@
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/popup/AskedFrom.h"
 #include "ui/popup/LanguageInfo.h"
+#include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -527,6 +529,42 @@ TEST_F(Popups, EachWayOutOfAMessageBoxRunsTheRightCallbackOnce) {
         step();
         EXPECT_EQ(ran, expected);
         ASSERT_EQ(open(), "");
+    }
+}
+
+// The second touch of a double tap on what opened a box lands beside it, and is no answer to it; a tap beside it
+// elsewhere, or a moment later, is.
+TEST_F(Popups, ATapBesideABoxAnswersItUnlessItIsTheSecondOfADoubleTap) {
+    PopupBaseManager::Instance(); // which hears the presses from now on
+    const auto press = [this](QPointF where) {
+        QMouseEvent event(QEvent::MouseButtonPress, where, where, where, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&owner, &event);
+    };
+    struct Case {
+        const char* second;
+        QPointF where;
+        double after;
+        bool answers;
+    };
+    const Case cases[] = {{"on the same spot at once", {100, 100}, 0.1, false},
+                          {"elsewhere at once", {400, 100}, 0.1, true},
+                          {"on the same spot a moment later", {100, 100}, 1, true}};
+    for (const Case& tap : cases) {
+        SCOPED_TRACE(tap.second);
+        press({100, 100});
+        Box* box = Box::Create();
+        box->Init("title", "message", "", Box::Type::Choice, true);
+        QString ran;
+        box->OnNoCallBack = {&owner, [&] { ran += "no"; }};
+        step(tap.after);
+        press(tap.where);
+        box->top()->OnClickBackground();
+        step();
+        EXPECT_EQ(ran, tap.answers ? "no" : "");
+        EXPECT_EQ(open(), tap.answers ? "" : "Popup_UGUI_MessageBox");
+        if (!tap.answers)
+            closeFront();
     }
 }
 
