@@ -10,6 +10,7 @@
 #include "protocol/Quiz.h"
 #include "protocol/UserCard.h"
 #include "server/Database.h"
+#include "server/Weeks.h"
 #include "services/analytics/AnalyticsFile.h"
 #include "support/Journey.h"
 #include "support/JourneyContest.h"
@@ -272,6 +273,42 @@ TEST_F(Contest, AStartTappedAfterARematchBeginsOneGameOfThreeThatPlaysToItsResul
     EXPECT_EQ(quiz().participants().size(), 3);
     EXPECT_EQ(app.server.count("QuizQuizStartInfoReq"), 1) << "one game asked for";
     EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 1);
+}
+
+// The contest's start screen, left open over the week's turn, starts a game of the new week: the learner comes with
+// this week's score and answers in this week's way, as the server counts the game.
+TEST_F(Contest, AStartScreenLeftOpenOverTheWeeksTurnPlaysTheNewWeek) {
+    const QDateTime sundayNightInSeoul(QDate(2027, 1, 3), QTime(14, 58), Qt::UTC);
+    const auto setClocks = [this](const QDateTime& time) {
+        WallClock::set(time);
+        app.server.setClock(time);
+    };
+    const auto weekAt = [](const QDateTime& time) {
+        return Server::Weeks::weekOfDay((time.toSecsSinceEpoch() + Server::Weeks::ZoneSeconds) /
+                                        Server::Weeks::SecondsADay);
+    };
+    setClocks(sundayNightInSeoul);
+    signInAs(app, {.studied = 18, .goldKeys = 10});
+    app.server.db().run("INSERT INTO contest_scores (learner_id, week, score, wins, losses) SELECT id, ?, 1450, 3, 1 "
+                        "FROM learners WHERE guid = ?",
+                        weekAt(sundayNightInSeoul), MyAccount::UserGUID());
+    app.tap("bt_King");
+    app.waitFor("QuizQuizStartUI/bt_Start");
+    EXPECT_EQ(app.waitForText("QuizQuizStartUI/t_KingCount"), "3") << "the week that is ending";
+    const QuizInputType lastWeeks = QuizQuizInfo::settings().s_InputType;
+
+    const QDateTime mondayInSeoul = sundayNightInSeoul.addSecs(3 * 60);
+    setClocks(mondayInSeoul);
+    app.tap("QuizQuizStartUI/bt_Start");
+    app.waitFor("users2", 15);
+    EXPECT_EQ(app.waitForText("users0/score"), "1000") << "a new week's score, not the last week's 1450";
+    EXPECT_NE(quiz().inputType(), lastWeeks) << "the new week's way to answer";
+    EXPECT_EQ(app.server.last<QuizQuizStartInfoReq>().rematchUserList->size(), 0);
+    winEveryRound();
+    app.waitFor("QuizQuizResultUI/bt_Retry", RoundLength);
+    EXPECT_EQ(app.waitForText("QuizQuizResultUI/t_Score"), "1030/1100") << "the new week's first win";
+    EXPECT_EQ(app.server.last<QuizQuizResultInfoReq>().inputType,
+              weekAt(mondayInSeoul) % 2 == 0 ? InputType::Spelling : InputType::Unscramble);
 }
 
 TEST_F(Contest, ThePracticeGameAgainstTwoRobotsPlaysTheSameWayAndSendsNothing) {

@@ -109,16 +109,22 @@ void QuizQuizManager::Start() {
         const bool hasCourse = static_cast<int>(m_ContentsType) != 0;
         m_StartUI.Init(hasCourse ? m_ContentsType : MyAccount::CurrentContentsType());
     } else {
-        settings.s_ContentsType = *prepare->thisWeekCourse;
-        m_ContentsType = *prepare->thisWeekCourse;
-        if (*prepare->thisWeekInputType == InputType::Spelling)
-            settings.s_InputType = QuizInputType::Typing_Voca;
-        else if (*prepare->thisWeekInputType == InputType::Unscramble)
-            settings.s_InputType = QuizInputType::Unscramble;
-        m_StartUI.Init(*prepare->rank, *prepare->weeklyWinCount, *prepare->weeklyLoseCount, *prepare->weeklyScore,
-                       m_ContentsType);
+        takeWeek();
     }
     m_RematchUsers.reset();
+}
+
+void QuizQuizManager::takeWeek() {
+    QuizQuizInfo::Settings& settings = QuizQuizInfo::settings();
+    const auto& prepare = *settings.s_QuizQuizPrepareInfo;
+    settings.s_ContentsType = *prepare.thisWeekCourse;
+    m_ContentsType = *prepare.thisWeekCourse;
+    if (*prepare.thisWeekInputType == InputType::Spelling)
+        settings.s_InputType = QuizInputType::Typing_Voca;
+    else if (*prepare.thisWeekInputType == InputType::Unscramble)
+        settings.s_InputType = QuizInputType::Unscramble;
+    m_StartUI.Init(*prepare.rank, *prepare.weeklyWinCount, *prepare.weeklyLoseCount, *prepare.weeklyScore,
+                   m_ContentsType);
 }
 
 bool QuizQuizManager::canStart() const {
@@ -130,6 +136,26 @@ void QuizQuizManager::InitQuiz(QuizInputType type) {
     // arrivals at one.
     if (!canStart())
         return;
+    QuizQuizInfo::Settings& settings = QuizQuizInfo::settings();
+    if (isContest() && settings.s_PreparedWeek != QuizQuizInfo::WeekOfYear()) {
+        // The week has turned since the contest was prepared, as the server counts a game from its start: the new
+        // week's record and way to answer first, so that the game neither shows nor plays the week that has ended.
+        m_isStarting = true;
+        m_StartUI.Lock();
+        const bool wasShown = m_StartUI.isShown();
+        Packet::Quiz::QuizQuizPrepareInfoReq(
+            {this, [this, wasShown](const std::shared_ptr<ThPacket::Quiz::QuizQuizPrepareInfoAck>& prepare) {
+                 QuizQuizInfo::Settings& settings = QuizQuizInfo::settings();
+                 settings.s_QuizQuizPrepareInfo = prepare;
+                 settings.s_PreparedWeek = QuizQuizInfo::WeekOfYear();
+                 takeWeek();
+                 if (!wasShown)
+                     m_StartUI.Hide();
+                 m_isStarting = false;
+                 InitQuiz(settings.s_InputType);
+             }});
+        return;
+    }
     m_InputType = type;
     m_ContentsType = QuizQuizInfo::settings().s_ContentsType.value_or(MyAccount::CurrentContentsType());
     m_isStarting = true;

@@ -309,6 +309,7 @@ public:
     void Init(ContentsType contentsType);
     void SetContents(ContentsType contentsType);
     void Hide();
+    bool isShown() const { return m_shown; }
     /// The buttons take touches again, after a start that could not be made.
     void Unlock() { m_startEnabled = true, emit changed(); }
     /// A game is on its way: the start takes no more touches.
