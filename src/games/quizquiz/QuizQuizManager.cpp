@@ -110,6 +110,7 @@ void QuizQuizManager::Start() {
         m_StartUI.Init(hasCourse ? m_ContentsType : MyAccount::CurrentContentsType());
     } else {
         takeWeek();
+        m_StartUI.Init(m_ContentsType);
     }
     m_RematchUsers.reset();
 }
@@ -123,8 +124,8 @@ void QuizQuizManager::takeWeek() {
         settings.s_InputType = QuizInputType::Typing_Voca;
     else if (*prepare.thisWeekInputType == InputType::Unscramble)
         settings.s_InputType = QuizInputType::Unscramble;
-    m_StartUI.Init(*prepare.rank, *prepare.weeklyWinCount, *prepare.weeklyLoseCount, *prepare.weeklyScore,
-                   m_ContentsType);
+    m_StartUI.SetRecord(*prepare.rank, *prepare.weeklyWinCount, *prepare.weeklyLoseCount, *prepare.weeklyScore,
+                        m_ContentsType);
 }
 
 bool QuizQuizManager::canStart() const {
@@ -140,17 +141,16 @@ void QuizQuizManager::InitQuiz(QuizInputType type) {
     if (isContest() && settings.s_PreparedWeek != QuizQuizInfo::WeekOfYear()) {
         // The week has turned since the contest was prepared, as the server counts a game from its start: the new
         // week's record and way to answer first, so that the game neither shows nor plays the week that has ended.
+        // The turn is judged by the phone's clock, as everywhere in the game: one that is a few minutes off asks a
+        // moment early or late, and the server counts the game by its own week either way.
         m_isStarting = true;
         m_StartUI.Lock();
-        const bool wasShown = m_StartUI.isShown();
         Packet::Quiz::QuizQuizPrepareInfoReq(
-            {this, [this, wasShown](const std::shared_ptr<ThPacket::Quiz::QuizQuizPrepareInfoAck>& prepare) {
+            {this, [this](const std::shared_ptr<ThPacket::Quiz::QuizQuizPrepareInfoAck>& prepare) {
                  QuizQuizInfo::Settings& settings = QuizQuizInfo::settings();
                  settings.s_QuizQuizPrepareInfo = prepare;
                  settings.s_PreparedWeek = QuizQuizInfo::WeekOfYear();
                  takeWeek();
-                 if (!wasShown)
-                     m_StartUI.Hide();
                  m_isStarting = false;
                  InitQuiz(settings.s_InputType);
              }});
