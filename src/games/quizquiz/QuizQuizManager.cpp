@@ -188,6 +188,9 @@ void QuizQuizManager::onCards(const QList<std::shared_ptr<Card>>& cards, const Q
 }
 
 void QuizQuizManager::Retry() {
+    // During another start, such as a rematch's, forgetting the chosen opponent would change whom that one asks for.
+    if (!canStart())
+        return;
     m_RematchUsers.reset();
     InitQuiz(m_InputType);
 }
