@@ -10,6 +10,7 @@
 #include "protocol/Quiz.h"
 #include "protocol/UserCard.h"
 #include "server/Database.h"
+#include "server/Weeks.h"
 #include "services/analytics/AnalyticsFile.h"
 #include "support/Journey.h"
 #include "support/JourneyContest.h"
@@ -19,6 +20,7 @@
 #include "ui/popup/AndroidBackButton.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
 
 namespace {
 
@@ -272,6 +274,106 @@ TEST_F(Contest, AStartTappedAfterARematchBeginsOneGameOfThreeThatPlaysToItsResul
     EXPECT_EQ(quiz().participants().size(), 3);
     EXPECT_EQ(app.server.count("QuizQuizStartInfoReq"), 1) << "one game asked for";
     EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 1);
+}
+
+/// The week's turn: the start screen opened two minutes before midnight in the service's zone, on a Sunday, with a
+/// record in the week that is ending.
+class ContestOverTheTurn : public Contest {
+protected:
+    const QDateTime sundayNight{QDate(2027, 1, 3), QTime(14, 58), Qt::UTC};
+    const QDateTime monday = sundayNight.addSecs(3 * 60);
+
+    void SetUp() override {
+        Contest::SetUp();
+        setClocks(sundayNight);
+        signInAs(app, {.studied = 18, .goldKeys = 10});
+        app.server.db().run("INSERT INTO contest_scores (learner_id, week, score, wins, losses) SELECT id, ?, 1450, 3, "
+                            "1 FROM learners WHERE guid = ?",
+                            weekAt(sundayNight), MyAccount::UserGUID());
+        app.tap("bt_King");
+        app.waitFor("QuizQuizStartUI/bt_Start");
+        EXPECT_EQ(app.waitForText("QuizQuizStartUI/t_KingCount"), "3") << "the week that is ending";
+        lastWeeks = QuizQuizInfo::settings().s_InputType;
+    }
+
+    void setClocks(const QDateTime& time) {
+        WallClock::set(time);
+        app.server.setClock(time);
+    }
+
+    static qint64 weekAt(const QDateTime& time) {
+        return Server::Weeks::weekOfDay((time.toSecsSinceEpoch() + Server::Weeks::ZoneSeconds) /
+                                        Server::Weeks::SecondsADay);
+    }
+
+    static InputType kindOf(const QDateTime& time) {
+        return weekAt(time) % 2 == 0 ? InputType::Spelling : InputType::Unscramble;
+    }
+
+    /// The game of the new week has seated its table: the learner comes with a new week's score, answers in the new
+    /// week's way, and the server was asked once for the week and once for a game.
+    void expectTheNewWeeksGame(int prepares, int starts) {
+        app.waitFor("users2", 15);
+        EXPECT_EQ(app.waitForText("users0/score"), "1000") << "a new week's score, not the last week's 1450";
+        EXPECT_NE(quiz().inputType(), lastWeeks) << "the new week's way to answer";
+        EXPECT_EQ(app.server.count("QuizQuizPrepareInfoReq"), prepares);
+        EXPECT_EQ(app.server.count("QuizQuizStartInfoReq"), starts);
+    }
+
+    QuizInputType lastWeeks{};
+};
+
+// Left open over the turn, the start screen starts a game of the new week, as the server counts it.
+TEST_F(ContestOverTheTurn, AStartScreenLeftOpenPlaysTheNewWeek) {
+    const int prepares = app.server.count("QuizQuizPrepareInfoReq");
+    setClocks(monday);
+    app.tap("QuizQuizStartUI/bt_Start");
+    expectTheNewWeeksGame(prepares + 1, 1);
+    EXPECT_EQ(app.server.last<QuizQuizStartInfoReq>().rematchUserList->size(), 0);
+    winEveryRound();
+    app.waitFor("QuizQuizResultUI/bt_Retry", RoundLength);
+    EXPECT_EQ(app.waitForText("QuizQuizResultUI/t_Score"), "1030/1100") << "the new week's first win";
+    EXPECT_EQ(app.server.last<QuizQuizResultInfoReq>().inputType, kindOf(monday));
+}
+
+// A game begun before the turn and played after it counts in the week that it began in; its retry plays the new
+// week, from the result screen without the start screen in between.
+TEST_F(ContestOverTheTurn, ARetryAfterAGameThatStraddledTheTurnPlaysTheNewWeek) {
+    app.tap("QuizQuizStartUI/bt_Start");
+    app.waitFor("users2", 15);
+    setClocks(monday);
+    winEveryRound();
+    app.waitFor("QuizQuizResultUI/bt_Retry", RoundLength);
+    EXPECT_EQ(app.server.last<QuizQuizResultInfoReq>().inputType, kindOf(sundayNight)) << "the week it began in";
+
+    const int prepares = app.server.count("QuizQuizPrepareInfoReq");
+    bool startShown = false;
+    QuizQuizStartUI* start = quiz().startUI();
+    const auto watch = QObject::connect(start, &QuizQuizStartUI::changed, start,
+                                        [start, &startShown] { startShown |= start->property("shown").toBool(); });
+    const auto unwatch = qScopeGuard([watch] { QObject::disconnect(watch); });
+    app.tap("QuizQuizResultUI/bt_Retry");
+    expectTheNewWeeksGame(prepares + 1, 2);
+    EXPECT_FALSE(startShown) << "the retry goes from the result to the matching";
+}
+
+// A retry that arrives while a rematch over the turn is on its way leaves that rematch as it was: one game, against
+// the chosen opponent.
+TEST_F(ContestOverTheTurn, ARetryDuringARematchsAskForTheWeekKeepsTheChosenOpponent) {
+    Server::Database& db = app.server.db();
+    const auto [rivalId, rival] = *db.row<qint64, QString>("SELECT learner_id, nickname FROM society JOIN learners ON "
+                                                           "learners.id = learner_id ORDER BY learner_id LIMIT 1");
+    db.run("INSERT INTO contest_defeats SELECT id, ?, ? FROM learners WHERE guid = ?", weekAt(sundayNight), rivalId,
+           MyAccount::UserGUID());
+    app.tap("QuizQuizStartUI/bt_LoseRecord");
+    app.waitFor("Popup_Zentor_RematchList/User1/bt_Rematch");
+    setClocks(monday);
+    app.tap("Popup_Zentor_RematchList/User1/bt_Rematch");
+    ASSERT_EQ(app.server.count("QuizQuizStartInfoReq"), 0) << "the rematch is on its way";
+    quiz().Retry(); // as the result screen's button would
+    EXPECT_EQ(app.waitForText("users1/nickname", 15), rival) << "the chosen opponent comes first";
+    EXPECT_EQ(app.server.count("QuizQuizStartInfoReq"), 1);
+    EXPECT_EQ(app.server.last<QuizQuizStartInfoReq>().rematchUserList->size(), 1);
 }
 
 TEST_F(Contest, ThePracticeGameAgainstTwoRobotsPlaysTheSameWayAndSendsNothing) {

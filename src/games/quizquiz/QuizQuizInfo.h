@@ -24,6 +24,8 @@ public:
     struct Settings {
         PlayType s_Type = PlayType::Bootcamp;
         std::shared_ptr<ThPacket::Quiz::QuizQuizPrepareInfoAck> s_QuizQuizPrepareInfo;
+        /// The contest's week (`WeekOfYear`) in which that preparation came.
+        QString s_PreparedWeek;
         std::optional<ContentsType> s_ContentsType;
         QuizInputType s_InputType = QuizInputType::Typing_Voca;
     };

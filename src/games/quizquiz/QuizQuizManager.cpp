@@ -109,16 +109,23 @@ void QuizQuizManager::Start() {
         const bool hasCourse = static_cast<int>(m_ContentsType) != 0;
         m_StartUI.Init(hasCourse ? m_ContentsType : MyAccount::CurrentContentsType());
     } else {
-        settings.s_ContentsType = *prepare->thisWeekCourse;
-        m_ContentsType = *prepare->thisWeekCourse;
-        if (*prepare->thisWeekInputType == InputType::Spelling)
-            settings.s_InputType = QuizInputType::Typing_Voca;
-        else if (*prepare->thisWeekInputType == InputType::Unscramble)
-            settings.s_InputType = QuizInputType::Unscramble;
-        m_StartUI.Init(*prepare->rank, *prepare->weeklyWinCount, *prepare->weeklyLoseCount, *prepare->weeklyScore,
-                       m_ContentsType);
+        takeWeek();
+        m_StartUI.Init(m_ContentsType);
     }
     m_RematchUsers.reset();
+}
+
+void QuizQuizManager::takeWeek() {
+    QuizQuizInfo::Settings& settings = QuizQuizInfo::settings();
+    const auto& prepare = *settings.s_QuizQuizPrepareInfo;
+    settings.s_ContentsType = *prepare.thisWeekCourse;
+    m_ContentsType = *prepare.thisWeekCourse;
+    if (*prepare.thisWeekInputType == InputType::Spelling)
+        settings.s_InputType = QuizInputType::Typing_Voca;
+    else if (*prepare.thisWeekInputType == InputType::Unscramble)
+        settings.s_InputType = QuizInputType::Unscramble;
+    m_StartUI.SetRecord(*prepare.rank, *prepare.weeklyWinCount, *prepare.weeklyLoseCount, *prepare.weeklyScore,
+                        m_ContentsType);
 }
 
 bool QuizQuizManager::canStart() const {
@@ -130,6 +137,25 @@ void QuizQuizManager::InitQuiz(QuizInputType type) {
     // arrivals at one.
     if (!canStart())
         return;
+    QuizQuizInfo::Settings& settings = QuizQuizInfo::settings();
+    if (isContest() && settings.s_PreparedWeek != QuizQuizInfo::WeekOfYear()) {
+        // The week has turned since the contest was prepared, as the server counts a game from its start: the new
+        // week's record and way to answer first, so that the game neither shows nor plays the week that has ended.
+        // The turn is judged by the phone's clock, as everywhere in the game: one that is a few minutes off asks a
+        // moment early or late, and the server counts the game by its own week either way.
+        m_isStarting = true;
+        m_StartUI.Lock();
+        Packet::Quiz::QuizQuizPrepareInfoReq(
+            {this, [this](const std::shared_ptr<ThPacket::Quiz::QuizQuizPrepareInfoAck>& prepare) {
+                 QuizQuizInfo::Settings& settings = QuizQuizInfo::settings();
+                 settings.s_QuizQuizPrepareInfo = prepare;
+                 settings.s_PreparedWeek = QuizQuizInfo::WeekOfYear();
+                 takeWeek();
+                 m_isStarting = false;
+                 InitQuiz(settings.s_InputType);
+             }});
+        return;
+    }
     m_InputType = type;
     m_ContentsType = QuizQuizInfo::settings().s_ContentsType.value_or(MyAccount::CurrentContentsType());
     m_isStarting = true;
@@ -162,6 +188,9 @@ void QuizQuizManager::onCards(const QList<std::shared_ptr<Card>>& cards, const Q
 }
 
 void QuizQuizManager::Retry() {
+    // During another start, such as a rematch's, forgetting the chosen opponent would change whom that one asks for.
+    if (!canStart())
+        return;
     m_RematchUsers.reset();
     InitQuiz(m_InputType);
 }

@@ -103,6 +103,8 @@ private:
     std::shared_ptr<QuizQuizInfo::Question> question() const;
     bool isContest() const;
     bool canStart() const;
+    /// The week's course, input kind and record, from the preparation that the contest holds; shows nothing.
+    void takeWeek();
 
     QuizQuizStartUI m_StartUI{this};
     QuizQuizMatchingUI m_MatchingUI{this};

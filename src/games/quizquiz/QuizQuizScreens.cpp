@@ -498,17 +498,24 @@ void QuizQuizPlayUI::CompleteQuizAnim() {
 
 // The start screen.
 
-void QuizQuizStartUI::Init(int rank, int king, int lose, int tierScore, ContentsType contentsType) {
+void QuizQuizStartUI::SetRecord(int rank, int king, int lose, int tierScore, ContentsType contentsType) {
     m_rank = rank == 0 ? QStringLiteral("-") : QString::number(rank);
     m_wins = king;
     m_losses = lose;
     m_tier = StringTable::GetString(QuizQuizTierInfo::GetGradeStrKey(tierScore));
     m_tierGrade = static_cast<int>(QuizQuizTierInfo::GetGradeType(tierScore));
-    Init(contentsType);
+    setMode(contentsType);
 }
 
 void QuizQuizStartUI::Init(ContentsType contentsType) {
     m_shown = true;
+    m_startEnabled = true;
+    AndroidBackButton::RemoveAction({this, &QuizQuizStartUI::OnClickExit});
+    AndroidBackButton::PushCloseInfo({this, &QuizQuizStartUI::OnClickExit});
+    setMode(contentsType);
+}
+
+void QuizQuizStartUI::setMode(ContentsType contentsType) {
     m_isContest = isContest();
     if (m_isContest) {
         m_courseDesc = editionText("quizquiz_start_weekly_contents");
@@ -518,9 +525,6 @@ void QuizQuizStartUI::Init(ContentsType contentsType) {
         m_inputDesc = editionText("quizquiz_start_select_type");
     }
     m_SelectedType = QuizQuizInfo::settings().s_InputType;
-    m_startEnabled = true;
-    AndroidBackButton::RemoveAction({this, &QuizQuizStartUI::OnClickExit});
-    AndroidBackButton::PushCloseInfo({this, &QuizQuizStartUI::OnClickExit});
     SetContents(contentsType);
 }
 

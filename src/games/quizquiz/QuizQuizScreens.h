@@ -305,7 +305,9 @@ class QuizQuizStartUI : public QObject {
 public:
     using QObject::QObject;
 
-    void Init(int rank, int king, int lose, int tierScore, ContentsType contentsType);
+    /// The week's figures and way to answer, whether or not the screen is shown.
+    void SetRecord(int rank, int king, int lose, int tierScore, ContentsType contentsType);
+    /// Shows the screen, ready for a start.
     void Init(ContentsType contentsType);
     void SetContents(ContentsType contentsType);
     void Hide();
@@ -327,6 +329,9 @@ signals:
     void changed();
 
 private:
+    /// The texts of the contest or of practice, and the way to answer that the settings hold.
+    void setMode(ContentsType contentsType);
+
     bool m_shown = true;
     bool m_isContest = false;
     QString m_rank;
