@@ -81,9 +81,11 @@ Etc::UserItemListAck itemList(Call& call, const Etc::UserItemListReq&) {
     return {.userItemList = Items::all(call.db, call.me().id)};
 }
 
-/// Other learners see it, so it holds nothing that would not show as text, and no banned word.
+/// Other learners see it, so it holds nothing that would not show as text, no space that would make it blank or
+/// look like another's, and no banned word.
 ChangeNickname rename(Call& call, const QString& nickname) {
     if (nickname.size() < ShortestNickname || nickname.size() > LongestNickname || !Texts::isShowable(nickname) ||
+        std::ranges::any_of(nickname, [](QChar unit) { return unit.isSpace(); }) ||
         BannedWordTable::IsExistBannedWord(nickname))
         return ChangeNickname::LengthError;
     Learner& me = call.me();

@@ -216,7 +216,8 @@ void submit(Call& call, const RealRewardEventPrivacyInfoSubmitNtf& notice) {
     const int rating = *notice.starRating;
     if (!ContactDetails::isPhoneNumber(*notice.phoneNumber) || age < 10 || age > HighestAgeGroup || age % 10 != 0 ||
         rating < 0 || rating > HighestRating ||
-        (!isOver14 && (name.size() < 2 || relation.size() < 2 || !ContactDetails::isEmailAddress(email))))
+        (!isOver14 &&
+         (name.trimmed().size() < 2 || relation.trimmed().size() < 2 || !ContactDetails::isEmailAddress(email))))
         throw Refusal{};
 
     const auto entry = entryOf(call);

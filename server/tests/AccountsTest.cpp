@@ -489,7 +489,8 @@ TEST_F(Accounts, TextsThatOthersSeeHoldNothingButText) {
     TestClient mia = TestClient::guest(server);
     Server::Items::add(server.db(), 1, 10800003, 10);
     for (const QString& name : {QString("Mi") + QChar(0) + "a", QString("Mi\na"), QString("Mi\x07"),
-                                QString("Mi\u202Eaim"), QString("Mi\u200Ba"), QString("Mi\uFEFFa")}) {
+                                QString("Mi\u202Eaim"), QString("Mi\u200Ba"), QString("Mi\uFEFFa"), QString("   "),
+                                QString("\u3000\u3000"), QString(" Mia"), QString("Mia "), QString("Mi a")}) {
         EXPECT_EQ(*mia.call(User::ChangeNicknameReq{.nickname = name}).result, LengthError) << name.toStdString();
         EXPECT_FALSE(*mia.call(UserInfoCompleteReq{.nickname = name}).success) << name.toStdString();
     }

@@ -144,6 +144,18 @@ TEST_F(RealRewards, DetailsThatTheFormWouldNotLetThroughAreRefused) {
               400);
     EXPECT_EQ(me.statusOf(with([](Ntf& n) {
         n.over14YearsOld = false;
+        n.parentName = "  ";
+    })),
+              400)
+        << "a name of spaces";
+    EXPECT_EQ(me.statusOf(with([](Ntf& n) {
+        n.over14YearsOld = false;
+        n.parentRelation = " m ";
+    })),
+              400)
+        << "a relation of one letter between spaces";
+    EXPECT_EQ(me.statusOf(with([](Ntf& n) {
+        n.over14YearsOld = false;
         n.parentEmail = "mina at example";
     })),
               400);

@@ -15,7 +15,7 @@ Rectangle {
     Label {
         id: words
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap }
-        wrapMode: Text.WordWrap
+        wrapMode: Text.Wrap
         maximumLineCount: 3
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter

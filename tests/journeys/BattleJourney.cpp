@@ -303,6 +303,31 @@ TEST_F(Battle, AGreetingWithATabOrAZeroWidthSpaceGoesWithoutThem) {
     EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
 }
 
+/// A greeting of a word too long for a line breaks inside it, and the balloon shows it whole.
+TEST_F(Battle, AGreetingOfAWordTooLongForItsBalloonsLineShowsWhole) {
+    openLobby();
+    const QString greeting = QString(30, 'W') + " luck";
+    app.type("input", greeting);
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    app.waitUntil(
+        [&] {
+            return app.server.db().exists("SELECT 1 FROM battle_players WHERE learner_id = ? AND greeting = ?",
+                                          idOf(MyAccount::UserGUID()), greeting);
+        },
+        "the greeting stored");
+    startTraining();
+    app.waitUntil([] { return game().isStart(); }, "the opening");
+    app.step(2);
+    const QQuickItem* balloon = app.find("tr_playerMessage");
+    ASSERT_NE(balloon, nullptr);
+    const auto texts = balloon->findChildren<QQuickItem*>();
+    const auto words = std::ranges::find_if(texts, [](const QQuickItem* item) { return item->inherits("QQuickText"); });
+    ASSERT_NE(words, texts.end());
+    EXPECT_FALSE((*words)->property("truncated").toBool()) << "the greeting ends in dots";
+    EXPECT_LE((*words)->property("contentWidth").toReal(), (*words)->width() + 1) << "the greeting runs out";
+    app.screenshot("BattleLongGreeting", 0);
+}
+
 TEST_F(Battle, TheLobbysSlotsAndGoodsStayInsideTheirRowsInEachLanguage) {
     openLobby();
     const auto isInside = [](const QQuickItem* item, const QQuickItem* frame) {

@@ -289,6 +289,23 @@ TEST_F(Messages, AChatShowsAFriendsNameAsWrittenAndKeepsLongLinesInTheirBubbles)
     app.screenshot("ChatroomLongWord");
 }
 
+/// The chat list shows a friend's last line of several lines on its row's one line, every word of it.
+TEST_F(Messages, TheChatListShowsALastLineOfSeveralLinesOnOneLineInsideItsRow) {
+    db().run(R"(INSERT INTO chat_lines (owner_id, partner_id, is_mine, message, written, unread)
+                SELECT me.id, f.id, 0, ?, CAST(strftime('%s', 'now') AS INTEGER) - 60, 1
+                FROM learners me, learners f WHERE me.guid = ? AND f.nickname = ?)",
+             QString("see\nyou\n\nat\nten"), MyAccount::UserGUID(), firstFriend());
+    app.tap("TopUI/portrait");
+    app.tap("Popup_UGUI_MyInfo/tg_Chat");
+    EXPECT_EQ(app.waitForText("MyInfoChatList/t_Chat"), "see you at ten");
+    const QQuickItem* line = app.find("MyInfoChatList/t_Chat");
+    const QQuickItem* row = app.find("MyInfoChatList/bt_Cell");
+    EXPECT_EQ(line->property("lineCount").toInt(), 1);
+    EXPECT_TRUE(row->boundingRect().contains(line->mapRectToItem(row, line->boundingRect())))
+        << "the line runs out of its row";
+    app.screenshot("ChatListManyBreaks");
+}
+
 TEST_F(Messages, OlderLinesComeAPageAtATimeWhenTheChatIsScrolledToItsTop) {
     const QString name = firstFriend();
     seedLines(name, 15);

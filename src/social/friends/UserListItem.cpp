@@ -244,7 +244,8 @@ void UserListItem::InitChat(const ChattingRoomInfo& room) {
     InitCommon(room.memberItem.ptr());
     HideButtons();
     m_secondLine.clear();
-    m_chatText = room.message;
+    // The last line shows on the row's one line, its line breaks as spaces.
+    m_chatText = room.message->simplified();
     SetTime(room.elapsedMinute);
     m_newCount = room.newCount;
     m_tappable = true;
