@@ -55,6 +55,11 @@ protected:
         found("Owls");
         app.waitUntil([&] { return app.canTap("bt_Group"); }, "the group tab free again");
         openGroups("JoinedUI");
+        openSettings();
+    }
+
+    /// Opens the management from the group's main screen, on its settings.
+    void openSettings() {
         app.tap("bt_Manage");
         app.waitFor("Popup_UGUI_GroupManage");
         app.tap("tg_Settings");
@@ -151,18 +156,11 @@ TEST_F(Groups, FoundingOwlsCostsItsPriceAndReopensAsTheLeadersGroupWhoseMarkAndD
     EXPECT_EQ(app.waitForText("t_GroupName"), "Owls");
     app.screenshot("GroupMain");
 
-    app.tap("bt_Manage");
-    app.waitFor("Popup_UGUI_GroupManage");
-    app.tap("tg_Settings");
+    openSettings();
     EXPECT_EQ(app.waitForText("tmp_MemberCount"), "1/10");
     app.screenshot("GroupManageSettings");
 
-    const QString file = app.dataFolder() + "/mark.png";
-    QImage mark(300, 300, QImage::Format_RGB32);
-    mark.fill(Qt::darkGreen);
-    mark.save(file);
-    app.tap("bt_Photo");
-    PhotoRegisterController::Instance().onPicked(QUrl::fromLocalFile(file));
+    pickMark(Qt::darkGreen);
     app.waitUntil([&] { return Popup_UGUI_Group::Instance()->MyStudyGroupInfo->photoVersion == 1; }, "a new mark");
     app.waitUntil([&] { return db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls' AND photo_version = 1"); },
                   "the mark on the server");

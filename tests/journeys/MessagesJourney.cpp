@@ -64,6 +64,25 @@ protected:
         return list ? list->property("count").toInt() : -1;
     }
 
+    /// One of `mails` has just run out on the server while the mailbox shows it among `rows` rows. Home's check for
+    /// changes leaves it out of its count; a tap on its row (and then on the box's OK, where the row shows the whole
+    /// text first) claims nothing: the row goes, and home's count and the badge, with its `notice`, stay the server's.
+    void tapAMailThatRanOut(int mails, int rows, int notice, const QString& row,
+                            const QString& request = "MailItemGetReq", bool readFirst = false) {
+        app.waitUntil([&] { return homeCount() == mails - 1; }, "a check that has heard of the mail that ran out", 11);
+        ASSERT_EQ(mailRows(), rows) << "the mailbox still shows it";
+        const int claims = app.server.count(request);
+        app.tap(app.waitForShowing("MailListItem", row));
+        if (readFirst)
+            app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Ok"));
+        app.waitUntil([&] { return app.server.count(request) > claims && !app.isWaiting(); }, "the claim answered");
+        app.waitUntil([&] { return mailRows() == rows - 1; }, "the row gone");
+        app.step(1);
+        EXPECT_EQ(serverCount(), mails - 1);
+        EXPECT_EQ(homeCount(), mails - 1);
+        EXPECT_EQ(badge(), mails - 1 + notice);
+    }
+
     /// "line 1" to "line `count`" with `nickname`, a minute apart from noon two days ago, so that they share a day;
     /// each read, the odd ones the learner's.
     void seedLines(const QString& nickname, int count) {
@@ -1350,18 +1369,7 @@ TEST_F(Messages, AMailThatRanOutWhileTheMailboxWasOpenLeavesHomesCountTheServers
         "UPDATE mails SET ends = 1 WHERE item_count = 50 AND learner_id = (SELECT id FROM learners WHERE guid = ?)",
         MyAccount::UserGUID());
     ASSERT_EQ(serverCount(), mails - 1);
-    app.waitUntil([&] { return homeCount() == mails - 1; }, "a check that has heard of the mail that ran out", 11);
-    ASSERT_EQ(mailRows(), 3) << "the mailbox still shows it";
-
-    const int claims = app.server.count("MailItemGetReq");
-    app.tap(app.waitForShowing("MailListItem", "X 50"));
-    app.waitUntil([&] { return app.server.count("MailItemGetReq") > claims && !app.isWaiting(); },
-                  "the claim answered");
-    app.waitUntil([&] { return mailRows() == 2; }, "the row gone");
-    app.step(1);
-    EXPECT_EQ(serverCount(), mails - 1);
-    EXPECT_EQ(homeCount(), mails - 1);
-    EXPECT_EQ(badge(), mails - 1 + notice);
+    tapAMailThatRanOut(mails, 3, notice, "X 50");
 }
 
 // The same, for a mail that carries only its text, claimed from the box that shows it, and for a challenge invitation,
@@ -1395,19 +1403,7 @@ TEST_P(MailRunOutWhileTheMailboxIsOpen, LeavesHomesCountTheServersWhenTapped) {
     const int notice = badge() - mails;
     db().run("UPDATE mails SET ends = 1 WHERE args = ?", QString(mail.args));
     ASSERT_EQ(serverCount(), mails - 1);
-    app.waitUntil([&] { return homeCount() == mails - 1; }, "a check that has heard of the mail that ran out", 11);
-    ASSERT_EQ(mailRows(), mails) << "the mailbox still shows it";
-
-    const int claims = app.server.count(mail.request);
-    app.tap(app.waitForShowing("MailListItem", "Quillon"));
-    if (mail.readFirst)
-        app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Ok"));
-    app.waitUntil([&] { return app.server.count(mail.request) > claims && !app.isWaiting(); }, "the claim answered");
-    app.waitUntil([&] { return mailRows() == mails - 1; }, "the row gone");
-    app.step(1);
-    EXPECT_EQ(serverCount(), mails - 1);
-    EXPECT_EQ(homeCount(), mails - 1);
-    EXPECT_EQ(badge(), mails - 1 + notice);
+    tapAMailThatRanOut(mails, mails, notice, "Quillon", mail.request, mail.readFirst);
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, MailRunOutWhileTheMailboxIsOpen,

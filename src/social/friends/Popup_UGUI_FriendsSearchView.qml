@@ -1,52 +1,17 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Lumora.Ui
 import Lumora.Social
 
-PageFrame {
+SearchPage {
     id: view
     required property Popup_UGUI_FriendsSearch popup
 
     title: Strings.get("button_search")
-    titleName: "tmp_Title"
-
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: Theme.gap
-
-        RowLayout {
-            Layout.leftMargin: Theme.margin
-            Layout.rightMargin: Theme.margin
-            spacing: Theme.gapSmall
-
-            InputField {
-                id: input
-                objectName: "input"
-                Layout.fillWidth: true
-                placeholderText: Strings.get("friend_search_hint")
-                onAccepted: view.popup.OnSubmitSearch(text)
-            }
-            IconButton {
-                objectName: "bt_Search"
-                glyph: "search"
-                text: Strings.get("button_search")
-                color: Theme.inverse
-                ground: Theme.primary
-                implicitWidth: Theme.touch
-                implicitHeight: Theme.touch
-                onClicked: view.popup.OnSubmitSearch(input.text)
-            }
-        }
-        ScrollList {
-            id: list
-            objectName: "sc_Scroller"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            model: view.popup.list
-            emptyText: view.popup.showsNotice ? Strings.get(1151) : ""
-            emptyEmoji: view.popup.showsNotice ? "🔍" : ""
-            delegate: UserListItemView { width: list.rowWidth }
-        }
-    }
+    hint: Strings.get("friend_search_hint")
+    model: view.popup.list
+    notice: Strings.get(1151)
+    showsNotice: view.popup.showsNotice
+    delegate: UserListItemView { width: view.rowWidth }
+    onSearched: word => view.popup.OnSubmitSearch(word)
 }

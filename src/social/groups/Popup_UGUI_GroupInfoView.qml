@@ -51,34 +51,7 @@ PageFrame {
                 }
             }
         }
-        Panel {
-            Layout.fillWidth: true
-            Layout.preferredHeight: record.implicitHeight + 2 * Theme.gap
-
-            GridLayout {
-                id: record
-                anchors { fill: parent; margins: Theme.gap }
-                columns: 2
-                columnSpacing: Theme.gap
-                rowSpacing: Theme.gapSmall
-
-                Label { objectName: "t_Title_Recods"; Layout.columnSpan: 2; text: Strings.get(1951); strong: true }
-                Label { objectName: "t_Title_RankCount"; text: Strings.get(1952); size: Theme.textSmall; color: Theme.muted }
-                RowLayout {
-                    spacing: Theme.gapSmall
-                    Emoji { text: "🥇"; size: Theme.textBody }
-                    RichLabel { objectName: "t_GoldCount"; markup: view.popup.record.gold; size: Theme.textSmall }
-                    Emoji { text: "🥈"; size: Theme.textBody }
-                    RichLabel { objectName: "t_SilverCount"; markup: view.popup.record.silver; size: Theme.textSmall }
-                    Emoji { text: "🥉"; size: Theme.textBody }
-                    RichLabel { objectName: "t_BronzeCount"; markup: view.popup.record.bronze; size: Theme.textSmall }
-                }
-                Label { objectName: "t_Title_TotalContribution"; text: Strings.get(1954); size: Theme.textSmall; color: Theme.muted }
-                Label { objectName: "t_TotalContribution"; text: view.popup.record.total; strong: true }
-                Label { objectName: "t_Title_WeeklyContribution"; text: Strings.get(1955); size: Theme.textSmall; color: Theme.muted }
-                Label { objectName: "t_weeklyContribution"; text: view.popup.record.weekly; strong: true }
-            }
-        }
+        GroupRecordPanel { record: view.popup.record }
         Label { objectName: "t_Title_Introduction"; text: Strings.get(1111); strong: true }
         Label {
             objectName: "t_Introduction"

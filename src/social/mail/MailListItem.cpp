@@ -157,8 +157,7 @@ void MailListItem::OnClickGet(bool textFits) {
     }
     case MailType::ChallengeInvitation:
         // The answer names the challenge joined. One that is used, out of date or of a month that is over names
-        // none, and is gone from the mailbox all the same. It may have run out while the mailbox was open, and home's
-        // check for changes may have left it out of its count already: home asks for the count.
+        // none, and is gone from the mailbox all the same.
         Packet::MailBox::MailChallengeInvitationAcceptReq(
             mail.mailGUID,
             {this, [this, sent = HomeMailBadges::get().tally()](const auto& answer) {
@@ -184,8 +183,7 @@ void MailListItem::OnClickGet(bool textFits) {
     }
     if (m_MessagePopupExists) {
         // The row goes at once; home counts the mail as taken once the server has it. An answer that names no kind
-        // of item is of a mail the server no longer held, as one that ran out while the mailbox was open, which home's
-        // check for changes may have left out of its count already: home asks for the count.
+        // of item is of a mail the server no longer held.
         Packet::MailBox::MailItemGetReq(
             mail.mailGUID, Answer<MailItemGetAck>::permanent([sent = HomeMailBadges::get().tally()](const auto& ack) {
                 settle(sent, ack && ack->itemType.isSet());
@@ -203,8 +201,8 @@ void MailListItem::OnClickGet(bool textFits) {
 void MailListItem::claim() {
     const MailItemPtr mail = m_Mail;
     // The answer may find the row gone, as when the claim waited to be tried again and a link closed the mailbox
-    // meanwhile: what it brings is the learner's all the same. One that brings nothing may be of a mail that ran out
-    // meanwhile, which home's check for changes may already have taken off its count: home asks for the count.
+    // meanwhile: what it brings is the learner's all the same. One that brings nothing is of a mail the server no
+    // longer held.
     const QPointer row(this);
     const auto onAnswer = [row, mail,
                            sent = HomeMailBadges::get().tally()](const std::shared_ptr<MailItemGetAck>& ack) {
