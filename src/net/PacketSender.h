@@ -72,7 +72,8 @@ void SendAsync(Ntf notice, Callback<> success) {
 /// runs once the server has taken it; not for one refused, nor for one dropped so. It runs also when the answer comes
 /// after a sign-out, so it must not take for granted that the learner who sent it is still the one signed in.
 /// `forbidden` is for a setting that the learner may have lost the right to make, as on another device: that refusal
-/// runs it, unless a sign-out came before it, in place of the box that closes the game.
+/// runs it, unless a sign-out came before it, in place of the box that closes the game; one whose owner has gone by
+/// then is told nothing, as the screen that would show the refusal has closed.
 template <class Ntf>
 void SendAsyncSetting(Ntf notice, QByteArray subject = {}, Callback<> taken = {}, Callback<> forbidden = {}) {
     Exchange exchange = detail::exchangeOf(std::move(notice), std::move(taken));

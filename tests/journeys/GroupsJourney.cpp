@@ -217,8 +217,6 @@ TEST_F(Groups, ANoticeOrIntroductionSentByALeaderWhoHandedTheGroupOnElsewhereSay
     found("Owls");
     db().run(
         "UPDATE study_groups SET notice = 'Meet at nine', introduction = 'Owls study at night' WHERE name = 'Owls'");
-    openGroups("JoinedUI");
-    handOwlsOnElsewhere();
     const struct {
         const char* field;
         const char* save;
@@ -228,16 +226,23 @@ TEST_F(Groups, ANoticeOrIntroductionSentByALeaderWhoHandedTheGroupOnElsewhereSay
                  {"t_Introduction", "bt_SaveIntroduction", "introduction", "Owls study at night"}};
     for (const auto& text : texts) {
         SCOPED_TRACE(text.field);
+        db().run("UPDATE study_groups SET leader_id = (SELECT id FROM learners WHERE guid = ?) WHERE name = 'Owls'",
+                 MyAccount::UserGUID());
+        openGroups("JoinedUI");
+        handOwlsOnElsewhere();
         const QString field = QString("MyStudyGroupMain/") + text.field;
         app.type(field, "Owls never sleep");
         app.tap(QString("MyStudyGroupMain/") + text.save);
         app.waitUntil([&] { return app.showsText("You no longer lead the group."); }, "the refusal");
         app.screenshot(QString("GroupTextRefused_") + text.column);
         EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the box that closes the game";
-        EXPECT_EQ(app.find(field)->property("text").toString(), text.kept) << "what the group kept";
+        EXPECT_FALSE(app.isShown(field)) << "the leader's editors go with the lead";
+        EXPECT_EQ(app.find(field + "Text")->property("text").toString(), text.kept) << "what the group kept";
         EXPECT_TRUE(db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls' AND notice = 'Meet at nine' AND "
                                 "introduction = 'Owls study at night'"));
         app.waitUntil([&] { return !app.showsText("You no longer lead the group."); }, "the refusal gone", 5);
+        app.back();
+        app.waitUntilGone("Popup_UGUI_Group");
     }
 }
 

@@ -45,15 +45,19 @@ QString sentMessage(const QString& text) {
 
 MyStudyGroupMain::MyStudyGroupMain(PopupBaseImpl* screen) : QObject(screen), m_screen(screen) {}
 
+void MyStudyGroupMain::setLeader(bool isLeader) {
+    m_isLeader = isLeader;
+    if (auto* popup = qobject_cast<Popup_UGUI_Group*>(parent()))
+        popup->board()->IsLeader = isLeader;
+}
+
 void MyStudyGroupMain::Init(const MyStudyGroupInfoPtr& info) {
     if (!info)
         return;
     m_groupName = info->groupName;
     m_leaderName = info->leaderName;
     m_memberCount = Popup_UGUI_Group::countText(info);
-    m_isLeader = info->leader;
-    if (auto* popup = qobject_cast<Popup_UGUI_Group*>(parent()))
-        popup->board()->IsLeader = m_isLeader;
+    setLeader(info->leader);
     m_record = GroupRecord::of(*info);
     m_notice = m_noticeHeld = info->noticeMessage;
     m_introduction = m_introductionHeld = info->introduceMessage;
@@ -113,6 +117,7 @@ void MyStudyGroupMain::sendMessage(const QString& text, QString MyStudyGroupMain
     const auto refused = [this, shown, held] {
         Popup_ToastMessage::showString("studygroup_not_leader");
         this->*shown = this->*held;
+        setLeader(false); // the editors go with the lead
         emit changed();
     };
     send(text, {this, taken}, {this, refused});

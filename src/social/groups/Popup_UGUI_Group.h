@@ -57,6 +57,8 @@ signals:
     void changed();
 
 private:
+    /// Whether the tab offers the leader's editors, and the group's board the leader's rights.
+    void setLeader(bool isLeader);
     using MessageSender = void (*)(const QString&, const Callback<>&, const Callback<>&);
     void sendMessage(const QString& text, QString MyStudyGroupMain::* shown, QString MyStudyGroupMain::* held,
                      MessageSender send);

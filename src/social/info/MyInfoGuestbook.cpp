@@ -61,7 +61,6 @@ bool MyInfoGuestbook::mayWrite() const {
 void MyInfoGuestbook::Init(const UserInfoDataPtr& userInfo) {
     m_userInfo = userInfo;
     m_reported = userInfo->Reported;
-    m_isAskingFriend = false; // a request still on its way is for the learner shown before
     const MemberItemPtr& member = userInfo->MemberItem;
     if (!userInfo->IsMe) {
         const bool blocked = isBlocked();
@@ -204,12 +203,13 @@ void MyInfoGuestbook::OnClickTogetherStudy() {
 
 /// Where the other learner had asked already, the two are friends at once and the page shows them so.
 void MyInfoGuestbook::OnClickAddFriend() {
-    if (m_isAskingFriend)
-        return;
-    m_isAskingFriend = true;
     const QByteArray asked = m_userInfo->UserGUID;
+    if (m_askingFriend == asked)
+        return;
+    m_askingFriend = asked;
     FriendRequests::ask(asked, nickname(), {this, [this, asked](FriendRequests::Outcome outcome) {
-                                                m_isAskingFriend = false;
+                                                if (m_askingFriend == asked)
+                                                    m_askingFriend.clear();
                                                 // The page may show someone else by now.
                                                 if (outcome != FriendRequests::Outcome::Befriended || !m_userInfo ||
                                                     m_userInfo->UserGUID != asked)

@@ -104,8 +104,9 @@ private:
     QString m_levelPercent;
     float m_levelFraction = 0;
     bool m_showsAddFriend = false;
-    /// A friend request is on its way: a second would find the two friends already, or ask twice.
-    bool m_isAskingFriend = false;
+    /// The learner whose friend request is on its way: a second would find the two friends already, or ask twice. The
+    /// page may meanwhile turn to another learner, who may be asked at once.
+    QByteArray m_askingFriend;
     bool m_showsBlock = false;
     bool m_isFriend = false;
     bool m_showsPost = false;
