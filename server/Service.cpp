@@ -183,10 +183,9 @@ Service::Habits* Service::habitsAt(const QString& path) {
 
 /// A request runs as a reader beside the others, on a connection of its own. One that comes to a write stops there
 /// and is run again from the start in the writers' turn, without doing its slow work again. An operation that wrote
-/// the last time goes to the writers' turn at once, unless it has ever been seen doing slow work: that would hold every
-/// other writer back while it hashes or scores. So does one whose session is due to be marked as used, which would
-/// come to that write at its end, unless the operation has been seen doing slow work: that is done beside the readers
-/// first.
+/// the last time goes to the writers' turn at once, and so does one whose session is due to be marked as used, which
+/// would come to that write at its end; but not an operation ever seen doing slow work, which would hold every other
+/// writer back while it hashes or scores: that is done beside the readers first.
 ///
 /// The writers' turn runs on a connection of its own, whose pages stay read as long as others do not write: a
 /// reader's connection reads again what others have changed since it was last used.

@@ -685,19 +685,19 @@ BattleSyncUpdateAck battleSync(Call& call, const BattleSyncUpdateReq&) {
     return ack;
 }
 
-/// How many places past the side's an answer may be for: a pass or two, and an answer lost on the way. Fewer than a
-/// battle's cards, so that an answer sent again never reaches its card's place in the next round.
+/// How many places past the side's an answer may be for: a pass or two, and an answer lost on the way. A battle of few
+/// cards looks less far, so that an answer that comes again never reaches its card's place in the next round.
 constexpr int AnswersAhead = 3;
-static_assert(AnswersAhead + 1 < CardsABattle);
 
 /// The place of the card that an answer is for: the first at or after the side's, within `AnswersAhead` of it, whose
-/// card it is. The game goes on without waiting for an answer's reply and sends one that failed again later, so an
-/// answer may come after the next one, or never; a pass skips a card without one. None for an answer already taken or
-/// for a card further on, which is scored no more.
+/// card it is (within fewer in a battle of few cards). The game goes on without waiting for an answer's reply and sends
+/// one that failed again later, so an answer may come after the next one, or never; a pass skips a card without one.
+/// None for an answer already taken or for a card further on, which is scored no more.
 std::optional<int> placeOf(const Match& match, const Side& side, const BattleAnsweringReq& request) {
     if (match.cards.isEmpty())
         return std::nullopt;
-    for (int place = side.answered; place <= side.answered + AnswersAhead; ++place)
+    const int ahead = std::clamp(int(match.cards.size()) - 2, 0, AnswersAhead);
+    for (int place = side.answered; place <= side.answered + ahead; ++place)
         if (match.cards.at(place % match.cards.size()) == *request.cardIndex)
             return place;
     return std::nullopt;

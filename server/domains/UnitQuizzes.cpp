@@ -202,10 +202,10 @@ QuizInfoAck startTry(Call& call, const QuizInfoReq& request) {
 }
 
 /// A challenge course's only game over a unit is the conversation that ends it, which the learner passes by speaking
-/// each of their graded lines well enough; it ends at the first that fails. Its score is the graded lines' mean points
-/// up to that one, a passed line being worth 85 to 100 and a failed one nothing, so only a conversation passed whole
-/// reaches the lowest points of a passed line (surely so for up to six graded lines, as the courses' conversations
-/// have).
+/// each of their graded lines well enough; it ends at the first that fails. Its score is the points of the lines
+/// passed before that one over all its graded lines, a passed line being worth 85 to 100, so only a conversation passed
+/// whole reaches the lowest points of a passed line (surely so for up to six graded lines, as the courses'
+/// conversations have).
 constexpr int LowestPassedLinePoints = 85;
 
 /// Whether a try's score passes the unit: the true-or-false quiz's and the word-jump game's pass score, or anyway the

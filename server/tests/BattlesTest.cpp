@@ -185,7 +185,7 @@ protected:
         startTraining(learner);
         learner.call(BattleSyncUpdateReq{});
         cards = cardsOf(learner);
-        ASSERT_GE(cards.size(), 4);
+        ASSERT_GE(cards.size(), 6); // more than an answer may look ahead, and then some
     }
 
     TestServer server;
@@ -207,7 +207,6 @@ TEST_F(ATrainingBattle, AnAnswerLateOrLostKeepsTheFollowingAnswersScoring) {
 // An answer sent again, or one for a card well past the side's, takes nothing and leaves the combo as it was; past the
 // last card the battle begins its cards again.
 TEST_F(ATrainingBattle, ARepeatOrACardFarAheadScoresNothingAndTheCardsComeRoundAgain) {
-    ASSERT_GE(cards.size(), 6);
     EXPECT_EQ(answer(learner, cards.at(0), true).takePoint, 30);
     const BattleAnsweringAck again = answer(learner, cards.at(0), true);
     EXPECT_EQ(again.takePoint, 0) << "the same answer sent again";

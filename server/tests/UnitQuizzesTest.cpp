@@ -197,8 +197,8 @@ TEST(UnitQuizzes, TheClassroomsQuizMayBeTriedOverAUnitOfWhichNoCardIsStudied) {
     EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 3}), 400);
 }
 
-/// A challenge course's unit is tried by its conversation, whose score is the mean points of the graded lines up to the
-/// first that failed: 85 to 100 for a passed line, nothing for a failed one. A line failed fails the unit, as the game
+/// A challenge course's unit is tried by its conversation, whose score is the points of the lines passed before the
+/// first that failed over all its graded lines, 85 to 100 for a passed line. A line failed fails the unit, as the game
 /// says, at every try.
 TEST(UnitQuizzes, AChallengeCoursesConversationPassesItsUnitOnlyWithEveryLinePassed) {
     ASSERT_TRUE(TableManager::ReadCommonTables());
