@@ -80,6 +80,13 @@ protected:
         step();
     }
 
+    /// A press of the learner's, which the popups' manager hears once it is made.
+    void press(QPointF where) {
+        QMouseEvent event(QEvent::MouseButtonPress, where, where, where, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&owner, &event);
+    }
+
     /// From now on each frame begins with more work of its own than leaves room for a slice of a popup that is built
     /// over frames, for as long as `isBusy` stays set.
     void keepFramesBusy() {
@@ -536,11 +543,6 @@ TEST_F(Popups, EachWayOutOfAMessageBoxRunsTheRightCallbackOnce) {
 // elsewhere, or a moment later, is.
 TEST_F(Popups, ATapBesideABoxAnswersItUnlessItIsTheSecondOfADoubleTap) {
     PopupBaseManager::Instance(); // which hears the presses from now on
-    const auto press = [this](QPointF where) {
-        QMouseEvent event(QEvent::MouseButtonPress, where, where, where, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(&owner, &event);
-    };
     struct Case {
         const char* second;
         QPointF where;
@@ -566,6 +568,26 @@ TEST_F(Popups, ATapBesideABoxAnswersItUnlessItIsTheSecondOfADoubleTap) {
         if (!tap.answers)
             closeFront();
     }
+}
+
+// Brought forward by a tap, a popup counts from that tap: the double tap's second touch, beside it, does not close it.
+TEST_F(Popups, APopupBroughtForwardByATapIsNotClosedByThatDoubleTapsSecond) {
+    PopupBaseManager::Instance();
+    auto* first = PopupCreator::CreatePopup<First>();
+    QString ran;
+    first->top()->SetClickClose({&owner, [&] { ran += "closed"; }}, true);
+    PopupCreator::CreatePopup<Second>();
+    step(1);
+    press({300, 300});
+    EXPECT_EQ(PopupCreator::CreatePopup<First>(), first); // the tap brings it forward
+    step(0.1);
+    press({300, 300});
+    first->top()->OnClickBackground();
+    EXPECT_EQ(ran, "");
+    step(1);
+    press({300, 300});
+    first->top()->OnClickBackground();
+    EXPECT_EQ(ran, "closed") << "a tap beside it a moment later";
 }
 
 // Where the learner stands when a list's late answer comes, by what happened since it was asked for.
