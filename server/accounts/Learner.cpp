@@ -59,6 +59,10 @@ QDate Learner::today() const {
 }
 
 QDate Learner::dayOf(const QDateTime& time) const {
+    return dayOf(time, utcOffsetHours);
+}
+
+QDate Learner::dayOf(const QDateTime& time, int utcOffsetHours) {
     return time.toUTC().addSecs(qint64{utcOffsetHours} * 3600).date();
 }
 

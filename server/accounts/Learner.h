@@ -54,6 +54,8 @@ struct Learner {
     QDate today() const;
     /// The learner's day of a moment.
     QDate dayOf(const QDateTime& time) const;
+    /// The day that a moment falls on for a learner so many hours ahead of UTC.
+    static QDate dayOf(const QDateTime& time, int utcOffsetHours);
     /// The day of the service's calendar, which daily rewards count by: a learner who changes time zones gets no
     /// day back.
     static QDate rewardDay();

@@ -34,8 +34,7 @@ QList<LearnerId> storeSeededPhotos(Database& db) {
     if (!db.exists("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'society'"))
         return stored;
     for (const char* name : SeededPhotos) {
-        const auto learner =
-            db.value<LearnerId>("SELECT learner_id FROM society WHERE seed = ?", QString::fromLatin1(name));
+        const auto learner = Society::seeded(db, name);
         QFile file(QStringLiteral(":/SeededPhotos/%1.png").arg(QLatin1String(name)));
         if (learner && file.open(QIODevice::ReadOnly) &&
             db.run("INSERT OR IGNORE INTO photos VALUES (?, ?)", *learner, file.readAll()) > 0)

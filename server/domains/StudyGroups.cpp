@@ -313,7 +313,7 @@ void seedGroups(Call& call) {
     call.db.run("INSERT INTO study_groups_seeded VALUES (?)", edition);
     const qint64 now = WallClock::unixSeconds();
     for (const SeededGroup& seed : SeededGroups) {
-        const auto leader = Society::seeded(call, seed.leader);
+        const auto leader = Society::seeded(call.db, seed.leader);
         if (!leader || call.db.exists("SELECT 1 FROM study_group_members WHERE learner_id = ?", *leader))
             continue;
         const qint64 group =
@@ -323,7 +323,7 @@ void seedGroups(Call& call) {
             QString::fromUtf8(seed.notice), seed.totalPoints, seed.medals[0], seed.medals[1], seed.medals[2], group);
         QList<LearnerId> members{*leader};
         for (const char* name : seed.members) {
-            const auto member = *name ? Society::seeded(call, name) : std::nullopt;
+            const auto member = *name ? Society::seeded(call.db, name) : std::nullopt;
             if (member && !call.db.exists("SELECT 1 FROM study_group_members WHERE learner_id = ?", *member)) {
                 addMember(call, group, *member);
                 members.append(*member);

@@ -1,6 +1,7 @@
 #include "server/progress/UserCards.h"
 
 #include "core/WallClock.h"
+#include "server/accounts/Learner.h"
 
 namespace Server {
 namespace {
@@ -119,7 +120,7 @@ bool UserCards::record(const Study& study) {
     card.lastStudied = now;
     save(card);
     if (card.attributes.has(CardAttributeFlag::Review1)) {
-        const QDate day = now.addSecs(qint64{m_utcOffsetHours} * 3600).date();
+        const QDate day = Learner::dayOf(now, m_utcOffsetHours);
         m_db.run("INSERT OR IGNORE INTO card_review_days VALUES (?, ?, ?, ?)", m_learner, card.course, card.index,
                  day.toJulianDay());
     }

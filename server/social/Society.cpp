@@ -160,8 +160,8 @@ void meet(Call& call) {
     answerRequests(call);
 }
 
-std::optional<LearnerId> seeded(Call& call, const char* name) {
-    return call.db.value<LearnerId>("SELECT learner_id FROM society WHERE seed = ?", QString::fromUtf8(name));
+std::optional<LearnerId> seeded(Database& db, const char* name) {
+    return db.value<LearnerId>("SELECT learner_id FROM society WHERE seed = ?", QString::fromUtf8(name));
 }
 
 std::optional<Manner> mannerOf(Call& call, LearnerId learner) {

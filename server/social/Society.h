@@ -30,7 +30,7 @@ void meet(Call& call);
 
 /// The seeded learner made for that name (of the table of seeds), whatever name they go by: a learner who took the
 /// name before the world was seeded keeps it.
-std::optional<LearnerId> seeded(Call& call, const char* name);
+std::optional<LearnerId> seeded(Database& db, const char* name);
 
 /// Null for an account that was not seeded.
 std::optional<Manner> mannerOf(Call& call, LearnerId learner);
