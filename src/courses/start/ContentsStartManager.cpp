@@ -39,7 +39,7 @@ void reserve(const CreateRoomInfo& room) {
 
 /// Tells the learner of a refusal, offering a reservation where one can help; one who has gone on from where they
 /// asked is shown no box, though the guide that waits for the room still hears of it. Gives true for a success.
-bool accept(Result result, const CreateRoomInfo& room, bool isShown = true) {
+bool accept(Result result, const CreateRoomInfo& room, bool isShown) {
     using Type = Popup_UGUI_MessageBox::Type;
     const auto show = [&room, isShown](const QString& text, Type type) {
         if (!isShown)
@@ -68,8 +68,10 @@ void createRoom(const CreateRoomInfo& room) {
     const auto onAnswer = [room, asked = AskedFrom(), learner = MyAccount::UserGUID()](const auto& answer) {
         if (!MyAccount::Util::IsStillSignedIn(learner))
             return;
-        const bool isCreated = accept(answer->result, room, !asked.isLeft());
-        if (!asked.isLeft())
+        // Asked once: a box that the refusal opens would count as the learner having gone on.
+        const bool isHere = !asked.isLeft();
+        const bool isCreated = accept(answer->result, room, isHere);
+        if (isHere)
             FriendScreens::get().closeInvitationPopups();
         if (!isCreated || !MyAccount::ContentsInfo())
             return;
@@ -129,8 +131,8 @@ void ContentsStartManager::CheckRoom(const QByteArray& userGUID, ContentsType us
             callback(false);
             return;
         }
-        const bool isPossible = accept(answer->result, room, !asked.isLeft());
-        callback(isPossible && !asked.isLeft());
+        const bool isHere = !asked.isLeft();
+        callback(accept(answer->result, room, isHere) && isHere);
     };
     Packet::Room::CheckCreateRoomReq(userGUID, userContentsType, Answer<CheckCreateRoomAck>::permanent(onAnswer));
 }
