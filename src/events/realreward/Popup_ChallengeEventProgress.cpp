@@ -94,8 +94,7 @@ void Popup_ChallengeEventProgress::Init(const Info& info) {
 
     HTTPDownloader::Instance().RequestImage(info->bannerImageUrl, &m_banner);
     const int state = int(*info->rewardState);
-    m_isPrizeGrey =
-        state != int(RealRewardEventState::NeedPrivacyInfo) && state != int(RealRewardEventState::ModifyPrivacyInfo);
+    m_isPrizeGrey = !takesDetails(state);
     HTTPDownloader::Instance().RequestImage(info->iconImageUrl, &m_prize,
                                             {this, &Popup_ChallengeEventProgress::OnLoadedReward});
 

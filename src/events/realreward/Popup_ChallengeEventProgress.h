@@ -40,6 +40,8 @@ public:
         bool canPress;
     };
     static RewardButton rewardButtonFor(int state);
+    /// Whether the learner's details for the prize may be given, or changed, in that state.
+    static bool takesDetails(int state) { return rewardButtonFor(state).canPress; }
     static QImage greyed(const QImage& picture);
 
 signals:

@@ -175,8 +175,7 @@ void Popup_ChallengeEventSurvey::OnClickReward() {
              m_isAsking = false;
              if (!info || isClosing())
                  return;
-             const auto state = static_cast<RealRewardEventState>(*info->rewardState);
-             if (state == RealRewardEventState::NeedPrivacyInfo || state == RealRewardEventState::ModifyPrivacyInfo)
+             if (Popup_ChallengeEventProgress::takesDetails(int(*info->rewardState)))
                  send();
              else
                  tellTooLate();
