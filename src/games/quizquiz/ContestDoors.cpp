@@ -6,8 +6,7 @@
 
 void ContestDoors::openContest(const std::shared_ptr<ThPacket::Quiz::QuizQuizPrepareInfoAck>& prepare) {
     QuizQuizInfo::Settings& settings = QuizQuizInfo::settings();
-    settings.s_QuizQuizPrepareInfo = prepare;
-    settings.s_PreparedWeek = QuizQuizInfo::WeekOfYear();
+    settings.takePreparation(prepare);
     settings.s_Type = QuizQuizInfo::PlayType::Challenge;
     LoadLevelController::LoadLevelInQuizQuiz();
 }

@@ -52,6 +52,11 @@ QString withoutTags(QString text) {
 
 } // namespace
 
+void QuizQuizInfo::Settings::takePreparation(std::shared_ptr<ThPacket::Quiz::QuizQuizPrepareInfoAck> prepare) {
+    s_QuizQuizPrepareInfo = std::move(prepare);
+    s_PreparedWeek = WeekOfYear();
+}
+
 QuizQuizInfo::Settings& QuizQuizInfo::settings() {
     static Settings shared;
     return shared;

@@ -28,6 +28,9 @@ public:
         QString s_PreparedWeek;
         std::optional<ContentsType> s_ContentsType;
         QuizInputType s_InputType = QuizInputType::Typing_Voca;
+
+        /// Keeps the contest's preparation as this week's.
+        void takePreparation(std::shared_ptr<ThPacket::Quiz::QuizQuizPrepareInfoAck> prepare);
     };
     static Settings& settings();
 

@@ -148,8 +148,7 @@ void QuizQuizManager::InitQuiz(QuizInputType type) {
         Packet::Quiz::QuizQuizPrepareInfoReq(
             {this, [this](const std::shared_ptr<ThPacket::Quiz::QuizQuizPrepareInfoAck>& prepare) {
                  QuizQuizInfo::Settings& settings = QuizQuizInfo::settings();
-                 settings.s_QuizQuizPrepareInfo = prepare;
-                 settings.s_PreparedWeek = QuizQuizInfo::WeekOfYear();
+                 settings.takePreparation(prepare);
                  takeWeek();
                  m_isStarting = false;
                  InitQuiz(settings.s_InputType);
