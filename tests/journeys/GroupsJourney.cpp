@@ -76,6 +76,12 @@ protected:
         db().run("UPDATE study_groups SET leader_id = ? WHERE id = ?", other, owls);
     }
 
+    /// Owls are led again by the learner, as when the group is handed back from another phone.
+    void handOwlsBack() {
+        db().run("UPDATE study_groups SET leader_id = (SELECT id FROM learners WHERE guid = ?) WHERE name = 'Owls'",
+                 MyAccount::UserGUID());
+    }
+
     /// Picks a mark of one colour from the album.
     void pickMark(Qt::GlobalColor colour) {
         const QString file = app.dataFolder() + "/mark.png";
@@ -192,8 +198,7 @@ TEST_F(Groups, AMarkSentByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndLeavesTheO
     EXPECT_FALSE(UtilDownload::IsCachedFile(cachePath, "1")) << "the refused mark is no version of the group's";
 
     // Handed back, the learner's next mark is taken.
-    db().run("UPDATE study_groups SET leader_id = (SELECT id FROM learners WHERE guid = ?) WHERE name = 'Owls'",
-             MyAccount::UserGUID());
+    handOwlsBack();
     pickMark(Qt::darkGreen);
     app.waitUntil([&] { return db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls' AND photo_version = 1"); },
                   "the mark on the server");
@@ -226,8 +231,7 @@ TEST_F(Groups, ANoticeOrIntroductionSentByALeaderWhoHandedTheGroupOnElsewhereSay
                  {"t_Introduction", "bt_SaveIntroduction", "introduction", "Owls study at night"}};
     for (const auto& text : texts) {
         SCOPED_TRACE(text.field);
-        db().run("UPDATE study_groups SET leader_id = (SELECT id FROM learners WHERE guid = ?) WHERE name = 'Owls'",
-                 MyAccount::UserGUID());
+        handOwlsBack();
         openGroups("JoinedUI");
         handOwlsOnElsewhere();
         const QString field = QString("MyStudyGroupMain/") + text.field;
