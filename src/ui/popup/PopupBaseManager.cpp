@@ -70,10 +70,8 @@ bool PopupBaseManager::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::TouchBegin || type == QEvent::MouseButtonPress || type == QEvent::KeyPress) {
         m_lastTouch = GameClock::now();
         ++m_presses;
-    }
-    if (type == QEvent::TouchBegin || type == QEvent::MouseButtonPress) {
-        auto* press = static_cast<QPointerEvent*>(event);
-        if (press->pointCount() > 0)
+        if (auto* press = type != QEvent::KeyPress ? static_cast<QPointerEvent*>(event) : nullptr;
+            press && press->pointCount() > 0)
             m_lastPress = {.where = press->point(0).globalPosition(), .at = m_lastTouch};
     }
     return QObject::eventFilter(watched, event);
