@@ -219,8 +219,8 @@ struct Side {
     int rage = 0;
     qint64 rageUntil = 0;
     qint64 lastingRageUntil = 0;
-    /// How far the side has come through the cards, in their order and round again: the place after the last one
-    /// that it answered.
+    /// How far the side has come through the cards, in their order and round again: the place after the furthest
+    /// one that it answered.
     int answered = 0;
     /// The places behind `answered` that went by with no answer taken: bit i for the place i + 1 behind it.
     int missed = 0;
