@@ -699,8 +699,8 @@ constexpr int AnswersAhead = 3;
 constexpr int AnswersBehind = 3;
 
 /// How far behind and ahead of the side's place an answer may be for. A battle of few cards looks less far behind, and
-/// then less far ahead: from the furthest place behind, the last answer's at least, to the furthest ahead there are
-/// never more places than cards, so that each card has one place there, and an answer that comes again meets its own
+/// then less far ahead: from the furthest place behind to the furthest ahead there are never more places than cards,
+/// so that each card has one place there, and an answer that comes again while its place is still in reach meets that
 /// place, already taken, never its card's place in the next round.
 std::pair<int, int> reachOf(const Match& match) {
     const int cards = int(match.cards.size());
