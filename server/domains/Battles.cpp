@@ -131,6 +131,10 @@ constexpr Sql Withdrawals = R"(
 /// The friend's nickname as it was when the invitation went, for telling its inviter of it once the account is gone.
 constexpr Sql InviteeNames = "ALTER TABLE battle_invitations ADD COLUMN invitee_nickname TEXT NOT NULL DEFAULT ''";
 
+/// The places just behind a side's that it went past with no answer taken, which an answer that comes late may still
+/// take. A battle stored before has none: every place before its side's was taken.
+constexpr Sql Missed = "ALTER TABLE battle_sides ADD COLUMN missed INTEGER NOT NULL DEFAULT 0";
+
 enum class Kind { Random, Friend, Training };
 /// Cancelled by the inviter, who knows of it; Withdrawn by the server, which tells the inviter as a refusal.
 enum class Invitation { Pending, Accepted, Refused, Cancelled, Withdrawn };
@@ -215,9 +219,11 @@ struct Side {
     int rage = 0;
     qint64 rageUntil = 0;
     qint64 lastingRageUntil = 0;
-    /// How far the side has come through the cards, in their order and round again: the place after the last one
-    /// that it answered.
+    /// How far the side has come through the cards, in their order and round again: the place after the furthest
+    /// one that it answered.
     int answered = 0;
+    /// The places behind `answered` that went by with no answer taken: bit i for the place i + 1 behind it.
+    int missed = 0;
     qint64 nextMove = 0;
     bool resultTaken = false;
 
@@ -256,15 +262,16 @@ std::optional<Match> matchOf(Call& call, qint64 id) {
                 .leftBy = leftBy};
     for (const QString& card : cards.split(',', Qt::SkipEmptyParts))
         match.cards.append(card.toInt());
-    for (const auto& [side, learner, face, ready, total, combo, rage, rageUntil, lasting, answered, next, taken] :
+    for (const auto& [side, learner, face, ready, total, combo, rage, rageUntil, lasting, answered, missed, next,
+                      taken] :
          call.db.rows<int, std::optional<LearnerId>, std::optional<LearnerId>, qint64, int, int, int, qint64, qint64,
-                      int, qint64, int>("SELECT side, learner_id, face_id, ready, total, combo, rage, rage_until, "
-                                        "lasting_rage_until, answered, next_move, result_taken FROM battle_sides "
-                                        "WHERE battle_id = ? ORDER BY side",
-                                        id)) {
+                      int, int, qint64, int>("SELECT side, learner_id, face_id, ready, total, combo, rage, rage_until, "
+                                             "lasting_rage_until, answered, missed, next_move, result_taken "
+                                             "FROM battle_sides WHERE battle_id = ? ORDER BY side",
+                                             id)) {
         if (side == 0 || side == 1)
-            match.sides.at(side) = {side, learner,   face,    ready,    total, combo,
-                                    rage, rageUntil, lasting, answered, next,  taken != 0};
+            match.sides.at(side) = {side,      learner, face,     ready,  total, combo,     rage,
+                                    rageUntil, lasting, answered, missed, next,  taken != 0};
     }
     return match;
 }
@@ -274,10 +281,10 @@ void save(Call& call, const Match& match) {
                 match.ended ? 1 : 0, match.winner, match.leftBy, match.id);
     for (const Side& side : match.sides) {
         call.db.run("UPDATE battle_sides SET ready = ?, total = ?, combo = ?, rage = ?, rage_until = ?, "
-                    "lasting_rage_until = ?, answered = ?, next_move = ?, result_taken = ? "
+                    "lasting_rage_until = ?, answered = ?, missed = ?, next_move = ?, result_taken = ? "
                     "WHERE battle_id = ? AND side = ?",
                     side.readyAt, side.total, side.combo, side.rage, side.rageUntil, side.lastingRageUntil,
-                    side.answered, side.nextMove, side.resultTaken ? 1 : 0, match.id, side.side);
+                    side.answered, side.missed, side.nextMove, side.resultTaken ? 1 : 0, match.id, side.side);
     }
 }
 
@@ -685,22 +692,50 @@ BattleSyncUpdateAck battleSync(Call& call, const BattleSyncUpdateReq&) {
     return ack;
 }
 
-/// How many places past the side's an answer may be for: a pass or two, and an answer lost on the way. A battle of few
-/// cards looks less far, so that an answer that comes again never reaches its card's place in the next round.
+/// How many places past the side's an answer may be for: a pass or two, and an answer lost on the way.
 constexpr int AnswersAhead = 3;
+/// How many places behind the side's an answer may be for, that of its last answer among them: one that failed and
+/// comes again after the next one or two.
+constexpr int AnswersBehind = 3;
 
-/// The place of the card that an answer is for: the first at or after the side's, within `AnswersAhead` of it, whose
-/// card it is (within fewer in a battle of few cards). The game goes on without waiting for an answer's reply and sends
-/// one that failed again later, so an answer may come after the next one, or never; a pass skips a card without one.
-/// None for an answer already taken or for a card further on, which is scored no more.
+/// How far behind and ahead of the side's place an answer may be for. A battle of few cards looks less far behind, and
+/// then less far ahead: from the furthest place behind to the furthest ahead there are never more places than cards,
+/// so that each card has one place there, and an answer that comes again while its place is still in reach meets that
+/// place, already taken, never its card's place in the next round.
+std::pair<int, int> reachOf(const Match& match) {
+    const int cards = int(match.cards.size());
+    const int ahead = std::clamp(cards - 2, 0, AnswersAhead);
+    return {std::clamp(cards - 1 - ahead, 0, AnswersBehind), ahead};
+}
+
+/// The place of the card that an answer is for: within `reachOf` the side's, one that no answer has taken yet, whose
+/// card it is. The game goes on without waiting for an answer's reply and sends one that failed again later, so an
+/// answer may come after the next one, or never; a pass skips a card without one. None for an answer already taken or
+/// for a card further off, which is scored no more.
 std::optional<int> placeOf(const Match& match, const Side& side, const BattleAnsweringReq& request) {
     if (match.cards.isEmpty())
         return std::nullopt;
-    const int ahead = std::clamp(int(match.cards.size()) - 2, 0, AnswersAhead);
-    for (int place = side.answered; place <= side.answered + ahead; ++place)
-        if (match.cards.at(place % match.cards.size()) == *request.cardIndex)
+    const auto [behind, ahead] = reachOf(match);
+    for (int place = std::max(0, side.answered - behind); place <= side.answered + ahead; ++place) {
+        const bool open = place >= side.answered || (side.missed >> (side.answered - 1 - place) & 1) != 0;
+        if (open && match.cards.at(place % match.cards.size()) == *request.cardIndex)
             return place;
+    }
     return std::nullopt;
+}
+
+/// Takes a place for the side's answer: one behind its own is no longer missed, and one at or past it moves the side
+/// on past it, the places between missed.
+void takePlace(Side& side, int place) {
+    constexpr int Kept = (1 << AnswersBehind) - 1;
+    if (place < side.answered) {
+        side.missed &= ~(1 << (side.answered - 1 - place));
+        return;
+    }
+    const int moved = place + 1 - side.answered;
+    const int between = ((1 << (moved - 1)) - 1) << 1;
+    side.missed = ((side.missed << moved) | between) & Kept;
+    side.answered = place + 1;
 }
 
 BattleAnsweringAck battleAnswer(Call& call, const BattleAnsweringReq& request) {
@@ -716,7 +751,7 @@ BattleAnsweringAck battleAnswer(Call& call, const BattleAnsweringReq& request) {
     int take = 0;
     const std::optional<int> place = match.ended || match.started == 0 ? std::nullopt : placeOf(match, me, request);
     if (place) {
-        me.answered = *place + 1;
+        takePlace(me, *place);
         const int chunks = chunksOf(call, match, request.cardIndex);
         const bool correct = isRightAnswer(call, match, request.cardIndex, request.userAnswers);
         take = answer(call, match, me, correct, chunks, nowMs());
@@ -1109,7 +1144,7 @@ void openBattleRow(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& buildin
 } // namespace
 
 void serveBattles(Router& router) {
-    router.tables("Battles", {Tables, Rewards, Withdrawals, InviteeNames});
+    router.tables("Battles", {Tables, Rewards, Withdrawals, InviteeNames, Missed});
     router.when(&openBattleRow);
     router.on(&enterLobby, Router::Changes);
     router.on(&exitLobby, Router::Changes);

@@ -194,14 +194,44 @@ protected:
 };
 
 // The game goes on to the next card without waiting for an answer's reply and sends a failed one again later: an
-// answer that comes after the next one, or never, leaves the answers after it scoring, and takes nothing itself.
-TEST_F(ATrainingBattle, AnAnswerLateOrLostKeepsTheFollowingAnswersScoring) {
+// answer that comes after the next one scores once, and one that never comes leaves the answers after it scoring.
+TEST_F(ATrainingBattle, ALateAnswerScoresOnceAndALostOneKeepsTheFollowingAnswersScoring) {
     EXPECT_EQ(answer(learner, cards.at(1), true).takePoint, 30) << "the first card's answer has not come yet";
     const BattleAnsweringAck late = answer(learner, cards.at(0), true);
-    EXPECT_EQ(late.takePoint, 0) << "the first card's answer, come late";
+    EXPECT_EQ(late.takePoint, 32) << "the first card's answer, come late";
     EXPECT_EQ(late.totalPoint, 30);
-    EXPECT_EQ(answer(learner, cards.at(3), true).takePoint, 32) << "the third card's answer was lost";
-    EXPECT_EQ(answer(learner, cards.at(4), true).takePoint, 33);
+    EXPECT_EQ(answer(learner, cards.at(0), true).takePoint, 0) << "the late answer sent again";
+    EXPECT_EQ(answer(learner, cards.at(3), true).takePoint, 33) << "the third card's answer was lost";
+    EXPECT_EQ(answer(learner, cards.at(4), true).takePoint, 34);
+}
+
+// A late answer may come after two more, not three; a wrong one takes its place as a right one does.
+TEST_F(ATrainingBattle, ALateAnswerReachesTwoPlacesBack) {
+    answer(learner, cards.at(1), false);
+    answer(learner, cards.at(2), false);
+    EXPECT_EQ(answer(learner, cards.at(0), true).takePoint, 30) << "after the two answers that followed it";
+    EXPECT_EQ(answer(learner, cards.at(1), true).takePoint, 0) << "a wrong answer sent again, now right";
+    answer(learner, cards.at(4), false);
+    answer(learner, cards.at(5), false);
+    answer(learner, cards.at(6), false);
+    EXPECT_EQ(answer(learner, cards.at(3), true).takePoint, 0) << "after three answers";
+}
+
+// In a battle of six cards an answer looks two places back and three ahead: a late answer still scores, and no answer
+// scores a card's place twice, neither a late one nor one that could be for its card's place in the next round.
+TEST_F(ATrainingBattle, InABattleOfFewCardsALateAnswerScoresOnceAndNoPlaceTwice) {
+    QStringList six;
+    for (const int card : cards.mid(0, 6))
+        six.append(QString::number(card));
+    server.db().run("UPDATE battles SET cards = ?", six.join(','));
+    for (const int turn : {0, 1, 2, 4})
+        answer(learner, cards.at(turn), false);
+    EXPECT_EQ(answer(learner, cards.at(3), true).takePoint, 30) << "the fourth card's answer, come late";
+    EXPECT_EQ(answer(learner, cards.at(3), true).takePoint, 0) << "the late answer sent again";
+    for (const int turn : {0, 1})
+        answer(learner, cards.at(turn), false);
+    EXPECT_EQ(answer(learner, cards.at(5), true).takePoint, 30) << "three places on from its missed one";
+    EXPECT_EQ(answer(learner, cards.at(5), true).takePoint, 0) << "sent again";
 }
 
 // An answer sent again, or one for a card well past the side's, takes nothing and leaves the combo as it was; past the
