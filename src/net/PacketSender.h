@@ -60,10 +60,15 @@ void SendAsyncOrFail(Req req, Answer<Ack> success, Callback<Callback<>> failed) 
     detail::sendAsyncOrFail(detail::exchangeOf(std::move(req), std::move(success)), std::move(failed));
 }
 
-/// Does not block; `success` runs once the server has taken the notice.
+/// Does not block; `success` runs once the server has taken the notice. `forbidden` is for a notice that the learner
+/// may have lost the right to send, as on another device: that refusal runs it, unless a sign-out came before it, in
+/// place of the box that closes the game.
 template <class Ntf>
-void SendAsync(Ntf notice, Callback<> success) {
-    detail::sendAsync(detail::exchangeOf(std::move(notice), std::move(success)));
+void SendAsync(Ntf notice, Callback<> success, Callback<> forbidden = {}) {
+    Exchange exchange = detail::exchangeOf(std::move(notice), std::move(success));
+    if (forbidden)
+        exchange.forbidden = std::move(forbidden);
+    detail::sendAsync(exchange);
 }
 
 /// Does not block, for a notice that sets something which the learner may set again at once, as a switch. `subject`

@@ -333,6 +333,12 @@ void Popup_UGUI_Group::ShowAnew() {
     Create();
 }
 
+void Popup_UGUI_Group::LeadLost() {
+    Popup_ToastMessage::showString("studygroup_not_leader");
+    if (Instance())
+        ShowAnew();
+}
+
 Popup_UGUI_Group::Popup_UGUI_Group() : m_joined(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined)) {}
 
 void Popup_UGUI_Group::InitInstance() {

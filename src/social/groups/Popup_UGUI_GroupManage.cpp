@@ -46,6 +46,12 @@ Popup_UGUI_MessageBox* ask(const QString& message, const QString& description = 
     return box;
 }
 
+/// For what the leader does here, who may have handed the group on from another device meanwhile: that refusal says so,
+/// and the group shows again as the server holds it, without the console. It may come once the console has closed.
+Callback<> leadLost() {
+    return Callback<>::permanent(&Popup_UGUI_Group::LeadLost);
+}
+
 QString nicknameOf(const MemberItemPtr& member) {
     return member ? QString(member->nickname) : QString();
 }
@@ -139,12 +145,12 @@ void Popup_UGUI_GroupManage::addRequest(const MemberItemPtr& member) {
                                                                 Popup_UGUI_MessageBox::Type::Confirm);
                           return;
                       }
-                      StudyGroupIntromissionNtf(true, guid);
+                      StudyGroupIntromissionNtf(true, guid, leadLost());
                       m_list.remove(&cell);
                       changeMemberCount(+1);
                   }};
     cell.onNo = {this, [this, &cell, guid] {
-                     StudyGroupIntromissionNtf(false, guid);
+                     StudyGroupIntromissionNtf(false, guid, leadLost());
                      m_list.remove(&cell);
                  }};
 }
@@ -158,7 +164,7 @@ void Popup_UGUI_GroupManage::addMember(const StudyGroupMemberItem& item) {
         this, [this, &cell, member, guid] {
             ask(format(StringTable::GetString("noti_23037"), escapeMarkup(nicknameOf(member))))->OnYesCallBack = {
                 this, [this, &cell, guid] {
-                    StudyGroupExpelNtf(guid);
+                    StudyGroupExpelNtf(guid, leadLost());
                     m_list.remove(&cell);
                     changeMemberCount(-1);
                 }};
@@ -167,7 +173,7 @@ void Popup_UGUI_GroupManage::addMember(const StudyGroupMemberItem& item) {
                            ask(format(StringTable::GetString("noti_23038"), escapeMarkup(nicknameOf(member))),
                                StringTable::GetString("studygroup_delegate_notice"))
                                ->OnYesCallBack = {this, [guid] {
-                                                      StudyGroupLeaderDelegateNtf(guid);
+                                                      StudyGroupLeaderDelegateNtf(guid, leadLost());
                                                       PopupBaseManager::ClearAll();
                                                   }};
                        }};
@@ -294,8 +300,13 @@ void Popup_UGUI_GroupManage::OnClickExtensionMemberCount() {
 }
 
 void Popup_UGUI_GroupManage::RequestExtensionMember() {
-    MyAccount::ItemUtil::UseItem(extensionItem());
-    ExpandGroupMemberNtf();
+    const int item = extensionItem();
+    MyAccount::ItemUtil::UseItem(item);
+    // Refused, the item was not spent.
+    ExpandGroupMemberNtf(Callback<>::permanent([item] {
+        MyAccount::ItemUtil::AddItem(item, 1);
+        Popup_UGUI_Group::LeadLost();
+    }));
     PopupBaseManager::ClearAll();
 }
 
