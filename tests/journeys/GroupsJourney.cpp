@@ -305,6 +305,38 @@ TEST_F(Groups, PlacesAddedByALeaderWhoHandedTheGroupOnElsewhereSaySoAndKeepTheIt
     EXPECT_EQ(db().value<int>("SELECT extensions FROM study_groups WHERE name = 'Owls'"), 0);
 }
 
+/// The ranking, or the management, asked for again before the first answer has come, opens once.
+TEST_F(Groups, TheRankingOrTheManagementTappedTwiceAtOnceIsAskedForOnce) {
+    const struct {
+        const char* view;
+        const char* button;
+        const char* asks;
+        const char* opens;
+    } screens[] = {{"BeforeJoinUI", "bt_GroupRanking", "StudyGroupRankingReq", "Popup_UGUI_GroupRank"},
+                   {"JoinedUI", "bt_Manage", "StudyGroupAdminInfoReq", "Popup_UGUI_GroupManage"}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.button);
+        if (QString(screen.view) == "JoinedUI")
+            found("Owls");
+        openGroups(screen.view);
+        app.whileHeld(
+            screen.asks,
+            [&] {
+                tapTwice(app, screen.button);
+                app.step(0.5);
+            },
+            JourneyDriver::Held::Answer);
+        app.waitFor(screen.opens);
+        app.step(1);
+        EXPECT_EQ(app.server.count(screen.asks), 1);
+        app.screenshot(QString("GroupAskedOnce_") + screen.button);
+        app.back();
+        app.waitUntilGone(screen.opens);
+        app.back();
+        app.waitUntilGone("Popup_UGUI_Group");
+    }
+}
+
 // The notice and the introduction go back to what the group kept, each in its turn.
 TEST_F(Groups, ANoticeOrIntroductionSentByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndGoesBack) {
     found("Owls");

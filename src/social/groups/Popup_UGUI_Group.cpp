@@ -43,7 +43,7 @@ QString sentMessage(const QString& text) {
 
 // The main tab.
 
-MyStudyGroupMain::MyStudyGroupMain(PopupBaseImpl* screen) : QObject(screen), m_screen(screen) {}
+MyStudyGroupMain::MyStudyGroupMain(PopupBaseImpl* screen) : QObject(screen) {}
 
 void MyStudyGroupMain::setLeader(bool isLeader) {
     m_isLeader = isLeader;
@@ -126,7 +126,8 @@ void MyStudyGroupMain::sendMessage(const QString& text, QString MyStudyGroupMain
 }
 
 void MyStudyGroupMain::OnClickManage() {
-    Popup_UGUI_GroupManage::Create(m_screen);
+    if (auto* popup = qobject_cast<Popup_UGUI_Group*>(parent()))
+        popup->AskOver(&Popup_UGUI_GroupManage::Create);
 }
 
 void MyStudyGroupMain::OnClickLeave() {
@@ -419,7 +420,14 @@ void Popup_UGUI_Group::OnClickCreate() {
 }
 
 void Popup_UGUI_Group::OnClickRanking() {
-    Popup_UGUI_GroupRank::Create(this);
+    AskOver(&Popup_UGUI_GroupRank::Create);
+}
+
+void Popup_UGUI_Group::AskOver(void (*create)(const PopupBaseImpl* from, const Callback<>& settled)) {
+    if (m_askingOver)
+        return;
+    m_askingOver = true;
+    create(this, {this, [this] { m_askingOver = false; }});
 }
 
 /// A withdrawn request shows the recommended groups again as they came, without asking for them anew.

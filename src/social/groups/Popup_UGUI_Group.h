@@ -63,7 +63,6 @@ private:
     void sendMessage(const QString& text, QString MyStudyGroupMain::* shown, QString MyStudyGroupMain::* held,
                      MessageSender send);
 
-    const PopupBaseImpl* m_screen;
     Portrait m_portrait{this};
     QString m_groupName;
     QString m_leaderName;
@@ -218,6 +217,11 @@ public:
     Q_INVOKABLE void OnClickRanking();
     Q_INVOKABLE void OnClickCancel();
 
+    /// Opens the ranking or the management over the popup once the server has answered. Another ask while one is on
+    /// its way, by a quick second tap or by the other button, does nothing: it would fill that popup again or open
+    /// the other over it.
+    void AskOver(void (*create)(const PopupBaseImpl* from, const Callback<>& settled));
+
     /// Writes the member count anew, here and in the management popup.
     void RefreshCount();
     /// Shows the group's mark anew, after its photo version changed.
@@ -243,6 +247,7 @@ private:
     void OnDestroy() override;
 
     bool m_joined = false;
+    bool m_askingOver = false;
     TabType m_tab = TabType::Main;
     bool m_showsPending = false;
     QString m_pendingGroupName;

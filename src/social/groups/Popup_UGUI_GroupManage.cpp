@@ -61,19 +61,22 @@ QString nicknameOf(const MemberItemPtr& member) {
 /// A learner who has handed the group over on another device is answered as one who leads none: the group's popup
 /// shows them as the member that they are now. No busy sign holds `from` while it asks: once the learner has gone on
 /// from it, the answers open nothing.
-void Popup_UGUI_GroupManage::Create(const PopupBaseImpl* from) {
-    StudyGroupAdminInfoReq(Callback<InfoPtr>::permanent([asked = AskedFrom(from)](const InfoPtr& info) {
-        if (!info || asked.isLeft())
-            return;
-        if (!info->reviewOption.isSet()) {
-            Popup_UGUI_Group::ShowAnew();
+void Popup_UGUI_GroupManage::Create(const PopupBaseImpl* from, const Callback<>& settled) {
+    StudyGroupAdminInfoReq(Callback<InfoPtr>::permanent([asked = AskedFrom(from), settled](const InfoPtr& info) {
+        if (!info || asked.isLeft() || !info->reviewOption.isSet()) {
+            settled();
+            if (info && !asked.isLeft())
+                Popup_UGUI_Group::ShowAnew();
             return;
         }
-        StudyGroupJoinMemberReq(Callback<RequestsPtr>::permanent([info, asked](const RequestsPtr& requests) {
-            if (!requests || asked.isLeft())
+        StudyGroupJoinMemberReq(Callback<RequestsPtr>::permanent([info, asked, settled](const RequestsPtr& requests) {
+            if (!requests || asked.isLeft()) {
+                settled();
                 return;
+            }
             StudyGroupAdminMemberReq(
-                Callback<MembersPtr>::permanent([info, requests, asked](const MembersPtr& members) {
+                Callback<MembersPtr>::permanent([info, requests, asked, settled](const MembersPtr& members) {
+                    settled();
                     if (!members || asked.isLeft())
                         return;
                     if (!members->memberItems.isSet())
