@@ -50,6 +50,16 @@ void SendAsync(Ntf notice) {
     detail::sendAsync(detail::exchangeOf(std::move(notice), Callback<>()));
 }
 
+/// Like SendAsync(), for a call whose answer takes the learner on, as a friend room's check: a tap meanwhile would go
+/// on from a screen that the answer clears. With the spinner, it holds the screen also while it goes again after a
+/// failure; between the tries touches pass, so that a server that stays down does not hold the screen for ever.
+template <class Req, class Ack>
+void SendAsyncHolding(Req req, Answer<Ack> success) {
+    Exchange exchange = detail::exchangeOf(std::move(req), std::move(success));
+    exchange.busyOnRetry = true;
+    detail::sendAsync(exchange);
+}
+
 /// Does not block, for a call that grants something and whose screen has its own way on where no answer comes. A call
 /// that fails, on the way or by the server's error status, is sent again as the same request, under the same key, so
 /// that the server books it once; when it has failed that often, `failed` runs with a callback that sends it once
