@@ -353,6 +353,10 @@ QString Popup_UGUI_Group::countText(const MyStudyGroupInfoPtr& info) {
 }
 
 void Popup_UGUI_Group::Init(bool joinedStudyGroup, const std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>& pendingInfo) {
+    // Shown anew, it takes a tap again though an ask never settled: a call that failed while the same one waited to be
+    // sent again is not tried again, and no answer to it ever comes.
+    m_askingOver = false;
+    ++m_asks;
     if (m_joined && !joinedStudyGroup) { // out of the group while the popup showed it
         MyAccount::SetStudyGroupName({});
         m_board.Forget();
@@ -427,7 +431,10 @@ void Popup_UGUI_Group::AskOver(void (*create)(const PopupBaseImpl* from, const C
     if (m_askingOver)
         return;
     m_askingOver = true;
-    create(this, {this, [this] { m_askingOver = false; }});
+    create(this, {this, [this, ask = m_asks] {
+                      if (ask == m_asks)
+                          m_askingOver = false;
+                  }});
 }
 
 /// A withdrawn request shows the recommended groups again as they came, without asking for them anew.

@@ -248,6 +248,8 @@ private:
 
     bool m_joined = false;
     bool m_askingOver = false;
+    /// Counts the times it was shown: an ask made before the last one no longer holds the buttons.
+    int m_asks = 0;
     TabType m_tab = TabType::Main;
     bool m_showsPending = false;
     QString m_pendingGroupName;
