@@ -304,10 +304,11 @@ void Popup_UGUI_GroupManage::OnClickExtensionMemberCount() {
 
 void Popup_UGUI_GroupManage::RequestExtensionMember() {
     const int item = extensionItem();
-    MyAccount::ItemUtil::UseItem(item);
-    // Refused, the item was not spent.
-    ExpandGroupMemberNtf(Callback<>::permanent([item] {
-        MyAccount::ItemUtil::AddItem(item, 1);
+    const bool spent = MyAccount::ItemUtil::UseItem(item);
+    // Refused, the item was not spent: the one taken here comes back, and none that was never taken.
+    ExpandGroupMemberNtf(Callback<>::permanent([item, spent] {
+        if (spent)
+            MyAccount::ItemUtil::AddItem(item, 1);
         Popup_UGUI_Group::LeadLost();
     }));
     PopupBaseManager::ClearAll();
