@@ -48,7 +48,7 @@ signals:
     void settled(const QByteArray& requestId);
     /// An asynchronous call has come back from the server, answered or not.
     void ended();
-    /// An asynchronous call that failed is being sent again.
+    /// An asynchronous call that failed is being sent again from the retry queue.
     void resending(const Exchange& exchange);
 
 private:

@@ -111,6 +111,8 @@ protected:
 
     QQuickItem* portraitOf(const QString& name) { return JourneyFriends::portraitOf(app, name); }
 
+    void refusedOnARow(const QString& button);
+
     /// Answers the box on top with Yes.
     void agree() {
         app.waitFor("Popup_UGUI_MessageBox");
@@ -219,8 +221,10 @@ TEST_F(Groups, ReviewingRequestsSetByALeaderWhoHandedTheGroupOnElsewhereSaysSoAn
     EXPECT_EQ(db().value<int>("SELECT review FROM study_groups WHERE name = 'Owls'"), 0);
 }
 
-// Admitted or expelled there, the member's row and the count go back to what the server kept, and the console goes.
-TEST_F(Groups, AdmittingOrExpellingByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndShowsWhatTheServerKept) {
+/// Ben is a member of Owls and Ana asks to join. The learner opens the console, hands Owls on elsewhere, and taps
+/// `button` on a row: the refusal is said, and the member's row and the count go back to what the server kept, and the
+/// console goes.
+void Groups::refusedOnARow(const QString& button) {
     found("Owls");
     const QByteArray owls = groupNamed("Owls");
     TestClient ben = TestClient::guest(app.server, "ben");
@@ -238,32 +242,34 @@ TEST_F(Groups, AdmittingOrExpellingByALeaderWhoHandedTheGroupOnElsewhereSaysSoAn
             "SELECT count(*) FROM study_group_requests WHERE group_id = (SELECT id FROM study_groups WHERE guid = ?)",
             owls);
     };
-    for (const QString button : {"bt_Yes", "bt_Ban"}) {
-        SCOPED_TRACE(button.toStdString());
-        handOwlsBack();
-        openGroups("JoinedUI");
-        app.tap("bt_Manage");
-        const QString row = "Popup_UGUI_GroupManage/" + button;
-        app.waitUntil([&] { return app.canTap(row); }, "the row");
-        handOwlsOnElsewhere();
-        const int kept = members();
-        const int waiting = requests();
-        app.tap(row);
-        if (button == "bt_Ban")
-            agree();
-        app.waitUntil([&] { return app.showsText("You no longer lead the group."); }, "the refusal");
-        EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the box that closes the game";
-        app.waitUntilGone("Popup_UGUI_GroupManage");
-        app.waitUntil([&] { return !app.isShown("Popup_UGUI_Group/bt_Manage"); }, "the leader's tools gone");
-        const QString count = QString("%1/10").arg(kept);
-        app.waitUntil([&] { return Popup_UGUI_Group::Instance()->main()->property("memberCount").toString() == count; },
-                      "the count that the server kept");
-        app.screenshot("GroupLeadLost_" + button);
-        EXPECT_EQ(members(), kept);
-        EXPECT_EQ(requests(), waiting);
-        app.back();
-        app.waitUntilGone("Popup_UGUI_Group");
-    }
+    openGroups("JoinedUI");
+    app.tap("bt_Manage");
+    const QString row = "Popup_UGUI_GroupManage/" + button;
+    app.waitUntil([&] { return app.canTap(row); }, "the row");
+    handOwlsOnElsewhere();
+    const int kept = members();
+    const int waiting = requests();
+    app.tap(row);
+    if (button == "bt_Ban")
+        agree();
+    app.waitUntil([&] { return app.showsText("You no longer lead the group."); }, "the refusal");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the box that closes the game";
+    app.waitUntilGone("Popup_UGUI_GroupManage");
+    app.waitUntil([&] { return !app.isShown("Popup_UGUI_Group/bt_Manage"); }, "the leader's tools gone");
+    const QString count = QString("%1/10").arg(kept);
+    app.waitUntil([&] { return Popup_UGUI_Group::Instance()->main()->property("memberCount").toString() == count; },
+                  "the count that the server kept");
+    app.screenshot("GroupLeadLost_" + button);
+    EXPECT_EQ(members(), kept);
+    EXPECT_EQ(requests(), waiting);
+}
+
+TEST_F(Groups, AdmittingByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndShowsWhatTheServerKept) {
+    refusedOnARow("bt_Yes");
+}
+
+TEST_F(Groups, ExpellingByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndShowsWhatTheServerKept) {
+    refusedOnARow("bt_Ban");
 }
 
 /// Handed on there, the group is the other leader's: this phone's handing on is refused and says so.
@@ -330,6 +336,12 @@ TEST_F(Groups, TheRankingOrTheManagementTappedTwiceAtOnceIsAskedForOnce) {
         app.step(1);
         EXPECT_EQ(app.server.count(screen.asks), 1);
         app.screenshot(QString("GroupAskedOnce_") + screen.button);
+        app.back();
+        app.waitUntilGone(screen.opens);
+        // Answered, the ask lets go: the same popup opens it again.
+        app.tap(screen.button);
+        app.waitFor(screen.opens);
+        EXPECT_EQ(app.server.count(screen.asks), 2);
         app.back();
         app.waitUntilGone(screen.opens);
         app.back();
