@@ -78,3 +78,36 @@ public:
 private:
     QSet<Id> m_ids;
 };
+
+/// How far a list has come whose rows may rise in its server's order while the learner pages, as a friend who signs in
+/// rises to the top of the most recently seen: each pushes the rows that it passes a place down, so that the next page
+/// may hold only rows shown already, though more follow it. The page to ask for is counted from the rows shown, as a
+/// row taken out moves those after it up a place; a full page that brings none new is passed over for the one after it
+/// rather than taken for the end.
+class RisingRows {
+public:
+    static constexpr int Size = PagedRows::Size;
+
+    /// The last page was short and brought none new: there is nothing more to ask for.
+    bool atEnd() const { return m_atEnd; }
+    /// Empty again, and the next page is the first.
+    void restart() { *this = {}; }
+    /// The page to ask for, with `shown` rows shown.
+    int next(int shown) {
+        m_page = std::max(shown / Size + 1, m_passed + 1);
+        return m_page;
+    }
+    /// The page asked for last came with `count` rows, `fresh` of them new to the list: true when the page after it is
+    /// to be asked for at once, the list having had nothing new to show.
+    bool arrived(int count, int fresh) {
+        const bool passOver = fresh == 0 && count >= Size;
+        m_passed = passOver ? m_page : 0;
+        m_atEnd = fresh == 0 && !passOver;
+        return passOver;
+    }
+
+private:
+    int m_page = 1;
+    int m_passed = 0; ///< The page passed over last, when it brought none new; the next is after it.
+    bool m_atEnd = false;
+};

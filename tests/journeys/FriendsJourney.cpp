@@ -326,6 +326,55 @@ TEST_F(Friends, AFriendDeletedBeforeTheNextPageLeavesNoOtherOut) {
     EXPECT_EQ(friendsIn(*Popup_UGUI_Friends::Instance()->list()), friendsOnServer());
 }
 
+/// A friend who signs in while the learner pages moves to the top of the most recently seen, pushing the friends
+/// after them a place down: both lists still go on to their ends, and show every friend but that one once.
+TEST_F(Friends, AFriendSeenBetweenPagesLeavesNoOtherOut) {
+    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)
+                INSERT INTO learners (guid, nickname, exp, last_sign_in) SELECT randomblob(12), 'Pal' || i, 1, ? - i * 3600
+                FROM n)",
+             WallClock::unixSeconds() - 86400);
+    for (int i = 1; i <= 30; ++i)
+        befriend(format("Pal{0}", i));
+    // The friend fifteenth in the order, whom no list has shown yet, signs in.
+    const auto signInFifteenth = [&] {
+        const QString nickname = *db().value<QString>(
+            R"(SELECT l.nickname FROM friends f JOIN learners l ON l.id = f.friend_id JOIN learners me ON me.id = f.learner_id
+               WHERE me.guid = ? ORDER BY l.last_sign_in DESC, l.id LIMIT 1 OFFSET 14)",
+            MyAccount::UserGUID());
+        db().run("UPDATE learners SET last_sign_in = ? WHERE nickname = ?", WallClock::unixSeconds() + 60, nickname);
+        return nickname;
+    };
+    const auto friendsBut = [&](const QString& nickname) {
+        QStringList names = friendsOnServer();
+        names.removeOne(nickname);
+        return names;
+    };
+
+    openFriends();
+    app.waitUntil([] { return Popup_UGUI_Friends::Instance()->list()->sectionSize(DividerType::MyFriend) == 10; },
+                  "the first page of friends");
+    const QString seen = signInFifteenth();
+    scrollToEnd("Popup_UGUI_Friends/sc_Scroller");
+    const QStringList shown = friendsIn(*Popup_UGUI_Friends::Instance()->list());
+    EXPECT_EQ(shown, friendsBut(seen)) << shown.join(" | ").toStdString();
+
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    app.tap("Popup_UGUI_FriendsManage/bt_Sort");
+    app.waitUntil(
+        [&] {
+            return Popup_UGUI_FriendsManage::Instance()->property("sortText") ==
+                   StringTable::GetString("descending_sort");
+        },
+        "the most recently seen first");
+    const QString seenToo = signInFifteenth();
+    scrollToEnd("Popup_UGUI_FriendsManage/sc_Scroller");
+    EXPECT_EQ(friendsIn(*Popup_UGUI_FriendsManage::Instance()->list()), friendsBut(seenToo));
+    EXPECT_TRUE(app.waitFor("Popup_UGUI_FriendsManage/sc_Scroller")->property("atYEnd").toBool())
+        << "the pages that came left the manager where the learner had scrolled it";
+    app.screenshot("FriendsManageAtItsEnd");
+}
+
 /// The toasts of the list show another learner's nickname as it was written, not as markup.
 TEST_F(Friends, ARefusedRequestNamesTheOtherLearnerAsTheyWroteTheirName) {
     db().run("UPDATE learners SET nickname = '<i>' || nickname || '</i>' WHERE id IN (SELECT learner_id FROM society)");
