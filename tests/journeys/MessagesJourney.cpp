@@ -792,6 +792,21 @@ TEST_F(Messages, TheBoardPagesToItsEndTakesANewPostFirstAndFindsAPostByAWord) {
     EXPECT_EQ(app.server.count("Board/BoardListReq"), 5);
 }
 
+/// Another learner's post while the learner pages through a topic pushes the last post shown into the next page,
+/// which the topic shows once.
+TEST_F(Messages, APostOfAnotherLearnersBetweenPagesLeavesEachPostOfTheTopicShownOnce) {
+    seedOlderQuestions();
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitFor("Popup_UGUI_Board");
+    app.waitUntil([&] { return boardPosts().size() == 10; }, "the first page");
+    postOfAnother("0a0b0c0d0e0f101112131415", "Asked just now");
+    flickOn(8);
+    const QStringList shown = boardPosts();
+    EXPECT_EQ(shown.size(), 23) << "all but the one asked meanwhile: " << shown.join(" | ").toStdString();
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << shown.join(" | ").toStdString();
+}
+
 TEST_F(Messages, AnOwnPostDeletedFromTheSearchResultGoesFromTheTopicTooWhichShowsEveryRowOnce) {
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Board");
