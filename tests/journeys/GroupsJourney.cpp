@@ -589,6 +589,34 @@ TEST_F(Groups, AGuestbookOrNewsPageAskedForBeforeTheTabStartedAgainIsDropped) {
     EXPECT_EQ(rows("sc_News"), news) << "each entry once";
 }
 
+/// A member's post while the learner pages through the group's board pushes the last post shown into the next page,
+/// which the board shows once.
+TEST_F(Groups, APostOfAnotherMembersBetweenPagesLeavesEachPostOfTheBoardShownOnce) {
+    found("Owls");
+    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 15)
+                INSERT INTO study_group_posts SELECT randomblob(12), g.id, l.id, 'Older post ' || i, ? - i * 60
+                FROM n, study_groups g, learners l WHERE g.name = 'Owls' AND l.guid = ?)",
+             WallClock::unixSeconds() - 86400, MyAccount::UserGUID());
+    openGroups("JoinedUI");
+    app.tap("tg_Board");
+    const PostList& posts = *Popup_UGUI_Group::Instance()->board()->posts();
+    app.waitUntil([&] { return posts.size() == 10; }, "the first page");
+    TestClient ana = TestClient::guest(app.server, "ana");
+    ana.call(StudyGroupJoinReq{.groupGUID = groupNamed("Owls")});
+    db().run("INSERT INTO study_group_posts SELECT randomblob(12), g.id, (SELECT max(id) FROM learners), "
+             "'Written just now', ? FROM study_groups g WHERE g.name = 'Owls'",
+             WallClock::unixSeconds());
+    for (int flick = 0; flick < 4; ++flick) {
+        app.drag("MyStudyGroupBoard/sc_Scroller", {0, -1400}, 0.2);
+        app.step(1.5);
+    }
+    QStringList shown;
+    for (int row = 0; row < posts.size(); ++row)
+        shown << posts.at(row)->record()->message;
+    EXPECT_EQ(shown.size(), 15) << "all but the one written meanwhile: " << shown.join(" | ").toStdString();
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << shown.join(" | ").toStdString();
+}
+
 TEST_F(Groups, AnEditWhoseFirstTryFailsIsNotPutBackOverTheOneMadeAfterIt) {
     found("Owls");
     const QByteArray post = "group post 1";

@@ -194,8 +194,11 @@ void MyStudyGroupBoard::LoadData(const std::shared_ptr<Msg::StudyGroupGuestBookL
         return showAnew(this);
     if (ack) {
         m_isInit = true;
-        const int skip = m_rows.arrived(int(ack->items->size()));
-        for (const auto& item : ack->items->sliced(skip)) {
+        const auto fresh =
+            m_shownIds.fresh(ack->items->sliced(m_rows.arrived(int(ack->items->size()))), [](const auto& item) {
+                return item->guessBookGUID.isSet() ? std::optional<QByteArray>(*item->guessBookGUID) : std::nullopt;
+            });
+        for (const auto& item : fresh) {
             BoardListItem& cell = m_posts.add(PostItem::fromStudyGroup(*item, IsLeader));
             cell.OnDelete = {this, [this, &cell] {
                                  if (m_posts.remove(&cell) && m_rows.removed())
@@ -209,6 +212,7 @@ void MyStudyGroupBoard::LoadData(const std::shared_ptr<Msg::StudyGroupGuestBookL
 void MyStudyGroupBoard::RefreshData() {
     m_posts.clear();
     m_rows.restart();
+    m_shownIds.clear();
     RequestData();
 }
 
@@ -216,6 +220,7 @@ void MyStudyGroupBoard::Forget() {
     m_answers.drop();
     m_posts.clear();
     m_rows.restart();
+    m_shownIds.clear();
     m_isLoading = false;
     m_isInit = false;
 }
