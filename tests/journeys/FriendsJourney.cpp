@@ -96,6 +96,17 @@ protected:
         ASSERT_GT(friendsOnServer(MyAccount::UserGUID()), 15);
     }
 
+    /// Turns the friends manager, longest away first, to the most recently seen first.
+    void sortManagerRecentFirst() {
+        app.tap("Popup_UGUI_FriendsManage/bt_Sort");
+        app.waitUntil(
+            [&] {
+                return Popup_UGUI_FriendsManage::Instance()->property("sortText") ==
+                       StringTable::GetString("descending_sort");
+            },
+            "the most recently seen first");
+    }
+
     /// Drags the list up until it asks for no page more.
     void scrollToEnd(const QString& list) {
         for (int asked = -1; asked != app.server.count("MyFriendReq");) {
@@ -312,13 +323,7 @@ TEST_F(Friends, AFriendDeletedBeforeTheNextPageLeavesNoOtherOut) {
     scrollToEnd("Popup_UGUI_FriendsManage/sc_Scroller");
     EXPECT_EQ(friendsIn(*Popup_UGUI_FriendsManage::Instance()->list()), friendsOnServer());
 
-    app.tap("Popup_UGUI_FriendsManage/bt_Sort");
-    app.waitUntil(
-        [&] {
-            return Popup_UGUI_FriendsManage::Instance()->property("sortText") ==
-                   StringTable::GetString("descending_sort");
-        },
-        "the most recently seen first");
+    sortManagerRecentFirst();
     deleteFirst(); // the most recently seen, on the friends tab's first page
     app.back();
     app.waitUntilGone("Popup_UGUI_FriendsManage");
@@ -360,13 +365,7 @@ TEST_F(Friends, AFriendSeenBetweenPagesLeavesNoOtherOut) {
 
     app.tap("Popup_UGUI_Friends/bt_Manage");
     app.waitFor("Popup_UGUI_FriendsManage");
-    app.tap("Popup_UGUI_FriendsManage/bt_Sort");
-    app.waitUntil(
-        [&] {
-            return Popup_UGUI_FriendsManage::Instance()->property("sortText") ==
-                   StringTable::GetString("descending_sort");
-        },
-        "the most recently seen first");
+    sortManagerRecentFirst();
     const QString seenToo = signInFifteenth();
     scrollToEnd("Popup_UGUI_FriendsManage/sc_Scroller");
     EXPECT_EQ(friendsIn(*Popup_UGUI_FriendsManage::Instance()->list()), friendsBut(seenToo));
