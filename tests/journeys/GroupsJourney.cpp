@@ -630,10 +630,18 @@ TEST_F(Groups, AnEditWhoseFirstTryFailsIsNotPutBackOverTheOneMadeAfterIt) {
     app.tap("tg_Board");
     app.waitFor("MyStudyGroupBoard/bt_Edit");
     // The post first, on the board, then its comment, below it.
-    for (const auto& [notice, list, isComment, typo, edited] :
-         {std::tuple{QString("StudyGroupGuestMessageModifyNtf"), QString("MyStudyGroupBoard"), false,
-                     QString("Hello owl"), QString("Hello owls")},
-          {"StudyGroupGuestBookCommentModifyNtf", "Popup_UGUI_Comment/sc_Scroller", true, "Nice ow", "Nice owls"}}) {
+    struct Edit {
+        QString notice;
+        QString list;
+        bool isComment;
+        QString typo;
+        QString edited;
+    };
+    for (const Edit& step :
+         {Edit{"StudyGroupGuestMessageModifyNtf", "MyStudyGroupBoard", false, "Hello owl", "Hello owls"},
+          Edit{"StudyGroupGuestBookCommentModifyNtf", "Popup_UGUI_Comment/sc_Scroller", true, "Nice ow",
+               "Nice owls"}}) {
+        const auto& [notice, list, isComment, typo, edited] = step;
         SCOPED_TRACE(notice.toStdString());
         if (isComment) {
             app.tap("MyStudyGroupBoard/tg_Comment");
