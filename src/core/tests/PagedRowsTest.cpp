@@ -154,7 +154,7 @@ TEST(RisingRows, RowsRisingOrTakenOutBetweenPagesLeaveNoRowAfterThemOut) {
                     shown.append(row);
                     ++fresh;
                 }
-            return rows.arrived(int(rowsOfPage.size()), fresh);
+            return rows.arrived(int(rowsOfPage.size()), fresh, int(server.size()));
         };
         load(1);
         for (const int row : test.rising)
@@ -164,7 +164,7 @@ TEST(RisingRows, RowsRisingOrTakenOutBetweenPagesLeaveNoRowAfterThemOut) {
             shown.removeOne(row);
         }
         while (!rows.atEnd() && asked < 20)
-            while (load(rows.next(int(shown.size())))) {
+            while (load(rows.next(int(shown.size()))) && asked < 20) {
             }
         // A risen row shows where a page taken again brings it; every other row shows once.
         QList<int> expected = server;
@@ -176,6 +176,23 @@ TEST(RisingRows, RowsRisingOrTakenOutBetweenPagesLeaveNoRowAfterThemOut) {
         std::ranges::sort(expected);
         EXPECT_EQ(shown, expected) << test.what;
         EXPECT_TRUE(rows.atEnd()) << test.what;
+    }
+}
+
+// A server that hands out its first page whatever page is asked for: the list ends after a few requests, by the
+// server's count where it is honest and by the pages passed over in a row where it is not.
+TEST(RisingRows, AServerThatRepeatsItsPageEndsTheList) {
+    for (const auto [total, mostAsked] : {std::pair{45, 5}, std::pair{1'000'000, 2 + RisingRows::MostPassedOver}}) {
+        RisingRows rows;
+        rows.arrived(RisingRows::Size, RisingRows::Size, total);
+        int asked = 1;
+        while (!rows.atEnd() && asked < 100) {
+            ++asked;
+            EXPECT_EQ(rows.next(RisingRows::Size), asked) << "each page passed over leads to the one after it";
+            rows.arrived(RisingRows::Size, 0, total);
+        }
+        EXPECT_TRUE(rows.atEnd()) << total;
+        EXPECT_EQ(asked, mostAsked) << total;
     }
 }
 

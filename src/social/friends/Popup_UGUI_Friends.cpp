@@ -117,7 +117,7 @@ bool Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page) {
         m_list.add().InitMyFriend(*item);
         ++fresh;
     }
-    return m_rows.arrived(int(page->friendItems->size()), fresh);
+    return m_rows.arrived(int(page->friendItems->size()), fresh, m_friendCount);
 }
 
 /// The friends already held that a page brings again are left out.

@@ -97,7 +97,7 @@ void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends, SortType sort
     m_friends.clear();
     m_friends = friends->friendItems;
     m_rows.restart();
-    m_rows.arrived(int(m_friends.size()), int(m_friends.size()));
+    m_rows.arrived(int(m_friends.size()), int(m_friends.size()), m_total);
     showCount();
     rebuild();
 }
@@ -145,24 +145,25 @@ void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
         return;
     m_isPaging = true;
     const int page = m_rows.next(int(m_friends.size()));
-    Packet::StudyMember::MyFriendReq(page, m_sort, {this, m_pages.latest([this](const MyFriendAckPtr& ack) {
-                                                        m_isPaging = false;
-                                                        if (!ack)
-                                                            return;
-                                                        // A page comes in the list's order: its rows go after
-                                                        // those held, which stay where the learner has them.
-                                                        int fresh = 0;
-                                                        for (const auto& item : *ack->friendItems) {
-                                                            if (m_list.find(item->memberItem->userGUID))
-                                                                continue;
-                                                            m_friends.append(item);
-                                                            addCell(*item);
-                                                            ++fresh;
-                                                        }
-                                                        emit changed();
-                                                        if (m_rows.arrived(int(ack->friendItems->size()), fresh))
-                                                            OnScrolledToEnd();
-                                                    })});
+    Packet::StudyMember::MyFriendReq(page, m_sort,
+                                     {this, m_pages.latest([this](const MyFriendAckPtr& ack) {
+                                          m_isPaging = false;
+                                          if (!ack)
+                                              return;
+                                          // A page comes in the list's order: its rows go after
+                                          // those held, which stay where the learner has them.
+                                          int fresh = 0;
+                                          for (const auto& item : *ack->friendItems) {
+                                              if (m_list.find(item->memberItem->userGUID))
+                                                  continue;
+                                              m_friends.append(item);
+                                              addCell(*item);
+                                              ++fresh;
+                                          }
+                                          emit changed();
+                                          if (m_rows.arrived(int(ack->friendItems->size()), fresh, m_total))
+                                              OnScrolledToEnd();
+                                      })});
 }
 
 void Popup_UGUI_FriendsManage::confirmDeletion(const MemberItemPtr& member) {
