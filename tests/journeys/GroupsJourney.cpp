@@ -617,6 +617,39 @@ TEST_F(Groups, APostOfAnotherMembersBetweenPagesLeavesEachPostOfTheBoardShownOnc
     EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << shown.join(" | ").toStdString();
 }
 
+/// A post written above those shown pushes one of them into the next page, which leaves it out as shown: the board
+/// that deletes then leave empty still asks for its first page again.
+TEST_F(Groups, EveryPostDeletedAfterOnePushedIntoTheNextPageBringsThoseLeft) {
+    found("Owls");
+    const auto write = [&](const QString& message, qint64 written) {
+        db().run(R"(INSERT INTO study_group_posts SELECT randomblob(12), g.id, l.id, ?, ?
+                    FROM study_groups g, learners l WHERE g.name = 'Owls' AND l.guid = ?)",
+                 message, written, MyAccount::UserGUID());
+    };
+    for (int post = 1; post <= 11; ++post)
+        write(QString("Older post %1").arg(post), WallClock::unixSeconds() - 86400 - post * 60);
+    openGroups("JoinedUI");
+    app.tap("tg_Board");
+    const PostList& posts = *Popup_UGUI_Group::Instance()->board()->posts();
+    app.waitUntil([&] { return posts.size() == 10; }, "the first page");
+    write("Written just now", WallClock::unixSeconds());
+    for (int flick = 0; flick < 2; ++flick) {
+        app.drag("MyStudyGroupBoard/sc_Scroller", {0, -1400}, 0.2);
+        app.step(1.5);
+    }
+    app.waitUntil([&] { return posts.size() == 11; }, "the eleventh post, and the tenth once");
+    const int asked = app.server.count("StudyGroupGuestBookListReq");
+    for (int deleted = 1; deleted <= 11; ++deleted) {
+        app.tap("MyStudyGroupBoard/bt_Delete");
+        app.tap("bt_Yes");
+        app.waitUntil([&] { return app.server.count("StudyGroupGuestMessageDeleteNtf") == deleted; },
+                      "the post deleted");
+    }
+    app.waitUntil([&] { return app.server.count("StudyGroupGuestBookListReq") == asked + 1 && posts.size() == 1; },
+                  "the post written meanwhile, from the first page asked for again");
+    EXPECT_EQ(posts.at(0)->record()->message, "Written just now");
+}
+
 TEST_F(Groups, AnEditWhoseFirstTryFailsIsNotPutBackOverTheOneMadeAfterIt) {
     found("Owls");
     const QByteArray post = "group post 1";

@@ -898,6 +898,28 @@ TEST_F(Messages, EveryOwnPostOfAFullPageDeletedBringsTheNextOnesWithoutAScroll) 
     EXPECT_TRUE(app.showsText("My question 11"));
 }
 
+/// A post written above those shown pushes one of them into the next page, which leaves it out as shown: the list
+/// that deletes then leave empty still asks for its first page again.
+TEST_F(Messages, EveryOwnPostDeletedAfterOnePushedIntoTheNextPageBringsThoseLeft) {
+    openElevenOwnPosts();
+    db().run(R"(INSERT INTO card_posts SELECT randomblob(12), l.id, 0, 0, 0, 'My question 0',
+                CAST(strftime('%s', 'now') AS INTEGER) FROM learners l WHERE l.guid = ?)",
+             MyAccount::UserGUID());
+    flickOn(2);
+    QQuickItem* list = app.find("sc_Scrollers");
+    const auto rows = [&] { return list->property("count").toInt(); };
+    app.waitUntil([&] { return rows() == 11; }, "the eleventh post, and the tenth once");
+    const int asked = app.server.count("MyPostListReq");
+    for (int deleted = 1; deleted <= 11; ++deleted) {
+        app.tap("sc_Scrollers/bt_Delete");
+        app.tap("bt_Yes");
+        app.waitUntil([&] { return app.server.count("BoardDeleteNtf") == deleted; }, "the post deleted");
+    }
+    app.waitUntil([&] { return app.server.count("MyPostListReq") == asked + 1 && rows() == 1; },
+                  "the post written meanwhile, from the first page asked for again");
+    EXPECT_TRUE(app.showsText("My question 0"));
+}
+
 /// The own tab was shown before the post, on another tab, with a full first page: it comes again from its top.
 TEST_F(Messages, APostWrittenOnATopicShowsFirstOnTheOwnPostsTabOpenedBeforeWhichThenShowsEveryOlderPostOnce) {
     openElevenOwnPosts();

@@ -78,9 +78,8 @@ void StudyQnAPage::RequestData() {
 
 void StudyQnAPage::LoadData(const ThPacket::Board::BoardListAck& answer) {
     const auto& items = *answer.messageItems;
-    const auto fresh = m_shownIds.fresh(items.sliced(pageArrived(int(items.size()))), [](const PostPtr& post) {
-        return post->boardGUID.isSet() ? std::optional<QByteArray>(*post->boardGUID) : std::nullopt;
-    });
+    const auto fresh = m_shownIds.fresh(items.sliced(pageArrived(int(items.size()))),
+                                        [](const PostPtr& post) { return post->boardGUID.ifSet(); });
     if (!fresh.isEmpty()) {
         beginInsertRows({}, int(m_Datas.size()), int(m_Datas.size() + fresh.size()) - 1);
         for (const auto& post : fresh)
@@ -115,8 +114,8 @@ void StudyQnAPage::remove(const PostPtr& post) {
     m_retiredCells.append(m_cells.takeAt(row)); // its row may still bind to it
     endRemoveRows();
     if (m_Datas.isEmpty())
-        m_shownIds.clear(); // the list starts again from its first page
-    rowRemoved();
+        m_shownIds.clear(); // rowRemoved starts the list again from its first page
+    rowRemoved(m_Datas.isEmpty());
 }
 
 void StudyQnAPage::RefreshData() {

@@ -149,9 +149,8 @@ void Popup_UGUI_Board::RequestData(int tab) {
 
 void Popup_UGUI_Board::LoadData(Pages& pages, const QList<std::shared_ptr<Msg>>& items, BoardType type) {
     const QList<std::shared_ptr<Msg>> added =
-        pages.shownIds.fresh(items.sliced(pages.rows.arrived(int(items.size()))), [](const std::shared_ptr<Msg>& item) {
-            return item->boardGUID.isSet() ? std::optional<QByteArray>(*item->boardGUID) : std::nullopt;
-        });
+        pages.shownIds.fresh(items.sliced(pages.rows.arrived(int(items.size()))),
+                             [](const std::shared_ptr<Msg>& item) { return item->boardGUID.ifSet(); });
     // The first page fills the blank rows where they stand; a later one comes after the rows shown.
     const int first = std::exchange(pages.holdsBlanks, false) ? 0 : pages.posts.size();
     for (qsizetype at = 0; at < added.size(); ++at) {
@@ -182,7 +181,9 @@ void Popup_UGUI_Board::OnDeletePost(const QByteArray& post) {
             const BoardListItem* cell = pages.posts.at(row);
             if (cell->record() && cell->record()->GUID == post) {
                 pages.posts.remove(cell);
-                emptied = pages.rows.removed() || emptied;
+                // A post left out as shown already counts among the rows passed, so the list may empty before they say
+                // so.
+                emptied = pages.rows.removed() || pages.posts.size() == 0 || emptied;
             }
         }
         return emptied;

@@ -194,14 +194,12 @@ void MyStudyGroupBoard::LoadData(const std::shared_ptr<Msg::StudyGroupGuestBookL
         return showAnew(this);
     if (ack) {
         m_isInit = true;
-        const auto fresh =
-            m_shownIds.fresh(ack->items->sliced(m_rows.arrived(int(ack->items->size()))), [](const auto& item) {
-                return item->guessBookGUID.isSet() ? std::optional<QByteArray>(*item->guessBookGUID) : std::nullopt;
-            });
+        const auto fresh = m_shownIds.fresh(ack->items->sliced(m_rows.arrived(int(ack->items->size()))),
+                                            [](const auto& item) { return item->guessBookGUID.ifSet(); });
         for (const auto& item : fresh) {
             BoardListItem& cell = m_posts.add(PostItem::fromStudyGroup(*item, IsLeader));
             cell.OnDelete = {this, [this, &cell] {
-                                 if (m_posts.remove(&cell) && m_rows.removed())
+                                 if (m_posts.remove(&cell) && (m_rows.removed() || m_posts.size() == 0))
                                      RefreshData();
                              }};
         }
