@@ -18,9 +18,6 @@ class Popup_UGUI_Friends : public PopupBaseImpl, public SingletonPopupBase<Popup
     Q_PROPERTY(QString friendCountText MEMBER m_friendCountText NOTIFY changed)
 public:
     using MyFriendAckPtr = std::shared_ptr<ThPacket::StudyMember::MyFriendAck>;
-    /// Friends come this many to a page.
-    static constexpr int PageSize = 10;
-
     /// Asks for the three lists, then opens the popup with them, or fills the open one anew.
     /// `dropped` runs when the list comes only after the learner has gone on, and opens nowhere.
     static void Create(const Callback<>& dropped = {});
