@@ -4,6 +4,7 @@
 #include "collection/study/Popup_UGUI_Study.h"
 #include "content/HTTPDownloader.h"
 #include "core/DataFolder.h"
+#include "core/WallClock.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
@@ -32,6 +33,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -482,6 +484,35 @@ TEST_F(Collection, AMemoDeletedFromTheSecondPageLeavesTheOthersShown) {
     EXPECT_EQ(rows(), 14);
     EXPECT_NEAR(list->property("contentY").toDouble(), scrolled, 300);
     EXPECT_EQ(app.waitForText("MemoListItem10/tmp_Memo"), "memo 4");
+}
+
+/// Another learner's question while the learner pages through a card's questions pushes the last one shown into the
+/// next page, which shows each question once.
+TEST_F(Collection, AQuestionOfAnotherLearnersBetweenPagesLeavesEachQuestionShownOnce) {
+    seed({{Sentences, 3}});
+    const auto ask = [&](const QString& message, qint64 written) {
+        app.server.db().run("INSERT INTO card_posts SELECT randomblob(12), min(learner_id), ?, ?, 2, ?, ? FROM society",
+                            int(BoardType::StudyInCard), Sentences, message, written);
+    };
+    for (int question = 1; question <= 15; ++question)
+        ask(QString("Older question %1").arg(question), WallClock::unixSeconds() - 86400 * 5 - question * 60);
+    openCollection();
+    app.tap("bt_MyCard2/bt_Card");
+    app.tap("bt_Question");
+    QQuickItem* list = app.waitFor("sc_Questions");
+    app.waitUntil([&] { return list->property("count").toInt() == 10; }, "the first page");
+    ask("Asked just now", WallClock::unixSeconds());
+    for (int flick = 0; flick < 4; ++flick) {
+        app.drag("sc_Questions", {0, -1400}, 0.2);
+        app.step(1.5);
+    }
+    StudyQnAPage& questions = *Popup_UGUI_Study::Instance()->questions();
+    const int cell = questions.roleNames().key("cell");
+    QStringList shown;
+    for (int row = 0; row < questions.rowCount(); ++row)
+        shown << questions.data(questions.index(row), cell).value<QObject*>()->property("post").toString();
+    EXPECT_EQ(shown.size(), 17) << "the two seeded and the older ones: " << shown.join(" | ").toStdString();
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << shown.join(" | ").toStdString();
 }
 
 TEST_F(Collection, AQuestionJoinsTheCardsBoardAfterItsPreCheckAndTheDictionaryOpensTheWord) {
