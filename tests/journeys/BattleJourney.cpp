@@ -466,6 +466,27 @@ TEST_F(Battle, TheBackKeyAsksBeforeATrainingIsLeft) {
     EXPECT_EQ(app.server.count("BattleTrainingExitNtf"), 1);
 }
 
+// Until the server has the training, touches are held off, and so is the back key: neither the robot's choice nor
+// the lobby under it goes, leaving a battle begun on the server that nobody plays or leaves.
+TEST_F(Battle, TheBackKeyWaitsWhileATrainingIsBeingStarted) {
+    openLobby();
+    app.tap("bt_PVE");
+    app.waitsForBackgroundWork = false;
+    app.server.inject("BattleTrainingStartNtf", {.times = 1, .answerDelayMs = 60'000});
+    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    app.step(0.5);
+    ASSERT_TRUE(app.isWaiting());
+    app.backAtOnce();
+    app.backAtOnce();
+    app.step(1);
+    EXPECT_TRUE(app.isShown("Popup_UGUI_BattleTraining"));
+    EXPECT_EQ(Engine::scenes().activeSceneName(), "Battle");
+    app.server.heal();
+    app.waitsForBackgroundWork = true;
+    app.waitUntil(questionReady, "the first question");
+    EXPECT_EQ(app.server.count("BattleTrainingExitNtf"), 0);
+}
+
 TEST_F(Battle, TimeUpShowsItselfAndGoesBackToTheLobbyWithoutAResult) {
     openLobby();
     startTraining();

@@ -74,7 +74,10 @@ void AndroidBackButton::press() {
             infos.takeAt(own - infos.begin()).exit();
         return;
     }
-    if (std::ranges::any_of(PopupBaseManager::PopupList(), &PopupBaseImpl::blocksBackKey))
+    // While touches are held off, the game is on its way somewhere (a battle being started, a walk into a room): a
+    // key that closed what it is on its way from would leave it arriving over nothing, or booking what nobody sees.
+    if (!PopupBaseManager::Instance().isInputEnabled() ||
+        std::ranges::any_of(PopupBaseManager::PopupList(), &PopupBaseImpl::blocksBackKey))
         return;
 
     if (!closeInfos().isEmpty())

@@ -279,6 +279,33 @@ TEST_F(Popups, APopupThatBlocksTheBackKeyDoesSoOnlyOnceTheBoxInFrontOfItIsAnswer
     EXPECT_EQ(open(), "Page First");
 }
 
+TEST_F(Popups, TheBackKeyWaitsWhileTouchesAreHeldOffButForABoxThatWaitsInFront) {
+    PopupCreator::CreatePopup<First>()->top()->Init(true, false, true);
+    {
+        const InputBlock block;
+        AndroidBackButton::press();
+        step();
+        EXPECT_EQ(open(), "First");
+
+        Box* reconnect = Box::Create();
+        reconnect->Reconnectiong();
+        AndroidBackButton::press();
+        step();
+        EXPECT_EQ(open(), "First") << "the box that waits is answered";
+        AndroidBackButton::press();
+        step();
+        EXPECT_EQ(open(), "First");
+    }
+    PopupBaseManager::Instance().setEventSystemEnabled(false);
+    AndroidBackButton::press();
+    step();
+    EXPECT_EQ(open(), "First");
+    PopupBaseManager::Instance().setEventSystemEnabled(true);
+    AndroidBackButton::press();
+    step();
+    EXPECT_EQ(open(), "");
+}
+
 TEST_F(Popups, TheirLanguagesGoRound) {
     LanguageInfo info{.origin = LanguageType::Thai};
     for (const auto next : {LanguageType::English, LanguageType::Japanese, LanguageType::Korean, LanguageType::English})
