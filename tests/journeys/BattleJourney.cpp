@@ -18,6 +18,7 @@
 #include "support/Journey.h"
 #include "support/JourneyBattle.h"
 #include "support/JourneyFriends.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyPeer.h"
@@ -485,6 +486,19 @@ TEST_F(Battle, TheBackKeyWaitsWhileATrainingIsBeingStarted) {
     app.waitsForBackgroundWork = true;
     app.waitUntil(questionReady, "the first question");
     EXPECT_EQ(app.server.count("BattleTrainingExitNtf"), 0);
+}
+
+// A lobby whose call keeps failing holds touches off while it is tried again and again; the back key still leaves it.
+TEST_F(Battle, TheBackKeyLeavesALobbyThatTheServerKeepsFailing) {
+    signInAs(app, {.studied = 13});
+    app.server.inject("BattleLobbyEnterReq", {.times = TestServer::Always, .refuses = true});
+    tapRow(app, "bt_Battle");
+    app.waitFor("BattleUILobby/bt_Random");
+    app.waitUntil([&] { return app.server.count("BattleLobbyEnterReq") >= 2; }, "the lobby's call tried again", 15);
+    ASSERT_TRUE(app.isShown("InputBlock"));
+    app.backAtOnce();
+    app.waitForHome();
+    EXPECT_FALSE(app.isShown("BattleUILobby"));
 }
 
 TEST_F(Battle, TimeUpShowsItselfAndGoesBackToTheLobbyWithoutAResult) {

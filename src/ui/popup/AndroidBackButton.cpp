@@ -2,6 +2,7 @@
 
 #include "engine/Device.h"
 #include "engine/Engine.h"
+#include "net/NormalPacket.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -74,9 +75,12 @@ void AndroidBackButton::press() {
             infos.takeAt(own - infos.begin()).exit();
         return;
     }
-    // While touches are held off, the game is on its way somewhere (a battle being started, a walk into a room): a
+    // While touches are held off for a move or an answer on its way (a battle being started, a walk into a room), a
     // key that closed what it is on its way from would leave it arriving over nothing, or booking what nobody sees.
-    if (!PopupBaseManager::Instance().isInputEnabled() ||
+    // But a call that the server keeps failing is tried again for as long as it takes, with touches held off all
+    // the while: then the key is the learner's way out.
+    const bool isRetrying = NormalPacket::Exists() && NormalPacket::Instance().isRetrying();
+    if ((!PopupBaseManager::Instance().isInputEnabled() && !isRetrying) ||
         std::ranges::any_of(PopupBaseManager::PopupList(), &PopupBaseImpl::blocksBackKey))
         return;
 

@@ -28,7 +28,8 @@ public:
     static void RemoveAction(Type type);
     static void ClearCloseInfos();
 
-    /// Runs the top action; with none left, asks whether to quit.
+    /// Runs the top action; with none left, asks whether to quit. While touches are held off it does nothing, but
+    /// for answering a box that waits in front, unless a failed call is being tried again.
     static void press();
 
 private:
