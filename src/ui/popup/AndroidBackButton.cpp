@@ -62,6 +62,11 @@ void AndroidBackButton::ClearCloseInfos() {
     closeInfos().clear();
 }
 
+void AndroidBackButton::RaiseOwnedBy(const QObject* owner) {
+    auto& infos = closeInfos();
+    std::ranges::stable_partition(infos, [owner](const CloseInfo& info) { return info.exit.owner() == owner; });
+}
+
 void AndroidBackButton::press() {
     const QString scene = Engine::scenes().activeSceneName();
     if (BackKeyGuard::get().ignoresBackKey(scene))

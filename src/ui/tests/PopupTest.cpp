@@ -537,6 +537,38 @@ TEST_F(Popups, TheBackKeyRunsTheTopLiveActionOnly) {
     EXPECT_EQ(open(), "First ExamPaper");
 }
 
+// The back key closes what is drawn in front: a popup brought forward comes before those that opened after it, but
+// not before a box that waits, nor does it take what others put on the key, as a screen's way back, with it.
+TEST_F(Popups, ThePopupBroughtToTheFrontIsTheNextThatTheBackKeyCloses) {
+    QString ran;
+    for (const bool underABox : {false, true}) {
+        SCOPED_TRACE(underABox ? "under a box that waits" : "in front");
+        ran.clear();
+        PopupCreator::CreatePopup<First>()->top()->Init(true, false, true);
+        AndroidBackButton::PushCloseInfo({&owner, [&] { ran += "scene "; }});
+        PopupCreator::CreatePopup<Second>()->top()->Init(true, false, true);
+        PopupCreator::CreatePopup<Third>()->top()->Init(true, false, true);
+        Box* reconnect = nullptr;
+        if (underABox) {
+            reconnect = Box::Create();
+            reconnect->Reconnectiong();
+            reconnect->OnYesCallBack = {&owner, [&] { ran += "resent "; }};
+        }
+        PopupCreator::CreatePopup<Second>();
+        ASSERT_EQ(open(), underABox ? "First Third Second Popup_UGUI_MessageBox" : "First Third Second");
+        if (underABox) {
+            AndroidBackButton::press();
+            step();
+        }
+        for (const char* left : {"First Third", "First", "First", ""}) {
+            AndroidBackButton::press();
+            step();
+            EXPECT_EQ(open(), left);
+        }
+        EXPECT_EQ(ran, underABox ? "resent scene " : "scene ");
+    }
+}
+
 TEST_F(Popups, EachWayOutOfAMessageBoxRunsTheRightCallbackOnce) {
     const auto choice = [](Box* box) { box->Init("title", "message", "", Box::Type::Choice, true); };
     const auto confirm = [](Box* box) { box->Init("title", "message", "", Box::Type::Confirm, true); };
