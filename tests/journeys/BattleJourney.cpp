@@ -18,6 +18,7 @@
 #include "support/Journey.h"
 #include "support/JourneyBattle.h"
 #include "support/JourneyFriends.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyPeer.h"
@@ -464,6 +465,40 @@ TEST_F(Battle, TheBackKeyAsksBeforeATrainingIsLeft) {
     app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Yes"));
     app.waitFor("BattleUILobby/bt_Random");
     EXPECT_EQ(app.server.count("BattleTrainingExitNtf"), 1);
+}
+
+// Until the server has the training, touches are held off, and so is the back key: neither the robot's choice nor
+// the lobby under it goes, leaving a battle begun on the server that nobody plays or leaves.
+TEST_F(Battle, TheBackKeyWaitsWhileATrainingIsBeingStarted) {
+    openLobby();
+    app.tap("bt_PVE");
+    app.waitsForBackgroundWork = false;
+    app.server.inject("BattleTrainingStartNtf", {.times = 1, .answerDelayMs = 60'000});
+    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    app.step(0.5);
+    ASSERT_TRUE(app.isWaiting());
+    app.backAtOnce();
+    app.backAtOnce();
+    app.step(1);
+    EXPECT_TRUE(app.isShown("Popup_UGUI_BattleTraining"));
+    EXPECT_EQ(Engine::scenes().activeSceneName(), "Battle");
+    app.server.heal();
+    app.waitsForBackgroundWork = true;
+    app.waitUntil(questionReady, "the first question");
+    EXPECT_EQ(app.server.count("BattleTrainingExitNtf"), 0);
+}
+
+// A lobby whose call keeps failing holds touches off while it is tried again and again; the back key still leaves it.
+TEST_F(Battle, TheBackKeyLeavesALobbyThatTheServerKeepsFailing) {
+    signInAs(app, {.studied = 13});
+    app.server.inject("BattleLobbyEnterReq", {.times = TestServer::Always, .refuses = true});
+    tapRow(app, "bt_Battle");
+    app.waitFor("BattleUILobby/bt_Random");
+    app.waitUntil([&] { return app.server.count("BattleLobbyEnterReq") >= 2; }, "the lobby's call tried again", 15);
+    ASSERT_TRUE(app.isShown("InputBlock"));
+    app.backAtOnce();
+    app.waitForHome();
+    EXPECT_FALSE(app.isShown("BattleUILobby"));
 }
 
 TEST_F(Battle, TimeUpShowsItselfAndGoesBackToTheLobbyWithoutAResult) {

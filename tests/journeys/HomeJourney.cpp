@@ -302,6 +302,21 @@ TEST_F(Home, TheFirstTurnInARoomClosedMeanwhileSaysTheRoomIsGone) {
     })) << "a closed room is no fault of the game's";
 }
 
+// The walk into a room holds touches off, and the back key with them: a quit box asked for on the way would stay
+// under the room's page.
+TEST_F(Home, TheBackKeyWaitsForTheWalkIntoARoom) {
+    app.tap("bt_SendCard");
+    app.step(0.2);
+    ASSERT_TRUE(app.isShown("InputBlock"));
+    app.backAtOnce();
+    app.waitFor("Popup_UGUI_BuildingFriends");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    app.back();
+    app.waitUntilGone("Popup_UGUI_BuildingFriends");
+    EXPECT_TRUE(app.isHomeUsable());
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+}
+
 TEST_F(Home, InputComesBackWhenAHandOverIsCutShort) {
     app.tap("bt_Start");
     app.step(0.2);
