@@ -501,6 +501,14 @@ TEST_F(Battle, ARandomSearchPollsUntilCancelledAndTheIdleLobbyPollsForFriends) {
     EXPECT_EQ(app.server.count("BattleFriendSyncUpdateReq"), 3) << "one every 3 s";
     EXPECT_EQ(app.server.count("BattleLobbySyncUpdateReq"), 0);
 
+    // Away, the lobby asks nothing, so that friends stop seeing the learner there to invite; the return asks at once.
+    Engine::instance().setPaused(true);
+    app.step(9.1);
+    EXPECT_EQ(app.server.count("BattleFriendSyncUpdateReq"), 3);
+    Engine::instance().setPaused(false);
+    app.step(0.1);
+    EXPECT_EQ(app.server.count("BattleFriendSyncUpdateReq"), 4);
+
     app.back();
     app.waitForHome();
 }
