@@ -5,6 +5,7 @@
 
 #include <QEventLoop>
 #include <QScopeGuard>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -123,6 +124,27 @@ TEST(RealTimeClock, MakesFramesOnlyWhenAsked) {
     loop.exec();
     EXPECT_GE(GameClock::now(), 0.3);
     EXPECT_LE(GameClock::frameCount(), 3);
+}
+
+TEST(RealTimeClock, AnimationsMakeNoFramesWhileTheGameIsAway) {
+    Engine engine;
+    QVariantAnimation endless;
+    endless.setStartValue(0);
+    endless.setEndValue(1);
+    endless.setLoopCount(-1);
+    endless.start();
+    const auto framesIn = [](double seconds) {
+        const qint64 before = GameClock::frameCount();
+        QEventLoop loop;
+        after(&loop, seconds, [&] { loop.quit(); });
+        loop.exec();
+        return GameClock::frameCount() - before;
+    };
+    EXPECT_GE(framesIn(0.2), 6) << "in sight, it moves";
+    engine.setPaused(true);
+    EXPECT_LE(framesIn(0.3), 3);
+    engine.setPaused(false);
+    EXPECT_GE(framesIn(0.2), 6) << "and moves again on the return";
 }
 
 TEST_F(Routines, AMadeCountMakesEachPartOnceInOrderAtOnceOrOneAFrame) {
