@@ -212,12 +212,14 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
             m_writer ? *m_writer : db,
             [&](Database& writer) {
                 const qint64 changesBefore = writer.totalChanges();
-                reply = attempt(writer, request, token, work, slowResults, afterCommit);
-                // What counts is a row changed: a statement that could have written but did not need not start here.
+                qint64 marked = 0;
+                reply = attempt(writer, request, token, work, slowResults, afterCommit, false, &marked);
+                // What counts is a row that the operation changed: neither a statement that could have written but did
+                // not, nor the session's mark, which the next request will seldom find due, needs to start here.
                 if (habits) {
                     if (!slowResults.empty())
                         habits->isSlow = true;
-                    habits->writes = writer.totalChanges() > changesBefore && !habits->isSlow;
+                    habits->writes = writer.totalChanges() - marked > changesBefore && !habits->isSlow;
                 }
                 return reply.has_value();
             },
@@ -244,9 +246,10 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
 }
 
 /// A reader that `leavesForDueMark` goes to the writers' turn before its work when its session is due to be marked.
+/// `marked` gets the rows that the session's mark changed.
 std::optional<Service::Reply> Service::attempt(Database& db, const Request& request, const SessionToken& token,
                                                const Work& work, SlowResults& slowResults, AfterCommit& afterCommit,
-                                               bool leavesForDueMark) {
+                                               bool leavesForDueMark, qint64* marked) {
     afterCommit.clear();
     Call call(db, m_router.listeners(), token, {m_contentFolder, request.contentUrl}, &slowResults,
               {request.clientAddress, &m_allowances});
@@ -255,7 +258,10 @@ std::optional<Service::Reply> Service::attempt(Database& db, const Request& requ
     const std::optional<Page> page = work(call);
     if (!page)
         return std::nullopt;
+    const qint64 beforeMark = db.totalChanges();
     call.session.markUsed();
+    if (marked)
+        *marked = db.totalChanges() - beforeMark;
     call.saveLearners();
     afterCommit = call.takeAfterCommit();
     Reply reply{.page = *page};

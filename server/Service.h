@@ -55,7 +55,8 @@ private:
     /// Gives nothing when the work found nothing to answer. `afterCommit` gets what the call left to do after the
     /// commit.
     std::optional<Reply> attempt(Database& db, const Request& request, const SessionToken& token, const Work& work,
-                                 SlowResults& slowResults, AfterCommit& afterCommit, bool leavesForDueMark = false);
+                                 SlowResults& slowResults, AfterCommit& afterCommit, bool leavesForDueMark = false,
+                                 qint64* marked = nullptr);
     /// What an operation has been seen doing.
     struct Habits {
         std::atomic<bool> writes = false;

@@ -10,6 +10,7 @@
 #include "server/Texts.h"
 #include "server/accounts/Items.h"
 #include "tables/BannedWordTable.h"
+#include "tables/UtilAppTables.h"
 
 namespace Server {
 namespace {
@@ -81,11 +82,11 @@ Etc::UserItemListAck itemList(Call& call, const Etc::UserItemListReq&) {
     return {.userItemList = Items::all(call.db, call.me().id)};
 }
 
-/// Other learners see it, so it holds nothing that would not show as text, no space that would make it blank or
-/// look like another's, and no banned word.
+/// Other learners see it, so it holds nothing that would not show as text, no space or blank letter that would make it
+/// blank or look like another's, and no banned word.
 ChangeNickname rename(Call& call, const QString& nickname) {
     if (nickname.size() < ShortestNickname || nickname.size() > LongestNickname || !Texts::isShowable(nickname) ||
-        std::ranges::any_of(nickname, [](QChar unit) { return unit.isSpace(); }) ||
+        std::ranges::any_of(nickname, [](QChar unit) { return unit.isSpace() || CheckUtil::IsBlankLetter(unit); }) ||
         BannedWordTable::IsExistBannedWord(nickname))
         return ChangeNickname::LengthError;
     Learner& me = call.me();

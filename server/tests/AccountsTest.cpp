@@ -490,7 +490,10 @@ TEST_F(Accounts, TextsThatOthersSeeHoldNothingButText) {
     Server::Items::add(server.db(), 1, 10800003, 10);
     for (const QString& name : {QString("Mi") + QChar(0) + "a", QString("Mi\na"), QString("Mi\x07"),
                                 QString("Mi\u202Eaim"), QString("Mi\u200Ba"), QString("Mi\uFEFFa"), QString("   "),
-                                QString("\u3000\u3000"), QString(" Mia"), QString("Mia "), QString("Mi a")}) {
+                                QString("\u3000\u3000"), QString(" Mia"), QString("Mia "), QString("Mi a"),
+                                // Hangul fillers count as letters and show as nothing.
+                                QString("\u3164\u3164"), QString("\u115F\u1160"), QString("\uFFA0\uFFA0\uFFA0"),
+                                QString("민\u3164준"), QString("Mia\uFFA0")}) {
         EXPECT_EQ(*mia.call(User::ChangeNicknameReq{.nickname = name}).result, LengthError) << name.toStdString();
         EXPECT_FALSE(*mia.call(UserInfoCompleteReq{.nickname = name}).success) << name.toStdString();
     }

@@ -1,4 +1,5 @@
 #include "core/DataFolder.h"
+#include "core/WallClock.h"
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
 #include "protocol/User.h"
@@ -14,9 +15,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <future>
+#include <optional>
+
 namespace {
 
 using namespace ThPacket;
+using namespace std::chrono_literals;
 
 TEST(Server, BadRequestsAreRefusedAndChangeNothing) {
     TestServer server;
@@ -123,6 +128,35 @@ TEST(Server, AMailThatAFullDiskRefusesFailsAndLeavesNoCutMail) {
     }();
     EXPECT_EQ(mailed, Server::Status::Failed);
     EXPECT_THAT(QDir(folder.filePath("outbox")).entryList(QDir::Files), testing::IsEmpty());
+}
+
+// A read that found its session due to be marked wrote only the mark: the next read, whose mark is not due, runs beside
+// the writers and does not wait for one that holds the database.
+TEST(Server, AReadThatOnlyMarkedItsSessionStaysBesideTheWriters) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("lumora.db");
+    Server::Service service(path, {});
+    WallClock::set(QDateTime(QDate(2026, 5, 4), QTime(12, 0), Qt::UTC));
+    QByteArray token;
+    const auto post = [&]<class Req>(const Req& request) {
+        const auto reply =
+            service.answer({{.path = TestServer::pathOf(Req::operation), .body = serialize(request)}, true, token, {}});
+        token = reply.sessionToken.value_or(token);
+        return reply.status;
+    };
+    post(Login::AuthenticationReq{.deviceID = "device", .loginType = LoginType::Guest});
+    ASSERT_EQ(post(Etc::UserItemListReq{}), Server::Status::Ok);
+    WallClock::advance(61);
+    ASSERT_EQ(post(Etc::UserItemListReq{}), Server::Status::Ok) << "the mark due";
+
+    Server::Database other(path);
+    std::optional<Server::Transaction> writing(std::in_place, other);
+    auto read = std::async(std::launch::async, [&] { return post(Etc::UserItemListReq{}); });
+    const bool isAnsweredMeanwhile = read.wait_for(3s) == std::future_status::ready;
+    writing.reset();
+    EXPECT_EQ(read.get(), Server::Status::Ok);
+    EXPECT_TRUE(isAnsweredMeanwhile) << "the read waited for the writers";
+    WallClock::set(QDateTime::currentDateTimeUtc());
 }
 
 TEST(Server, NamesTheDataFolderThatItCannotCreate) {

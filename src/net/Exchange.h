@@ -27,6 +27,9 @@ struct Exchange {
     /// that they may have lost the right to make: that refusal comes here, for the screen to say so, instead of the box
     /// that closes the game. Other failures go as they would without it.
     std::function<void()> forbidden;
+    /// For a call sent with the busy sign whose screen must take no touch until it is answered, as a friend room's
+    /// check: each time it goes again after a failure, the busy sign is up again while it is on the way.
+    bool busyOnRetry = false;
 
     /// Whether `response` is a refusal that `forbidden` is there for.
     bool isForbiddenHere(const HttpResponse& response) const { return forbidden && response.isForbidden(); }

@@ -232,6 +232,7 @@ Routine NormalPacket::retryAll() {
         qWarning() << "retryPacketQueue.Count -" << m_retryPacketQueue.size();
         const Waiting next = m_retryPacketQueue.front();
         m_retryPacketQueue.pop_front();
+        emit resending(next.exchange);
         sendAsync(next.exchange, next.order);
     }
 }

@@ -48,6 +48,8 @@ signals:
     void settled(const QByteArray& requestId);
     /// An asynchronous call has come back from the server, answered or not.
     void ended();
+    /// An asynchronous call that failed is being sent again from the retry queue.
+    void resending(const Exchange& exchange);
 
 private:
     struct RecvAsyncPacket {

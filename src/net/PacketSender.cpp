@@ -26,10 +26,17 @@ public:
             m_IsWaitForPacket = false;
             m_awaited.remove(requestId);
         });
+        connect(&NormalPacket::Instance(), &NormalPacket::resending, this, [this](const Exchange& exchange) {
+            if (!exchange.busyOnRetry)
+                return;
+            m_awaited.insert(exchange.requestId);
+            spinWhileWaiting();
+        });
     }
 
-    void sendAsync(const Exchange& exchange) {
+    void sendAsync(Exchange exchange) {
         const bool showsSpinner = std::exchange(spinner, true);
+        exchange.busyOnRetry = exchange.busyOnRetry && showsSpinner;
         // Offline no answer ever comes to take the spinner away.
         if (exchange.ack && AppConfig::Instance().ConnectType != PacketConst::ConnectType::NotConnect) {
             m_IsWaitForPacket = true;

@@ -50,6 +50,16 @@ void SendAsync(Ntf notice) {
     detail::sendAsync(detail::exchangeOf(std::move(notice), Callback<>()));
 }
 
+/// Like SendAsync(), for a call whose answer takes the learner on, as a friend room's check: a tap meanwhile would go
+/// on from a screen that the answer clears. With the spinner, it holds the screen also while it goes again after a
+/// failure; between the tries touches pass, so that a server that stays down does not hold the screen for ever.
+template <class Req, class Ack>
+void SendAsyncHolding(Req req, Answer<Ack> success) {
+    Exchange exchange = detail::exchangeOf(std::move(req), std::move(success));
+    exchange.busyOnRetry = true;
+    detail::sendAsync(exchange);
+}
+
 /// Does not block, for a call that grants something and whose screen has its own way on where no answer comes. A call
 /// that fails, on the way or by the server's error status, is sent again as the same request, under the same key, so
 /// that the server books it once; when it has failed that often, `failed` runs with a callback that sends it once
@@ -60,10 +70,15 @@ void SendAsyncOrFail(Req req, Answer<Ack> success, Callback<Callback<>> failed) 
     detail::sendAsyncOrFail(detail::exchangeOf(std::move(req), std::move(success)), std::move(failed));
 }
 
-/// Does not block; `success` runs once the server has taken the notice.
+/// Does not block; `success` runs once the server has taken the notice. `forbidden` is for a notice that the learner
+/// may have lost the right to send, as on another device: that refusal runs it, unless a sign-out came before it, in
+/// place of the box that closes the game.
 template <class Ntf>
-void SendAsync(Ntf notice, Callback<> success) {
-    detail::sendAsync(detail::exchangeOf(std::move(notice), std::move(success)));
+void SendAsync(Ntf notice, Callback<> success, Callback<> forbidden = {}) {
+    Exchange exchange = detail::exchangeOf(std::move(notice), std::move(success));
+    if (forbidden)
+        exchange.forbidden = std::move(forbidden);
+    detail::sendAsync(exchange);
 }
 
 /// Does not block, for a notice that sets something which the learner may set again at once, as a switch. `subject`

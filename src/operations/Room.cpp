@@ -24,7 +24,7 @@ void CheckCreateRoomReq(const QByteArray& userGUID, ContentsType contentsType,
                         const Answer<Msg::CheckCreateRoomAck>& callback) {
     if (contentsType == ContentsType::None)
         contentsType = MyAccount::CurrentContentsType();
-    SendAsync(Msg::CheckCreateRoomReq{.userGUID = userGUID, .contentsType = contentsType}, callback);
+    SendAsyncHolding(Msg::CheckCreateRoomReq{.userGUID = userGUID, .contentsType = contentsType}, callback);
 }
 
 void CreateRoomReq(const QByteArray& userGUID, const Answer<Msg::CreateRoomAck>& callback) {

@@ -197,19 +197,19 @@ void StudyGroupAdminMemberReq(const Answer<Msg::StudyGroupAdminMemberAck>& callb
     SendAsync(Msg::StudyGroupAdminMemberReq{}, callback);
 }
 
-void StudyGroupIntromissionNtf(bool accept, const QByteArray& memberGUID) {
+void StudyGroupIntromissionNtf(bool accept, const QByteArray& memberGUID, const Callback<>& forbidden) {
     SetSpinner(false);
-    SendAsync(Msg::StudyGroupIntromissionNtf{.accept = accept, .memberGUID = memberGUID});
+    SendAsync(Msg::StudyGroupIntromissionNtf{.accept = accept, .memberGUID = memberGUID}, {}, forbidden);
 }
 
-void StudyGroupExpelNtf(const QByteArray& memberGUID) {
+void StudyGroupExpelNtf(const QByteArray& memberGUID, const Callback<>& forbidden) {
     SetSpinner(false);
-    SendAsync(Msg::StudyGroupExpelNtf{.memberGUID = memberGUID});
+    SendAsync(Msg::StudyGroupExpelNtf{.memberGUID = memberGUID}, {}, forbidden);
 }
 
-void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID) {
+void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID, const Callback<>& forbidden) {
     SetSpinner(false);
-    SendAsync(Msg::StudyGroupLeaderDelegateNtf{.memberGUID = memberGUID});
+    SendAsync(Msg::StudyGroupLeaderDelegateNtf{.memberGUID = memberGUID}, {}, forbidden);
 }
 
 void StudyGroupChangeReviewOptionNtf(bool review, const Callback<>& taken, const Callback<>& forbidden) {
@@ -242,9 +242,9 @@ void ChangeGroupNameReq(const QString& groupName, const Answer<Msg::ChangeGroupN
     SendAsync(Msg::ChangeGroupNameReq{.name = groupName}, callback);
 }
 
-void ExpandGroupMemberNtf() {
+void ExpandGroupMemberNtf(const Callback<>& forbidden) {
     SetSpinner(false);
-    SendAsync(Msg::ExpandGroupMemberNtf{});
+    SendAsync(Msg::ExpandGroupMemberNtf{}, {}, forbidden);
 }
 
 } // namespace Packet::StudyGroup

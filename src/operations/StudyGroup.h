@@ -42,9 +42,10 @@ void EditStudyGroupNoticeMessageNtf(const QString& message, const Callback<>& ta
                                     const Callback<>& forbidden = {});
 void StudyGroupJoinMemberReq(const Answer<Msg::StudyGroupJoinMemberAck>& callback);
 void StudyGroupAdminMemberReq(const Answer<Msg::StudyGroupAdminMemberAck>& callback);
-void StudyGroupIntromissionNtf(bool accept, const QByteArray& memberGUID);
-void StudyGroupExpelNtf(const QByteArray& memberGUID);
-void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID);
+/// The leader's work on the members: `forbidden` runs once the server has refused it, from one who leads no more.
+void StudyGroupIntromissionNtf(bool accept, const QByteArray& memberGUID, const Callback<>& forbidden = {});
+void StudyGroupExpelNtf(const QByteArray& memberGUID, const Callback<>& forbidden = {});
+void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID, const Callback<>& forbidden = {});
 void StudyGroupChangeReviewOptionNtf(bool review, const Callback<>& taken = {}, const Callback<>& forbidden = {});
 /// `taken` runs once the server has taken the mark; `forbidden` once it has refused it, from one who leads no more.
 void StudyGroupMarkUploadNtf(const QByteArray& mark, const Callback<>& taken = {}, const Callback<>& forbidden = {});
@@ -52,6 +53,7 @@ void StudyGroupDeleteReq(const Answer<Msg::StudyGroupDeleteAck>& callback);
 void StudyGroupGuestBookLikeUpdateNtf(const QByteArray& guid, bool isLike);
 void ExistGroupNameReq(const QString& groupName, const Answer<Msg::ExistGroupNameAck>& callback);
 void ChangeGroupNameReq(const QString& groupName, const Answer<Msg::ChangeGroupNameAck>& callback);
-void ExpandGroupMemberNtf();
+/// `forbidden` runs once the server has refused it, from one who leads no more.
+void ExpandGroupMemberNtf(const Callback<>& forbidden = {});
 
 } // namespace Packet::StudyGroup

@@ -48,10 +48,17 @@ QString UtilString::GenerateWrongAnswerColorfulString(const Card& card, AnswerLe
     return GenerateWrongAnswerColorfulString(chunks, userAnswers, wrongColorString);
 }
 
+bool CheckUtil::IsBlankLetter(QChar character) {
+    const char16_t unit = character.unicode();
+    return unit == u'\u115F' || unit == u'\u1160' || unit == u'\u3164' || unit == u'\uFFA0';
+}
+
 bool CheckUtil::IsValidNickname(const QString& nickname) {
     constexpr qsizetype Shortest = 2;
     constexpr qsizetype Longest = 10;
     if (nickname.size() < Shortest || nickname.size() > Longest || BannedWordTable::IsExistBannedWord(nickname))
         return false;
-    return std::ranges::all_of(nickname, [](QChar character) { return character.isLetter() || character.isDigit(); });
+    return std::ranges::all_of(nickname, [](QChar character) {
+        return (character.isLetter() || character.isDigit()) && !IsBlankLetter(character);
+    });
 }

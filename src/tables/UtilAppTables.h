@@ -30,7 +30,10 @@ QString GenerateWrongAnswerColorfulString(const Card& card, AnswerLevel answerLe
 
 namespace CheckUtil {
 
-/// Two to ten letters or digits, and no banned word.
+/// A Hangul filler, which counts as a letter and shows as nothing.
+bool IsBlankLetter(QChar character);
+
+/// Two to ten letters or digits, none of them blank, and no banned word.
 bool IsValidNickname(const QString& nickname);
 
 } // namespace CheckUtil

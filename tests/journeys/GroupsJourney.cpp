@@ -3,6 +3,7 @@
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
 #include "engine/UtilPlayerPrefs.h"
+#include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "profile/PhotoRegisterController.h"
 #include "protocol/Login.h"
@@ -16,6 +17,7 @@
 #include "support/JourneyInterruptions.h"
 #include "support/TestServer.h"
 #include "tables/CommonConfigTable.h"
+#include "tables/ItemTable.h"
 #include "tables/StringTable.h"
 
 #include <QImage>
@@ -108,6 +110,8 @@ protected:
     }
 
     QQuickItem* portraitOf(const QString& name) { return JourneyFriends::portraitOf(app, name); }
+
+    void refusedOnARow(const QString& button);
 
     /// Answers the box on top with Yes.
     void agree() {
@@ -215,6 +219,134 @@ TEST_F(Groups, ReviewingRequestsSetByALeaderWhoHandedTheGroupOnElsewhereSaysSoAn
     EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the box that closes the game";
     EXPECT_FALSE(Popup_UGUI_GroupManage::Instance()->review()) << "the toggle shows what the server kept";
     EXPECT_EQ(db().value<int>("SELECT review FROM study_groups WHERE name = 'Owls'"), 0);
+}
+
+/// Ben is a member of Owls and Ana asks to join. The learner opens the console, hands Owls on elsewhere, and taps
+/// `button` on a row: the refusal is said, and the member's row and the count go back to what the server kept, and the
+/// console goes.
+void Groups::refusedOnARow(const QString& button) {
+    found("Owls");
+    const QByteArray owls = groupNamed("Owls");
+    TestClient ben = TestClient::guest(app.server, "ben");
+    ben.call(StudyGroupJoinReq{.groupGUID = owls});
+    db().run("UPDATE study_groups SET review = 1 WHERE guid = ?", owls);
+    TestClient ana = TestClient::guest(app.server, "ana");
+    ana.call(StudyGroupJoinReq{.groupGUID = owls});
+    const auto members = [&] {
+        return *db().value<int>(
+            "SELECT count(*) FROM study_group_members WHERE group_id = (SELECT id FROM study_groups WHERE guid = ?)",
+            owls);
+    };
+    const auto requests = [&] {
+        return *db().value<int>(
+            "SELECT count(*) FROM study_group_requests WHERE group_id = (SELECT id FROM study_groups WHERE guid = ?)",
+            owls);
+    };
+    openGroups("JoinedUI");
+    app.tap("bt_Manage");
+    const QString row = "Popup_UGUI_GroupManage/" + button;
+    app.waitUntil([&] { return app.canTap(row); }, "the row");
+    handOwlsOnElsewhere();
+    const int kept = members();
+    const int waiting = requests();
+    app.tap(row);
+    if (button == "bt_Ban")
+        agree();
+    app.waitUntil([&] { return app.showsText("You no longer lead the group."); }, "the refusal");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the box that closes the game";
+    app.waitUntilGone("Popup_UGUI_GroupManage");
+    app.waitUntil([&] { return !app.isShown("Popup_UGUI_Group/bt_Manage"); }, "the leader's tools gone");
+    const QString count = QString("%1/10").arg(kept);
+    app.waitUntil([&] { return Popup_UGUI_Group::Instance()->main()->property("memberCount").toString() == count; },
+                  "the count that the server kept");
+    app.screenshot("GroupLeadLost_" + button);
+    EXPECT_EQ(members(), kept);
+    EXPECT_EQ(requests(), waiting);
+}
+
+TEST_F(Groups, AdmittingByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndShowsWhatTheServerKept) {
+    refusedOnARow("bt_Yes");
+}
+
+TEST_F(Groups, ExpellingByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndShowsWhatTheServerKept) {
+    refusedOnARow("bt_Ban");
+}
+
+/// Handed on there, the group is the other leader's: this phone's handing on is refused and says so.
+TEST_F(Groups, HandingOnByALeaderWhoHandedTheGroupOnElsewhereSaysSo) {
+    found("Owls");
+    TestClient ben = TestClient::guest(app.server, "ben");
+    ben.call(StudyGroupJoinReq{.groupGUID = groupNamed("Owls")});
+    openGroups("JoinedUI");
+    app.tap("bt_Manage");
+    app.waitUntil([&] { return app.canTap("Popup_UGUI_GroupManage/bt_Delegate"); }, "ben's row");
+    handOwlsOnElsewhere();
+    const qint64 leader = *db().value<qint64>("SELECT leader_id FROM study_groups WHERE name = 'Owls'");
+    app.tap("Popup_UGUI_GroupManage/bt_Delegate");
+    agree();
+    app.waitUntil([&] { return app.showsText("You no longer lead the group."); }, "the refusal");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the box that closes the game";
+    EXPECT_EQ(db().value<qint64>("SELECT leader_id FROM study_groups WHERE name = 'Owls'"), leader);
+    openGroups("JoinedUI");
+    EXPECT_FALSE(app.isShown("bt_Manage"));
+}
+
+/// Places added by one who leads no more are refused: the item that they would cost stays the learner's.
+TEST_F(Groups, PlacesAddedByALeaderWhoHandedTheGroupOnElsewhereSaySoAndKeepTheItem) {
+    const int item = ItemTable::GetItems(ItemCategory::Etc, ItemKind::ExpandGroupMember).first()->Index;
+    db().run("INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners WHERE guid = ?", item,
+             MyAccount::UserGUID());
+    foundOwlsAndManageThem();
+    ASSERT_EQ(MyAccount::ItemUtil::GetItemCount(item), 1);
+    handOwlsOnElsewhere();
+    app.tap("bt_ExpansionMember");
+    agree();
+    app.waitUntil([&] { return app.showsText("You no longer lead the group."); }, "the refusal");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the box that closes the game";
+    EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(item), 1);
+    EXPECT_EQ(db().value<int>("SELECT count FROM items WHERE item_index = ? AND learner_id = (SELECT id FROM learners "
+                              "WHERE guid = ?)",
+                              item, MyAccount::UserGUID()),
+              1);
+    EXPECT_EQ(db().value<int>("SELECT extensions FROM study_groups WHERE name = 'Owls'"), 0);
+}
+
+/// The ranking, or the management, asked for again before the first answer has come, opens once.
+TEST_F(Groups, TheRankingOrTheManagementTappedTwiceAtOnceIsAskedForOnce) {
+    const struct {
+        const char* view;
+        const char* button;
+        const char* asks;
+        const char* opens;
+    } screens[] = {{"BeforeJoinUI", "bt_GroupRanking", "StudyGroupRankingReq", "Popup_UGUI_GroupRank"},
+                   {"JoinedUI", "bt_Manage", "StudyGroupAdminInfoReq", "Popup_UGUI_GroupManage"}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.button);
+        if (QString(screen.view) == "JoinedUI")
+            found("Owls");
+        openGroups(screen.view);
+        app.whileHeld(
+            screen.asks,
+            [&] {
+                tapTwice(app, screen.button);
+                app.step(0.5);
+            },
+            JourneyDriver::Held::Answer);
+        app.waitFor(screen.opens);
+        app.step(1);
+        EXPECT_EQ(app.server.count(screen.asks), 1);
+        app.screenshot(QString("GroupAskedOnce_") + screen.button);
+        app.back();
+        app.waitUntilGone(screen.opens);
+        // Answered, the ask lets go: the same popup opens it again.
+        app.tap(screen.button);
+        app.waitFor(screen.opens);
+        EXPECT_EQ(app.server.count(screen.asks), 2);
+        app.back();
+        app.waitUntilGone(screen.opens);
+        app.back();
+        app.waitUntilGone("Popup_UGUI_Group");
+    }
 }
 
 // The notice and the introduction go back to what the group kept, each in its turn.

@@ -121,10 +121,11 @@ TEST_F(LateScreens, TheWeeksReportCardDoesNotOpenOverALessonEnteredBeforeItsAnsw
         });
     EXPECT_FALSE(app.isShown("Popup_UGUI_ReportCard")) << "opened over the lesson";
     app.screenshot("LateReportCardInLesson");
-    // The card is asked for again at the next arrival, and comes then.
+    // The card is asked for again at the next arrival, and comes then; the new week has been told already.
     playToResult(app);
     returnHome(app);
     app.waitFor("Popup_UGUI_ReportCard");
+    EXPECT_FALSE(app.showsText("A new week has begun!")) << "told again";
     app.screenshot("LateReportCardAtHome");
 }
 

@@ -110,6 +110,9 @@ TEST_F(MyProfile, OneRenameItemBuysOneFreeNicknameAndTheGameStartsAgainUnderIt) 
     typeName("shit", "Not allowed: shit");
     EXPECT_FALSE(app.canTap("bt_Item"));
     typeName("Mina 7", "Use letters and digits only.");
+    typeName("\u3164\u3164", "Use letters and digits only."); // letters that show as nothing
+    app.screenshot("ChangeNameBlank");
+    EXPECT_FALSE(app.canTap("bt_Item"));
     typeName("Mina7", "That nickname is free!");
     app.screenshot("ChangeName");
     EXPECT_EQ(itemsOnServer(RenameItem), 1) << "checking spends nothing";

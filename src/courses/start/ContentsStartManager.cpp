@@ -102,7 +102,7 @@ void startStudy(const CreateRoomInfo& room, ContentsType myContentsType) {
 
 void ContentsStartManager::Start(const QByteArray& userGUID, ContentsType myContentsType, ContentsType userContentsType,
                                  const Callback<bool>& callback) {
-    // The check goes again while it fails, and touches reach the game meanwhile: its answer may come once the
+    // The check goes again while it fails, and touches reach the game between its tries: its answer may come once the
     // learner is in a lesson, or has signed out. CheckRoom then answers false, so that nothing is cleared, no room is
     // made and the caller hears that none was.
     const auto onAnswer = [=](bool started) {

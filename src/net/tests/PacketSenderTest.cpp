@@ -136,6 +136,36 @@ TEST_F(Sending, TheSpinnerStaysWhileACallThatAskedForItWaits) {
     EXPECT_FALSE(feedback.spins);
 }
 
+/// A call that holds its screen puts the spinner up again while its retry is on the way, though not between the tries;
+/// a plain call's retry goes without it.
+TEST_F(Sending, ACallThatHoldsItsScreenSpinsAgainWhileItsRetryIsOnTheWay) {
+    signIn();
+    waitsForBackgroundWork = false;
+    speedLimit = 1;
+    for (const bool holds : {false, true}) {
+        SCOPED_TRACE(holds ? "holding" : "plain");
+        answers.clear();
+        const int sent = server.count("CheckDeviceIDReq");
+        server.inject("CheckDeviceIDReq", {.cutsOff = true});
+        if (holds)
+            PacketSender::SendAsyncHolding(CheckDeviceIDReq{}, note());
+        else
+            PacketSender::SendAsync(CheckDeviceIDReq{}, note());
+        ASSERT_TRUE(stepUntil([&] { return feedback.failures == (holds ? 2 : 1); }));
+        step(0.1);
+        EXPECT_FALSE(feedback.spins) << "touches pass between the tries";
+
+        server.inject("CheckDeviceIDReq", {.delayMs = 60'000});
+        ASSERT_TRUE(stepUntil([&] { return server.count("CheckDeviceIDReq") == sent + 2; }));
+        step(1);
+        EXPECT_EQ(feedback.spins, holds) << "while the retry is on the way";
+        server.heal();
+        ASSERT_TRUE(stepUntil([&] { return answers.size() == 1; }));
+        step(0.1);
+        EXPECT_FALSE(feedback.spins);
+    }
+}
+
 TEST_F(Sending, AnOperatorWaitsForOneRetryOnlyAndAFailedLogIsDropped) {
     server.inject("/", {.times = 3, .cutsOff = true});
     PacketSender::SendAsync(CheckDeviceIDReq{}, note());

@@ -43,7 +43,7 @@ QString sentMessage(const QString& text) {
 
 // The main tab.
 
-MyStudyGroupMain::MyStudyGroupMain(PopupBaseImpl* screen) : QObject(screen), m_screen(screen) {}
+MyStudyGroupMain::MyStudyGroupMain(PopupBaseImpl* screen) : QObject(screen) {}
 
 void MyStudyGroupMain::setLeader(bool isLeader) {
     m_isLeader = isLeader;
@@ -126,7 +126,8 @@ void MyStudyGroupMain::sendMessage(const QString& text, QString MyStudyGroupMain
 }
 
 void MyStudyGroupMain::OnClickManage() {
-    Popup_UGUI_GroupManage::Create(m_screen);
+    if (auto* popup = qobject_cast<Popup_UGUI_Group*>(parent()))
+        popup->AskOver(&Popup_UGUI_GroupManage::Create);
 }
 
 void MyStudyGroupMain::OnClickLeave() {
@@ -333,6 +334,12 @@ void Popup_UGUI_Group::ShowAnew() {
     Create();
 }
 
+void Popup_UGUI_Group::LeadLost() {
+    Popup_ToastMessage::showString("studygroup_not_leader");
+    if (Instance())
+        ShowAnew();
+}
+
 Popup_UGUI_Group::Popup_UGUI_Group() : m_joined(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined)) {}
 
 void Popup_UGUI_Group::InitInstance() {
@@ -346,6 +353,10 @@ QString Popup_UGUI_Group::countText(const MyStudyGroupInfoPtr& info) {
 }
 
 void Popup_UGUI_Group::Init(bool joinedStudyGroup, const std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>& pendingInfo) {
+    // Shown anew, it takes a tap again though an ask never settled: a call that failed while the same one waited to be
+    // sent again is not tried again, and no answer to it ever comes.
+    m_askingOver = false;
+    ++m_asks;
     if (m_joined && !joinedStudyGroup) { // out of the group while the popup showed it
         MyAccount::SetStudyGroupName({});
         m_board.Forget();
@@ -413,7 +424,17 @@ void Popup_UGUI_Group::OnClickCreate() {
 }
 
 void Popup_UGUI_Group::OnClickRanking() {
-    Popup_UGUI_GroupRank::Create(this);
+    AskOver(&Popup_UGUI_GroupRank::Create);
+}
+
+void Popup_UGUI_Group::AskOver(void (*create)(const PopupBaseImpl* from, const Callback<>& settled)) {
+    if (m_askingOver)
+        return;
+    m_askingOver = true;
+    create(this, {this, [this, ask = m_asks] {
+                      if (ask == m_asks)
+                          m_askingOver = false;
+                  }});
 }
 
 /// A withdrawn request shows the recommended groups again as they came, without asking for them anew.

@@ -63,7 +63,6 @@ private:
     void sendMessage(const QString& text, QString MyStudyGroupMain::* shown, QString MyStudyGroupMain::* held,
                      MessageSender send);
 
-    const PopupBaseImpl* m_screen;
     Portrait m_portrait{this};
     QString m_groupName;
     QString m_leaderName;
@@ -202,6 +201,9 @@ public:
     /// Fills the open popup anew from the learner's state, as the server answered one of its tabs for a group that
     /// the learner is no longer in, or no longer leads.
     static void ShowAnew();
+    /// The server refused what the learner did as the group's leader, as they handed it on from another device: they
+    /// hear so, and the open popup shows the group as the member that they are now, as the server holds it.
+    static void LeadLost();
 
     void Init(bool joinedStudyGroup,
               const std::shared_ptr<ThPacket::StudyGroup::JoinWaitStudyGroupInfoAck>& pendingInfo);
@@ -214,6 +216,11 @@ public:
     Q_INVOKABLE void OnClickCreate();
     Q_INVOKABLE void OnClickRanking();
     Q_INVOKABLE void OnClickCancel();
+
+    /// Opens the ranking or the management over the popup once the server has answered. Another ask while one is on
+    /// its way, by a quick second tap or by the other button, does nothing: it would fill that popup again or open
+    /// the other over it.
+    void AskOver(void (*create)(const PopupBaseImpl* from, const Callback<>& settled));
 
     /// Writes the member count anew, here and in the management popup.
     void RefreshCount();
@@ -240,6 +247,9 @@ private:
     void OnDestroy() override;
 
     bool m_joined = false;
+    bool m_askingOver = false;
+    /// Counts the times it was shown: an ask made before the last one no longer holds the buttons.
+    int m_asks = 0;
     TabType m_tab = TabType::Main;
     bool m_showsPending = false;
     QString m_pendingGroupName;

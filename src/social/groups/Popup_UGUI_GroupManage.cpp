@@ -46,6 +46,12 @@ Popup_UGUI_MessageBox* ask(const QString& message, const QString& description = 
     return box;
 }
 
+/// For what the leader does here, who may have handed the group on from another device meanwhile: that refusal says so,
+/// and the group shows again as the server holds it, without the console. It may come once the console has closed.
+Callback<> leadLost() {
+    return Callback<>::permanent(&Popup_UGUI_Group::LeadLost);
+}
+
 QString nicknameOf(const MemberItemPtr& member) {
     return member ? QString(member->nickname) : QString();
 }
@@ -55,19 +61,22 @@ QString nicknameOf(const MemberItemPtr& member) {
 /// A learner who has handed the group over on another device is answered as one who leads none: the group's popup
 /// shows them as the member that they are now. No busy sign holds `from` while it asks: once the learner has gone on
 /// from it, the answers open nothing.
-void Popup_UGUI_GroupManage::Create(const PopupBaseImpl* from) {
-    StudyGroupAdminInfoReq(Callback<InfoPtr>::permanent([asked = AskedFrom(from)](const InfoPtr& info) {
-        if (!info || asked.isLeft())
-            return;
-        if (!info->reviewOption.isSet()) {
-            Popup_UGUI_Group::ShowAnew();
+void Popup_UGUI_GroupManage::Create(const PopupBaseImpl* from, const Callback<>& settled) {
+    StudyGroupAdminInfoReq(Callback<InfoPtr>::permanent([asked = AskedFrom(from), settled](const InfoPtr& info) {
+        if (!info || asked.isLeft() || !info->reviewOption.isSet()) {
+            settled();
+            if (info && !asked.isLeft())
+                Popup_UGUI_Group::ShowAnew();
             return;
         }
-        StudyGroupJoinMemberReq(Callback<RequestsPtr>::permanent([info, asked](const RequestsPtr& requests) {
-            if (!requests || asked.isLeft())
+        StudyGroupJoinMemberReq(Callback<RequestsPtr>::permanent([info, asked, settled](const RequestsPtr& requests) {
+            if (!requests || asked.isLeft()) {
+                settled();
                 return;
+            }
             StudyGroupAdminMemberReq(
-                Callback<MembersPtr>::permanent([info, requests, asked](const MembersPtr& members) {
+                Callback<MembersPtr>::permanent([info, requests, asked, settled](const MembersPtr& members) {
+                    settled();
                     if (!members || asked.isLeft())
                         return;
                     if (!members->memberItems.isSet())
@@ -139,12 +148,12 @@ void Popup_UGUI_GroupManage::addRequest(const MemberItemPtr& member) {
                                                                 Popup_UGUI_MessageBox::Type::Confirm);
                           return;
                       }
-                      StudyGroupIntromissionNtf(true, guid);
+                      StudyGroupIntromissionNtf(true, guid, leadLost());
                       m_list.remove(&cell);
                       changeMemberCount(+1);
                   }};
     cell.onNo = {this, [this, &cell, guid] {
-                     StudyGroupIntromissionNtf(false, guid);
+                     StudyGroupIntromissionNtf(false, guid, leadLost());
                      m_list.remove(&cell);
                  }};
 }
@@ -158,7 +167,7 @@ void Popup_UGUI_GroupManage::addMember(const StudyGroupMemberItem& item) {
         this, [this, &cell, member, guid] {
             ask(format(StringTable::GetString("noti_23037"), escapeMarkup(nicknameOf(member))))->OnYesCallBack = {
                 this, [this, &cell, guid] {
-                    StudyGroupExpelNtf(guid);
+                    StudyGroupExpelNtf(guid, leadLost());
                     m_list.remove(&cell);
                     changeMemberCount(-1);
                 }};
@@ -167,7 +176,7 @@ void Popup_UGUI_GroupManage::addMember(const StudyGroupMemberItem& item) {
                            ask(format(StringTable::GetString("noti_23038"), escapeMarkup(nicknameOf(member))),
                                StringTable::GetString("studygroup_delegate_notice"))
                                ->OnYesCallBack = {this, [guid] {
-                                                      StudyGroupLeaderDelegateNtf(guid);
+                                                      StudyGroupLeaderDelegateNtf(guid, leadLost());
                                                       PopupBaseManager::ClearAll();
                                                   }};
                        }};
@@ -294,8 +303,14 @@ void Popup_UGUI_GroupManage::OnClickExtensionMemberCount() {
 }
 
 void Popup_UGUI_GroupManage::RequestExtensionMember() {
-    MyAccount::ItemUtil::UseItem(extensionItem());
-    ExpandGroupMemberNtf();
+    const int item = extensionItem();
+    const bool spent = MyAccount::ItemUtil::UseItem(item);
+    // Refused, the item was not spent: the one taken here comes back, and none that was never taken.
+    ExpandGroupMemberNtf(Callback<>::permanent([item, spent] {
+        if (spent)
+            MyAccount::ItemUtil::AddItem(item, 1);
+        Popup_UGUI_Group::LeadLost();
+    }));
     PopupBaseManager::ClearAll();
 }
 

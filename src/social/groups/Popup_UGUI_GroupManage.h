@@ -34,8 +34,9 @@ public:
     using RequestsPtr = std::shared_ptr<ThPacket::StudyGroup::StudyGroupJoinMemberAck>;
     using MembersPtr = std::shared_ptr<ThPacket::StudyGroup::StudyGroupAdminMemberAck>;
 
-    /// Asks for the group's settings, its requests and its members, then opens the popup.
-    static void Create(const PopupBaseImpl* from);
+    /// Asks for the group's settings, its requests and its members, then opens the popup. `settled` runs as the ask
+    /// ends, whether it opens the popup or not.
+    static void Create(const PopupBaseImpl* from, const Callback<>& settled = {});
 
     void Init(TabType type, const InfoPtr& info, const RequestsPtr& info1, const MembersPtr& info2);
 

@@ -9,13 +9,16 @@
 #include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
-void Popup_UGUI_GroupRank::Create(const PopupBaseImpl* from) {
+void Popup_UGUI_GroupRank::Create(const PopupBaseImpl* from, const Callback<>& settled) {
     using namespace Packet::StudyGroup;
     // No busy sign holds the screen meanwhile: the learner may have gone back, or on to a lesson.
-    StudyGroupRankingReq(Callback<WeeklyPtr>::permanent([asked = AskedFrom(from)](const WeeklyPtr& weekly) {
-        if (!weekly || asked.isLeft())
+    StudyGroupRankingReq(Callback<WeeklyPtr>::permanent([asked = AskedFrom(from), settled](const WeeklyPtr& weekly) {
+        if (!weekly || asked.isLeft()) {
+            settled();
             return;
-        StudyGroupHonorRankingReq(Callback<HonorPtr>::permanent([weekly, asked](const HonorPtr& honor) {
+        }
+        StudyGroupHonorRankingReq(Callback<HonorPtr>::permanent([weekly, asked, settled](const HonorPtr& honor) {
+            settled();
             if (honor && !asked.isLeft())
                 PopupCreator::CreatePopup<Popup_UGUI_GroupRank>()->Init(Tab::Weekly, weekly, honor);
         }));

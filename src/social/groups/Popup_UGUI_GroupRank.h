@@ -25,8 +25,9 @@ public:
     using HonorPtr = std::shared_ptr<ThPacket::StudyGroup::StudyGroupHonorRankingAck>;
 
     /// Asks for both rankings, then opens the popup.
-    /// Opens over `from` once the server has answered, unless the learner has gone on meanwhile.
-    static void Create(const PopupBaseImpl* from);
+    /// Opens over `from` once the server has answered, unless the learner has gone on meanwhile. `settled` runs as the
+    /// ask ends, whether it opens the popup or not.
+    static void Create(const PopupBaseImpl* from, const Callback<>& settled = {});
 
     /// Keeps each answer given and shows the tab.
     void Init(Tab type, const WeeklyPtr& weeklyInfo, const HonorPtr& honorInfo);

@@ -109,8 +109,9 @@ TEST_F(Lookups, AConversationIsTheLinesOfOneCourseAndCard) {
 TEST_F(Lookups, OnlyWholeWordsAreBanned) {
     read<BannedWordTable>(R"(<BannedWordTable><Banned Word=" BadWord "/></BannedWordTable>)");
     EXPECT_EQ(BannedWordTable::GetBannedWord("Hello, BADWORD! badwords bad2-word。"), QStringList(2, "badword"));
-    const std::pair<QString, bool> nicknames[] = {{"민수7", true}, {"badwords", true}, {"Badword1", false},
-                                                  {"a", false},    {"a b", false},     {"abcdefghijk", false}};
+    const std::pair<QString, bool> nicknames[] = {
+        {"민수7", true}, {"badwords", true},     {"Badword1", false},     {"a", false},
+        {"a b", false},  {"abcdefghijk", false}, {"\u3164\u3164", false}, {"민\u1160준", false}};
     for (const auto& [nickname, isValid] : nicknames)
         EXPECT_EQ(CheckUtil::IsValidNickname(nickname), isValid) << nickname.toStdString();
 }
