@@ -1,4 +1,5 @@
 #include "engine/Routine.h"
+#include "engine/InSight.h"
 #include "engine/MadeCount.h"
 
 #include "support/EngineTest.h"
@@ -145,6 +146,25 @@ TEST(RealTimeClock, AnimationsMakeNoFramesWhileTheGameIsAway) {
     EXPECT_LE(framesIn(0.3), 3);
     engine.setPaused(false);
     EXPECT_GE(framesIn(0.2), 6) << "and moves again on the return";
+}
+
+TEST_F(Routines, AWaitForTheGameInSightHoldsUntilABackThatLasts) {
+    Engine& engine = Engine::instance();
+    const Routine inSightNow = actor.report(inSight);
+    EXPECT_EQ(log, QStringList({"came"})) << "in sight, at once";
+
+    engine.setPaused(true);
+    const Routine routine = actor.report(inSight);
+    step(5);
+    EXPECT_EQ(log.size(), 1);
+    // Back and away again before the next frame: the wait holds on.
+    engine.setPaused(false);
+    engine.setPaused(true);
+    step(1);
+    EXPECT_EQ(log.size(), 1);
+    engine.setPaused(false);
+    step(0.1);
+    EXPECT_EQ(log, QStringList({"came", "came"}));
 }
 
 TEST_F(Routines, AMadeCountMakesEachPartOnceInOrderAtOnceOrOneAFrame) {
