@@ -148,7 +148,7 @@ int BuildingManager::GetAddFriendSiblingIndex() const {
 Routine BuildingManager::pollChanges(bool isAtOnce) {
     co_await seconds(isAtOnce ? 0 : PollInterval);
     for (;;) {
-        // Away, home asks nothing; its return asks at once.
+        // Away, home asks nothing; on the return the handler of the engine's resumed signal asks at once.
         co_await inSight();
         if (UtilApp::CanConnect())
             askForChanges();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QQuickWindow>
+#include <Qt>
 
 /// The one portrait window. It gives scenes and popups their layers, turns Escape into the back key, and pauses the
 /// game while it is out of sight.
