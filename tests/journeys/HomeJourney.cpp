@@ -369,11 +369,13 @@ TEST_F(Home, AWokenFriendPaysAndMovesInAtTheNextPoll) {
     EXPECT_EQ(app.waitForText("bt_Course/NotificationsBadge"), "3");
 }
 
-TEST_F(Home, PollsEveryTenSecondsCountedFromAResume) {
+TEST_F(Home, PollsEveryTenSecondsCountedFromAResumeAndNotWhileAway) {
     app.server.forgetRequests();
     app.waitUntil([&] { return app.server.count("ChangedInfoReq") == 1; }, "a poll", 11);
     app.step(6);
     Engine::instance().setPaused(true);
+    app.step(25);
+    EXPECT_EQ(app.server.count("ChangedInfoReq"), 1) << "nothing is asked while the game is away";
     Engine::instance().setPaused(false);
     app.step(9.5);
     EXPECT_EQ(app.server.count("ChangedInfoReq"), 2);

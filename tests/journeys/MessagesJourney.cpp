@@ -1,6 +1,7 @@
 #include "core/AppConfig.h"
 #include "core/Format.h"
 #include "core/WallClock.h"
+#include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "engine/Http.h"
 #include "engine/RunningGame.h"
@@ -377,6 +378,27 @@ TEST_F(Messages, AnAnswerThatComesWhileTheChatIsScrolledBackJoinsTheLinesEachOnc
     EXPECT_EQ(after.mid(0, 20), seeded + QStringList{"hello"}) << "what was scrolled back through stays";
     ASSERT_EQ(after.size(), 21);
     EXPECT_FALSE(room.lines()->items().last().isMy) << "the answer, last";
+}
+
+TEST_F(Messages, TheChatListAndARoomAskNothingWhileTheGameIsAwayAndAskOnItsReturn) {
+    seedLines(firstFriend(), 3);
+    app.tap("TopUI/portrait");
+    app.tap("Popup_UGUI_MyInfo/tg_Chat");
+    app.tap("MyInfoChatList/bt_Cell");
+    app.waitUntilTextShows("line 3");
+    app.step(Popup_UGUI_Chatroom::FirstCheck + 1);
+    const auto asked = [&] {
+        return std::pair{app.server.count("ChattingRoomListReq"), app.server.count("ExistChattingNewMessageReq")};
+    };
+    const auto [lists, checks] = asked();
+    EXPECT_EQ(checks, 1);
+
+    Engine::instance().setPaused(true);
+    app.step(Popup_UGUI_Chatroom::CheckEvery * 2 + 1);
+    EXPECT_EQ(asked(), std::pair(lists, checks));
+    Engine::instance().setPaused(false);
+    app.step(0.1);
+    EXPECT_EQ(asked(), std::pair(lists + 1, checks + 1));
 }
 
 TEST_F(Messages, AClaimedRubyMailCountsUpTheBalanceAndStaysClaimedAfterARestart) {
