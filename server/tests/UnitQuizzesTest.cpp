@@ -197,6 +197,21 @@ TEST(UnitQuizzes, TheClassroomsQuizMayBeTriedOverAUnitOfWhichNoCardIsStudied) {
     EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 3}), 400);
 }
 
+/// The classroom's first try is free, and starting it again does not give a second try for nothing.
+TEST(UnitQuizzes, AFreeTryStartedTwiceIsHandedInOnce) {
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    server.db().run("UPDATE learners SET gold_keys = 0");
+    for (int card = 1; card <= 12; ++card)
+        study(server, card);
+    EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 200) << "the first try is free";
+    EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 200) << "and may be started again";
+    EXPECT_EQ(learner.statusOf(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 40}), 200);
+    EXPECT_EQ(learner.statusOf(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 90}), 400) << "a retry is paid";
+    EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 400) << "and no keys are left for it";
+    EXPECT_EQ(keysOf(server), 0);
+}
+
 /// A challenge course's unit is tried by its conversation, whose score is the points of the lines passed before the
 /// first that failed over all its graded lines, 85 to 100 for a passed line. A line failed fails the unit, as the game
 /// says, at every try.
