@@ -305,10 +305,18 @@ QuizQuizRematchListAck rematches(Call& call, const QuizQuizRematchListReq&) {
     return ack;
 }
 
+/// A game begun on a device whose session has ended is never finished.
+void dropEnded(Call& call, SessionsEnded& ended) {
+    for (const EndedSession& session : ended.sessions)
+        call.db.run("DELETE FROM contest_games WHERE learner_id = ? AND device_id = ?", session.learnerId,
+                    session.deviceKey);
+}
+
 } // namespace
 
 void serveContests(Router& router) {
     router.tables("Contests", {Tables, GamesByDevice});
+    router.when(&dropEnded);
     router.on(&prepare);
     router.on(&start, Router::Changes);
     router.on(&finish, Router::Grants);

@@ -146,10 +146,18 @@ DialogRoomResultAck takeResult(Call& call, const DialogRoomResultReq& request) {
     return {.levelUp = isLevelUp, .userExp = call.me().exp, .takeUserExp = qint16(exp)};
 }
 
+/// A conversation opened on a device whose session has ended is never closed.
+void dropEnded(Call& call, SessionsEnded& ended) {
+    for (const EndedSession& session : ended.sessions)
+        call.db.run("DELETE FROM open_conversations WHERE learner_id = ? AND device_id = ?", session.learnerId,
+                    session.deviceKey);
+}
+
 } // namespace
 
 void serveConversations(Router& router) {
     router.tables("Conversations", {Tables, OpenConversations, OpenConversationsByDevice});
+    router.when(&dropEnded);
     router.when(&addProgress);
     router.when(&addProgressToCatalogue);
     router.when(&forgetCourse);

@@ -79,10 +79,18 @@ ProficiencyTestResultAck examResult(Call& call, const ProficiencyTestResultReq& 
     return ack;
 }
 
+/// An exam started on a device whose session has ended is never handed in.
+void dropEnded(Call& call, SessionsEnded& ended) {
+    for (const EndedSession& session : ended.sessions)
+        call.db.run("DELETE FROM exam_starts WHERE learner_id = ? AND device_id = ?", session.learnerId,
+                    session.deviceKey);
+}
+
 } // namespace
 
 void serveExams(Router& router) {
     router.tables("Exams", {Tables, Starts, StartsByDevice});
+    router.when(&dropEnded);
     router.on(&examInfo, Router::Changes);
     router.on(&examResult, Router::Grants);
 }

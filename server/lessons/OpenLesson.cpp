@@ -82,10 +82,23 @@ void clearScores(Call& call) {
                     call.session.deviceKey());
 }
 
+/// A lesson left open on a device whose session has ended is never finished.
+void dropEnded(Call& call, SessionsEnded& ended) {
+    for (const EndedSession& session : ended.sessions) {
+        call.db.run("DELETE FROM open_lessons WHERE learner_id = ? AND device_id = ?", session.learnerId,
+                    session.deviceKey);
+        call.db.run("DELETE FROM open_lesson_answers WHERE learner_id = ? AND device_id = ?", session.learnerId,
+                    session.deviceKey);
+        call.db.run("DELETE FROM open_lesson_scores WHERE learner_id = ? AND device_id = ?", session.learnerId,
+                    session.deviceKey);
+    }
+}
+
 } // namespace
 
 void OpenLesson::createTables(Router& router) {
     router.tables("OpenLesson", {Tables, ScoreTable, ByDevice});
+    router.when(&dropEnded);
 }
 
 OpenLesson OpenLesson::load(Call& call) {

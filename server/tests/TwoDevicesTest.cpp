@@ -2,8 +2,10 @@
 
 #include "protocol/Common.h"
 #include "protocol/InRoom.h"
+#include "protocol/Login.h"
 #include "protocol/Quiz.h"
 #include "server/Database.h"
+#include "server/accounts/Session.h"
 #include "server/tests/Learners.h"
 #include "support/TestServer.h"
 #include "tables/BuiltInTables.h"
@@ -11,12 +13,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace ThPacket::Quiz;
 
 class TwoDevices : public testing::Test {
 protected:
+    void SetUp() override {
+        ASSERT_EQ(value("SELECT count(DISTINCT learner_id) FROM sessions"), 1);
+        ASSERT_EQ(value("SELECT count(*) FROM sessions"), 2);
+    }
+
     int value(Server::Sql query) { return server.db().value<int>(query).value_or(0); }
 
     QByteArray myGuid() { return *server.db().value<QByteArray>("SELECT guid FROM learners WHERE id = 1"); }
@@ -37,11 +46,6 @@ protected:
     TestClient phone = TestClient::guest(server);
     TestClient tablet = secondDevice(server, phone);
 };
-
-TEST_F(TwoDevices, AreOneLearner) {
-    EXPECT_EQ(value("SELECT count(DISTINCT learner_id) FROM sessions"), 1);
-    EXPECT_EQ(value("SELECT count(*) FROM sessions"), 2);
-}
 
 // Each device's exam is its own: the exam that one hands in leaves the other's open, and nothing is taken twice.
 TEST_F(TwoDevices, EachHandsInItsOwnExam) {
@@ -106,6 +110,65 @@ TEST_F(TwoDevices, EachLessonIsItsOwn) {
     const auto onTablet = tablet.call(lessonResult(RoomType::ReviewRoom, 2));
     EXPECT_TRUE(onTablet.success);
     EXPECT_EQ(value("SELECT count(*) FROM user_cards WHERE learner_id = 1"), 2);
+}
+
+// Whatever a device left open goes when its session ends, however that comes; the other device's stays.
+TEST_F(TwoDevices, ADevicesOpenGamesGoWhenItsSessionEnds) {
+    using namespace ThPacket::InRoom;
+    using namespace ThPacket::Login;
+    constexpr Server::Sql Stray = R"(
+        SELECT count(*) FROM (SELECT learner_id, device_id FROM open_lessons UNION ALL
+            SELECT learner_id, device_id FROM open_lesson_answers UNION ALL
+            SELECT learner_id, device_id FROM exam_starts UNION ALL
+            SELECT learner_id, device_id FROM contest_games UNION ALL
+            SELECT learner_id, device_id FROM open_conversations) AS open
+        WHERE NOT EXISTS (SELECT 1 FROM sessions
+            WHERE sessions.learner_id = open.learner_id AND sessions.device_id = open.device_id))";
+    constexpr Server::Sql Open = R"(
+        SELECT (SELECT count(*) FROM open_lessons) + (SELECT count(*) FROM open_lesson_answers) +
+            (SELECT count(*) FROM exam_starts) + (SELECT count(*) FROM contest_games) +
+            (SELECT count(*) FROM open_conversations))";
+    // The tablet signed in last, so its session is the newest.
+    constexpr Server::Sql AgeTheTablet = "UPDATE sessions SET last_used = last_used - ? WHERE id = (SELECT max(id) "
+                                         "FROM sessions)";
+    const std::vector<std::pair<const char*, std::function<void(TestServer&, TestClient&)>>> endings = {
+        {"signed out", [](TestServer&, TestClient& tablet) { tablet.call(UserLogoutNtf{}); }},
+        {"unused too long",
+         [&](TestServer& server, TestClient&) {
+             server.db().run(AgeTheTablet, Server::Session::IdleSeconds);
+             TestClient::guest(server, "someone else's phone");
+         }},
+        {"making room",
+         [&](TestServer& server, TestClient& tablet) {
+             server.db().run(AgeTheTablet, 1);
+             for (int device = 1; device < Server::Session::MostSessions; ++device)
+                 secondDevice(server, tablet, QString("device %1").arg(device));
+         }},
+        {"another learner signed in on it",
+         [](TestServer&, TestClient& tablet) {
+             tablet.call(AuthenticationReq{.deviceID = "tablet", .loginType = LoginType::Guest});
+         }},
+    };
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        TestServer server;
+        TestClient phone = TestClient::guest(server);
+        TestClient tablet = secondDevice(server, phone);
+        for (TestClient* device : {&phone, &tablet}) {
+            answerCard(*device, RoomType::Classroom, 1);
+            device->call(ProficiencyTestInfoReq{});
+            device->call(QuizQuizStartInfoReq{});
+            device->call(DialogRoomInfoReq{.contentsType = ContentsType::SmallTalk});
+        }
+        const int open = server.db().value<int>(Open).value_or(0);
+        ASSERT_EQ(open % 2, 0);
+        ASSERT_GE(open, 10) << "each device holds a lesson, its answer, an exam, a game and a conversation";
+
+        end(server, tablet);
+        EXPECT_EQ(server.db().value<int>(Stray), 0);
+        EXPECT_EQ(server.db().value<int>(Open), open / 2) << "the phone's stay";
+        EXPECT_TRUE(phone.call(lessonResult(RoomType::Classroom, 1)).success);
+    }
 }
 
 } // namespace
