@@ -112,6 +112,37 @@ TEST_F(TwoDevices, EachLessonIsItsOwn) {
     EXPECT_EQ(value("SELECT count(*) FROM user_cards WHERE learner_id = 1"), 2);
 }
 
+// A lesson left open before each device kept its own may be finished on either of the learner's devices.
+TEST_F(TwoDevices, ALessonOpenBeforeGoesOnOnBoth) {
+    answerCard(phone, RoomType::Classroom, 1);
+    server.db().migrate("lessons kept by learner", {R"(
+        CREATE TABLE old_lessons (learner_id INTEGER PRIMARY KEY, course INTEGER, card INTEGER, combo INTEGER,
+            broken_combo INTEGER, is_self_review INTEGER, saw_translation INTEGER, result BLOB);
+        INSERT INTO old_lessons SELECT learner_id, course, card, combo, broken_combo, is_self_review, saw_translation,
+            result FROM open_lessons;
+        DROP TABLE open_lessons;
+        ALTER TABLE old_lessons RENAME TO open_lessons;
+        CREATE TABLE old_answers (learner_id INTEGER NOT NULL, request BLOB NOT NULL, UNIQUE (learner_id, request));
+        INSERT INTO old_answers SELECT learner_id, request FROM open_lesson_answers ORDER BY rowid;
+        DROP TABLE open_lesson_answers;
+        ALTER TABLE old_answers RENAME TO open_lesson_answers;
+        CREATE TABLE old_scores (learner_id INTEGER NOT NULL, step INTEGER, course INTEGER, card INTEGER,
+            score INTEGER, PRIMARY KEY (learner_id, step));
+        INSERT INTO old_scores SELECT learner_id, step, course, card, score FROM open_lesson_scores;
+        DROP TABLE open_lesson_scores;
+        ALTER TABLE old_scores RENAME TO open_lesson_scores;
+        UPDATE schema_versions SET version = version - 1 WHERE owner = 'OpenLesson';
+    )"});
+    ASSERT_EQ(value("SELECT count(*) FROM open_lessons"), 1);
+    server.restart();
+    ASSERT_EQ(value("SELECT count(DISTINCT device_id) FROM open_lesson_answers"), 2);
+    for (TestClient* device : {&phone, &tablet}) {
+        const auto result = device->call(lessonResult(RoomType::Classroom, 1));
+        EXPECT_TRUE(result.success);
+        EXPECT_GT(result.takeUserExp, 0);
+    }
+}
+
 // Whatever a device left open goes when its session ends, however that comes; the other device's stays.
 TEST_F(TwoDevices, ADevicesOpenGamesGoWhenItsSessionEnds) {
     using namespace ThPacket::InRoom;
