@@ -76,14 +76,27 @@ bool Session::isSignedIn() const {
 
 /// A learner keeps a session on each of the devices last signed in on, up to MostSessions; the one used longest ago
 /// ends first.
-QStringList Session::signIn(LearnerId learnerId, const QString& deviceId) {
+QList<EndedSession> Session::signIn(LearnerId learnerId, const QString& deviceId) {
+    QList<EndedSession> ended;
     m_deviceKey = Secrets::hashDeviceId(deviceId);
+    const auto end = [&](Sql which, Sql remove, const auto& value) {
+        for (const auto& [learner, device] : m_db.rows<LearnerId, QString>(which, value)) {
+            // The learner's own session on this device goes on in the new one.
+            if (learner != learnerId || device != m_deviceKey)
+                ended.append({.learnerId = learner, .deviceKey = device});
+        }
+        m_db.run(remove, value);
+    };
     const qint64 now = WallClock::unixSeconds();
-    if (!m_token.isEmpty())
-        m_db.run("DELETE FROM sessions WHERE token_hash = ?", m_tokenHash);
+    if (!m_token.isEmpty()) {
+        end("SELECT learner_id, device_id FROM sessions WHERE token_hash = ?",
+            "DELETE FROM sessions WHERE token_hash = ?", m_tokenHash);
+    }
     m_db.run("DELETE FROM sessions WHERE learner_id = ? AND device_id = ?", learnerId, m_deviceKey);
-    if (m_db.exists("SELECT 1 FROM sessions WHERE last_used <= ?", now - IdleSeconds))
-        m_db.run("DELETE FROM sessions WHERE last_used <= ?", now - IdleSeconds);
+    if (m_db.exists("SELECT 1 FROM sessions WHERE last_used <= ?", now - IdleSeconds)) {
+        end("SELECT learner_id, device_id FROM sessions WHERE last_used <= ?",
+            "DELETE FROM sessions WHERE last_used <= ?", now - IdleSeconds);
+    }
     m_token = Secrets::newToken();
     m_tokenHash = Secrets::hashToken(m_token);
     m_isMarkDue = false;
@@ -94,10 +107,9 @@ QStringList Session::signIn(LearnerId learnerId, const QString& deviceId) {
 
     constexpr Sql Oldest = "SELECT id, device_id FROM sessions WHERE learner_id = ? "
                            "ORDER BY last_used DESC, id DESC LIMIT -1 OFFSET ?";
-    QStringList ended;
     for (const auto& [id, device] : m_db.rows<qint64, QString>(Oldest, learnerId, MostSessions)) {
         m_db.run("DELETE FROM sessions WHERE id = ?", id);
-        ended.append(device);
+        ended.append({.learnerId = learnerId, .deviceKey = device, .madeRoom = true});
     }
     return ended;
 }

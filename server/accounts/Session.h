@@ -15,6 +15,18 @@ struct SessionToken {
     static SessionToken of(const QByteArray& token);
 };
 
+/// A learner's session on a device that has ended, and so everything kept for that device alone may go.
+struct EndedSession {
+    LearnerId learnerId = 0;
+    QString deviceKey;
+    bool madeRoom = false; ///< Ended for a newer one of the learner's, rather than by going unused or another sign-in.
+};
+
+/// Announced when sessions have ended, for each domain to drop what it kept open for those devices of their learners.
+struct SessionsEnded {
+    QList<EndedSession> sessions;
+};
+
 /// Who is signed in behind a cookie. The database holds only a hash of the cookie's token.
 class Session {
 public:
@@ -35,9 +47,9 @@ public:
     /// What the client's cookie must hold from now on.
     const QByteArray& token() const { return m_token; }
 
-    /// Begins anew, with a fresh token. Gives the keys of the devices whose sessions of the learner it ended to make
-    /// room.
-    QStringList signIn(LearnerId learnerId, const QString& deviceId);
+    /// Begins anew, with a fresh token. Gives the other sessions that it ended: the cookie's own of another learner,
+    /// those long unused and those of the learner that made room.
+    QList<EndedSession> signIn(LearnerId learnerId, const QString& deviceId);
     void signOut();
 
     /// Whether markUsed() will write: the session has not been marked for a while.

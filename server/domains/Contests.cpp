@@ -52,6 +52,23 @@ constexpr Sql Tables = R"(
     );
 )";
 
+/// A learner signed in on two devices may play a game on each, so each device's game is its own. A game begun before
+/// may be finished on any device that the learner is signed in on.
+constexpr Sql GamesByDevice = R"(
+    CREATE TABLE contest_device_games (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        device_id TEXT NOT NULL, -- the hash that the sessions keep
+        week INTEGER NOT NULL,
+        first_opponent INTEGER REFERENCES learners ON DELETE SET NULL,
+        second_opponent INTEGER REFERENCES learners ON DELETE SET NULL,
+        PRIMARY KEY (learner_id, device_id)
+    );
+    INSERT INTO contest_device_games SELECT DISTINCT learner_id, device_id, week, first_opponent, second_opponent
+        FROM contest_games JOIN sessions USING (learner_id);
+    DROP TABLE contest_games;
+    ALTER TABLE contest_device_games RENAME TO contest_games;
+)";
+
 constexpr int Opponents = 2;
 constexpr int StartingScore = 1000;
 constexpr int Rounds = 6;
@@ -212,9 +229,9 @@ QuizQuizStartInfoAck start(Call& call, const QuizQuizStartInfoReq& request) {
     call.db.run("UPDATE contest_figures SET tries = CASE WHEN try_day = ? THEN tries + 1 ELSE 1 END, try_day = ? "
                 "WHERE learner_id = ?",
                 dayNumber(), dayNumber(), me);
-    call.db.run("INSERT INTO contest_games VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET week = excluded.week, "
+    call.db.run("INSERT INTO contest_games VALUES (?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET week = excluded.week, "
                 "first_opponent = excluded.first_opponent, second_opponent = excluded.second_opponent",
-                me, week, chosen.isEmpty() ? std::optional<LearnerId>() : chosen.at(0),
+                me, call.session.deviceKey(), week, chosen.isEmpty() ? std::optional<LearnerId>() : chosen.at(0),
                 chosen.size() > 1 ? std::optional<LearnerId>(chosen.at(1)) : std::nullopt);
     return ack;
 }
@@ -226,7 +243,8 @@ QuizQuizResultInfoAck finish(Call& call, const QuizQuizResultInfoReq& request) {
     Texts::limit(*request.score, Opponents + 1);
     Learner& me = call.me();
     const auto game = call.db.row<qint64, std::optional<LearnerId>, std::optional<LearnerId>>(
-        "SELECT week, first_opponent, second_opponent FROM contest_games WHERE learner_id = ?", me.id);
+        "SELECT week, first_opponent, second_opponent FROM contest_games WHERE learner_id = ? AND device_id = ?", me.id,
+        call.session.deviceKey());
     if (!game)
         throw Refusal{};
     const qint64 week = std::get<0>(*game);
@@ -265,7 +283,7 @@ QuizQuizResultInfoAck finish(Call& call, const QuizQuizResultInfoReq& request) {
     call.db.run("UPDATE contest_figures SET reaction_time = ?, typing = ?, ability = ? WHERE learner_id = ?",
                 request.reactionTime.isSet() ? reactionTime : old.reactionTime,
                 request.typing.isSet() ? typing : old.typing, ability, me.id);
-    call.db.run("DELETE FROM contest_games WHERE learner_id = ?", me.id);
+    call.db.run("DELETE FROM contest_games WHERE learner_id = ? AND device_id = ?", me.id, call.session.deviceKey());
     QuestProgress played{.kind = QuestCompleteType::Daily_ChallengeQuiz};
     call.announce(played);
     QuestProgress tookPart{.kind = QuestCompleteType::SevenDays_TakePartInZentor};
@@ -287,10 +305,18 @@ QuizQuizRematchListAck rematches(Call& call, const QuizQuizRematchListReq&) {
     return ack;
 }
 
+/// A game begun on a device whose session has ended is never finished.
+void dropEnded(Call& call, SessionsEnded& ended) {
+    for (const EndedSession& session : ended.sessions)
+        call.db.run("DELETE FROM contest_games WHERE learner_id = ? AND device_id = ?", session.learnerId,
+                    session.deviceKey);
+}
+
 } // namespace
 
 void serveContests(Router& router) {
-    router.tables("Contests", {Tables});
+    router.tables("Contests", {Tables, GamesByDevice});
+    router.when(&dropEnded);
     router.on(&prepare);
     router.on(&start, Router::Changes);
     router.on(&finish, Router::Grants);

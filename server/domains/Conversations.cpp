@@ -41,6 +41,21 @@ constexpr Sql OpenConversations = R"(
     );
 )";
 
+/// A learner signed in on two devices may hold a conversation on each, so each device's is its own. One opened before
+/// may be closed on any device that the learner is signed in on.
+constexpr Sql OpenConversationsByDevice = R"(
+    CREATE TABLE open_device_conversations (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        device_id TEXT NOT NULL, -- the hash that the sessions keep
+        course INTEGER NOT NULL,
+        PRIMARY KEY (learner_id, device_id, course)
+    );
+    INSERT INTO open_device_conversations SELECT DISTINCT learner_id, device_id, course
+        FROM open_conversations JOIN sessions USING (learner_id);
+    DROP TABLE open_conversations;
+    ALTER TABLE open_device_conversations RENAME TO open_conversations;
+)";
+
 constexpr int StepCount = 3;
 constexpr int Whole = 100;
 constexpr int SilverScore = 78;
@@ -100,7 +115,8 @@ void forgetCourse(Call& call, ThPacket::Contents::ContentsDeleteReq& reset) {
 
 DialogRoomInfoAck roomInfo(Call& call, const DialogRoomInfoReq& request) {
     if (isChallengeCourse(call, request.contentsType))
-        call.db.run("INSERT OR IGNORE INTO open_conversations VALUES (?, ?)", call.me().id, request.contentsType);
+        call.db.run("INSERT OR IGNORE INTO open_conversations VALUES (?, ?, ?)", call.me().id, call.session.deviceKey(),
+                    request.contentsType);
     DialogRoomInfoAck ack{.Step1Score = stepOf(call, request.contentsType, 1).score,
                           .Step2Score = stepOf(call, request.contentsType, 2).score,
                           .Step3Score = stepOf(call, request.contentsType, 3).score};
@@ -122,17 +138,26 @@ DialogRoomResultAck takeResult(Call& call, const DialogRoomResultReq& request) {
                     "SET progress = max(progress, excluded.progress), score = max(score, excluded.score)",
                     call.me().id, request.contentsType, step, request.progress, request.resultScore);
     }
-    const bool wasOpen = call.db.run("DELETE FROM open_conversations WHERE learner_id = ? AND course = ?", call.me().id,
-                                     request.contentsType) > 0;
+    const bool wasOpen =
+        call.db.run("DELETE FROM open_conversations WHERE learner_id = ? AND device_id = ? AND course = ?",
+                    call.me().id, call.session.deviceKey(), request.contentsType) > 0;
     const int exp = wasOpen ? request.resultScore / PointsAnExp : 0;
     const bool isLevelUp = Experience::add(call, exp);
     return {.levelUp = isLevelUp, .userExp = call.me().exp, .takeUserExp = qint16(exp)};
 }
 
+/// A conversation opened on a device whose session has ended is never closed.
+void dropEnded(Call& call, SessionsEnded& ended) {
+    for (const EndedSession& session : ended.sessions)
+        call.db.run("DELETE FROM open_conversations WHERE learner_id = ? AND device_id = ?", session.learnerId,
+                    session.deviceKey);
+}
+
 } // namespace
 
 void serveConversations(Router& router) {
-    router.tables("Conversations", {Tables, OpenConversations});
+    router.tables("Conversations", {Tables, OpenConversations, OpenConversationsByDevice});
+    router.when(&dropEnded);
     router.when(&addProgress);
     router.when(&addProgressToCatalogue);
     router.when(&forgetCourse);

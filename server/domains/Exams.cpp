@@ -28,6 +28,19 @@ constexpr Sql Starts = R"(
     );
 )";
 
+/// A learner signed in on two devices may take an exam on each, so each device's start is its own. An exam started
+/// before may be handed in from any device that the learner is signed in on.
+constexpr Sql StartsByDevice = R"(
+    CREATE TABLE exam_device_starts (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        device_id TEXT NOT NULL, -- the hash that the sessions keep
+        PRIMARY KEY (learner_id, device_id)
+    );
+    INSERT INTO exam_device_starts SELECT DISTINCT learner_id, device_id FROM exam_starts JOIN sessions USING (learner_id);
+    DROP TABLE exam_starts;
+    ALTER TABLE exam_device_starts RENAME TO exam_starts;
+)";
+
 constexpr int TopScore = 100;
 
 using Weeks::thisWeek;
@@ -39,15 +52,17 @@ int weeklyBest(Call& call) {
 
 ProficiencyTestInfoAck examInfo(Call& call, const ProficiencyTestInfoReq&) {
     // Asked first, so that asking again before the result holds no other writer back.
-    if (!call.db.exists("SELECT 1 FROM exam_starts WHERE learner_id = ?", call.me().id))
-        call.db.run("INSERT OR IGNORE INTO exam_starts VALUES (?)", call.me().id);
+    const QString& device = call.session.deviceKey();
+    if (!call.db.exists("SELECT 1 FROM exam_starts WHERE learner_id = ? AND device_id = ?", call.me().id, device))
+        call.db.run("INSERT OR IGNORE INTO exam_starts VALUES (?, ?)", call.me().id, device);
     return {.weeklyBestScore = weeklyBest(call)};
 }
 
 /// A failed exam is sent as 0. The rankings add the score to the learner's week and tell the standing. A result without
-/// a started exam, or a second one for it, is refused.
+/// an exam started on this device, or a second one for it, is refused.
 ProficiencyTestResultAck examResult(Call& call, const ProficiencyTestResultReq& request) {
-    if (call.db.run("DELETE FROM exam_starts WHERE learner_id = ?", call.me().id) == 0)
+    if (call.db.run("DELETE FROM exam_starts WHERE learner_id = ? AND device_id = ?", call.me().id,
+                    call.session.deviceKey()) == 0)
         throw Refusal{};
     const int score = std::clamp(*request.takeScore, 0, TopScore);
     call.db.run(R"(INSERT INTO exam_weeks VALUES (?, ?, ?)
@@ -64,10 +79,18 @@ ProficiencyTestResultAck examResult(Call& call, const ProficiencyTestResultReq& 
     return ack;
 }
 
+/// An exam started on a device whose session has ended is never handed in.
+void dropEnded(Call& call, SessionsEnded& ended) {
+    for (const EndedSession& session : ended.sessions)
+        call.db.run("DELETE FROM exam_starts WHERE learner_id = ? AND device_id = ?", session.learnerId,
+                    session.deviceKey);
+}
+
 } // namespace
 
 void serveExams(Router& router) {
-    router.tables("Exams", {Tables, Starts});
+    router.tables("Exams", {Tables, Starts, StartsByDevice});
+    router.when(&dropEnded);
     router.on(&examInfo, Router::Changes);
     router.on(&examResult, Router::Grants);
 }

@@ -144,14 +144,27 @@ void rememberDevice(Call& call, LoginType type) {
 }
 
 /// What is remembered of devices whose sessions have ended to make room, unless another learner is signed in there.
-/// The devices are named by their keys.
-void forgetDevices(Call& call, const QStringList& devices) {
-    for (const QString& device : devices) {
-        if (call.db.exists("SELECT 1 FROM sessions WHERE device_id = ?", device))
+void forgetDevices(Call& call, const QList<EndedSession>& ended) {
+    for (const EndedSession& session : ended) {
+        if (!session.madeRoom || call.db.exists("SELECT 1 FROM sessions WHERE device_id = ?", session.deviceKey))
             continue;
-        call.db.run("DELETE FROM devices WHERE id = ?", device);
-        call.db.run("DELETE FROM device_logins WHERE device_id = ?", device);
+        call.db.run("DELETE FROM devices WHERE id = ?", session.deviceKey);
+        call.db.run("DELETE FROM device_logins WHERE device_id = ?", session.deviceKey);
     }
+}
+
+/// The other domains drop what they kept open for a device of a learner once that learner's session there is gone,
+/// or those rows would stay for every device that the learner has ever used.
+void endSessions(Call& call, QList<EndedSession> ended) {
+    forgetDevices(call, ended);
+    ended.removeIf([&](const EndedSession& session) {
+        return session.learnerId == 0 || call.db.exists("SELECT 1 FROM sessions WHERE learner_id = ? AND device_id = ?",
+                                                        session.learnerId, session.deviceKey);
+    });
+    if (ended.isEmpty())
+        return;
+    SessionsEnded notice{.sessions = std::move(ended)};
+    call.announce(notice);
 }
 
 CheckDeviceIDAck checkDevice(Call& call, const CheckDeviceIDReq& request) {
@@ -207,7 +220,7 @@ AuthenticationAck authenticate(Call& call, const AuthenticationReq& request, boo
         owner = &Learners::create(call, request.countryType);
         link(call, identity, *owner);
     }
-    forgetDevices(call, call.session.signIn(owner->id, request.deviceID));
+    endSessions(call, call.session.signIn(owner->id, request.deviceID));
     if (!call.session.isSignedIn())
         return {.result = Authentication::LoginRestriction};
     rememberDevice(call, identity.type);
@@ -347,7 +360,9 @@ void signOut(Call& call, const UserLogoutNtf&) {
             unlink(call, LoginType::Guest);
         rememberDevice(call, LoginType::None);
     }
+    const EndedSession ended{.learnerId = call.session.learnerId(), .deviceKey = call.session.deviceKey()};
     call.session.signOut();
+    endSessions(call, {ended});
 }
 
 void deleteAccount(Call& call) {

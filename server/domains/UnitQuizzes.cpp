@@ -192,9 +192,14 @@ QuizInfoAck startTry(Call& call, const QuizInfoReq& request) {
                                                             .passed = unit.passed});
     if (!pay(call.me().goldKeys, price))
         throw Refusal{};
+    // A learner signed in on two devices may pay for a try on each, and each is handed in. A free try is counted once
+    // however often it is started, or starting the free first try again and again would hold paid tries for nothing;
+    // where every try is free, each counts.
+    const bool counts = price > 0 || (course && course->IsChallengeCourse);
     call.db.run("INSERT INTO unit_quizzes (learner_id, course, unit, time_limit, open_try) VALUES (?, ?, ?, ?, 1) "
-                "ON CONFLICT DO UPDATE SET time_limit = excluded.time_limit, open_try = 1",
-                call.me().id, call.me().course, request.testReviewUnitIndex, section.TestTime);
+                "ON CONFLICT DO UPDATE SET time_limit = excluded.time_limit, "
+                "open_try = CASE WHEN ? THEN open_try + 1 ELSE max(open_try, 1) END",
+                call.me().id, call.me().course, request.testReviewUnitIndex, section.TestTime, counts);
     return {.tryCount = unit.tries,
             .passed = unit.passed,
             .quizLimitTime = section.TestTime,
@@ -228,7 +233,7 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
                         call.me().id, call.me().course, request.testReviewUnitIndex))
         throw Refusal{};
     const Unit unit = unitOf(call, request.testReviewUnitIndex);
-    call.db.run("UPDATE unit_quizzes SET tries = tries + 1, passed = ?, best = max(best, ?), open_try = 0 "
+    call.db.run("UPDATE unit_quizzes SET tries = tries + 1, passed = ?, best = max(best, ?), open_try = open_try - 1 "
                 "WHERE learner_id = ? AND course = ? AND unit = ?",
                 passes(course, unit, *request.takeScore), request.takeScore, call.me().id, call.me().course,
                 request.testReviewUnitIndex);
@@ -248,7 +253,7 @@ ExamResultAck takeExamResult(Call& call, const ExamResultReq& request) {
     requireUnit(request.testReviewUnitIndex);
     const int score = std::clamp(*request.takeScore, 0, 100);
     if (call.db.run("UPDATE unit_quizzes SET tries = tries + 1, passed = max(passed, ?), best = max(best, ?), "
-                    "open_try = 0 WHERE learner_id = ? AND course = ? AND unit = ? AND open_try",
+                    "open_try = open_try - 1 WHERE learner_id = ? AND course = ? AND unit = ? AND open_try",
                     score >= ExamPassScore, score, call.me().id, call.me().course, request.testReviewUnitIndex) == 0)
         throw Refusal{};
     return {};

@@ -7,8 +7,8 @@ namespace Server {
 
 class Router;
 
-/// The signed-in learner's latest lesson. Nothing in it counts until its result is asked for, so a lesson that is
-/// left early leaves no trace.
+/// The signed-in learner's latest lesson on this device. Nothing in it counts until its result is asked for, so a
+/// lesson that is left early leaves no trace.
 struct OpenLesson {
     static void createTables(Router& router);
     /// An empty one if there is none.

@@ -8,6 +8,17 @@
 
 // What the server's tests do as the game does for a learner.
 
+/// The learner of `phone` signed in on another device too, as a learner with a linked account is on their tablet.
+inline TestClient secondDevice(const TestServer& server, TestClient& phone, const QString& device = "tablet") {
+    ThPacket::Login::AuthenticationReq link{
+        .deviceID = device, .loginType = LoginType::Google, .accessToken = "same learner", .setting = true};
+    phone.call(link);
+    TestClient tablet(server);
+    link.setting = false;
+    tablet.call(link);
+    return tablet;
+}
+
 /// A sentence of one card of the first course answered in a lesson, rightly or not. A friend room's lesson names its
 /// room.
 inline void answerCard(TestClient& learner, RoomType room, qint16 card = 1, bool isRight = true,

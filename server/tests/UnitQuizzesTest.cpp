@@ -23,6 +23,11 @@ void study(TestServer& server, int card) {
                     card);
 }
 
+void study(TestServer& server, int first, int last) {
+    for (int card = first; card <= last; ++card)
+        study(server, card);
+}
+
 } // namespace
 
 TEST(UnitQuizzes, ATryIsPaidForAndAFailedUnitPassesAtTheAutomaticPass) {
@@ -186,8 +191,7 @@ TEST(UnitQuizzes, TheClassroomsQuizMayBeTriedOverAUnitOfWhichNoCardIsStudied) {
     TestServer server;
     TestClient learner = TestClient::guest(server);
     server.db().run("UPDATE learners SET gold_keys = 100");
-    for (int card = 13; card <= 24; ++card)
-        study(server, card);
+    study(server, 13, 24);
     const auto units = *learner.call(QuizChallengeInfoReq{}).infos;
     ASSERT_GE(units.size(), 3);
     EXPECT_TRUE(units[0]->disable) << "the list still shows the unit not open";
@@ -195,6 +199,20 @@ TEST(UnitQuizzes, TheClassroomsQuizMayBeTriedOverAUnitOfWhichNoCardIsStudied) {
     EXPECT_EQ(learner.statusOf(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 90}), 200);
     EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 400) << "passed, so no longer due";
     EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 3}), 400);
+}
+
+/// The classroom's first try is free, and starting it again does not give a second try for nothing.
+TEST(UnitQuizzes, AFreeTryStartedTwiceIsHandedInOnce) {
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    server.db().run("UPDATE learners SET gold_keys = 0");
+    study(server, 1, 12);
+    EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 200) << "the first try is free";
+    EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 200) << "and may be started again";
+    EXPECT_EQ(learner.statusOf(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 40}), 200);
+    EXPECT_EQ(learner.statusOf(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 90}), 400) << "a retry is paid";
+    EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 400) << "and no keys are left for it";
+    EXPECT_EQ(keysOf(server), 0);
 }
 
 /// A challenge course's unit is tried by its conversation, whose score is the points of the lines passed before the
