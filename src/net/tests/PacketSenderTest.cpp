@@ -166,16 +166,56 @@ TEST_F(Sending, ACallThatHoldsItsScreenSpinsAgainWhileItsRetryIsOnTheWay) {
     }
 }
 
-TEST_F(Sending, AnOperatorWaitsForOneRetryOnlyAndAFailedLogIsDropped) {
-    server.inject("/", {.times = 3, .cutsOff = true});
-    PacketSender::SendAsync(CheckDeviceIDReq{}, note());
-    PacketSender::SendAsync(CheckDeviceIDReq{}, note());
-    clientLog("Trouble \n", ClientLogType::Error);
-    step(16);
-    EXPECT_EQ(feedback.failures, 2);
-    EXPECT_EQ(answers.size(), 1);
+/// The same request fails twice: the second waits for the first's retry and takes its answer, unless it books
+/// something each time, as a spend, when it goes again under its own id. Either way each caller hears an answer.
+TEST_F(Sending, ACallThatFailedWhileTheSameWaitsIsAnsweredAndAFailedLogIsDropped) {
+    for (const bool books : {false, true}) {
+        SCOPED_TRACE(books ? "booking" : "read");
+        const int sentBefore = server.count("CheckDeviceIDReq");
+        feedback.failures = 0;
+        QList<bool> filled;
+        server.inject("/", {.times = books ? 2 : 3, .cutsOff = true});
+        for (int twice = 0; twice < 2; ++twice) {
+            const Answer<CheckDeviceIDAck> keep{&owner,
+                                                [&](const auto& ack) { filled.append(ack->loginType.isSet()); }};
+            if (books)
+                PacketSender::SendAsyncBooking(CheckDeviceIDReq{}, keep);
+            else
+                PacketSender::SendAsync(CheckDeviceIDReq{}, keep);
+        }
+        if (!books)
+            clientLog("Trouble \n", ClientLogType::Error);
+        step(16);
+        EXPECT_EQ(feedback.failures, 2);
+        EXPECT_EQ(filled, QList<bool>({true, true})) << "each caller has the answer in its own answer object";
+        const QByteArrayList ids = server.requestIds("CheckDeviceIDReq").mid(sentBefore);
+        EXPECT_EQ(ids.size(), books ? 4 : 3);
+        EXPECT_EQ(QSet(ids.begin(), ids.end()).size(), 2);
+    }
     EXPECT_EQ(server.count("ClientLogNtf"), 1);
     EXPECT_EQ(*server.last<ThPacket::Log::ClientLogNtf>().message, "Trouble");
+}
+
+/// One that takes the waiting call's answer hears the refusal that it is there for, and no second report of another.
+TEST_F(Sending, ACallThatTookTheWaitingOnesAnswerHearsItsRefusal) {
+    using ThPacket::User::ChangeUserOptionNtf;
+    signIn();
+    for (const int status : {403, 500}) {
+        SCOPED_TRACE(status);
+        feedback.failures = 0;
+        int forbidden = 0;
+        server.inject("ChangeUserOptionNtf", {.times = 2, .cutsOff = true});
+        for (int twice = 0; twice < 2; ++twice) {
+            PacketSender::SendAsync(ChangeUserOptionNtf{.type = UserOptionFlag::TTS, .enable = true}, {},
+                                    {&owner, [&forbidden] { ++forbidden; }});
+        }
+        ASSERT_TRUE(stepUntil([&] { return feedback.failures == 2; }));
+        server.inject("ChangeUserOptionNtf", {.status = status});
+        step(6);
+        EXPECT_EQ(forbidden, status == 403 ? 2 : 0);
+        EXPECT_EQ(feedback.failures, status == 403 ? 2 : 3);
+    }
+    EXPECT_EQ(server.count("ChangeUserOptionNtf"), 6) << "the second of each pair is not sent again";
 }
 
 TEST_F(Sending, TwoFailedCallsOfOneOperatorAreBothSentAgain) {
