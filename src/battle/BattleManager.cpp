@@ -10,6 +10,7 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
+#include "engine/InSight.h"
 #include "engine/UtilAppEngine.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
@@ -115,6 +116,9 @@ Routine BattleManager::frames() {
         const double interval = m_updateLobby ? LobbyPollInterval : FriendPollInterval;
         co_await emitted(this, &BattleManager::pollsChanged,
                          polls ? std::max(interval - m_UpdateTime, 0.0) : Wait::Never);
+        // Away, the lobby asks nothing, and so friends no longer see the learner there to invite (an invitation of its
+        // own is taken back on the pause); the time away makes a poll due in the first frame back.
+        co_await inSight();
         const double now = GameClock::now();
         const double waited = now - last;
         last = now;
@@ -321,7 +325,11 @@ void BattleManager::sendCancel(bool isAnswered) {
          }});
 }
 
+// Away, the game asks nothing and soon counts as offline, where its invitation would no longer stand: it takes the
+// invitation back at once, so that the friend is told so, rather than accepting into a battle that never starts.
 void BattleManager::cancelOnPause() {
+    if (m_waitingBox)
+        m_waitingBox->OnClickYes();
     if (m_searchingShown && !m_battleStarted)
         sendCancel(true);
 }

@@ -51,8 +51,12 @@ public:
     void Cancel();
     void hidePanels();
     void OnFriendBattle();
-    /// The friend just invited, whose name a refusal falls back on when the server has none for them.
-    void invited(const QString& nickname) { m_invitedNickname = nickname; }
+    /// The friend just invited, whose name a refusal falls back on when the server has none for them, and the box that
+    /// waits for their answer, which a pause answers as its cancel.
+    void invited(const QString& nickname, Popup_UGUI_MessageBox* waiting) {
+        m_invitedNickname = nickname;
+        m_waitingBox = waiting;
+    }
     void refreshGoods();
     /// Tells the server that the learner has left the battle, with a training's notice or a match's; `taken` runs once
     /// the server has taken it.
@@ -112,5 +116,6 @@ private:
     /// The box that asks about the invitation shown last, while it is open.
     QPointer<Popup_UGUI_MessageBox> m_invitationBox;
     QString m_invitedNickname;
+    QPointer<Popup_UGUI_MessageBox> m_waitingBox;
     Routine m_friendSearch;
 };

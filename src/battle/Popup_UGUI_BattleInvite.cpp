@@ -31,8 +31,8 @@ void Popup_UGUI_BattleInvite::OnClickInvite(int index) {
         return;
     const MemberItemPtr& member = Datas.at(index);
     Packet::Battle::BattleFriendStartNtf(*member->userGUID);
-    BattleManager::Instance().invited(*member->nickname);
     auto* box = Popup_UGUI_MessageBox::Create();
+    BattleManager::Instance().invited(*member->nickname, box);
     box->Init(StringTable::GetString("noti_18001"),
               format(StringTable::GetString("noti_28001"), escapeMarkup(*member->nickname)), {},
               Popup_UGUI_MessageBox::Type::Confirm, StringTable::GetString("button_cancel"), true);

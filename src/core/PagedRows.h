@@ -78,3 +78,41 @@ public:
 private:
     QSet<Id> m_ids;
 };
+
+/// How far a list has come whose rows may rise in its server's order while the learner pages, as a friend who signs in
+/// rises to the top of the most recently seen: each pushes the rows that it passes a place down, so that the next page
+/// may hold only rows shown already, though more follow it. The page to ask for is counted from the rows shown, as a
+/// row taken out moves those after it up a place; a full page that brings none new is passed over for the one after it
+/// rather than taken for the end, while the server's count says that rows follow it and for a few pages in a row at
+/// most, so that a server that hands out one page again and again ends the list.
+class RisingRows {
+public:
+    static constexpr int Size = PagedRows::Size;
+    /// Full pages that bring none new passed over in a row, at most, before the list ends.
+    static constexpr int MostPassedOver = 5;
+
+    /// The last page was short and brought none new: there is nothing more to ask for.
+    bool atEnd() const { return m_atEnd; }
+    /// Empty again, and the next page is the first.
+    void restart() { *this = {}; }
+    /// The page to ask for, with `shown` rows shown.
+    int next(int shown) {
+        m_page = std::max(shown / Size + 1, m_passed + 1);
+        return m_page;
+    }
+    /// The page asked for last came with `count` rows, `fresh` of them new to the list, of `total` rows that the server
+    /// counts: true when the page after it is to be asked for at once, the list having had nothing new to show.
+    bool arrived(int count, int fresh, int total) {
+        const bool passOver = fresh == 0 && count >= Size && m_page * Size < total && m_passedInRow < MostPassedOver;
+        m_passed = passOver ? m_page : 0;
+        m_passedInRow = passOver ? m_passedInRow + 1 : 0;
+        m_atEnd = fresh == 0 && !passOver;
+        return passOver;
+    }
+
+private:
+    int m_page = 1;
+    int m_passed = 0;      ///< The page passed over last, when it brought none new; the next is after it.
+    int m_passedInRow = 0; ///< The pages passed over since the last that brought a new row.
+    bool m_atEnd = false;
+};

@@ -60,10 +60,12 @@ void Engine::closeScreens() {
 void Engine::setPaused(bool isPaused) {
     if (std::exchange(m_isPaused, isPaused) == isPaused)
         return;
-    if (isPaused)
+    if (isPaused) {
         emit paused();
-    else
+    } else {
+        m_clock.requestFrame(); // for the animations, which stood still
         emit resumed();
+    }
 }
 
 void detail::adoptManager(QObject* manager, bool keepAcrossScenes) {

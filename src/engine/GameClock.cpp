@@ -1,6 +1,7 @@
 #include "engine/GameClock.h"
 
 #include "core/WallClock.h"
+#include "engine/Engine.h"
 #include "engine/ThreadTime.h"
 
 #include <QAnimationDriver>
@@ -144,6 +145,8 @@ void GameClock::runFrame() {
         m_animationDriver->advance();
     emit frameStarted();
     emit frameEnding();
-    if (m_animationDriver->isRunning())
+    // Out of sight, animations draw for nobody: they ask for no frames of their own, and move on only in those that
+    // timers ask for, until the game is back.
+    if (m_animationDriver->isRunning() && !(Engine::exists() && Engine::instance().isPaused()))
         requestFrame();
 }

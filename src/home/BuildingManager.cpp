@@ -2,6 +2,7 @@
 
 #include "core/UtilApp.h"
 #include "engine/Engine.h"
+#include "engine/InSight.h"
 #include "home/BuildingRows.h"
 #include "home/HomeChores.h"
 #include "home/HomePorts.h"
@@ -147,6 +148,8 @@ int BuildingManager::GetAddFriendSiblingIndex() const {
 Routine BuildingManager::pollChanges(bool isAtOnce) {
     co_await seconds(isAtOnce ? 0 : PollInterval);
     for (;;) {
+        // Away, home asks nothing; on the return the handler of the engine's resumed signal asks at once.
+        co_await inSight();
         if (UtilApp::CanConnect())
             askForChanges();
         co_await seconds(PollInterval);

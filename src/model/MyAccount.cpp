@@ -24,6 +24,8 @@ constexpr QStringView GMList[] = {u"000000000000000000000001", u"000000000000000
 struct State : NonMonoSingletonBase<State> {
     std::shared_ptr<ThPacket::Login::AccountDataAck> accountData;
     std::shared_ptr<ThPacket::Login::ContentsInfoAck> contentsInfo;
+    /// Whether the new week that the course info's bit stands for has been told; goes with the bit, not the info.
+    bool isNewWeekTold = false;
     ContentsType currentContentsType = ContentsType::None;
     QMap<ContentsType, CardList> cardsByCourse;
     CardInfoList studyCards;
@@ -115,6 +117,7 @@ void SetAccountData(std::shared_ptr<ThPacket::Login::AccountDataAck> accountData
         pending.s_AttendanceCount = 0;
         state().newCards.clear();
         state().contentsInfo = nullptr;
+        state().isNewWeekTold = false;
         state().dialogRoomProgress = nullptr;
         BetaCourses::Instance().ContentsTypes.clear();
         BetaCourses::Instance().TrialCourse = {};
@@ -146,6 +149,16 @@ std::shared_ptr<ThPacket::Login::ContentsInfoAck> ContentsInfo() {
 
 void SetContentsInfo(std::shared_ptr<ThPacket::Login::ContentsInfoAck> contentsInfo) {
     BuildingInfo::Instance().LastEnterRoomType = RoomType::None;
+    // The server sets the new week's bit in the week's first course info only. Until the week's card has opened, the
+    // info that replaces that one, as for another course, keeps the bit; a bit that the server sends again is another
+    // week, to be told anew.
+    constexpr auto NewWeek = ContentsNoticeFlag::NewWeeklyStart;
+    if (contentsInfo) {
+        if (UtilApp::GetBitArray(contentsInfo->contentsNoticeFlag, static_cast<int>(NewWeek)))
+            state().isNewWeekTold = false;
+        else if (HasFlag(NewWeek))
+            contentsInfo->contentsNoticeFlag = withBit(*contentsInfo->contentsNoticeFlag, NewWeek, true);
+    }
     state().contentsInfo = std::move(contentsInfo);
     auto& attendance = PendingAttendance::Instance();
     if (!attendance.s_EnableAttendance && HasFlag(ContentsNoticeFlag::AttendanceBonus)) {
@@ -356,9 +369,19 @@ void SetUserOptionFlag(UserOptionFlag flag, bool value) {
 }
 
 void SetContentsNoticeFlag(ContentsNoticeFlag flag, bool value) {
+    if (flag == ContentsNoticeFlag::NewWeeklyStart && value != HasFlag(flag))
+        state().isNewWeekTold = false;
     const qint32 word = withBit(orEmpty(ContentsInfo()).contentsNoticeFlag, flag, value);
     write(ContentsInfo(), &ThPacket::Login::ContentsInfoAck::contentsNoticeFlag, word,
           &AccountEvents::contentsInfoChanged);
+}
+
+bool IsNewWeekTold() {
+    return state().isNewWeekTold;
+}
+
+void SetNewWeekTold() {
+    state().isNewWeekTold = true;
 }
 
 bool IsPaybackActivate() {

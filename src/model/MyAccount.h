@@ -106,6 +106,10 @@ void SetUserInfoExFlag(qint32 word);
 void SetUserInfoExFlag(UserInfoExFlag flag, bool value);
 void SetUserOptionFlag(UserOptionFlag flag, bool value);
 void SetContentsNoticeFlag(ContentsNoticeFlag flag, bool value);
+/// Whether the learner has been told of the new week that the course info's bit stands for. The bit outlives the info
+/// that brought it until the week's card opens, and this goes with it.
+bool IsNewWeekTold();
+void SetNewWeekTold();
 bool IsPaybackActivate();
 bool IsPaybackJoined();
 bool EnableHaptic();

@@ -113,6 +113,7 @@ void NormalPacket::sendAsync(const Exchange& exchange, quint64 order) {
     m_onTheWay.insert(order);
     const auto done = [this, exchange, isReadable, order, session = m_session](const HttpResponse& response) {
         m_onTheWay.erase(order);
+        m_retriesOnTheWay.erase(order);
         receive({exchange, response, *isReadable, session}, order);
         emit ended();
     };
@@ -122,6 +123,7 @@ void NormalPacket::sendAsync(const Exchange& exchange, quint64 order) {
 void NormalPacket::DropRetries() {
     m_retryPacketQueue.clear();
     m_onTheWay.clear();
+    m_retriesOnTheWay.clear();
     m_failures.clear();
     m_newestSettings.clear();
     m_sharers.clear();
@@ -256,6 +258,8 @@ Routine NormalPacket::retryAll() {
         qWarning() << "retryPacketQueue.Count -" << m_retryPacketQueue.size();
         const Waiting next = m_retryPacketQueue.front();
         m_retryPacketQueue.pop_front();
+        if (!isOffline())
+            m_retriesOnTheWay.insert(next.order);
         emit resending(next.exchange);
         sendAsync(next.exchange, next.order);
     }

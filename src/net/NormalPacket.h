@@ -42,6 +42,8 @@ public:
     void DropRetries();
     /// Counts the sign-outs: a call made before one is not to be sent again after it.
     int session() const { return m_session; }
+    /// Whether a call that failed waits for its next try, or is on its way again.
+    bool isRetrying() const { return !m_retryPacketQueue.empty() || !m_retriesOnTheWay.empty(); }
 
 signals:
     /// An asynchronous exchange, named by its request id, was answered or has failed; whoever waits for it may stop.
@@ -86,6 +88,8 @@ private:
     std::deque<Waiting> m_retryPacketQueue; ///< In the order in which they were first sent.
     /// When each asynchronous call still on the way was first sent.
     std::set<quint64> m_onTheWay;
+    /// The same, of those among them that are on their way again.
+    std::set<quint64> m_retriesOnTheWay;
     /// How often a call waiting for its retry has failed with other calls answered meanwhile, the first failure
     /// included, and how many calls had been answered at its last.
     struct Failures {

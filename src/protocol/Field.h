@@ -6,6 +6,7 @@
 #include <QMap>
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 namespace ThPacket {
@@ -42,6 +43,8 @@ public:
     operator const T&() const { return m_value; }
     const T& operator*() const { return m_value; }
     const T* operator->() const { return &m_value; }
+    /// The value, when the field was given one.
+    std::optional<T> ifSet() const { return m_isSet ? std::optional<T>(m_value) : std::nullopt; }
 
     /// Sets the field and gives its value to be changed in place: `ack.items.edit().append(item)`.
     T& edit() {

@@ -43,7 +43,11 @@ GameWindow::GameWindow() {
     connect(this, &QWindow::widthChanged, this, &GameWindow::redrawAfterResize);
     connect(this, &QWindow::heightChanged, this, &GameWindow::redrawAfterResize);
     connect(this, &QWindow::windowStateChanged, this, &GameWindow::updatePause);
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &GameWindow::updatePause);
+    m_applicationState = QGuiApplication::applicationState();
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        m_applicationState = state;
+        updatePause();
+    });
 }
 
 GameWindow::~GameWindow() {
@@ -102,7 +106,9 @@ bool GameWindow::event(QEvent* event) {
     return true;
 }
 
+// A phone hides the game (Hidden) or is about to freeze it (Suspended) once another app covers it; a banner or a
+// system sheet over it only makes it inactive, and the game plays on beneath.
 void GameWindow::updatePause() {
-    Engine::instance().setPaused(windowStates().testFlag(Qt::WindowMinimized) ||
-                                 QGuiApplication::applicationState() == Qt::ApplicationSuspended);
+    const bool isAway = m_applicationState == Qt::ApplicationSuspended || m_applicationState == Qt::ApplicationHidden;
+    Engine::instance().setPaused(windowStates().testFlag(Qt::WindowMinimized) || isAway);
 }

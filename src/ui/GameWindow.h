@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QQuickWindow>
+#include <Qt>
 
 /// The one portrait window. It gives scenes and popups their layers, turns Escape into the back key, and pauses the
 /// game while it is out of sight.
@@ -22,5 +23,7 @@ private:
     void prepareNextFont();
 
     QPointer<QQuickItem> m_stage;
+    /// The state that the last change brought.
+    Qt::ApplicationState m_applicationState = Qt::ApplicationActive;
     QList<QFont> m_unpreparedFonts;
 };

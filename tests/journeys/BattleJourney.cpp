@@ -18,6 +18,7 @@
 #include "support/Journey.h"
 #include "support/JourneyBattle.h"
 #include "support/JourneyFriends.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyPeer.h"
@@ -86,6 +87,19 @@ protected:
         befriend(idOf(MyAccount::UserGUID()),
                  *app.server.db().value<qint64>("SELECT max(learner_id) FROM battle_players"));
         return other;
+    }
+
+    /// Opens the lobby and invites Mia, a friend who waits in hers, until she is shown the invitation.
+    TestClient inviteMia() {
+        openLobby();
+        TestClient mia = friendInTheLobby("mia");
+        const QString miaName = *mia.account()->memberItem->nickname;
+        openInviteList();
+        app.tap(JourneyFriends::partOf(app, miaName, "bt_Battle", "Popup_UGUI_BattleInvite"));
+        app.waitUntilTextShows(QString("Waiting for %1 to answer").arg(miaName));
+        app.waitUntil([&] { return mia.call(BattleFriendSyncUpdateReq{}).state == BattleFriendState::Requset; },
+                      "Mia's box");
+        return mia;
     }
 
     /// Gives the learner a streak of three wins, which the lobby learns, and loses a random battle to a robot.
@@ -466,6 +480,40 @@ TEST_F(Battle, TheBackKeyAsksBeforeATrainingIsLeft) {
     EXPECT_EQ(app.server.count("BattleTrainingExitNtf"), 1);
 }
 
+// Until the server has the training, touches are held off, and so is the back key: neither the robot's choice nor
+// the lobby under it goes, leaving a battle begun on the server that nobody plays or leaves.
+TEST_F(Battle, TheBackKeyWaitsWhileATrainingIsBeingStarted) {
+    openLobby();
+    app.tap("bt_PVE");
+    app.waitsForBackgroundWork = false;
+    app.server.inject("BattleTrainingStartNtf", {.times = 1, .answerDelayMs = 60'000});
+    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    app.step(0.5);
+    ASSERT_TRUE(app.isWaiting());
+    app.backAtOnce();
+    app.backAtOnce();
+    app.step(1);
+    EXPECT_TRUE(app.isShown("Popup_UGUI_BattleTraining"));
+    EXPECT_EQ(Engine::scenes().activeSceneName(), "Battle");
+    app.server.heal();
+    app.waitsForBackgroundWork = true;
+    app.waitUntil(questionReady, "the first question");
+    EXPECT_EQ(app.server.count("BattleTrainingExitNtf"), 0);
+}
+
+// A lobby whose call keeps failing holds touches off while it is tried again and again; the back key still leaves it.
+TEST_F(Battle, TheBackKeyLeavesALobbyThatTheServerKeepsFailing) {
+    signInAs(app, {.studied = 13});
+    app.server.inject("BattleLobbyEnterReq", {.times = TestServer::Always, .refuses = true});
+    tapRow(app, "bt_Battle");
+    app.waitFor("BattleUILobby/bt_Random");
+    app.waitUntil([&] { return app.server.count("BattleLobbyEnterReq") >= 2; }, "the lobby's call tried again", 15);
+    ASSERT_TRUE(app.isShown("InputBlock"));
+    app.backAtOnce();
+    app.waitForHome();
+    EXPECT_FALSE(app.isShown("BattleUILobby"));
+}
+
 TEST_F(Battle, TimeUpShowsItselfAndGoesBackToTheLobbyWithoutAResult) {
     openLobby();
     startTraining();
@@ -501,6 +549,14 @@ TEST_F(Battle, ARandomSearchPollsUntilCancelledAndTheIdleLobbyPollsForFriends) {
     EXPECT_EQ(app.server.count("BattleFriendSyncUpdateReq"), 3) << "one every 3 s";
     EXPECT_EQ(app.server.count("BattleLobbySyncUpdateReq"), 0);
 
+    // Away, the lobby asks nothing, so that friends stop seeing the learner there to invite; the return asks at once.
+    Engine::instance().setPaused(true);
+    app.step(9.1);
+    EXPECT_EQ(app.server.count("BattleFriendSyncUpdateReq"), 3);
+    Engine::instance().setPaused(false);
+    app.step(0.1);
+    EXPECT_EQ(app.server.count("BattleFriendSyncUpdateReq"), 4);
+
     app.back();
     app.waitForHome();
 }
@@ -515,6 +571,23 @@ TEST_F(Battle, PausingTheGameDuringASearchCancelsIt) {
     app.waitFor("BattleUILobby/bt_Random");
     EXPECT_EQ(app.server.count("BattleLobbyStartCancelReq"), 1);
     EXPECT_FALSE(lobby().lobbyPolls());
+}
+
+// Away, the inviter's game asks nothing and soon counts as offline: it takes its invitation back at once, so that the
+// friend hears of it plainly, rather than accepting into a battle that never starts.
+TEST_F(Battle, AnInviterWhoGoesAwayTakesTheInvitationBackAndComesBackToTheList) {
+    TestClient mia = inviteMia();
+
+    Engine::instance().setPaused(true);
+    app.step(0.5);
+    EXPECT_EQ(app.server.count("BattleFriendStartCancelNtf"), 1);
+    EXPECT_EQ(mia.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::Cancel) << "told at once";
+    Engine::instance().setPaused(false);
+    app.step(4);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "no waiting box, and no word over it";
+    EXPECT_TRUE(app.isShown("Popup_UGUI_BattleInvite"));
+    app.screenshot("BattleInviterBackFromAway");
+    EXPECT_EQ(app.server.db().value<int>("SELECT count(*) FROM battles"), 0);
 }
 
 TEST_F(Battle, ARobotThatWinsWhileTheLearnerIsAwayEndsTheBattleOnceOnTheirReturn) {
@@ -979,14 +1052,8 @@ TEST_F(Battle, TwoLearnersOnTwoGamesBattleByAFriendsInvitationAndBothSeeOneResul
 // The learner's game goes quiet while it waits for Mia's answer, as during a call: Mia is told that the invitation was
 // withdrawn, and the learner, back, hears that she cannot battle rather than waiting on.
 TEST_F(Battle, AnInviterWhoseGameWentQuietHearsOnItsReturnThatTheFriendCannotBattle) {
-    openLobby();
-    TestClient mia = friendInTheLobby("mia");
+    TestClient mia = inviteMia();
     const QString miaName = *mia.account()->memberItem->nickname;
-    openInviteList();
-    app.tap(JourneyFriends::partOf(app, miaName, "bt_Battle", "Popup_UGUI_BattleInvite"));
-    app.waitUntilTextShows(QString("Waiting for %1 to answer").arg(miaName));
-    app.waitUntil([&] { return mia.call(BattleFriendSyncUpdateReq{}).state == BattleFriendState::Requset; },
-                  "Mia's box");
     app.server.advanceClock(11); // and nothing is heard from the learner's game meanwhile
     EXPECT_EQ(mia.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::Cancel);
 

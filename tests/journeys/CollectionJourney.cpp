@@ -4,6 +4,8 @@
 #include "collection/study/Popup_UGUI_Study.h"
 #include "content/HTTPDownloader.h"
 #include "core/DataFolder.h"
+#include "core/PagedRows.h"
+#include "core/WallClock.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
@@ -32,7 +34,10 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -79,6 +84,67 @@ protected:
         EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), QString("memo %1").arg(count));
     }
     void openMemosOfFifteen() { openMemosOf(15); }
+
+    /// A list of the study popup that pages, and what the server holds for it, in its order.
+    struct PagedList {
+        QString list;
+        QString rowText; ///< The text of a row, by its index.
+        QString deleteMessage;
+        std::function<QStringList()> onServer;
+    };
+
+    /// Each row in sight shows what the server holds in its place.
+    void expectRowsAsOnServer(const PagedList& paged, const QString& when) {
+        const QStringList held = paged.onServer();
+        const int rows = app.find(paged.list)->property("count").toInt();
+        EXPECT_EQ(rows, held.size()) << when.toStdString();
+        for (int row = 0; row < rows; ++row) {
+            if (QQuickItem* text = app.find(paged.rowText.arg(row)))
+                EXPECT_EQ(app.textOf(text), held.value(row)) << "row " << row << ", " << when.toStdString();
+        }
+    }
+
+    /// Loads every page, then deletes `count` rows by touch, each the last with a delete button in sight from the
+    /// list's end up, and checks the rows against the server after each.
+    void deleteOneAfterAnother(const PagedList& paged, int count, const QString& screenshot) {
+        QQuickItem* list = app.waitFor(paged.list);
+        const auto rows = [&] { return list->property("count").toInt(); };
+        const int all = int(paged.onServer().size());
+        ASSERT_GT(all, 2 * PagedRows::Size);
+        for (int flick = 0; flick < 5 && rows() < all; ++flick) {
+            app.drag(paged.list, {0, -1600}, 0.2);
+            app.step(1.5);
+        }
+        ASSERT_EQ(rows(), all) << "every page loaded";
+        expectRowsAsOnServer(paged, "paged through");
+
+        for (int deleted = 1; deleted <= count; ++deleted) {
+            app.drag(paged.list, {0, -1600}, 0.2);
+            app.step(1);
+            QList<QQuickItem*> buttons = app.findAll("bt_Delete");
+            for (int back = 0; back < 10 && buttons.isEmpty(); ++back) {
+                app.drag(paged.list, {0, 500}, 0.3);
+                app.step(1);
+                buttons = app.findAll("bt_Delete");
+            }
+            ASSERT_FALSE(buttons.isEmpty()) << "a row to delete in sight, " << deleted;
+            const QQuickItem* row = buttons.last();
+            const QString rowName = paged.rowText.section('/', 0, 0).arg("");
+            while (row && !row->objectName().startsWith(rowName))
+                row = row->parentItem();
+            ASSERT_NE(row, nullptr);
+            const QString text = app.textOf(app.find(row->objectName() + "/" + paged.rowText.section('/', 1)));
+            app.tap(row->objectName() + "/bt_Delete");
+            app.tap("bt_Yes");
+            app.waitUntil([&] { return app.server.count(paged.deleteMessage) == deleted; }, "the delete sent");
+            app.waitUntil([&] { return rows() == all - deleted; }, "the row gone: " + text);
+            app.step(0.5);
+            EXPECT_FALSE(paged.onServer().contains(text));
+            expectRowsAsOnServer(paged, "after deleting " + text);
+            if (deleted == count / 2)
+                app.screenshot(screenshot);
+        }
+    }
 
     QList<int> shownNumbers(MyCardPage& page) const {
         QList<int> numbers;
@@ -482,6 +548,72 @@ TEST_F(Collection, AMemoDeletedFromTheSecondPageLeavesTheOthersShown) {
     EXPECT_EQ(rows(), 14);
     EXPECT_NEAR(list->property("contentY").toDouble(), scrolled, 300);
     EXPECT_EQ(app.waitForText("MemoListItem10/tmp_Memo"), "memo 4");
+}
+
+/// Another learner's question while the learner pages through a card's questions pushes the last one shown into the
+/// next page, which shows each question once.
+TEST_F(Collection, AQuestionOfAnotherLearnersBetweenPagesLeavesEachQuestionShownOnce) {
+    seed({{Sentences, 3}});
+    const auto ask = [&](const QString& message, qint64 written) {
+        app.server.db().run("INSERT INTO card_posts SELECT randomblob(12), min(learner_id), ?, ?, 2, ?, ? FROM society",
+                            int(BoardType::StudyInCard), Sentences, message, written);
+    };
+    for (int question = 1; question <= 15; ++question)
+        ask(QString("Older question %1").arg(question), WallClock::unixSeconds() - 86400 * 5 - question * 60);
+    openCollection();
+    app.tap("bt_MyCard2/bt_Card");
+    app.tap("bt_Question");
+    QQuickItem* list = app.waitFor("sc_Questions");
+    app.waitUntil([&] { return list->property("count").toInt() == 10; }, "the first page");
+    ask("Asked just now", WallClock::unixSeconds());
+    for (int flick = 0; flick < 4; ++flick) {
+        app.drag("sc_Questions", {0, -1400}, 0.2);
+        app.step(1.5);
+    }
+    StudyQnAPage& questions = *Popup_UGUI_Study::Instance()->questions();
+    const int cell = questions.roleNames().key("cell");
+    QStringList shown;
+    for (int row = 0; row < questions.rowCount(); ++row)
+        shown << questions.data(questions.index(row), cell).value<QObject*>()->property("post").toString();
+    EXPECT_EQ(shown.size(), 17) << "the two seeded and the older ones: " << shown.join(" | ").toStdString();
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << shown.join(" | ").toStdString();
+}
+
+/// The learner deletes their own questions of a card one after another, from rows that the list has loaded over several
+/// pages and moved about as it scrolled: each row shows the question that the server holds in its place, and the one
+/// deleted is gone from it.
+TEST_F(Collection, OwnQuestionsDeletedOneAfterAnotherThroughThePagesLeaveTheRowsAsTheServerHoldsThem) {
+    seed({{Sentences, 3}});
+    // Twenty-four older questions on the second card, the learner's own and another's in turn.
+    for (int question = 1; question <= 24; ++question) {
+        app.server.db().run(R"(INSERT INTO card_posts
+                               SELECT randomblob(12), CASE WHEN ? THEN (SELECT id FROM learners WHERE guid = ?)
+                                                           ELSE (SELECT min(learner_id) FROM society) END,
+                                      ?, ?, 2, ?, ?)",
+                            question % 2 == 1, MyAccount::UserGUID(), int(BoardType::StudyInCard), Sentences,
+                            QString("Question %1").arg(question), WallClock::unixSeconds() - 86400 * 5 - question * 60);
+    }
+    openCollection();
+    app.tap("bt_MyCard2/bt_Card");
+    app.tap("bt_Question");
+    const PagedList questions{"sc_Questions", "BoardListItem%1/tmp_Post", "BoardDeleteNtf", [&] {
+                                  return app.server.db().column<QString>(
+                                      "SELECT message FROM card_posts WHERE board = ? AND course = ? AND card = 2 "
+                                      "ORDER BY written DESC, rowid DESC",
+                                      int(BoardType::StudyInCard), Sentences);
+                              }};
+    deleteOneAfterAnother(questions, 12, "StudyQuestionsDeleted");
+    EXPECT_TRUE(app.findAll("bt_Delete").isEmpty()) << "none of the learner's own left";
+}
+
+TEST_F(Collection, MemosDeletedOneAfterAnotherThroughThePagesLeaveTheRowsAsTheServerHoldsThem) {
+    openMemosOf(25);
+    const PagedList memos{"sc_Memos", "MemoListItem%1/tmp_Memo", "CardMemoDeleteNtf", [&] {
+                              return app.server.db().column<QString>(
+                                  "SELECT memo FROM card_memos WHERE course = ? AND card = 2 ORDER BY written DESC",
+                                  Sentences);
+                          }};
+    deleteOneAfterAnother(memos, 12, "StudyMemosDeleted");
 }
 
 TEST_F(Collection, AQuestionJoinsTheCardsBoardAfterItsPreCheckAndTheDictionaryOpensTheWord) {

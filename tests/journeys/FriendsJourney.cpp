@@ -1,4 +1,5 @@
 #include "core/Format.h"
+#include "core/PagedRows.h"
 #include "core/WallClock.h"
 #include "home/BuildingManager.h"
 #include "home/bars/BuildingBottomUIController.h"
@@ -63,6 +64,17 @@ protected:
             MyAccount::UserGUID(), nickname);
     }
 
+    /// Makes "Pal1" to "Pal`count`", who are not seeded, the learner's friends, the first last seen a day and an hour
+    /// ago and each after them an hour before.
+    void befriendPals(int count) {
+        db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
+                    INSERT INTO learners (guid, nickname, exp, last_sign_in)
+                    SELECT randomblob(12), 'Pal' || i, 1, ? - i * 3600 FROM n)",
+                 count, WallClock::unixSeconds() - 86400);
+        for (int i = 1; i <= count; ++i)
+            befriend(format("Pal{0}", i));
+    }
+
     void askToBeFriends(const QString& nickname) {
         db().run(R"(INSERT INTO friend_requests SELECT l.id, me.id, 0 FROM learners me, learners l
                     WHERE me.guid = ? AND l.nickname = ?)",
@@ -94,6 +106,17 @@ protected:
         for (const QString& nickname : strangers(20))
             befriend(nickname);
         ASSERT_GT(friendsOnServer(MyAccount::UserGUID()), 15);
+    }
+
+    /// Turns the friends manager, longest away first, to the most recently seen first.
+    void sortManagerRecentFirst() {
+        app.tap("Popup_UGUI_FriendsManage/bt_Sort");
+        app.waitUntil(
+            [&] {
+                return Popup_UGUI_FriendsManage::Instance()->property("sortText") ==
+                       StringTable::GetString("descending_sort");
+            },
+            "the most recently seen first");
     }
 
     /// Drags the list up until it asks for no page more.
@@ -312,18 +335,75 @@ TEST_F(Friends, AFriendDeletedBeforeTheNextPageLeavesNoOtherOut) {
     scrollToEnd("Popup_UGUI_FriendsManage/sc_Scroller");
     EXPECT_EQ(friendsIn(*Popup_UGUI_FriendsManage::Instance()->list()), friendsOnServer());
 
-    app.tap("Popup_UGUI_FriendsManage/bt_Sort");
-    app.waitUntil(
-        [&] {
-            return Popup_UGUI_FriendsManage::Instance()->property("sortText") ==
-                   StringTable::GetString("descending_sort");
-        },
-        "the most recently seen first");
+    sortManagerRecentFirst();
     deleteFirst(); // the most recently seen, on the friends tab's first page
     app.back();
     app.waitUntilGone("Popup_UGUI_FriendsManage");
     scrollToEnd("Popup_UGUI_Friends/sc_Scroller");
     EXPECT_EQ(friendsIn(*Popup_UGUI_Friends::Instance()->list()), friendsOnServer());
+}
+
+/// A friend who signs in while the learner pages moves to the top of the most recently seen, pushing the friends
+/// after them a place down: both lists still go on to their ends, and show every friend but that one once.
+TEST_F(Friends, AFriendSeenBetweenPagesLeavesNoOtherOut) {
+    befriendPals(30);
+    // The friend fifteenth in the order, whom no list has shown yet, signs in.
+    const auto signInFifteenth = [&] {
+        const QString nickname = *db().value<QString>(
+            R"(SELECT l.nickname FROM friends f JOIN learners l ON l.id = f.friend_id JOIN learners me ON me.id = f.learner_id
+               WHERE me.guid = ? ORDER BY l.last_sign_in DESC, l.id LIMIT 1 OFFSET 14)",
+            MyAccount::UserGUID());
+        db().run("UPDATE learners SET last_sign_in = ? WHERE nickname = ?", WallClock::unixSeconds() + 60, nickname);
+        return nickname;
+    };
+    const auto friendsBut = [&](const QString& nickname) {
+        QStringList names = friendsOnServer();
+        names.removeOne(nickname);
+        return names;
+    };
+
+    openFriends();
+    app.waitUntil([] { return Popup_UGUI_Friends::Instance()->list()->sectionSize(DividerType::MyFriend) == 10; },
+                  "the first page of friends");
+    const QString seen = signInFifteenth();
+    scrollToEnd("Popup_UGUI_Friends/sc_Scroller");
+    const QStringList shown = friendsIn(*Popup_UGUI_Friends::Instance()->list());
+    EXPECT_EQ(shown, friendsBut(seen)) << shown.join(" | ").toStdString();
+
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    sortManagerRecentFirst();
+    const QString seenToo = signInFifteenth();
+    scrollToEnd("Popup_UGUI_FriendsManage/sc_Scroller");
+    EXPECT_EQ(friendsIn(*Popup_UGUI_FriendsManage::Instance()->list()), friendsBut(seenToo));
+    EXPECT_TRUE(app.waitFor("Popup_UGUI_FriendsManage/sc_Scroller")->property("atYEnd").toBool())
+        << "the pages that came left the manager where the learner had scrolled it";
+    app.screenshot("FriendsManageAtItsEnd");
+}
+
+/// With neither requests nor people to suggest, the first page of friends fills the rows made ahead from their divider
+/// on: the list keeps it, and each scroll asks for the page after those shown rather than walking again from the first.
+TEST_F(Friends, WithoutRequestsOrStrangersEachScrollAsksForTheNextPageOnly) {
+    db().run("DELETE FROM friend_requests WHERE to_id = (SELECT id FROM learners WHERE guid = ?1) OR from_id = "
+             "(SELECT id FROM learners WHERE guid = ?1)",
+             MyAccount::UserGUID());
+    for (const QString& nickname : strangers(100))
+        befriend(nickname);
+    befriendPals(25);
+    app.waitUntil([&] { return spareStandsIn<Popup_UGUI_Friends>(app, "Popup_UGUI_Friends"); }, "friends made ahead");
+    openFriends();
+    const UserList& list = *Popup_UGUI_Friends::Instance()->list();
+    app.waitUntil([&] { return list.sectionSize(DividerType::MyFriend) == 10; }, "the first page under its divider");
+    EXPECT_FALSE(app.showsText("Friend requests"));
+    EXPECT_FALSE(app.showsText("People you may know"));
+
+    const int asked = app.server.count("MyFriendReq");
+    scrollToEnd("Popup_UGUI_Friends/sc_Scroller");
+    const int friends = friendsOnServer(MyAccount::UserGUID());
+    EXPECT_EQ(friendsIn(list), friendsOnServer());
+    EXPECT_EQ(list.sectionSize(DividerType::MyFriend), friends);
+    // One page each after the first, and at most one more that tells that there are none.
+    EXPECT_LE(app.server.count("MyFriendReq") - asked, friends / PagedRows::Size + 1) << friends;
 }
 
 /// The toasts of the list show another learner's nickname as it was written, not as markup.

@@ -721,6 +721,67 @@ TEST_F(Groups, AGuestbookOrNewsPageAskedForBeforeTheTabStartedAgainIsDropped) {
     EXPECT_EQ(rows("sc_News"), news) << "each entry once";
 }
 
+/// A member's post while the learner pages through the group's board pushes the last post shown into the next page,
+/// which the board shows once.
+TEST_F(Groups, APostOfAnotherMembersBetweenPagesLeavesEachPostOfTheBoardShownOnce) {
+    found("Owls");
+    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 15)
+                INSERT INTO study_group_posts SELECT randomblob(12), g.id, l.id, 'Older post ' || i, ? - i * 60
+                FROM n, study_groups g, learners l WHERE g.name = 'Owls' AND l.guid = ?)",
+             WallClock::unixSeconds() - 86400, MyAccount::UserGUID());
+    openGroups("JoinedUI");
+    app.tap("tg_Board");
+    const PostList& posts = *Popup_UGUI_Group::Instance()->board()->posts();
+    app.waitUntil([&] { return posts.size() == 10; }, "the first page");
+    TestClient ana = TestClient::guest(app.server, "ana");
+    ana.call(StudyGroupJoinReq{.groupGUID = groupNamed("Owls")});
+    db().run("INSERT INTO study_group_posts SELECT randomblob(12), g.id, (SELECT max(id) FROM learners), "
+             "'Written just now', ? FROM study_groups g WHERE g.name = 'Owls'",
+             WallClock::unixSeconds());
+    for (int flick = 0; flick < 4; ++flick) {
+        app.drag("MyStudyGroupBoard/sc_Scroller", {0, -1400}, 0.2);
+        app.step(1.5);
+    }
+    QStringList shown;
+    for (int row = 0; row < posts.size(); ++row)
+        shown << posts.at(row)->record()->message;
+    EXPECT_EQ(shown.size(), 15) << "all but the one written meanwhile: " << shown.join(" | ").toStdString();
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << shown.join(" | ").toStdString();
+}
+
+/// A post written above those shown pushes one of them into the next page, which leaves it out as shown: the board
+/// that deletes then leave empty still asks for its first page again.
+TEST_F(Groups, EveryPostDeletedAfterOnePushedIntoTheNextPageBringsThoseLeft) {
+    found("Owls");
+    const auto write = [&](const QString& message, qint64 written) {
+        db().run(R"(INSERT INTO study_group_posts SELECT randomblob(12), g.id, l.id, ?, ?
+                    FROM study_groups g, learners l WHERE g.name = 'Owls' AND l.guid = ?)",
+                 message, written, MyAccount::UserGUID());
+    };
+    for (int post = 1; post <= 11; ++post)
+        write(QString("Older post %1").arg(post), WallClock::unixSeconds() - 86400 - post * 60);
+    openGroups("JoinedUI");
+    app.tap("tg_Board");
+    const PostList& posts = *Popup_UGUI_Group::Instance()->board()->posts();
+    app.waitUntil([&] { return posts.size() == 10; }, "the first page");
+    write("Written just now", WallClock::unixSeconds());
+    for (int flick = 0; flick < 2; ++flick) {
+        app.drag("MyStudyGroupBoard/sc_Scroller", {0, -1400}, 0.2);
+        app.step(1.5);
+    }
+    app.waitUntil([&] { return posts.size() == 11; }, "the eleventh post, and the tenth once");
+    const int asked = app.server.count("StudyGroupGuestBookListReq");
+    for (int deleted = 1; deleted <= 11; ++deleted) {
+        app.tap("MyStudyGroupBoard/bt_Delete");
+        app.tap("bt_Yes");
+        app.waitUntil([&] { return app.server.count("StudyGroupGuestMessageDeleteNtf") == deleted; },
+                      "the post deleted");
+    }
+    app.waitUntil([&] { return app.server.count("StudyGroupGuestBookListReq") == asked + 1 && posts.size() == 1; },
+                  "the post written meanwhile, from the first page asked for again");
+    EXPECT_EQ(posts.at(0)->record()->message, "Written just now");
+}
+
 TEST_F(Groups, AnEditWhoseFirstTryFailsIsNotPutBackOverTheOneMadeAfterIt) {
     found("Owls");
     const QByteArray post = "group post 1";
@@ -734,10 +795,18 @@ TEST_F(Groups, AnEditWhoseFirstTryFailsIsNotPutBackOverTheOneMadeAfterIt) {
     app.tap("tg_Board");
     app.waitFor("MyStudyGroupBoard/bt_Edit");
     // The post first, on the board, then its comment, below it.
-    for (const auto& [notice, list, isComment, typo, edited] :
-         {std::tuple{QString("StudyGroupGuestMessageModifyNtf"), QString("MyStudyGroupBoard"), false,
-                     QString("Hello owl"), QString("Hello owls")},
-          {"StudyGroupGuestBookCommentModifyNtf", "Popup_UGUI_Comment/sc_Scroller", true, "Nice ow", "Nice owls"}}) {
+    struct Edit {
+        QString notice;
+        QString list;
+        bool isComment;
+        QString typo;
+        QString edited;
+    };
+    for (const Edit& step :
+         {Edit{"StudyGroupGuestMessageModifyNtf", "MyStudyGroupBoard", false, "Hello owl", "Hello owls"},
+          Edit{"StudyGroupGuestBookCommentModifyNtf", "Popup_UGUI_Comment/sc_Scroller", true, "Nice ow",
+               "Nice owls"}}) {
+        const auto& [notice, list, isComment, typo, edited] = step;
         SCOPED_TRACE(notice.toStdString());
         if (isComment) {
             app.tap("MyStudyGroupBoard/tg_Comment");

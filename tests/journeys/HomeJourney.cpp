@@ -302,6 +302,21 @@ TEST_F(Home, TheFirstTurnInARoomClosedMeanwhileSaysTheRoomIsGone) {
     })) << "a closed room is no fault of the game's";
 }
 
+// The walk into a room holds touches off, and the back key with them: a quit box asked for on the way would stay
+// under the room's page.
+TEST_F(Home, TheBackKeyWaitsForTheWalkIntoARoom) {
+    app.tap("bt_SendCard");
+    app.step(0.2);
+    ASSERT_TRUE(app.isShown("InputBlock"));
+    app.backAtOnce();
+    app.waitFor("Popup_UGUI_BuildingFriends");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    app.back();
+    app.waitUntilGone("Popup_UGUI_BuildingFriends");
+    EXPECT_TRUE(app.isHomeUsable());
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+}
+
 TEST_F(Home, InputComesBackWhenAHandOverIsCutShort) {
     app.tap("bt_Start");
     app.step(0.2);
@@ -354,11 +369,13 @@ TEST_F(Home, AWokenFriendPaysAndMovesInAtTheNextPoll) {
     EXPECT_EQ(app.waitForText("bt_Course/NotificationsBadge"), "3");
 }
 
-TEST_F(Home, PollsEveryTenSecondsCountedFromAResume) {
+TEST_F(Home, PollsEveryTenSecondsCountedFromAResumeAndNotWhileAway) {
     app.server.forgetRequests();
     app.waitUntil([&] { return app.server.count("ChangedInfoReq") == 1; }, "a poll", 11);
     app.step(6);
     Engine::instance().setPaused(true);
+    app.step(25);
+    EXPECT_EQ(app.server.count("ChangedInfoReq"), 1) << "nothing is asked while the game is away";
     Engine::instance().setPaused(false);
     app.step(9.5);
     EXPECT_EQ(app.server.count("ChangedInfoReq"), 2);

@@ -1,6 +1,7 @@
 #include "core/AppConfig.h"
 #include "core/Format.h"
 #include "core/WallClock.h"
+#include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "engine/Http.h"
 #include "engine/RunningGame.h"
@@ -377,6 +378,27 @@ TEST_F(Messages, AnAnswerThatComesWhileTheChatIsScrolledBackJoinsTheLinesEachOnc
     EXPECT_EQ(after.mid(0, 20), seeded + QStringList{"hello"}) << "what was scrolled back through stays";
     ASSERT_EQ(after.size(), 21);
     EXPECT_FALSE(room.lines()->items().last().isMy) << "the answer, last";
+}
+
+TEST_F(Messages, TheChatListAndARoomAskNothingWhileTheGameIsAwayAndAskOnItsReturn) {
+    seedLines(firstFriend(), 3);
+    app.tap("TopUI/portrait");
+    app.tap("Popup_UGUI_MyInfo/tg_Chat");
+    app.tap("MyInfoChatList/bt_Cell");
+    app.waitUntilTextShows("line 3");
+    app.step(Popup_UGUI_Chatroom::FirstCheck + 1);
+    const auto asked = [&] {
+        return std::pair{app.server.count("ChattingRoomListReq"), app.server.count("ExistChattingNewMessageReq")};
+    };
+    const auto [lists, checks] = asked();
+    EXPECT_EQ(checks, 1);
+
+    Engine::instance().setPaused(true);
+    app.step(Popup_UGUI_Chatroom::CheckEvery * 2 + 1);
+    EXPECT_EQ(asked(), std::pair(lists, checks));
+    Engine::instance().setPaused(false);
+    app.step(0.1);
+    EXPECT_EQ(asked(), std::pair(lists + 1, checks + 1));
 }
 
 TEST_F(Messages, AClaimedRubyMailCountsUpTheBalanceAndStaysClaimedAfterARestart) {
@@ -792,6 +814,21 @@ TEST_F(Messages, TheBoardPagesToItsEndTakesANewPostFirstAndFindsAPostByAWord) {
     EXPECT_EQ(app.server.count("Board/BoardListReq"), 5);
 }
 
+/// Another learner's post while the learner pages through a topic pushes the last post shown into the next page,
+/// which the topic shows once.
+TEST_F(Messages, APostOfAnotherLearnersBetweenPagesLeavesEachPostOfTheTopicShownOnce) {
+    seedOlderQuestions();
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitFor("Popup_UGUI_Board");
+    app.waitUntil([&] { return boardPosts().size() == 10; }, "the first page");
+    postOfAnother("0a0b0c0d0e0f101112131415", "Asked just now");
+    flickOn(8);
+    const QStringList shown = boardPosts();
+    EXPECT_EQ(shown.size(), 23) << "all but the one asked meanwhile: " << shown.join(" | ").toStdString();
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << shown.join(" | ").toStdString();
+}
+
 TEST_F(Messages, AnOwnPostDeletedFromTheSearchResultGoesFromTheTopicTooWhichShowsEveryRowOnce) {
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Board");
@@ -881,6 +918,28 @@ TEST_F(Messages, EveryOwnPostOfAFullPageDeletedBringsTheNextOnesWithoutAScroll) 
     app.waitUntil([&] { return app.server.count("MyPostListReq") == 2 && rows() == 1; },
                   "the eleventh post, from the first page asked for again");
     EXPECT_TRUE(app.showsText("My question 11"));
+}
+
+/// A post written above those shown pushes one of them into the next page, which leaves it out as shown: the list
+/// that deletes then leave empty still asks for its first page again.
+TEST_F(Messages, EveryOwnPostDeletedAfterOnePushedIntoTheNextPageBringsThoseLeft) {
+    openElevenOwnPosts();
+    db().run(R"(INSERT INTO card_posts SELECT randomblob(12), l.id, 0, 0, 0, 'My question 0',
+                CAST(strftime('%s', 'now') AS INTEGER) FROM learners l WHERE l.guid = ?)",
+             MyAccount::UserGUID());
+    flickOn(2);
+    QQuickItem* list = app.find("sc_Scrollers");
+    const auto rows = [&] { return list->property("count").toInt(); };
+    app.waitUntil([&] { return rows() == 11; }, "the eleventh post, and the tenth once");
+    const int asked = app.server.count("MyPostListReq");
+    for (int deleted = 1; deleted <= 11; ++deleted) {
+        app.tap("sc_Scrollers/bt_Delete");
+        app.tap("bt_Yes");
+        app.waitUntil([&] { return app.server.count("BoardDeleteNtf") == deleted; }, "the post deleted");
+    }
+    app.waitUntil([&] { return app.server.count("MyPostListReq") == asked + 1 && rows() == 1; },
+                  "the post written meanwhile, from the first page asked for again");
+    EXPECT_TRUE(app.showsText("My question 0"));
 }
 
 /// The own tab was shown before the post, on another tab, with a full first page: it comes again from its top.

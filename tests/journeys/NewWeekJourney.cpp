@@ -1,6 +1,8 @@
 #include "core/WallClock.h"
 #include "events/attendance/Popup_UGUI_Attendance.h"
+#include "model/MyAccount.h"
 #include "model/TutorialController.h"
+#include "protocol/Common.h"
 #include "support/JourneyAttendance.h"
 
 namespace {
@@ -78,6 +80,41 @@ TEST_F(NewWeek, ANewWeekIsToldOnceThoughHomesNoticesRunAgainBeforeItsCard) {
     app.waitUntilGone("Popup_UGUI_ReportCard");
     app.step(1);
     EXPECT_FALSE(app.isShown("Popup_UGUI_ReportCard")) << "a second card";
+}
+
+// The week's card fails to come, and the learner switches course meanwhile. The other course's info comes without the
+// new week's bit, which the server sets in the week's first info only; the card is still owed, and comes at the next
+// arrival home once the connection holds, as when the learner switches back, without a second word of the new week.
+TEST_F(NewWeek, TheWeeksCardThatFailedToComeBeforeACourseSwitchComesAtALaterArrival) {
+    const auto switchTo = [&](const QString& cell) {
+        const QString before = app.waitForText("t_CourseName");
+        app.tap("bt_Course");
+        app.tap(app.waitFor(cell));
+        app.waitUntil([&] { return app.isShown("t_CourseName") && app.waitForText("t_CourseName") != before; },
+                      "the other course's home");
+    };
+    comeBackNextWeek([&] { app.server.inject("LMSLogDataReq", {.times = TestServer::Always, .refuses = true}); });
+    closeAttendance();
+    app.waitUntil([&] { return !app.isWaiting(); }, "touches let through");
+    switchTo("Course_FirstWords");
+    app.waitForHome();
+
+    // The first ask's next retry gets through, to a home that has been left, and opens nothing.
+    app.server.heal();
+    const int before = app.server.count("LMSLogDataReq");
+    app.waitUntil([&] { return app.server.count("LMSLogDataReq") > before; }, "the retry", 10);
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_ReportCard")) << "opened at a home it was not asked at";
+
+    app.tap("bt_Home");
+    switchTo("Course_EverydayLife");
+    EXPECT_FALSE(app.stepUntil([&] { return app.showsText("A new week has begun!"); }, 3)) << "told again";
+    app.waitFor("Popup_UGUI_ReportCard");
+    app.screenshot("NewWeekReportCardAfterACourseSwitch");
+    EXPECT_EQ(app.waitForText("tmp_Title"), "Weekly report");
+    app.tap("Popup_UGUI_ReportCard/bt_Close");
+    app.waitUntilGone("Popup_UGUI_ReportCard");
+    EXPECT_FALSE(MyAccount::HasFlag(ContentsNoticeFlag::NewWeeklyStart)) << "the card still owed once it has opened";
 }
 
 } // namespace

@@ -138,6 +138,22 @@ TEST_F(Placement, TheTimeAQuestionWasAwayCountsAndOneThatRanOutMeanwhileIsNotKno
     EXPECT_EQ(popup->CurrentQuestion()->Difficulty, 3) << "the question that ran out was not known";
 }
 
+// A phone that keeps the game running behind another app, as a desktop does behind its minimised window.
+TEST_F(Placement, AwayWithTheGameRunningOnlyTheQuestionShownRunsOutAndTheNextWaitsForTheReturn) {
+    Popup_PlacementLearning::Create(4);
+    waitForAnswers();
+    auto* popup = Popup_PlacementLearning::Instance();
+    const int duration = popup->CurrentQuestion()->Duration;
+    Engine::instance().setPaused(true);
+    app.step(3 * duration + 5);
+    Engine::instance().setPaused(false);
+    waitForAnswers();
+    EXPECT_EQ(popup->CurrentQuestion()->Difficulty, 3) << "one question ran out";
+    const QString shown = popup->property("remainTime").toString();
+    EXPECT_GE(shown.left(2).toInt() * 60 + shown.mid(3).toInt(), popup->CurrentQuestion()->Duration - 2)
+        << "the next one's clock starts on the return";
+}
+
 // Each listening question plays its own sound, however late that comes, and never the one of a question before.
 TEST_F(Placement, AListeningQuestionPlaysOnlyItsOwnSound) {
     FakeContentNetwork network;

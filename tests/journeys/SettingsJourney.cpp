@@ -14,6 +14,7 @@
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "server/Database.h"
+#include "services/ads/AppLovinMaxManager.h"
 #include "services/links/PushNotificationManager.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
@@ -685,6 +686,38 @@ TEST_F(SettingsScreens, AdConsentMustBeAnsweredAndARefusalIsKept) {
     app.screenshot("Popup_GDPR");
     app.tap("bt_Disagree");
     EXPECT_EQ(Preferences::GetInt("GDPR", -1), 0);
+}
+
+// An ad fetched while the learner let ads use their data is not the one shown after they have said no: the next ad is
+// fetched anew without their data.
+TEST_F(SettingsScreens, AnAdFetchedWithConsentIsNotShownOnceConsentIsWithdrawn) {
+    const QStringList korean{"--edition", "korean"};
+    app.server.setEdition(LanguageType::Korean);
+    app.server.db().run("DELETE FROM notices");
+    app.launchBare(korean);
+    Preferences::SetInt("GDPR", 1);
+    app.signIn(korean);
+    const auto consentOfTheLastAd = [this] {
+        const auto asked = app.server.queries("services/ads");
+        return asked.isEmpty() ? QString() : asked.last().value("consent");
+    };
+    app.waitUntil([] { return AppLovinMaxManager::Instance().isAdReady(); }, "an ad");
+    ASSERT_EQ(consentOfTheLastAd(), "1");
+
+    openSettings(app);
+    app.tap("tg_GDPR");
+    ASSERT_EQ(Preferences::GetInt("GDPR"), 0);
+    app.screenshot("Settings_Korean_AdConsentOff");
+    closeSettings();
+    app.waitUntil([] { return AppLovinMaxManager::Instance().isAdReady(); }, "another ad");
+    EXPECT_EQ(consentOfTheLastAd(), "0");
+
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Shop");
+    app.tap("Popup_UGUI_Shop/bt_MoreKeys");
+    app.tapText("Watch an ad");
+    app.waitFor("Popup_RewardedAd");
+    EXPECT_EQ(consentOfTheLastAd(), "0");
 }
 
 TEST_F(SettingsScreens, TheTestersConsoleChangesTheAccount) {

@@ -17,6 +17,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -283,6 +284,22 @@ TEST_F(Start, FourHoursAwayAskForOneRestart) {
     app.waitFor("Start");
     app.waitForHome();
     EXPECT_EQ(app.server.count("AuthenticationReq"), 2);
+}
+
+TEST_F(Start, TheGamePausesWhileAnotherAppHidesItAndNotWhileASheetCoversIt) {
+    app.signIn();
+    for (const auto& [state, isAway] :
+         {std::pair{Qt::ApplicationInactive, false}, {Qt::ApplicationHidden, true}, {Qt::ApplicationSuspended, true}}) {
+        app.server.forgetRequests();
+        emit qGuiApp->applicationStateChanged(state);
+        app.step(0.5);
+        EXPECT_EQ(Engine::instance().isPaused(), isAway) << state;
+        EXPECT_EQ(app.server.count("ApplicationPauseNtf"), isAway ? 1 : 0) << state;
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        app.step(0.5);
+        EXPECT_FALSE(Engine::instance().isPaused());
+        EXPECT_EQ(app.server.count("ApplicationPauseNtf"), isAway ? 2 : 0) << state;
+    }
 }
 
 TEST_F(Start, GoesOnWithDefaultsWhenRemoteSettingsAndCountryAreUnreachable) {

@@ -221,6 +221,15 @@ TEST_F(UnitQuiz, LeavingFromThePauseBoxShowsTheResultOnceAndGoesHome) {
     EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1"), 1);
 }
 
+TEST_F(UnitQuiz, AQuizThatStartsWhileTheGameIsAwayWaitsPausedForTheLearner) {
+    signInPastFirstUnit();
+    JourneyGames::startWhileAway(app, "bt_OXQuiz", QuizLength + 10, [] { return quiz().info().RemainTime; });
+    app.tap("Popup_QuizPause/bt_Resume");
+    answer(true);
+    app.waitFor("OXQuizResultUI/bt_Close", QuizLength);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+}
+
 TEST_F(UnitQuiz, GoingToAnotherAppPausesTheQuizSoThatItsClockNeitherRunsOnNorIsCheated) {
     signInPastFirstUnit();
     startFirstUnit();

@@ -336,6 +336,15 @@ TEST_F(WordJump, ABackKeyBeforeTheFirstTickLeavesTheGameItsPauseEntry) {
     EXPECT_TRUE(AndroidBackButton::GetCloseInfo(game().pauseAction()));
 }
 
+TEST_F(WordJump, AGameThatStartsWhileTheGameIsAwayWaitsPausedForTheLearner) {
+    signInAs(app, {.course = ContentsType::TravelWords, .studied = 13, .goldKeys = 10});
+    passTheGreetingNotice(app);
+    JourneyGames::startWhileAway(app, "bt_JumptQuiz", SinkingTime, [] { return game().info().RemainTime; });
+    app.tap("Popup_QuizPause/bt_Resume");
+    app.waitUntil([] { return game().isTouchable(); }, "the start");
+    EXPECT_TRUE(game().isRunning());
+}
+
 TEST_F(WordJump, GoingToAnotherAppPausesTheGameSoThatNeitherItsClockNorItsBlocksRunOn) {
     startFirstUnit();
     // A desktop keeps the game's clock going while it is away; a phone freezes it, and its first frame back spans

@@ -1,6 +1,7 @@
 #include "support/JourneyGames.h"
 
 #include "engine/Device.h"
+#include "engine/Engine.h"
 #include "games/jump/VocaJumpManager.h"
 #include "model/MyAccount.h"
 #include "model/OpenUnitTry.h"
@@ -33,6 +34,21 @@ void openFirstUnit(JourneyDriver& app) {
     app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
     app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
     app.waitFor("VocaJumpCharacter");
+}
+
+void startWhileAway(JourneyDriver& app, const QString& row, double gameLength, const std::function<int()>& remainTime) {
+    tapRow(app, row);
+    app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
+    app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
+    Engine::instance().setPaused(true);
+    app.step(gameLength);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 0) << "no try runs out unseen";
+    Engine::instance().setPaused(false);
+    app.step(0.5);
+    EXPECT_TRUE(app.isShown("Popup_QuizPause"));
+    const int left = remainTime();
+    app.step(3);
+    EXPECT_EQ(remainTime(), left) << "until the learner goes on";
 }
 
 void fillWordJumpTarget(JourneyDriver& app) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class JourneyDriver;
@@ -13,6 +15,11 @@ constexpr const char* HandingIn =
 
 /// Goes from home through the list of units into the first one's game.
 void openFirstUnit(JourneyDriver& app);
+
+/// Starts the first unit's game from its row at home, and goes away while its scene loads for longer than the game
+/// lasts, as a desktop does whose clock runs on: checks that no try ran out meanwhile, and that back, the game waits
+/// behind its pause box with its time, `remainTime`, standing still. Leaves the box open.
+void startWhileAway(JourneyDriver& app, const QString& row, double gameLength, const std::function<int()>& remainTime);
 
 /// Taps the missing letters of the word-jump game's target word.
 void fillWordJumpTarget(JourneyDriver& app);

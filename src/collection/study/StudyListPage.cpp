@@ -34,8 +34,8 @@ void StudyListPage::restart() {
     RequestData();
 }
 
-void StudyListPage::rowRemoved() {
-    const bool emptied = m_rows.removed();
+void StudyListPage::rowRemoved(bool listEmpty) {
+    const bool emptied = m_rows.removed() || listEmpty;
     emit countChanged();
     if (emptied)
         restart();

@@ -78,10 +78,11 @@ void StudyQnAPage::RequestData() {
 
 void StudyQnAPage::LoadData(const ThPacket::Board::BoardListAck& answer) {
     const auto& items = *answer.messageItems;
-    const int skip = pageArrived(int(items.size()));
-    if (skip < items.size()) {
-        beginInsertRows({}, int(m_Datas.size()), int(m_Datas.size() + items.size() - skip) - 1);
-        for (const auto& post : items.sliced(skip))
+    const auto fresh = m_shownIds.fresh(items.sliced(pageArrived(int(items.size()))),
+                                        [](const PostPtr& post) { return post->boardGUID.ifSet(); });
+    if (!fresh.isEmpty()) {
+        beginInsertRows({}, int(m_Datas.size()), int(m_Datas.size() + fresh.size()) - 1);
+        for (const auto& post : fresh)
             addCell(post);
         endInsertRows();
     }
@@ -112,12 +113,15 @@ void StudyQnAPage::remove(const PostPtr& post) {
     m_Datas.removeAt(row);
     m_retiredCells.append(m_cells.takeAt(row)); // its row may still bind to it
     endRemoveRows();
-    rowRemoved();
+    if (m_Datas.isEmpty())
+        m_shownIds.clear(); // rowRemoved starts the list again from its first page
+    rowRemoved(m_Datas.isEmpty());
 }
 
 void StudyQnAPage::RefreshData() {
     beginResetModel();
     m_Datas.clear();
+    m_shownIds.clear();
     // The rows of the last start may still bind to their cells; those of the one before do not.
     qDeleteAll(std::exchange(m_retiredCells, std::exchange(m_cells, {})));
     endResetModel();

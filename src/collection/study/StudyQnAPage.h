@@ -79,6 +79,8 @@ private:
     void remove(const PostPtr& post);
 
     QList<std::shared_ptr<ThPacket::Board::BoardItemInPacket>> m_Datas;
+    /// Another learner's question above those shown pushes one of them into the next page.
+    ShownIds<QByteArray> m_shownIds;
     /// One for each post.
     QList<QObject*> m_cells;
     QList<QObject*> m_retiredCells;

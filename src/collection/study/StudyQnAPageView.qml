@@ -67,6 +67,8 @@ ColumnLayout {
             objectName: "BoardListItem" + index
             width: list.rowWidth
             Component.onCompleted: setSource(view.page.cellView, { cell: cell.cell })
+            // A row taken back from the spare rows for another question hands its view that question's cell.
+            onCellChanged: if (item) item.cell = cell.cell
         }
     }
 }

@@ -127,4 +127,73 @@ TEST(ShownIds, RowsThatComeInAboveBetweenPagesLeaveEveryRowShownOnceAndARowWitho
     EXPECT_EQ(ids.fresh(QList<int>{8}, idOf), QList<int>({8})) << "an emptied list shows it again";
 }
 
+// The server pages by place, and rows not shown yet rise to its top between pages, or rows shown are taken out.
+TEST(RisingRows, RowsRisingOrTakenOutBetweenPagesLeaveNoRowAfterThemOut) {
+    struct Case {
+        const char* what;
+        int count;
+        QList<int> rising;  ///< after the first page, each to the top
+        QList<int> removed; ///< after the first page, of those shown
+    };
+    for (const Case& test :
+         {Case{"none", 25, {}, {}}, Case{"one", 30, {14}, {}}, Case{"three", 45, {12, 15, 33}, {}},
+          Case{"a whole page's worth", 40, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, {}},
+          Case{"one risen and one taken out", 30, {25}, {2}}, Case{"a list of exactly two pages", 20, {15}, {}}}) {
+        QList<int> server;
+        for (int row = 0; row < test.count; ++row)
+            server.append(row);
+        QList<int> shown;
+        RisingRows rows;
+        int asked = 0;
+        const auto load = [&](int page) {
+            ++asked;
+            const QList<int> rowsOfPage = server.mid((page - 1) * RisingRows::Size, RisingRows::Size);
+            int fresh = 0;
+            for (const int row : rowsOfPage)
+                if (!shown.contains(row)) {
+                    shown.append(row);
+                    ++fresh;
+                }
+            return rows.arrived(int(rowsOfPage.size()), fresh, int(server.size()));
+        };
+        load(1);
+        for (const int row : test.rising)
+            server.move(server.indexOf(row), 0);
+        for (const int row : test.removed) {
+            server.removeOne(row);
+            shown.removeOne(row);
+        }
+        while (!rows.atEnd() && asked < 20)
+            while (load(rows.next(int(shown.size()))) && asked < 20) {
+            }
+        // A risen row shows where a page taken again brings it; every other row shows once.
+        QList<int> expected = server;
+        for (const int row : test.rising) {
+            expected.removeOne(row);
+            shown.removeOne(row);
+        }
+        std::ranges::sort(shown);
+        std::ranges::sort(expected);
+        EXPECT_EQ(shown, expected) << test.what;
+        EXPECT_TRUE(rows.atEnd()) << test.what;
+    }
+}
+
+// A server that hands out its first page whatever page is asked for: the list ends after a few requests, by the
+// server's count where it is honest and by the pages passed over in a row where it is not.
+TEST(RisingRows, AServerThatRepeatsItsPageEndsTheList) {
+    for (const auto [total, mostAsked] : {std::pair{45, 5}, std::pair{1'000'000, 2 + RisingRows::MostPassedOver}}) {
+        RisingRows rows;
+        rows.arrived(RisingRows::Size, RisingRows::Size, total);
+        int asked = 1;
+        while (!rows.atEnd() && asked < 100) {
+            ++asked;
+            EXPECT_EQ(rows.next(RisingRows::Size), asked) << "each page passed over leads to the one after it";
+            rows.arrived(RisingRows::Size, 0, total);
+        }
+        EXPECT_TRUE(rows.atEnd()) << total;
+        EXPECT_EQ(asked, mostAsked) << total;
+    }
+}
+
 } // namespace

@@ -1,10 +1,12 @@
 #include "engine/Routine.h"
+#include "engine/InSight.h"
 #include "engine/MadeCount.h"
 
 #include "support/EngineTest.h"
 
 #include <QEventLoop>
 #include <QScopeGuard>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -123,6 +125,46 @@ TEST(RealTimeClock, MakesFramesOnlyWhenAsked) {
     loop.exec();
     EXPECT_GE(GameClock::now(), 0.3);
     EXPECT_LE(GameClock::frameCount(), 3);
+}
+
+TEST(RealTimeClock, AnimationsMakeNoFramesWhileTheGameIsAway) {
+    Engine engine;
+    QVariantAnimation endless;
+    endless.setStartValue(0);
+    endless.setEndValue(1);
+    endless.setLoopCount(-1);
+    endless.start();
+    const auto framesIn = [](double seconds) {
+        const qint64 before = GameClock::frameCount();
+        QEventLoop loop;
+        after(&loop, seconds, [&] { loop.quit(); });
+        loop.exec();
+        return GameClock::frameCount() - before;
+    };
+    EXPECT_GE(framesIn(0.2), 6) << "in sight, it moves";
+    engine.setPaused(true);
+    EXPECT_LE(framesIn(0.3), 3);
+    engine.setPaused(false);
+    EXPECT_GE(framesIn(0.2), 6) << "and moves again on the return";
+}
+
+TEST_F(Routines, AWaitForTheGameInSightHoldsUntilABackThatLasts) {
+    Engine& engine = Engine::instance();
+    const Routine inSightNow = actor.report(inSight);
+    EXPECT_EQ(log, QStringList({"came"})) << "in sight, at once";
+
+    engine.setPaused(true);
+    const Routine routine = actor.report(inSight);
+    step(5);
+    EXPECT_EQ(log.size(), 1);
+    // Back and away again before the next frame: the wait holds on.
+    engine.setPaused(false);
+    engine.setPaused(true);
+    step(1);
+    EXPECT_EQ(log.size(), 1);
+    engine.setPaused(false);
+    step(0.1);
+    EXPECT_EQ(log, QStringList({"came", "came"}));
 }
 
 TEST_F(Routines, AMadeCountMakesEachPartOnceInOrderAtOnceOrOneAFrame) {

@@ -46,7 +46,8 @@ void openAttendance() {
 
 /// The card waits for home: an answer that comes only once the learner has gone on from the home it was asked in, to a
 /// lesson, a battle or an exam, or by signing out, opens nothing, and nor does a card still queued then. The new week's
-/// bit stays set until the card has opened, so that the next arrival home asks for it again.
+/// bit stays set until the card has opened, also when the course info is replaced meanwhile, as by a change of course,
+/// so that the next arrival home asks for it again.
 void queueReportCard(const AskedFrom& asked, const std::shared_ptr<ThPacket::User::LMSLogDataAck>& ack) {
     if (asked.isSceneLeft())
         return;
@@ -70,18 +71,12 @@ bool isHomeQuiet() {
     return open.isEmpty() || (open.size() == 1 && open.first() == Popup_UGUI_Spinner::Instance());
 }
 
-/// The account's course info whose new week has been told. Its bit stays set until the card opens, while home's notices
-/// may run again, as when a guide ends or at the next arrival; the server sets it once a week, in a new one.
-std::weak_ptr<const ThPacket::Login::ContentsInfoAck>& weekToldIn() {
-    static std::weak_ptr<const ThPacket::Login::ContentsInfoAck> told;
-    return told;
-}
-
-/// Tells of the new week once for the info that brought it.
-void tellOfNewWeek(const std::shared_ptr<ThPacket::Login::ContentsInfoAck>& contents) {
-    if (!contents || weekToldIn().lock() == contents)
+/// Tells of the new week once. Its bit stays set until the card opens, also on the course info that replaces the one
+/// that brought it, while home's notices may run again, as when a guide ends or at the next arrival.
+void tellOfNewWeek() {
+    if (MyAccount::IsNewWeekTold())
         return;
-    weekToldIn() = contents;
+    MyAccount::SetNewWeekTold();
     Popup_ToastMessage::showString("noti_24002");
 }
 
@@ -106,7 +101,7 @@ void ProcessEvent() {
     HomeEvents::get().offerFriendNews();
 
     if (isSet(word, ContentsNoticeFlag::NewWeeklyStart)) {
-        tellOfNewWeek(contents);
+        tellOfNewWeek();
         Packet::User::LMSLogDataReq(
             DatePeriodType::Weekly, true,
             {&PopupBaseManager::Instance(), [asked = AskedFrom()](const auto& ack) { queueReportCard(asked, ack); }});

@@ -5,6 +5,7 @@
 #include "core/ObjectList.h"
 #include "core/Random.h"
 #include "engine/Engine.h"
+#include "engine/InSight.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
@@ -317,6 +318,9 @@ Routine Popup_PlacementLearning::Grade(QString userAnswer) {
         m_CurrentDifficultyType = std::max(m_CurrentDifficultyType - 1, s_StartLevel);
     }
     co_await nextFrame();
+    // One that ran out while the game was away, but still ran, is followed by the next only once the learner is back:
+    // else each would run out in turn, unseen.
+    co_await inSight();
     m_CurrentQuestion = GetQuestion(m_CurrentDifficultyType);
     // The next question keeps input blocked until it is ready, or the end gives it back.
     m_test = PlayTest();

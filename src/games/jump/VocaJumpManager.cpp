@@ -104,6 +104,7 @@ void VocaJumpManager::Init() {
     AndroidBackButton::PushCloseInfo(pauseAction());
     emit standingChanged();
     runClock();
+    pauseIfAway();
 }
 
 void VocaJumpManager::SetStart(bool isStart) {

@@ -75,6 +75,7 @@ void OXQuizManager::Start() {
     AndroidBackButton::PushCloseInfo(pauseAction());
     StartQuiz();
     runClock();
+    pauseIfAway();
 }
 
 Callback<> OXQuizManager::pauseAction() {

@@ -20,6 +20,11 @@ void UnitGame::pause(bool withPenalty) {
     PopupCreator::CreatePopup<Popup_QuizPause>();
 }
 
+void UnitGame::pauseIfAway() {
+    if (Engine::instance().isPaused())
+        pause(false);
+}
+
 bool UnitGame::refusesOverKeptQuiz(int unit) {
     if (!OpenUnitTry::holdsQuizOf(unit))
         return Packet::Quiz::refusesTryWhileHandingIn(unit);

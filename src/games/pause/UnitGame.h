@@ -39,6 +39,10 @@ protected:
         QObject::connect(&Engine::instance(), &Engine::paused, owner, [this] { pause(false); });
     }
 
+    /// A game that starts while the game is away, its scene loaded behind another app or a minimised window, waits
+    /// paused behind the box, as one that was running would.
+    void pauseIfAway();
+
     /// The device keeps the paid try from its start, with its score at each point, until its result is taken: a game
     /// killed meanwhile hands that score in at the next arrival at home. The tutorial's free game is not kept.
     void keepTry(OpenUnitTry::Kind kind, int unit);

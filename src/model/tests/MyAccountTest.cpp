@@ -245,6 +245,36 @@ TEST_F(Account, AnAttendanceBonusSurvivesACourseChange) {
     EXPECT_EQ(PendingAttendance::Instance().s_AttendanceCount, 4);
 }
 
+// The server sets the new week's bit in the week's first course info only: the info that replaces it keeps the bit,
+// and what has been told of it, until the week's card has opened.
+TEST_F(Account, TheNewWeeksBitOutlivesTheCourseInfoThatBroughtIt) {
+    using Info = ThPacket::Login::ContentsInfoAck;
+    constexpr qint32 NewWeek = 1 << int(ContentsNoticeFlag::NewWeeklyStart);
+    const auto info = [](qint32 flags) { return std::make_shared<Info>(Info{.contentsNoticeFlag = flags}); };
+    SetContentsInfo(info(NewWeek));
+    EXPECT_FALSE(IsNewWeekTold());
+    SetNewWeekTold();
+    SetContentsInfo(info(0));
+    EXPECT_TRUE(HasFlag(ContentsNoticeFlag::NewWeeklyStart)) << "lost with the info";
+    EXPECT_TRUE(IsNewWeekTold()) << "to be told again";
+
+    SetContentsInfo(info(NewWeek));
+    EXPECT_FALSE(IsNewWeekTold()) << "a bit that the server sends again is another week";
+
+    SetNewWeekTold();
+    SetContentsNoticeFlag(ContentsNoticeFlag::NewWeeklyStart, false);
+    SetContentsInfo(info(0));
+    EXPECT_FALSE(HasFlag(ContentsNoticeFlag::NewWeeklyStart)) << "the card has opened";
+
+    SetContentsInfo(info(NewWeek));
+    SetNewWeekTold();
+    signIn(2);
+    EXPECT_FALSE(MyAccount::ContentsInfo());
+    EXPECT_FALSE(IsNewWeekTold()) << "another learner's week";
+    SetContentsInfo(info(0));
+    EXPECT_FALSE(HasFlag(ContentsNoticeFlag::NewWeeklyStart)) << "another learner's week";
+}
+
 TEST_F(Account, AnAttendanceBonusIsNotPassedToAnotherAccount) {
     using Info = ThPacket::Login::ContentsInfoAck;
     SetContentsInfo(std::make_shared<Info>(Info{.contentsNoticeFlag = 0b10, .attendanceCount = 4}));

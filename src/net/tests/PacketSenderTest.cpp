@@ -232,6 +232,30 @@ TEST_F(Sending, TwoFailedCallsOfOneOperatorAreBothSentAgain) {
     EXPECT_EQ(ids.count(ids.first()), 2);
 }
 
+/// From a call's first failure until it is answered it is being tried again, on its way again included; not while it
+/// is merely on its way, nor after a sign-out.
+TEST_F(Sending, ACallIsBeingTriedAgainFromItsFailureUntilItsAnswer) {
+    const NormalPacket& packets = NormalPacket::Instance();
+    waitsForBackgroundWork = false;
+    speedLimit = 10;
+    server.inject("CheckDeviceIDReq", {.cutsOff = true});
+    send("first");
+    EXPECT_FALSE(packets.isRetrying());
+    ASSERT_TRUE(stepUntil([&] { return packets.isRetrying(); }));
+    server.inject("CheckDeviceIDReq", {.answerDelayMs = 2'000});
+    ASSERT_TRUE(stepUntil([&] { return server.count("CheckDeviceIDReq") == 2; }));
+    step(1);
+    EXPECT_TRUE(packets.isRetrying()) << "on its way again";
+    ASSERT_TRUE(stepUntil([&] { return !answers.isEmpty(); }, 60));
+    EXPECT_FALSE(packets.isRetrying());
+
+    server.inject("CheckDeviceIDReq", {.cutsOff = true});
+    send("second");
+    ASSERT_TRUE(stepUntil([&] { return packets.isRetrying(); }));
+    NormalPacket::Instance().DropRetries();
+    EXPECT_FALSE(packets.isRetrying());
+}
+
 /// A call that fails again keeps its place, and those behind it wait: they reach the server in the order in which they
 /// were first sent, also where the later one failed first while the earlier was still on the way.
 TEST_F(Sending, CallsSentAgainReachTheServerInTheOrderInWhichTheyWereFirstSent) {

@@ -40,19 +40,32 @@ void AppLovinMaxManager::LoadRewardedAd() {
         return;
     const QString url =
         UrlExtension::SetUrlQuery(serviceAddress("ads/" + m_adUnitId), {{"consent", m_hasConsent ? "1" : "0"}});
-    const auto onAnswer = [this](const HttpResponse& response) {
+    const auto onAnswer = [this, usesData = m_hasConsent](const HttpResponse& response) {
+        if (usesData && !m_hasConsent) {
+            LoadRewardedAd();
+            return;
+        }
         const QJsonObject ad = JsonText::ParseJson(QString::fromUtf8(response.body)).value_or(QJsonObject());
         if (const int seconds = ad["seconds"].toInt(); seconds > 0)
-            onAdLoaded(seconds);
+            onAdLoaded(seconds, usesData);
         else
             onAdLoadFailed();
     };
     Http::start({.url = url, .totalTimeout = LoadTimeout}, {this, onAnswer});
 }
 
-void AppLovinMaxManager::onAdLoaded(int seconds) {
+void AppLovinMaxManager::SetHasUserConsent(bool hasConsent) {
+    m_hasConsent = hasConsent;
+    if (!hasConsent && isAdReady() && m_adUsesData) {
+        m_adSeconds = 0;
+        LoadRewardedAd();
+    }
+}
+
+void AppLovinMaxManager::onAdLoaded(int seconds, bool usesData) {
     m_retryAttempt = 0;
     m_adSeconds = seconds;
+    m_adUsesData = usesData;
 }
 
 void AppLovinMaxManager::onAdLoadFailed() {

@@ -19,15 +19,16 @@ public:
 
     /// Only the first call does anything.
     void Init();
-    /// Whether ads may use the learner's data; it goes with every later load.
-    void SetHasUserConsent(bool hasConsent) { m_hasConsent = hasConsent; }
+    /// Whether ads may use the learner's data; it goes with every later load. Once they say no, an ad fetched with
+    /// their data, ready or on its way, is let go and another is fetched without.
+    void SetHasUserConsent(bool hasConsent);
     void LoadRewardedAd();
     bool isAdReady() const { return m_adSeconds > 0; }
     /// Asks for consent first, if the learner has never answered.
     void ShowAD(ADRewardType type);
 
 private:
-    void onAdLoaded(int seconds);
+    void onAdLoaded(int seconds, bool usesData);
     void onAdLoadFailed();
     void onRewardReceived(ADRewardType type);
 
@@ -35,5 +36,7 @@ private:
     int m_retryAttempt = 0;
     int m_adSeconds = 0;
     bool m_hasConsent = false;
+    /// Whether the ad that is ready was fetched with the learner's data.
+    bool m_adUsesData = false;
     bool m_isInitialized = false;
 };

@@ -1,5 +1,6 @@
 #include "content/tables/TableManager.h"
 #include "engine/Device.h"
+#include "engine/Preferences.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "services/ads/AppLovinMaxManager.h"
 #include "services/device/NativeShareManager.h"
@@ -95,6 +96,20 @@ TEST_F(Outside, AFailedAdLoadWaitsTwiceAsLongEachTimeUpToAMinute) {
     ads.Init();
     ASSERT_TRUE(stepUntil([&] { return ads.isAdReady(); }, 300));
     EXPECT_NEAR(GameClock::now(), 2 + 4 + 8 + 16 + 32 + 64 + 64, 1);
+}
+
+// Consent withdrawn while the ad asked for with it is still on its way: that one is let go, and the ad that is ready
+// was asked for without.
+TEST_F(Outside, AConsentWithdrawnWhileAnAdComesHasTheNextOneFetchedWithout) {
+    Preferences::SetInt("GDPR", 1);
+    auto& ads = AppLovinMaxManager::Instance();
+    ads.Init();
+    ads.SetHasUserConsent(false);
+    ASSERT_TRUE(stepUntil([&] { return ads.isAdReady(); }));
+    const auto asked = server.queries("services/ads");
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked.first().value("consent"), "1");
+    EXPECT_EQ(asked.last().value("consent"), "0");
 }
 
 TEST_F(Outside, EveryPageThatTheGameOpensExistsInEveryLanguage) {

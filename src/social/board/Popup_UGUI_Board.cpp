@@ -148,7 +148,9 @@ void Popup_UGUI_Board::RequestData(int tab) {
 }
 
 void Popup_UGUI_Board::LoadData(Pages& pages, const QList<std::shared_ptr<Msg>>& items, BoardType type) {
-    const QList<std::shared_ptr<Msg>> added = items.sliced(pages.rows.arrived(int(items.size())));
+    const QList<std::shared_ptr<Msg>> added =
+        pages.shownIds.fresh(items.sliced(pages.rows.arrived(int(items.size()))),
+                             [](const std::shared_ptr<Msg>& item) { return item->boardGUID.ifSet(); });
     // The first page fills the blank rows where they stand; a later one comes after the rows shown.
     const int first = std::exchange(pages.holdsBlanks, false) ? 0 : pages.posts.size();
     for (qsizetype at = 0; at < added.size(); ++at) {
@@ -166,7 +168,7 @@ void Popup_UGUI_Board::RefreshData(int tab) {
     Pages& pages = m_tabs.at(size_t(tab));
     pages.stale = false;
     pages.posts.clear();
-    pages.rows.restart();
+    pages.restart();
     RequestData(tab);
 }
 
@@ -179,7 +181,9 @@ void Popup_UGUI_Board::OnDeletePost(const QByteArray& post) {
             const BoardListItem* cell = pages.posts.at(row);
             if (cell->record() && cell->record()->GUID == post) {
                 pages.posts.remove(cell);
-                emptied = pages.rows.removed() || emptied;
+                // A post left out as shown already counts among the rows passed, so the list may empty before they say
+                // so.
+                emptied = pages.rows.removed() || pages.posts.size() == 0 || emptied;
             }
         }
         return emptied;
@@ -188,7 +192,7 @@ void Popup_UGUI_Board::OnDeletePost(const QByteArray& post) {
         if (drop(m_tabs.at(size_t(tab))))
             RefreshData(tab);
     if (drop(m_search) && m_IsSearch) {
-        m_search.rows.restart();
+        m_search.restart();
         RequestSearch();
     }
     emit changed();
@@ -283,7 +287,7 @@ void Popup_UGUI_Board::OnSubmitSearch(const QString& text) {
     m_SearchWord = word;
     m_IsSearch = true;
     m_search.posts.clear();
-    m_search.rows.restart();
+    m_search.restart();
     m_searchResult = format("'{0}' {1}", word, StringTable::GetString(1133));
     AnalyticsManager& analytics = AnalyticsManager::Instance();
     analytics.SetLogEventParameter("SearchWord", word);

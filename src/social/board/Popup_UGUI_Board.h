@@ -65,12 +65,19 @@ private:
         explicit Pages(QObject* owner) : posts(PostKind::Board, PostLimit, owner) {}
         PostList posts;
         PagedRows rows;
-        LatestAnswer answers;     ///< Only the answer to the last request is taken.
-        bool holdsBlanks = false; ///< Its rows stand blank, for the first page to fill.
-        bool loading = false;     ///< A page is on its way; no further one is asked for meanwhile.
+        ShownIds<QByteArray> shownIds; ///< A post written above those shown pushes one of them into the next page.
+        LatestAnswer answers;          ///< Only the answer to the last request is taken.
+        bool holdsBlanks = false;      ///< Its rows stand blank, for the first page to fill.
+        bool loading = false;          ///< A page is on its way; no further one is asked for meanwhile.
         /// Rows came in above those it shows, or left among them, so that its next page would repeat or skip one: it
         /// loads again from its first page when next shown.
         bool stale = false;
+
+        /// The next page is the first, and every post of it shows.
+        void restart() {
+            rows.restart();
+            shownIds.clear();
+        }
     };
 
     void InitInstance() override;

@@ -1,5 +1,6 @@
 #include "social/chat/MyInfoChatList.h"
 
+#include "engine/InSight.h"
 #include "operations/StudyMember.h"
 #include "protocol/Common.h"
 #include "protocol/StudyMember.h"
@@ -38,6 +39,7 @@ Routine MyInfoChatList::asking() {
     for (;;) {
         RequestData();
         co_await seconds(AskEvery);
+        co_await inSight();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "content/TexturePathExtension.h"
 #include "core/Format.h"
 #include "core/StringExtension.h"
+#include "engine/InSight.h"
 #include "model/MyAccount.h"
 #include "model/UserExtensions.h"
 #include "protocol/Common.h"
@@ -192,6 +193,7 @@ Routine Popup_UGUI_Chatroom::checkForNews() {
     for (;;) {
         UpdateMessages();
         co_await seconds(CheckEvery);
+        co_await inSight();
     }
 }
 

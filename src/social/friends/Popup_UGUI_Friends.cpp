@@ -83,6 +83,7 @@ void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<
     showCount();
     m_pages.drop(); // an answer still on its way is of the list that this one replaces
     m_isPaging = false;
+    m_rows.restart();
     const UserList::Refill refill(m_list);
     if (!requests.isEmpty()) {
         m_list.addDivider(DividerType::Accept);
@@ -94,7 +95,8 @@ void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<
         for (const MemberItemPtr& member : recommended)
             m_list.add().InitRecommendedFriend(member);
     }
-    addFriends(friends);
+    if (addFriends(friends))
+        OnScrolledToEnd();
     emit changed();
 }
 
@@ -103,8 +105,8 @@ void Popup_UGUI_Friends::prepareSpare() {
     m_list.addStandIns(UserList::StandInRows, DividerType::MyFriend);
 }
 
-void Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page) {
-    m_lastPageCount = 0;
+bool Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page) {
+    int fresh = 0;
     // The last friend held may have been parted from, and the divider with them.
     bool isDivided = m_list.hasDivider(DividerType::MyFriend);
     for (const auto& item : *page->friendItems) {
@@ -113,22 +115,22 @@ void Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page) {
         if (!std::exchange(isDivided, true))
             m_list.addDivider(DividerType::MyFriend);
         m_list.add().InitMyFriend(*item);
-        ++m_lastPageCount;
+        ++fresh;
     }
+    return m_rows.arrived(int(page->friendItems->size()), fresh, m_friendCount);
 }
 
-/// A friend parted from moves those after them up a place on the server, so the next page is counted from the friends
-/// held: it may be the last one again, whose friends already held are left out.
+/// The friends already held that a page brings again are left out.
 void Popup_UGUI_Friends::OnScrolledToEnd() {
-    if (m_lastPageCount <= 0 || m_isPaging)
+    if (m_rows.atEnd() || m_isPaging)
         return;
     m_isPaging = true;
-    const int page = m_list.sectionSize(DividerType::MyFriend) / PageSize + 1;
+    const int page = m_rows.next(m_list.sectionSize(DividerType::MyFriend));
     Packet::StudyMember::MyFriendReq(page, SortType::Descending,
                                      {this, m_pages.latest([this](const MyFriendAckPtr& ack) {
                                           m_isPaging = false;
-                                          if (ack)
-                                              addFriends(ack);
+                                          if (ack && addFriends(ack))
+                                              OnScrolledToEnd();
                                       })});
 }
 

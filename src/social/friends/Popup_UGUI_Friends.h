@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LatestAnswer.h"
+#include "core/PagedRows.h"
 #include "social/friends/UserListItem.h"
 #include "ui/popup/PopupBase.h"
 
@@ -17,9 +18,6 @@ class Popup_UGUI_Friends : public PopupBaseImpl, public SingletonPopupBase<Popup
     Q_PROPERTY(QString friendCountText MEMBER m_friendCountText NOTIFY changed)
 public:
     using MyFriendAckPtr = std::shared_ptr<ThPacket::StudyMember::MyFriendAck>;
-    /// Friends come this many to a page.
-    static constexpr int PageSize = 10;
-
     /// Asks for the three lists, then opens the popup with them, or fills the open one anew.
     /// `dropped` runs when the list comes only after the learner has gone on, and opens nowhere.
     static void Create(const Callback<>& dropped = {});
@@ -49,14 +47,15 @@ private:
     static void ask(bool opens, const Callback<>& dropped);
     void InitInstance() override { top()->Init(false, false, true); }
     void prepareSpare() override;
-    void addFriends(const MyFriendAckPtr& page);
+    /// Adds the friends of a page not held yet; true when the page after it is to be asked for at once.
+    bool addFriends(const MyFriendAckPtr& page);
     void showCount();
 
     UserList m_list{this};
     QString m_friendCountText;
     int m_friendCount = 0; ///< The server's count of all the learner's friends.
     int m_mostFriends = 0;
-    int m_lastPageCount = 0; ///< The friends new to the list in the page last received: none means there are no more.
+    RisingRows m_rows;       ///< How far the friends have come.
     LatestAnswer m_pages;    ///< Only the answer to the list asked for last is taken.
     bool m_isPaging = false; ///< A page is on its way; the next is asked for once it is here.
 };

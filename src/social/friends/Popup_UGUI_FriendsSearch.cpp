@@ -96,7 +96,8 @@ void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends, SortType sort
     m_isPaging = false;
     m_friends.clear();
     m_friends = friends->friendItems;
-    m_lastPageCount = int(m_friends.size());
+    m_rows.restart();
+    m_rows.arrived(int(m_friends.size()), int(m_friends.size()), m_total);
     showCount();
     rebuild();
 }
@@ -114,14 +115,17 @@ void Popup_UGUI_FriendsManage::rebuild() {
     });
     m_sortText = StringTable::GetString(longestAwayFirst ? "ascending_sort" : "descending_sort");
     m_list.clear();
-    for (const auto& item : m_friends) {
-        UserListItem& cell = m_list.add();
-        cell.InitMyFriend(*item);
-        cell.SetButtons(false, true, false, false);
-        const MemberItemPtr member = item->memberItem.ptr();
-        cell.onSubtract = {this, [this, member] { confirmDeletion(member); }};
-    }
+    for (const auto& item : m_friends)
+        addCell(*item);
     emit changed();
+}
+
+void Popup_UGUI_FriendsManage::addCell(const ThPacket::StudyMember::MyFriendItem& item) {
+    UserListItem& cell = m_list.add();
+    cell.InitMyFriend(item);
+    cell.SetButtons(false, true, false, false);
+    const MemberItemPtr member = item.memberItem.ptr();
+    cell.onSubtract = {this, [this, member] { confirmDeletion(member); }};
 }
 
 /// The rows held are the first pages of the other order, not of this one: the list starts again from its first page.
@@ -135,26 +139,31 @@ void Popup_UGUI_FriendsManage::OnClickArrange() {
                                                })});
 }
 
-/// A friend parted from moves those after them up a place on the server, so the next page is counted from the friends
-/// held: it may be the last one again, whose friends already held are left out.
+/// The friends already held that a page brings again are left out.
 void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
-    if (m_lastPageCount <= 0 || m_isPaging)
+    if (m_rows.atEnd() || m_isPaging)
         return;
     m_isPaging = true;
-    const int page = int(m_friends.size()) / Popup_UGUI_Friends::PageSize + 1;
-    Packet::StudyMember::MyFriendReq(page, m_sort, {this, m_pages.latest([this](const MyFriendAckPtr& ack) {
-                                                        m_isPaging = false;
-                                                        if (!ack)
-                                                            return;
-                                                        m_lastPageCount = 0;
-                                                        for (const auto& item : *ack->friendItems) {
-                                                            if (m_list.find(item->memberItem->userGUID))
-                                                                continue;
-                                                            m_friends.append(item);
-                                                            ++m_lastPageCount;
-                                                        }
-                                                        rebuild();
-                                                    })});
+    const int page = m_rows.next(int(m_friends.size()));
+    Packet::StudyMember::MyFriendReq(page, m_sort,
+                                     {this, m_pages.latest([this](const MyFriendAckPtr& ack) {
+                                          m_isPaging = false;
+                                          if (!ack)
+                                              return;
+                                          // A page comes in the list's order: its rows go after
+                                          // those held, which stay where the learner has them.
+                                          int fresh = 0;
+                                          for (const auto& item : *ack->friendItems) {
+                                              if (m_list.find(item->memberItem->userGUID))
+                                                  continue;
+                                              m_friends.append(item);
+                                              addCell(*item);
+                                              ++fresh;
+                                          }
+                                          emit changed();
+                                          if (m_rows.arrived(int(ack->friendItems->size()), fresh, m_total))
+                                              OnScrolledToEnd();
+                                      })});
 }
 
 void Popup_UGUI_FriendsManage::confirmDeletion(const MemberItemPtr& member) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LatestAnswer.h"
+#include "core/PagedRows.h"
 #include "protocol/Common.h"
 #include "social/friends/UserListItem.h"
 #include "ui/popup/PopupBase.h"
@@ -83,6 +84,7 @@ signals:
 private:
     void InitInstance() override { top()->Init(true, false, true); }
     void rebuild();
+    void addCell(const ThPacket::StudyMember::MyFriendItem& item);
     void confirmDeletion(const MemberItemPtr& member);
     void showCount();
 
@@ -93,7 +95,7 @@ private:
     QString m_sortText;
     int m_total = 0;
     int m_max = 0;
-    int m_lastPageCount = 0; ///< The friends new to the list in the page last received: none means there are no more.
-    LatestAnswer m_pages;    ///< Only the answer to the list asked for last is taken.
+    RisingRows m_rows;    ///< How far the friends have come.
+    LatestAnswer m_pages; ///< Only the answer to the list asked for last is taken.
     bool m_isPaging = false;
 };

@@ -602,9 +602,15 @@ void UserList::retire(int first, int end) {
     m_cells.erase(m_cells.begin() + first, m_cells.begin() + end);
 }
 
+UserList::Cells::const_iterator UserList::contentEnd() const {
+    return m_refilling && m_takenOver < m_standIns ? m_cells.begin() + m_takenOver : m_cells.end();
+}
+
 UserList::Cells::const_iterator UserList::findDivider(DividerType type) const {
-    return std::ranges::find_if(m_cells,
-                                [type](const auto& cell) { return cell->isDivider() && cell->dividerType() == type; });
+    const auto end = contentEnd();
+    const auto found = std::find_if(
+        m_cells.begin(), end, [type](const auto& cell) { return cell->isDivider() && cell->dividerType() == type; });
+    return found == end ? m_cells.end() : found;
 }
 
 bool UserList::hasDivider(DividerType type) const {
@@ -616,7 +622,7 @@ int UserList::sectionSize(DividerType type) const {
     const auto divider = findDivider(type);
     if (divider == m_cells.end())
         return 0;
-    return int(std::find_if(std::next(divider), m_cells.end(), isDivider) - std::next(divider));
+    return int(std::find_if(std::next(divider), contentEnd(), isDivider) - std::next(divider));
 }
 
 int UserList::rowCount(const QModelIndex& parent) const {

@@ -297,6 +297,10 @@ private:
     /// that the view keeps for reuse still bind to them.
     void retire(int first, int end);
     using Cells = std::vector<std::unique_ptr<UserListItem>>;
+    /// The end of the cells that hold the list's content: while a Refill runs, the stand-ins that it has not taken
+    /// over yet are none of it.
+    Cells::const_iterator contentEnd() const;
+    /// The divider among the content; `m_cells.end()` without it.
     Cells::const_iterator findDivider(DividerType type) const;
 
     Cells m_cells;

@@ -195,11 +195,12 @@ void MyStudyGroupBoard::LoadData(const std::shared_ptr<Msg::StudyGroupGuestBookL
         return showAnew(this);
     if (ack) {
         m_isInit = true;
-        const int skip = m_rows.arrived(int(ack->items->size()));
-        for (const auto& item : ack->items->sliced(skip)) {
+        const auto fresh = m_shownIds.fresh(ack->items->sliced(m_rows.arrived(int(ack->items->size()))),
+                                            [](const auto& item) { return item->guessBookGUID.ifSet(); });
+        for (const auto& item : fresh) {
             BoardListItem& cell = m_posts.add(PostItem::fromStudyGroup(*item, IsLeader));
             cell.OnDelete = {this, [this, &cell] {
-                                 if (m_posts.remove(&cell) && m_rows.removed())
+                                 if (m_posts.remove(&cell) && (m_rows.removed() || m_posts.size() == 0))
                                      RefreshData();
                              }};
         }
@@ -210,6 +211,7 @@ void MyStudyGroupBoard::LoadData(const std::shared_ptr<Msg::StudyGroupGuestBookL
 void MyStudyGroupBoard::RefreshData() {
     m_posts.clear();
     m_rows.restart();
+    m_shownIds.clear();
     RequestData();
 }
 
@@ -217,6 +219,7 @@ void MyStudyGroupBoard::Forget() {
     m_answers.drop();
     m_posts.clear();
     m_rows.restart();
+    m_shownIds.clear();
     m_isLoading = false;
     m_isInit = false;
 }

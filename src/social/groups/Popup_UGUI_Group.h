@@ -134,6 +134,7 @@ private:
 
     PostList m_posts{PostKind::StudyGroup, PostLimit, this};
     PagedRows m_rows;
+    ShownIds<QByteArray> m_shownIds; ///< A post written above those shown pushes one of them into the next page.
     LatestAnswer m_answers;
     bool m_isLoading = false;
     bool m_isInit = false;

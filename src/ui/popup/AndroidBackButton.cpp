@@ -2,6 +2,7 @@
 
 #include "engine/Device.h"
 #include "engine/Engine.h"
+#include "net/NormalPacket.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -61,6 +62,11 @@ void AndroidBackButton::ClearCloseInfos() {
     closeInfos().clear();
 }
 
+void AndroidBackButton::RaiseOwnedBy(const QObject* owner) {
+    auto& infos = closeInfos();
+    std::ranges::stable_partition(infos, [owner](const CloseInfo& info) { return info.exit.owner() == owner; });
+}
+
 void AndroidBackButton::press() {
     const QString scene = Engine::scenes().activeSceneName();
     if (BackKeyGuard::get().ignoresBackKey(scene))
@@ -74,7 +80,13 @@ void AndroidBackButton::press() {
             infos.takeAt(own - infos.begin()).exit();
         return;
     }
-    if (std::ranges::any_of(PopupBaseManager::PopupList(), &PopupBaseImpl::blocksBackKey))
+    // While touches are held off for a move or an answer on its way (a battle being started, a walk into a room), a
+    // key that closed what it is on its way from would leave it arriving over nothing, or booking what nobody sees.
+    // But a call that the server keeps failing is tried again for as long as it takes, with touches held off all
+    // the while: then the key is the learner's way out.
+    const bool isRetrying = NormalPacket::Exists() && NormalPacket::Instance().isRetrying();
+    if ((!PopupBaseManager::Instance().isInputEnabled() && !isRetrying) ||
+        std::ranges::any_of(PopupBaseManager::PopupList(), &PopupBaseImpl::blocksBackKey))
         return;
 
     if (!closeInfos().isEmpty())

@@ -27,8 +27,11 @@ public:
     static void RemoveAction(const Callback<>& exit);
     static void RemoveAction(Type type);
     static void ClearCloseInfos();
+    /// Moves the entries of that owner, as a popup brought to the front, above all others, keeping their order.
+    static void RaiseOwnedBy(const QObject* owner);
 
-    /// Runs the top action; with none left, asks whether to quit.
+    /// Runs the top action; with none left, asks whether to quit. While touches are held off it does nothing, but
+    /// for answering a box that waits in front, unless a failed call is being tried again.
     static void press();
 
 private:

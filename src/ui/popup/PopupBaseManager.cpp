@@ -250,6 +250,8 @@ void PopupBaseManager::bringToFront(PopupBaseImpl& popup) {
     // whenever the popups change, as a toast does, must not keep trying.
     if (place == was && place < m_popups.size() - 1)
         return;
+    // In front of all but the boxes that wait, it is the next that the back key closes once they are answered.
+    AndroidBackButton::RaiseOwnedBy(&popup);
     SetSortingOrder();
     emit popupsChanged();
 }

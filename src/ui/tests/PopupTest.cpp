@@ -279,6 +279,33 @@ TEST_F(Popups, APopupThatBlocksTheBackKeyDoesSoOnlyOnceTheBoxInFrontOfItIsAnswer
     EXPECT_EQ(open(), "Page First");
 }
 
+TEST_F(Popups, TheBackKeyWaitsWhileTouchesAreHeldOffButForABoxThatWaitsInFront) {
+    PopupCreator::CreatePopup<First>()->top()->Init(true, false, true);
+    {
+        const InputBlock block;
+        AndroidBackButton::press();
+        step();
+        EXPECT_EQ(open(), "First");
+
+        Box* reconnect = Box::Create();
+        reconnect->Reconnectiong();
+        AndroidBackButton::press();
+        step();
+        EXPECT_EQ(open(), "First") << "the box that waits is answered";
+        AndroidBackButton::press();
+        step();
+        EXPECT_EQ(open(), "First");
+    }
+    PopupBaseManager::Instance().setEventSystemEnabled(false);
+    AndroidBackButton::press();
+    step();
+    EXPECT_EQ(open(), "First");
+    PopupBaseManager::Instance().setEventSystemEnabled(true);
+    AndroidBackButton::press();
+    step();
+    EXPECT_EQ(open(), "");
+}
+
 TEST_F(Popups, TheirLanguagesGoRound) {
     LanguageInfo info{.origin = LanguageType::Thai};
     for (const auto next : {LanguageType::English, LanguageType::Japanese, LanguageType::Korean, LanguageType::English})
@@ -508,6 +535,38 @@ TEST_F(Popups, TheBackKeyRunsTheTopLiveActionOnly) {
     AndroidBackButton::press();
     step();
     EXPECT_EQ(open(), "First ExamPaper");
+}
+
+// The back key closes what is drawn in front: a popup brought forward comes before those that opened after it, but
+// not before a box that waits, nor does it take what others put on the key, as a screen's way back, with it.
+TEST_F(Popups, ThePopupBroughtToTheFrontIsTheNextThatTheBackKeyCloses) {
+    QString ran;
+    for (const bool underABox : {false, true}) {
+        SCOPED_TRACE(underABox ? "under a box that waits" : "in front");
+        ran.clear();
+        PopupCreator::CreatePopup<First>()->top()->Init(true, false, true);
+        AndroidBackButton::PushCloseInfo({&owner, [&] { ran += "scene "; }});
+        PopupCreator::CreatePopup<Second>()->top()->Init(true, false, true);
+        PopupCreator::CreatePopup<Third>()->top()->Init(true, false, true);
+        Box* reconnect = nullptr;
+        if (underABox) {
+            reconnect = Box::Create();
+            reconnect->Reconnectiong();
+            reconnect->OnYesCallBack = {&owner, [&] { ran += "resent "; }};
+        }
+        PopupCreator::CreatePopup<Second>();
+        ASSERT_EQ(open(), underABox ? "First Third Second Popup_UGUI_MessageBox" : "First Third Second");
+        if (underABox) {
+            AndroidBackButton::press();
+            step();
+        }
+        for (const char* left : {"First Third", "First", "First", ""}) {
+            AndroidBackButton::press();
+            step();
+            EXPECT_EQ(open(), left);
+        }
+        EXPECT_EQ(ran, underABox ? "resent scene " : "scene ");
+    }
 }
 
 TEST_F(Popups, EachWayOutOfAMessageBoxRunsTheRightCallbackOnce) {
