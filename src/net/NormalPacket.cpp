@@ -6,6 +6,9 @@
 #include "net/THttpClient.h"
 #include "protocol/Catalogue.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr double RetryInterval = 5;
@@ -152,8 +155,14 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
         // it: the later one takes the waiting one's answer. Not a booking, which is another action of the learner's
         // and goes again under its own id, nor another call of the same operator.
         if (const Waiting* same = exchange.booksEachTime ? nullptr : queuedAlike(exchange)) {
+            // This one may itself have gone again from the queue while others took its answer, and another like it
+            // has taken its place since: they wait behind that one with it, as nothing will answer this one's id.
+            std::vector<Exchange> sharers = m_sharers.take(exchange.requestId);
             if (exchange.success || exchange.forbidden)
-                m_sharers[same->exchange.requestId].push_back(exchange);
+                sharers.push_back(exchange);
+            if (!sharers.empty())
+                std::ranges::move(sharers, std::back_inserter(m_sharers[same->exchange.requestId]));
+            m_failures.remove(order);
         } else {
             // One whose answer cannot be read has reached the server, and goes to the end, lest it hold up the others
             // for as long as its answer stays garbled; so does one that has failed again and again.

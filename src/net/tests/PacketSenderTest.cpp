@@ -218,6 +218,25 @@ TEST_F(Sending, ACallThatTookTheWaitingOnesAnswerHearsItsRefusal) {
     EXPECT_EQ(server.count("ChangeUserOptionNtf"), 6) << "the second of each pair is not sent again";
 }
 
+/// The waiting call goes again, and while it is on its way the same request fails once more and takes its place in the
+/// queue; then the waiting one fails too, and waits behind the newer: the one that took its answer waits there with it.
+TEST_F(Sending, ThoseThatTookAWaitingCallsAnswerFollowItBehindTheOneThatTookItsPlace) {
+    waitsForBackgroundWork = false;
+    speedLimit = 10;
+    server.inject("CheckDeviceIDReq", {.times = 2, .cutsOff = true});
+    send("same");
+    send("same");
+    ASSERT_TRUE(stepUntil([&] { return feedback.failures == 2; }));
+    server.inject("CheckDeviceIDReq", {.delayMs = 1'000, .cutsOff = true});
+    ASSERT_TRUE(stepUntil([&] { return server.count("CheckDeviceIDReq") == 3; })) << "the first is on its way again";
+    server.inject("CheckDeviceIDReq", {.cutsOff = true});
+    send("same");
+    ASSERT_TRUE(stepUntil([&] { return feedback.failures == 4; }));
+    EXPECT_TRUE(stepUntil([&] { return answers.size() == 3; }, 30)) << "each of the three callers hears the answer";
+    EXPECT_EQ(server.count("CheckDeviceIDReq"), 5);
+    EXPECT_FALSE(NormalPacket::Instance().isRetrying());
+}
+
 TEST_F(Sending, TwoFailedCallsOfOneOperatorAreBothSentAgain) {
     server.inject("/", {.times = 2, .cutsOff = true});
     PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = QString("first")}, note());
