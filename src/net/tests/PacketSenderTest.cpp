@@ -174,10 +174,13 @@ TEST_F(Sending, ACallThatFailedWhileTheSameWaitsIsAnsweredAndAFailedLogIsDropped
         const int sentBefore = server.count("CheckDeviceIDReq");
         feedback.failures = 0;
         QList<bool> filled;
+        QSet<const void*> answerObjects;
         server.inject("/", {.times = books ? 2 : 3, .cutsOff = true});
         for (int twice = 0; twice < 2; ++twice) {
-            const Answer<CheckDeviceIDAck> keep{&owner,
-                                                [&](const auto& ack) { filled.append(ack->loginType.isSet()); }};
+            const Answer<CheckDeviceIDAck> keep{&owner, [&](const auto& ack) {
+                                                    filled.append(ack->loginType.isSet());
+                                                    answerObjects.insert(&*ack);
+                                                }};
             if (books)
                 PacketSender::SendAsyncBooking(CheckDeviceIDReq{}, keep);
             else
@@ -187,7 +190,8 @@ TEST_F(Sending, ACallThatFailedWhileTheSameWaitsIsAnsweredAndAFailedLogIsDropped
             clientLog("Trouble \n", ClientLogType::Error);
         step(16);
         EXPECT_EQ(feedback.failures, 2);
-        EXPECT_EQ(filled, QList<bool>({true, true})) << "each caller has the answer in its own answer object";
+        EXPECT_EQ(filled, QList<bool>({true, true}));
+        EXPECT_EQ(answerObjects.size(), 2) << "each caller has the answer in its own answer object";
         const QByteArrayList ids = server.requestIds("CheckDeviceIDReq").mid(sentBefore);
         EXPECT_EQ(ids.size(), books ? 4 : 3);
         EXPECT_EQ(QSet(ids.begin(), ids.end()).size(), 2);
@@ -235,6 +239,37 @@ TEST_F(Sending, ThoseThatTookAWaitingCallsAnswerFollowItBehindTheOneThatTookItsP
     EXPECT_TRUE(stepUntil([&] { return answers.size() == 3; }, 30)) << "each of the three callers hears the answer";
     EXPECT_EQ(server.count("CheckDeviceIDReq"), 5);
     EXPECT_FALSE(NormalPacket::Instance().isRetrying());
+}
+
+/// Those that took a waiting call's answer are let go with it, at a sign-out or when a newer setting of the same thing
+/// takes its place, and are not heard.
+TEST_F(Sending, ThoseThatTookAWaitingCallsAnswerAreLetGoWithIt) {
+    using ThPacket::User::ChangeUserOptionNtf;
+    signIn();
+    const auto setTts = [](bool isOn) {
+        PacketSender::SendAsyncSetting(ChangeUserOptionNtf{.type = UserOptionFlag::TTS, .enable = isOn}, "tts");
+    };
+    const struct {
+        const char* dropsIt;
+        std::function<void()> drop;
+    } cases[] = {{"sign-out", [] { NormalPacket::Instance().DropRetries(); }},
+                 {"newer setting", [&] { setTts(false); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dropsIt);
+        const int failuresBefore = feedback.failures;
+        server.inject("ChangeUserOptionNtf", {.times = 2, .cutsOff = true});
+        setTts(true);
+        const auto heldByCaller = std::make_shared<int>();
+        int heard = 0;
+        PacketSender::SendAsync(ChangeUserOptionNtf{.type = UserOptionFlag::TTS, .enable = true},
+                                {&owner, [&heard, heldByCaller] { ++heard; }});
+        ASSERT_TRUE(stepUntil([&] { return feedback.failures == failuresBefore + 2; }));
+        c.drop();
+        step(6);
+        EXPECT_EQ(heard, 0);
+        EXPECT_EQ(heldByCaller.use_count(), 1) << "its call is let go";
+    }
+    EXPECT_EQ(server.count("ChangeUserOptionNtf"), 5) << "neither waiting one is sent again";
 }
 
 TEST_F(Sending, TwoFailedCallsOfOneOperatorAreBothSentAgain) {
