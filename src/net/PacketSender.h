@@ -60,8 +60,8 @@ void SendAsyncHolding(Req req, Answer<Ack> success) {
     detail::sendAsync(exchange);
 }
 
-/// Like SendAsync(), for a call that books something each time, as a spend or a grant, where the learner may make the
-/// same request twice: each is sent again under its own id until the server has it, and each hears its own answer.
+/// Like SendAsync(), for a call whose repeat is a second spend or grant, where the learner may make the same request
+/// twice: each is sent again under its own id until the server has it, and each hears its own answer.
 /// Another SendAsync() that fails while the same request waits for its retry takes that one's answer instead.
 template <class Req, class Ack>
 void SendAsyncBooking(Req req, Answer<Ack> success) {

@@ -41,7 +41,7 @@ void PushNotificationNtf(const QByteArray& TargetGUID, PushNotificationType type
 
 void ReviewEventRewardReq(const Answer<Msg::ReviewEventRewardAck>& callback) {
     SetSpinner(false);
-    SendAsyncBooking(Msg::ReviewEventRewardReq{}, callback);
+    SendAsync(Msg::ReviewEventRewardReq{}, callback);
 }
 
 void UserItemListReq(const Answer<Msg::UserItemListAck>& callback) {

@@ -191,7 +191,7 @@ void FriendInviteCodeReq(const Answer<Msg::FriendInviteCodeAck>& callback) {
 void FriendInviteCodeInputReq(const QString& code, bool applyedDeeplink,
                               const Answer<Msg::FriendInviteCodeInputAck>& callback) {
     SetSpinner(false);
-    SendAsyncBooking(Msg::FriendInviteCodeInputReq{.code = code, .applyedDeeplink = applyedDeeplink}, callback);
+    SendAsync(Msg::FriendInviteCodeInputReq{.code = code, .applyedDeeplink = applyedDeeplink}, callback);
 }
 
 } // namespace Packet::StudyMember
