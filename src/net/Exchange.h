@@ -30,6 +30,10 @@ struct Exchange {
     /// For a call sent with the busy sign whose screen must take no touch until it is answered, as a friend room's
     /// check: each time it goes again after a failure, the busy sign is up again while it is on the way.
     bool busyOnRetry = false;
+    /// For a call that books something each time it is made, as a spend or a grant: two of the same request are two
+    /// of the learner's actions, so one that fails while the same request waits for its retry waits under its own id
+    /// instead of taking that one's answer.
+    bool booksEachTime = false;
 
     /// Whether `response` is a refusal that `forbidden` is there for.
     bool isForbiddenHere(const HttpResponse& response) const { return forbidden && response.isForbidden(); }

@@ -6,6 +6,9 @@
 #include "net/THttpClient.h"
 #include "protocol/Catalogue.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr double RetryInterval = 5;
@@ -82,6 +85,7 @@ void NormalPacket::noteSetting(const Exchange& exchange) {
         if (!isSuperseded(queued.exchange))
             return false;
         m_failures.remove(queued.order);
+        m_sharers.remove(queued.exchange.requestId);
         return true;
     });
 }
@@ -125,6 +129,7 @@ void NormalPacket::DropRetries() {
     m_retriesOnTheWay.clear();
     m_failures.clear();
     m_newestSettings.clear();
+    m_sharers.clear();
     m_retries.stop();
     ++m_session;
 }
@@ -139,34 +144,62 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
         m_failures.remove(order);
         ++m_answered;
     }
-    if (!hasFailed && !exchange.ack && !exchange.success)
-        return;
     // Reporting a failure sends a log, so a failed log must go unreported.
     if (exchange.op == Operator::ClientLogNtf)
         return;
 
-    // A call that waits for its retry keeps the same call out of the queue, but not another call of its operator:
-    // that one would never be sent again, and whoever waits for its answer would wait for ever.
-    const auto isQueued = [&] {
-        const QByteArray request = ThPacket::serialize(*exchange.req);
-        return std::ranges::any_of(m_retryPacketQueue, [&](const Waiting& queued) {
-            return queued.exchange.op == exchange.op && ThPacket::serialize(*queued.exchange.req) == request;
-        });
-    };
-    if (hasFailed && packet.session == m_session && !exchange.failed &&
-        packet.response.status != WebExceptionStatus::ProtocolError && !isQueued() && !isSuperseded(exchange)) {
-        // One whose answer cannot be read has reached the server, and goes to the end, lest it hold up the others
-        // for as long as its answer stays garbled; so does one that has failed again and again.
-        if (isUnreadable || hasFailedWhileOthersWent(order)) {
+    const bool isRetried = hasFailed && packet.session == m_session && !exchange.failed &&
+                           packet.response.status != WebExceptionStatus::ProtocolError && !isSuperseded(exchange);
+    if (isRetried) {
+        // A call that waits for its retry keeps the same call out of the queue, lest a poll that goes on failing fill
+        // it: the later one takes the waiting one's answer. Not a booking, which is another action of the learner's
+        // and goes again under its own id, nor another call of the same operator.
+        if (const Waiting* same = exchange.booksEachTime ? nullptr : queuedAlike(exchange)) {
+            // This one may itself have gone again from the queue while others took its answer, and another like it
+            // has taken its place since: they wait behind that one with it, as nothing will answer this one's id.
+            std::vector<Exchange> sharers = m_sharers.take(exchange.requestId);
+            if (exchange.success || exchange.forbidden)
+                sharers.push_back(exchange);
+            if (!sharers.empty())
+                std::ranges::move(sharers, std::back_inserter(m_sharers[same->exchange.requestId]));
             m_failures.remove(order);
-            order = ++m_sent;
+        } else {
+            // One whose answer cannot be read has reached the server, and goes to the end, lest it hold up the others
+            // for as long as its answer stays garbled; so does one that has failed again and again.
+            if (isUnreadable || hasFailedWhileOthersWent(order)) {
+                m_failures.remove(order);
+                order = ++m_sent;
+            }
+            queueRetry(exchange, order);
         }
-        queueRetry(exchange, order);
     }
+    // Those that took this call's answer hear it now, unless it is to be tried again.
+    const std::vector<Exchange> sharers = isRetried ? std::vector<Exchange>() : m_sharers.take(exchange.requestId);
+    const HttpResponse response = packet.response;
+    const int session = packet.session;
 
-    m_recvPacketQueue.push_back(std::move(packet));
-    if (!m_delivery.isRunning())
+    if (hasFailed || exchange.ack || exchange.success)
+        m_recvPacketQueue.push_back(std::move(packet));
+    for (const Exchange& sharer : sharers) {
+        // A refusal that is not its own to hear has been reported with the waiting call's.
+        if (response.isSuccess()) {
+            const bool isReadable = !sharer.ack || ThPacket::deserialize(response.body, *sharer.ack);
+            m_recvPacketQueue.push_back({sharer, response, isReadable, session});
+        } else if (sharer.isForbiddenHere(response)) {
+            m_recvPacketQueue.push_back({sharer, response, false, session});
+        }
+    }
+    if (!m_recvPacketQueue.empty() && !m_delivery.isRunning())
         m_delivery = deliverAll();
+}
+
+const NormalPacket::Waiting* NormalPacket::queuedAlike(const Exchange& exchange) const {
+    const QByteArray request = ThPacket::serialize(*exchange.req);
+    const auto same = std::ranges::find_if(m_retryPacketQueue, [&](const Waiting& queued) {
+        return queued.exchange.op == exchange.op && !queued.exchange.booksEachTime &&
+               ThPacket::serialize(*queued.exchange.req) == request;
+    });
+    return same == m_retryPacketQueue.end() ? nullptr : &*same;
 }
 
 Routine NormalPacket::deliverAll() {

@@ -14,8 +14,8 @@
 /// Carries exchanges over HTTP. Asynchronous ones are delivered one a frame, in the order in which they finished, and
 /// those that failed on the way are sent again, one every five seconds, or before the next blocking one; but not one
 /// that sets something which a newer call has set since. They go again in the order in which they were first sent: one
-/// that fails again keeps its place for three tries, and those behind it wait. While nothing waits it asks for no
-/// frames.
+/// that fails again keeps its place for three tries, and those behind it wait. One that fails while the same request
+/// waits takes that one's answer, unless it books something each time. While nothing waits it asks for no frames.
 class NormalPacket : public QObject, public GenericMonoSingleton<NormalPacket> {
     Q_OBJECT
 public:
@@ -74,6 +74,8 @@ private:
     void noteSetting(const Exchange& exchange);
     bool isSuperseded(const Exchange& exchange) const;
     void receive(RecvAsyncPacket packet, quint64 order);
+    /// The call of the same request, not a booking, that waits for its retry; null when there is none.
+    const Waiting* queuedAlike(const Exchange& exchange) const;
     void queueRetry(const Exchange& exchange, quint64 order);
     /// Notes another failure of the call; true once it has failed often enough while others were answered.
     bool hasFailedWhileOthersWent(quint64 order);
@@ -102,5 +104,8 @@ private:
     Routine m_retries;
     /// The request id of the newest call sent that sets each thing, by its operator and subject.
     std::map<std::pair<Operator, QByteArray>, QByteArray> m_newestSettings;
+    /// The calls that failed while the same request waited for its retry, by that one's request id: they hear its
+    /// answer, or the refusal that they are there for, and go with it if it is dropped.
+    QHash<QByteArray, std::vector<Exchange>> m_sharers;
     int m_session = 0; ///< Counts the sign-outs, so that a call made before one is not queued after it.
 };

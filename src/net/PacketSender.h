@@ -60,6 +60,26 @@ void SendAsyncHolding(Req req, Answer<Ack> success) {
     detail::sendAsync(exchange);
 }
 
+/// Like SendAsync(), for a call whose repeat is a second spend or grant, where the learner may make the same request
+/// twice: each is sent again under its own id until the server has it, and each hears its own answer.
+/// Another SendAsync() that fails while the same request waits for its retry takes that one's answer instead.
+template <class Req, class Ack>
+void SendAsyncBooking(Req req, Answer<Ack> success) {
+    Exchange exchange = detail::exchangeOf(std::move(req), std::move(success));
+    exchange.booksEachTime = true;
+    detail::sendAsync(exchange);
+}
+
+/// `success` and `forbidden` are as for SendAsync() of a notice.
+template <class Ntf>
+void SendAsyncBooking(Ntf notice, Callback<> success = {}, Callback<> forbidden = {}) {
+    Exchange exchange = detail::exchangeOf(std::move(notice), std::move(success));
+    exchange.booksEachTime = true;
+    if (forbidden)
+        exchange.forbidden = std::move(forbidden);
+    detail::sendAsync(exchange);
+}
+
 /// Does not block, for a call that grants something and whose screen has its own way on where no answer comes. A call
 /// that fails, on the way or by the server's error status, is sent again as the same request, under the same key, so
 /// that the server books it once; when it has failed that often, `failed` runs with a callback that sends it once

@@ -62,7 +62,7 @@ void BattleInfoReq(const Answer<Msg::BattleInfoAck>& callback) {
 
 void BattleItemUseReq(int battleItemIndex, const Answer<Msg::BattleItemUseAck>& callback) {
     SetSpinner(false);
-    SendAsync(Msg::BattleItemUseReq{.battleItemIndex = toBattleItemIndex(battleItemIndex)}, callback);
+    SendAsyncBooking(Msg::BattleItemUseReq{.battleItemIndex = toBattleItemIndex(battleItemIndex)}, callback);
 }
 
 void BattleAnsweringReq(int cardIndex, AnswerLevel answerLevel, const QStringList& userAnswers, const QList<int>& times,
@@ -106,7 +106,7 @@ void BattleRematchInfoReq(const Answer<Msg::BattleRematchInfoAck>& callback) {
 
 void BattleRevivalWinningStreakReq(const Answer<Msg::BattleRevivalWinningStreakAck>& callback) {
     SetSpinner(false);
-    SendAsync(Msg::BattleRevivalWinningStreakReq{}, callback);
+    SendAsyncBooking(Msg::BattleRevivalWinningStreakReq{}, callback);
 }
 
 void BattleOnlineFriendReq(const Answer<Msg::BattleOnlineFriendAck>& callback) {

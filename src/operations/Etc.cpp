@@ -21,7 +21,7 @@ void TableDataReq(const Answer<Msg::TableDataAck>& callback) {
 
 void GoldKeyUseReq(GoldKeyUseType type, int needGoldKey, const Answer<Msg::GoldKeyUseAck>& callback) {
     SetSpinner(false);
-    SendAsync(Msg::GoldKeyUseReq{.useType = type, .needGoldKey = needGoldKey}, callback);
+    SendAsyncBooking(Msg::GoldKeyUseReq{.useType = type, .needGoldKey = needGoldKey}, callback);
 }
 
 void ServerAliveTest() {
@@ -171,9 +171,9 @@ void CommonFlagValueReq(const QString& saveKey, const Answer<Msg::CommonFlagValu
 
 void AdRewardRequest(ADRewardType rewardType, const Answer<ThPacket::Message>& callback) {
     if (rewardType == ADRewardType::Ruby)
-        SendAsync(Msg::AdRewardRubyReq{}, Answer<Msg::AdRewardRubyAck>::permanent(callback));
+        SendAsyncBooking(Msg::AdRewardRubyReq{}, Answer<Msg::AdRewardRubyAck>::permanent(callback));
     else if (rewardType == ADRewardType::BonusAttendance)
-        SendAsync(Msg::AdRewardAttendanceReq{}, Answer<Msg::AdRewardAttendanceAck>::permanent(callback));
+        SendAsyncBooking(Msg::AdRewardAttendanceReq{}, Answer<Msg::AdRewardAttendanceAck>::permanent(callback));
 }
 
 void CheckRubyAdViewRequest(const Answer<Msg::CheckRubyAdViewsAck>& callback) {
@@ -181,11 +181,11 @@ void CheckRubyAdViewRequest(const Answer<Msg::CheckRubyAdViewsAck>& callback) {
 }
 
 void AdRewardZentorTicketRequest() {
-    SendAsync(Msg::AdRewardZentorTicketReq{}, Answer<Msg::AdRewardZentorTicketAck>());
+    SendAsyncBooking(Msg::AdRewardZentorTicketReq{}, Answer<Msg::AdRewardZentorTicketAck>());
 }
 
 void AdRewardQELPTTicketRequest() {
-    SendAsync(Msg::AdRewardQELPTTicketReq{}, Answer<Msg::AdRewardQELPTTicketAck>());
+    SendAsyncBooking(Msg::AdRewardQELPTTicketReq{}, Answer<Msg::AdRewardQELPTTicketAck>());
 }
 
 } // namespace Packet::Etc

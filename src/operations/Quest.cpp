@@ -42,7 +42,7 @@ void UpdateQuestProgressValueNtf(QuestCompleteType type) {
     if (!hasOpenQuest(type))
         return;
     SetSpinner(false);
-    SendAsync(Msg::UpdateQuestProgressValueNtf{.type = type});
+    SendAsyncBooking(Msg::UpdateQuestProgressValueNtf{.type = type});
 }
 
 void GetSevenDaysPlanInfoReq(const Answer<Msg::SevenDaysPlanInfoAck>& callback) {

@@ -94,7 +94,7 @@ void LuckyBoxOpenReq(PriceType type, const QString& transitionToken, const Answe
 
 void CreatePartsAvatarReq(const QList<int>& avatarPartsItems, const Answer<Msg::PartsAvatarCreateAck>& callback) {
     SetSpinner(true);
-    SendAsync(Msg::PartsAvatarCreateReq{.avatarPartsItems = avatarPartsItems}, callback);
+    SendAsyncBooking(Msg::PartsAvatarCreateReq{.avatarPartsItems = avatarPartsItems}, callback);
 }
 
 void BuildingPurchaseNeedInfoReq(const Answer<Msg::BuildingPurchaseNeedInfoAck>& callback) {

@@ -244,7 +244,7 @@ void ChangeGroupNameReq(const QString& groupName, const Answer<Msg::ChangeGroupN
 
 void ExpandGroupMemberNtf(const Callback<>& forbidden) {
     SetSpinner(false);
-    SendAsync(Msg::ExpandGroupMemberNtf{}, {}, forbidden);
+    SendAsyncBooking(Msg::ExpandGroupMemberNtf{}, {}, forbidden);
 }
 
 } // namespace Packet::StudyGroup

@@ -166,16 +166,110 @@ TEST_F(Sending, ACallThatHoldsItsScreenSpinsAgainWhileItsRetryIsOnTheWay) {
     }
 }
 
-TEST_F(Sending, AnOperatorWaitsForOneRetryOnlyAndAFailedLogIsDropped) {
-    server.inject("/", {.times = 3, .cutsOff = true});
-    PacketSender::SendAsync(CheckDeviceIDReq{}, note());
-    PacketSender::SendAsync(CheckDeviceIDReq{}, note());
-    clientLog("Trouble \n", ClientLogType::Error);
-    step(16);
-    EXPECT_EQ(feedback.failures, 2);
-    EXPECT_EQ(answers.size(), 1);
+/// The same request fails twice: the second waits for the first's retry and takes its answer, unless it books
+/// something each time, as a spend, when it goes again under its own id. Either way each caller hears an answer.
+TEST_F(Sending, ACallThatFailedWhileTheSameWaitsIsAnsweredAndAFailedLogIsDropped) {
+    for (const bool books : {false, true}) {
+        SCOPED_TRACE(books ? "booking" : "read");
+        const int sentBefore = server.count("CheckDeviceIDReq");
+        feedback.failures = 0;
+        QList<bool> filled;
+        QSet<const void*> answerObjects;
+        server.inject("/", {.times = books ? 2 : 3, .cutsOff = true});
+        for (int twice = 0; twice < 2; ++twice) {
+            const Answer<CheckDeviceIDAck> keep{&owner, [&](const auto& ack) {
+                                                    filled.append(ack->loginType.isSet());
+                                                    answerObjects.insert(&*ack);
+                                                }};
+            if (books)
+                PacketSender::SendAsyncBooking(CheckDeviceIDReq{}, keep);
+            else
+                PacketSender::SendAsync(CheckDeviceIDReq{}, keep);
+        }
+        if (!books)
+            clientLog("Trouble \n", ClientLogType::Error);
+        step(16);
+        EXPECT_EQ(feedback.failures, 2);
+        EXPECT_EQ(filled, QList<bool>({true, true}));
+        EXPECT_EQ(answerObjects.size(), 2) << "each caller has the answer in its own answer object";
+        const QByteArrayList ids = server.requestIds("CheckDeviceIDReq").mid(sentBefore);
+        EXPECT_EQ(ids.size(), books ? 4 : 3);
+        EXPECT_EQ(QSet(ids.begin(), ids.end()).size(), 2);
+    }
     EXPECT_EQ(server.count("ClientLogNtf"), 1);
     EXPECT_EQ(*server.last<ThPacket::Log::ClientLogNtf>().message, "Trouble");
+}
+
+/// One that takes the waiting call's answer hears the refusal that it is there for, and no second report of another.
+TEST_F(Sending, ACallThatTookTheWaitingOnesAnswerHearsItsRefusal) {
+    using ThPacket::User::ChangeUserOptionNtf;
+    signIn();
+    for (const int status : {403, 500}) {
+        SCOPED_TRACE(status);
+        feedback.failures = 0;
+        int forbidden = 0;
+        server.inject("ChangeUserOptionNtf", {.times = 2, .cutsOff = true});
+        for (int twice = 0; twice < 2; ++twice) {
+            PacketSender::SendAsync(ChangeUserOptionNtf{.type = UserOptionFlag::TTS, .enable = true}, {},
+                                    {&owner, [&forbidden] { ++forbidden; }});
+        }
+        ASSERT_TRUE(stepUntil([&] { return feedback.failures == 2; }));
+        server.inject("ChangeUserOptionNtf", {.status = status});
+        step(6);
+        EXPECT_EQ(forbidden, status == 403 ? 2 : 0);
+        EXPECT_EQ(feedback.failures, status == 403 ? 2 : 3);
+    }
+    EXPECT_EQ(server.count("ChangeUserOptionNtf"), 6) << "the second of each pair is not sent again";
+}
+
+/// The waiting call goes again, and while it is on its way the same request fails once more and takes its place in the
+/// queue; then the waiting one fails too, and waits behind the newer: the one that took its answer waits there with it.
+TEST_F(Sending, ThoseThatTookAWaitingCallsAnswerFollowItBehindTheOneThatTookItsPlace) {
+    waitsForBackgroundWork = false;
+    speedLimit = 10;
+    server.inject("CheckDeviceIDReq", {.times = 2, .cutsOff = true});
+    send("same");
+    send("same");
+    ASSERT_TRUE(stepUntil([&] { return feedback.failures == 2; }));
+    server.inject("CheckDeviceIDReq", {.delayMs = 1'000, .cutsOff = true});
+    ASSERT_TRUE(stepUntil([&] { return server.count("CheckDeviceIDReq") == 3; })) << "the first is on its way again";
+    server.inject("CheckDeviceIDReq", {.cutsOff = true});
+    send("same");
+    ASSERT_TRUE(stepUntil([&] { return feedback.failures == 4; }));
+    EXPECT_TRUE(stepUntil([&] { return answers.size() == 3; }, 30)) << "each of the three callers hears the answer";
+    EXPECT_EQ(server.count("CheckDeviceIDReq"), 5);
+    EXPECT_FALSE(NormalPacket::Instance().isRetrying());
+}
+
+/// Those that took a waiting call's answer are let go with it, at a sign-out or when a newer setting of the same thing
+/// takes its place, and are not heard.
+TEST_F(Sending, ThoseThatTookAWaitingCallsAnswerAreLetGoWithIt) {
+    using ThPacket::User::ChangeUserOptionNtf;
+    signIn();
+    const auto setTts = [](bool isOn) {
+        PacketSender::SendAsyncSetting(ChangeUserOptionNtf{.type = UserOptionFlag::TTS, .enable = isOn}, "tts");
+    };
+    const struct {
+        const char* dropsIt;
+        std::function<void()> drop;
+    } cases[] = {{"sign-out", [] { NormalPacket::Instance().DropRetries(); }},
+                 {"newer setting", [&] { setTts(false); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dropsIt);
+        const int failuresBefore = feedback.failures;
+        server.inject("ChangeUserOptionNtf", {.times = 2, .cutsOff = true});
+        setTts(true);
+        const auto heldByCaller = std::make_shared<int>();
+        int heard = 0;
+        PacketSender::SendAsync(ChangeUserOptionNtf{.type = UserOptionFlag::TTS, .enable = true},
+                                {&owner, [&heard, heldByCaller] { ++heard; }});
+        ASSERT_TRUE(stepUntil([&] { return feedback.failures == failuresBefore + 2; }));
+        c.drop();
+        step(6);
+        EXPECT_EQ(heard, 0);
+        EXPECT_EQ(heldByCaller.use_count(), 1) << "its call is let go";
+    }
+    EXPECT_EQ(server.count("ChangeUserOptionNtf"), 5) << "neither waiting one is sent again";
 }
 
 TEST_F(Sending, TwoFailedCallsOfOneOperatorAreBothSentAgain) {

@@ -356,8 +356,7 @@ QString Popup_UGUI_Group::countText(const MyStudyGroupInfoPtr& info) {
 }
 
 void Popup_UGUI_Group::Init(bool joinedStudyGroup, const std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>& pendingInfo) {
-    // Shown anew, it takes a tap again though an ask never settled: a call that failed while the same one waited to be
-    // sent again is not tried again, and no answer to it ever comes.
+    // Shown anew, it takes a tap again at once, though an ask of its last showing may still wait to be sent again.
     m_askingOver = false;
     ++m_asks;
     if (m_joined && !joinedStudyGroup) { // out of the group while the popup showed it
