@@ -122,6 +122,8 @@ void BattleUIResult::FinalScore() {
     AndroidBackButton::PushCloseInfo({this, &BattleUIResult::OnClickExit});
     if (m_ResultInfo->levelUp) {
         if (auto* levelUp = PopupCreator::CreatePopup<Popup_UGUI_LevelUp>()) {
+            // The celebration is closed by a tap, so the touches that the final blow held off come back for it.
+            BattleGameManager::Instance().setTouchable(true);
             levelUp->OnDestroyCallback = {this, &BattleUIResult::afterLevelUp};
             return;
         }
@@ -131,6 +133,8 @@ void BattleUIResult::FinalScore() {
 
 void BattleUIResult::afterLevelUp() {
     if (m_ResultInfo->itemIndex > 0) {
+        // The chest opens untouched, as it does without a new level.
+        BattleGameManager::Instance().setTouchable(false);
         OpenChest();
         return;
     }

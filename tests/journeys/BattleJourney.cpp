@@ -237,6 +237,29 @@ TEST_F(Battle, TheFirstRobotIsBeatenWithFourRightSentencesAndTheLobbyComesBack) 
     app.waitForHome(); // the training's own entry went with its end
 }
 
+// The touches that the final blow held off come back for the new level's celebration, which is closed by a tap; the
+// chest after it opens untouched, as without a new level.
+TEST_F(Battle, AWinThatBringsANewLevelCelebratesItAndLeavesItToATap) {
+    openLobby();
+    startTraining();
+    app.waitUntil(questionReady, "the first question");
+    constexpr int AlmostLevel2 = 49;
+    app.server.db().run("UPDATE learners SET exp = ? WHERE guid = ?", AlmostLevel2, MyAccount::UserGUID());
+    app.server.db().run("UPDATE battle_sides SET reward_item = ?, reward_count = 2", Hint);
+    for (int right = 0; right < 4; ++right)
+        answer(true);
+    EXPECT_THAT(app.waitForText("Popup_UGUI_LevelUp/tmp_Level").toStdString(), testing::HasSubstr("2"));
+    EXPECT_FALSE(app.isShown("InputBlock"));
+    app.screenshot("BattleLevelUp");
+    app.tap("Popup_UGUI_LevelUp/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_LevelUp");
+    app.waitUntil([] { return game().result()->property("chestShown").toBool(); }, "the chest");
+    EXPECT_TRUE(app.isShown("InputBlock"));
+    app.waitUntil([] { return game().result()->property("exitable").toBool(); }, "the result's end");
+    app.tap("BattleUIResult/bt_Exit");
+    app.waitFor("BattleUILobby/bt_Random");
+}
+
 // A right answer that reaches the server after its clock has ended the battle, while the game has not heard of the
 // end yet, books nothing: the learner sees what the server booked, not the game's own reckoning.
 TEST_F(Battle, ARightAnswerAfterTheServersEndShowsTheNothingThatItBooked) {
