@@ -202,6 +202,11 @@ TEST_F(TwoDevices, ADevicesOpenGamesGoWhenItsSessionEnds) {
                                          "FROM sessions)";
     const std::vector<std::pair<const char*, std::function<void(TestServer&, TestClient&)>>> endings = {
         {"signed out", [](TestServer&, TestClient& tablet) { tablet.call(UserLogoutNtf{}); }},
+        {"signed out once unused too long",
+         [&](TestServer& server, TestClient& tablet) {
+             server.db().run(AgeTheTablet, Server::Session::IdleSeconds);
+             tablet.call(UserLogoutNtf{});
+         }},
         {"unused too long",
          [&](TestServer& server, TestClient&) {
              server.db().run(AgeTheTablet, Server::Session::IdleSeconds);
