@@ -85,6 +85,25 @@ TEST_F(TwoDevices, EachHandsInTheTryItPaidFor) {
     EXPECT_EQ(value("SELECT best FROM unit_quizzes WHERE learner_id = 1 AND unit = 1"), 20);
 }
 
+// A free try started while the other device's paid try is open is a try of its own: both are handed in.
+TEST_F(TwoDevices, AFreeTryBesideAPaidOneIsHandedInToo) {
+    ASSERT_TRUE(TableManager::ReadCommonTables());
+    server.db().run("UPDATE learners SET gold_keys = 100 WHERE id = 1");
+    studyFirstCards(server, 11);
+    phone.call(QuizInfoReq{.testReviewUnitIndex = 1});
+    ASSERT_LT(value("SELECT gold_keys FROM learners WHERE id = 1"), 100) << "a try from the list is paid for";
+    studyFirstCards(server, 12);
+    const int keys = value("SELECT gold_keys FROM learners WHERE id = 1");
+    tablet.call(QuizInfoReq{.testReviewUnitIndex = 1});
+    tablet.call(QuizInfoReq{.testReviewUnitIndex = 1});
+    ASSERT_EQ(value("SELECT gold_keys FROM learners WHERE id = 1"), keys) << "the classroom's first quiz is free";
+
+    EXPECT_EQ(tablet.statusOf(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 40}), 200);
+    EXPECT_EQ(phone.statusOf(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 10}), 200) << "its paid try";
+    EXPECT_EQ(tablet.statusOf(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 90}), 400) << "no try left";
+    EXPECT_EQ(value("SELECT tries FROM unit_quizzes WHERE learner_id = 1 AND unit = 1"), 2);
+}
+
 // A conversation opened on both devices earns its experience on each.
 TEST_F(TwoDevices, EachConversationEarnsItsExperience) {
     using namespace ThPacket::InRoom;
