@@ -114,13 +114,23 @@ QList<EndedSession> Session::signIn(LearnerId learnerId, const QString& deviceId
     return ended;
 }
 
-void Session::signOut() {
-    m_db.run("DELETE FROM sessions WHERE token_hash = ?", m_tokenHash);
+/// The session's row is read again rather than taken from what this request knows of it: an expired session is read
+/// as nobody's, yet its row and whatever its device left open are still there.
+QList<EndedSession> Session::signOut() {
+    QList<EndedSession> ended;
+    if (!m_tokenHash.isEmpty()) {
+        for (const auto& [learner, device] : m_db.rows<LearnerId, QString>(
+                 "SELECT learner_id, device_id FROM sessions WHERE token_hash = ?", m_tokenHash))
+            ended.append({.learnerId = learner, .deviceKey = device});
+    }
+    if (!ended.isEmpty())
+        m_db.run("DELETE FROM sessions WHERE token_hash = ?", m_tokenHash);
     m_token.clear();
     m_tokenHash.clear();
     m_isMarkDue = false;
     m_learnerId = 0;
     m_isSignedIn.reset();
+    return ended;
 }
 
 /// A session that has ended unused is no connection, though it stays in the table until the next sign-in clears it.

@@ -47,10 +47,11 @@ public:
     /// What the client's cookie must hold from now on.
     const QByteArray& token() const { return m_token; }
 
-    /// Begins anew, with a fresh token. Gives the other sessions that it ended: the cookie's own of another learner,
-    /// those long unused and those of the learner that made room.
+    /// Begins anew, with a fresh token. Gives the other sessions that it ended: the cookie's own, unless it is
+    /// this learner's on this device, those long unused and those of the learner that made room.
     QList<EndedSession> signIn(LearnerId learnerId, const QString& deviceId);
-    void signOut();
+    /// Gives the session that it ended, if the cookie still had one, expired or not.
+    QList<EndedSession> signOut();
 
     /// Whether markUsed() will write: the session has not been marked for a while.
     bool isMarkDue() const { return m_isMarkDue && m_learnerId != 0; }

@@ -132,7 +132,7 @@ constexpr Sql Withdrawals = R"(
 constexpr Sql InviteeNames = "ALTER TABLE battle_invitations ADD COLUMN invitee_nickname TEXT NOT NULL DEFAULT ''";
 
 /// The places just behind a side's that it went past with no answer taken, which an answer that comes late may still
-/// take. A battle stored before has none: every place before its side's was taken.
+/// take. A battle stored before is read as having none missed: the places before its side's count as taken.
 constexpr Sql Missed = "ALTER TABLE battle_sides ADD COLUMN missed INTEGER NOT NULL DEFAULT 0";
 
 enum class Kind { Random, Friend, Training };

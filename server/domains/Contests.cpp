@@ -53,7 +53,7 @@ constexpr Sql Tables = R"(
 )";
 
 /// A learner signed in on two devices may play a game on each, so each device's game is its own. A game begun before
-/// may be finished on any device that the learner is signed in on.
+/// may be finished on the device used last only, or it could be finished once on each device.
 constexpr Sql GamesByDevice = R"(
     CREATE TABLE contest_device_games (
         learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
@@ -63,8 +63,10 @@ constexpr Sql GamesByDevice = R"(
         second_opponent INTEGER REFERENCES learners ON DELETE SET NULL,
         PRIMARY KEY (learner_id, device_id)
     );
-    INSERT INTO contest_device_games SELECT DISTINCT learner_id, device_id, week, first_opponent, second_opponent
-        FROM contest_games JOIN sessions USING (learner_id);
+    INSERT INTO contest_device_games SELECT learner_id, device_id, week, first_opponent, second_opponent
+        FROM contest_games AS game JOIN sessions USING (learner_id)
+        WHERE sessions.id = (SELECT id FROM sessions WHERE learner_id = game.learner_id
+        ORDER BY last_used DESC, id DESC LIMIT 1);
     DROP TABLE contest_games;
     ALTER TABLE contest_device_games RENAME TO contest_games;
 )";

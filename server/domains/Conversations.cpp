@@ -42,7 +42,7 @@ constexpr Sql OpenConversations = R"(
 )";
 
 /// A learner signed in on two devices may hold a conversation on each, so each device's is its own. One opened before
-/// may be closed on any device that the learner is signed in on.
+/// may be closed on the device used last only, or it would earn once on each device.
 constexpr Sql OpenConversationsByDevice = R"(
     CREATE TABLE open_device_conversations (
         learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
@@ -50,8 +50,10 @@ constexpr Sql OpenConversationsByDevice = R"(
         course INTEGER NOT NULL,
         PRIMARY KEY (learner_id, device_id, course)
     );
-    INSERT INTO open_device_conversations SELECT DISTINCT learner_id, device_id, course
-        FROM open_conversations JOIN sessions USING (learner_id);
+    INSERT INTO open_device_conversations SELECT learner_id, device_id, course
+        FROM open_conversations AS conversation JOIN sessions USING (learner_id)
+        WHERE sessions.id = (SELECT id FROM sessions WHERE learner_id = conversation.learner_id
+        ORDER BY last_used DESC, id DESC LIMIT 1);
     DROP TABLE open_conversations;
     ALTER TABLE open_device_conversations RENAME TO open_conversations;
 )";

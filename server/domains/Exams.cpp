@@ -29,14 +29,17 @@ constexpr Sql Starts = R"(
 )";
 
 /// A learner signed in on two devices may take an exam on each, so each device's start is its own. An exam started
-/// before may be handed in from any device that the learner is signed in on.
+/// before may be handed in from the device used last only, or it would add a score for each device.
 constexpr Sql StartsByDevice = R"(
     CREATE TABLE exam_device_starts (
         learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
         device_id TEXT NOT NULL, -- the hash that the sessions keep
         PRIMARY KEY (learner_id, device_id)
     );
-    INSERT INTO exam_device_starts SELECT DISTINCT learner_id, device_id FROM exam_starts JOIN sessions USING (learner_id);
+    INSERT INTO exam_device_starts SELECT learner_id, device_id
+        FROM exam_starts AS exam JOIN sessions USING (learner_id)
+        WHERE sessions.id = (SELECT id FROM sessions WHERE learner_id = exam.learner_id
+        ORDER BY last_used DESC, id DESC LIMIT 1);
     DROP TABLE exam_starts;
     ALTER TABLE exam_device_starts RENAME TO exam_starts;
 )";

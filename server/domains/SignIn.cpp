@@ -360,9 +360,7 @@ void signOut(Call& call, const UserLogoutNtf&) {
             unlink(call, LoginType::Guest);
         rememberDevice(call, LoginType::None);
     }
-    const EndedSession ended{.learnerId = call.session.learnerId(), .deviceKey = call.session.deviceKey()};
-    call.session.signOut();
-    endSessions(call, {ended});
+    endSessions(call, call.session.signOut());
 }
 
 void deleteAccount(Call& call) {

@@ -48,6 +48,9 @@ constexpr Sql SeededUnits = R"(
 /// A try that was started and whose score has not come yet: a result is taken for such a try only, and once.
 constexpr Sql OpenTries = "ALTER TABLE unit_quizzes ADD COLUMN open_try INTEGER NOT NULL DEFAULT 0";
 
+/// Whether a free try was started since the last result. It is counted among the open tries once, beside the paid ones.
+constexpr Sql FreeTries = "ALTER TABLE unit_quizzes ADD COLUMN free_try INTEGER NOT NULL DEFAULT 0";
+
 /// A course that the table does not know has units of this many cards.
 constexpr int DefaultUnitSize = 12;
 constexpr int RankingRows = 50;
@@ -193,13 +196,15 @@ QuizInfoAck startTry(Call& call, const QuizInfoReq& request) {
     if (!pay(call.me().goldKeys, price))
         throw Refusal{};
     // A learner signed in on two devices may pay for a try on each, and each is handed in. A free try is counted once
-    // however often it is started, or starting the free first try again and again would hold paid tries for nothing;
-    // where every try is free, each counts.
+    // until a result comes, however often it is started, or starting the free first try again and again would hold
+    // paid tries for nothing; yet it is a try of its own beside one paid for on the other device. Where every try is
+    // free, each counts.
     const bool counts = price > 0 || (course && course->IsChallengeCourse);
-    call.db.run("INSERT INTO unit_quizzes (learner_id, course, unit, time_limit, open_try) VALUES (?, ?, ?, ?, 1) "
+    call.db.run("INSERT INTO unit_quizzes (learner_id, course, unit, time_limit, open_try, free_try) "
+                "VALUES (?, ?, ?, ?, 1, NOT ?) "
                 "ON CONFLICT DO UPDATE SET time_limit = excluded.time_limit, "
-                "open_try = CASE WHEN ? THEN open_try + 1 ELSE max(open_try, 1) END",
-                call.me().id, call.me().course, request.testReviewUnitIndex, section.TestTime, counts);
+                "open_try = open_try + (? OR NOT free_try), free_try = free_try OR NOT ?",
+                call.me().id, call.me().course, request.testReviewUnitIndex, section.TestTime, counts, counts, counts);
     return {.tryCount = unit.tries,
             .passed = unit.passed,
             .quizLimitTime = section.TestTime,
@@ -233,8 +238,8 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
                         call.me().id, call.me().course, request.testReviewUnitIndex))
         throw Refusal{};
     const Unit unit = unitOf(call, request.testReviewUnitIndex);
-    call.db.run("UPDATE unit_quizzes SET tries = tries + 1, passed = ?, best = max(best, ?), open_try = open_try - 1 "
-                "WHERE learner_id = ? AND course = ? AND unit = ?",
+    call.db.run("UPDATE unit_quizzes SET tries = tries + 1, passed = ?, best = max(best, ?), open_try = open_try - 1, "
+                "free_try = 0 WHERE learner_id = ? AND course = ? AND unit = ?",
                 passes(course, unit, *request.takeScore), request.takeScore, call.me().id, call.me().course,
                 request.testReviewUnitIndex);
     const int best = std::max(unit.best, *request.takeScore);
@@ -252,9 +257,10 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
 ExamResultAck takeExamResult(Call& call, const ExamResultReq& request) {
     requireUnit(request.testReviewUnitIndex);
     const int score = std::clamp(*request.takeScore, 0, 100);
-    if (call.db.run("UPDATE unit_quizzes SET tries = tries + 1, passed = max(passed, ?), best = max(best, ?), "
-                    "open_try = open_try - 1 WHERE learner_id = ? AND course = ? AND unit = ? AND open_try",
-                    score >= ExamPassScore, score, call.me().id, call.me().course, request.testReviewUnitIndex) == 0)
+    if (call.db.run(
+            "UPDATE unit_quizzes SET tries = tries + 1, passed = max(passed, ?), best = max(best, ?), "
+            "open_try = open_try - 1, free_try = 0 WHERE learner_id = ? AND course = ? AND unit = ? AND open_try",
+            score >= ExamPassScore, score, call.me().id, call.me().course, request.testReviewUnitIndex) == 0)
         throw Refusal{};
     return {};
 }
@@ -335,7 +341,7 @@ void forgetCourse(Call& call, ThPacket::Contents::ContentsDeleteReq& reset) {
 } // namespace
 
 void serveUnitQuizzes(Router& router) {
-    router.tables("UnitQuizzes", {Tables, OpenTries, SeededUnits});
+    router.tables("UnitQuizzes", {Tables, OpenTries, SeededUnits, FreeTries});
     router.when(&addReviews);
     router.when(&openRooms);
     router.when(&forgetCourse);

@@ -28,7 +28,7 @@ constexpr Sql ScoreTable = R"(
 )";
 
 /// A learner signed in on two devices may play a lesson on each, so each device's lesson is its own. A lesson open
-/// before may go on on any device that the learner is signed in on.
+/// before goes on on the device used last, with its answers and scores, or it could be finished once on each device.
 constexpr Sql ByDevice = R"(
     CREATE TABLE open_device_lessons (
         learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
@@ -37,8 +37,10 @@ constexpr Sql ByDevice = R"(
         is_self_review INTEGER, saw_translation INTEGER, result BLOB,
         PRIMARY KEY (learner_id, device_id)
     );
-    INSERT INTO open_device_lessons SELECT DISTINCT learner_id, device_id, course, card, combo, broken_combo,
-        is_self_review, saw_translation, result FROM open_lessons JOIN sessions USING (learner_id);
+    INSERT INTO open_device_lessons SELECT learner_id, device_id, course, card, combo, broken_combo, is_self_review,
+        saw_translation, result FROM open_lessons AS lesson JOIN sessions USING (learner_id)
+        WHERE sessions.id = (SELECT id FROM sessions WHERE learner_id = lesson.learner_id
+        ORDER BY last_used DESC, id DESC LIMIT 1);
     DROP TABLE open_lessons;
     ALTER TABLE open_device_lessons RENAME TO open_lessons;
 
@@ -48,9 +50,11 @@ constexpr Sql ByDevice = R"(
         request BLOB NOT NULL,
         UNIQUE (learner_id, device_id, request)
     );
-    INSERT INTO open_device_lesson_answers SELECT answer.learner_id, device.device_id, answer.request
-        FROM open_lesson_answers AS answer JOIN (SELECT DISTINCT learner_id, device_id FROM sessions) AS device
-        USING (learner_id) ORDER BY device.device_id, answer.rowid;
+    INSERT INTO open_device_lesson_answers SELECT learner_id, device_id, request
+        FROM open_lesson_answers AS answer JOIN sessions USING (learner_id)
+        WHERE sessions.id = (SELECT id FROM sessions WHERE learner_id = answer.learner_id
+        ORDER BY last_used DESC, id DESC LIMIT 1)
+        ORDER BY answer.rowid;
     DROP TABLE open_lesson_answers;
     ALTER TABLE open_device_lesson_answers RENAME TO open_lesson_answers;
 
@@ -60,8 +64,10 @@ constexpr Sql ByDevice = R"(
         step INTEGER, course INTEGER, card INTEGER, score INTEGER,
         PRIMARY KEY (learner_id, device_id, step)
     );
-    INSERT INTO open_device_lesson_scores SELECT DISTINCT learner_id, device_id, step, course, card, score
-        FROM open_lesson_scores JOIN sessions USING (learner_id);
+    INSERT INTO open_device_lesson_scores SELECT learner_id, device_id, step, course, card, score
+        FROM open_lesson_scores AS kept JOIN sessions USING (learner_id)
+        WHERE sessions.id = (SELECT id FROM sessions WHERE learner_id = kept.learner_id
+        ORDER BY last_used DESC, id DESC LIMIT 1);
     DROP TABLE open_lesson_scores;
     ALTER TABLE open_device_lesson_scores RENAME TO open_lesson_scores;
 )";

@@ -85,6 +85,25 @@ TEST_F(TwoDevices, EachHandsInTheTryItPaidFor) {
     EXPECT_EQ(value("SELECT best FROM unit_quizzes WHERE learner_id = 1 AND unit = 1"), 20);
 }
 
+// A free try started while the other device's paid try is open is a try of its own: both are handed in.
+TEST_F(TwoDevices, AFreeTryBesideAPaidOneIsHandedInToo) {
+    ASSERT_TRUE(TableManager::ReadCommonTables());
+    server.db().run("UPDATE learners SET gold_keys = 100 WHERE id = 1");
+    studyFirstCards(server, 11);
+    phone.call(QuizInfoReq{.testReviewUnitIndex = 1});
+    ASSERT_LT(value("SELECT gold_keys FROM learners WHERE id = 1"), 100) << "a try from the list is paid for";
+    studyFirstCards(server, 12);
+    const int keys = value("SELECT gold_keys FROM learners WHERE id = 1");
+    tablet.call(QuizInfoReq{.testReviewUnitIndex = 1});
+    tablet.call(QuizInfoReq{.testReviewUnitIndex = 1});
+    ASSERT_EQ(value("SELECT gold_keys FROM learners WHERE id = 1"), keys) << "the classroom's first quiz is free";
+
+    EXPECT_EQ(tablet.statusOf(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 40}), 200);
+    EXPECT_EQ(phone.statusOf(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 10}), 200) << "its paid try";
+    EXPECT_EQ(tablet.statusOf(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 90}), 400) << "no try left";
+    EXPECT_EQ(value("SELECT tries FROM unit_quizzes WHERE learner_id = 1 AND unit = 1"), 2);
+}
+
 // A conversation opened on both devices earns its experience on each.
 TEST_F(TwoDevices, EachConversationEarnsItsExperience) {
     using namespace ThPacket::InRoom;
@@ -112,8 +131,9 @@ TEST_F(TwoDevices, EachLessonIsItsOwn) {
     EXPECT_EQ(value("SELECT count(*) FROM user_cards WHERE learner_id = 1"), 2);
 }
 
-// A lesson left open before each device kept its own may be finished on either of the learner's devices.
-TEST_F(TwoDevices, ALessonOpenBeforeGoesOnOnBoth) {
+// A lesson left open before each device kept its own goes on on the device used last, the phone here though the
+// tablet signed in later, and only there: the other device cannot finish it a second time.
+TEST_F(TwoDevices, ALessonOpenBeforeGoesOnOnTheDeviceUsedLast) {
     answerCard(phone, RoomType::Classroom, 1);
     server.db().migrate("lessons kept by learner", {R"(
         CREATE TABLE old_lessons (learner_id INTEGER PRIMARY KEY, course INTEGER, card INTEGER, combo INTEGER,
@@ -134,13 +154,50 @@ TEST_F(TwoDevices, ALessonOpenBeforeGoesOnOnBoth) {
         UPDATE schema_versions SET version = version - 1 WHERE owner = 'OpenLesson';
     )"});
     ASSERT_EQ(value("SELECT count(*) FROM open_lessons"), 1);
+    server.db().run("UPDATE sessions SET last_used = last_used + 1 WHERE id = (SELECT min(id) FROM sessions)");
     server.restart();
-    ASSERT_EQ(value("SELECT count(DISTINCT device_id) FROM open_lesson_answers"), 2);
-    for (TestClient* device : {&phone, &tablet}) {
-        const auto result = device->call(lessonResult(RoomType::Classroom, 1));
-        EXPECT_TRUE(result.success);
-        EXPECT_GT(result.takeUserExp, 0);
-    }
+    EXPECT_EQ(value("SELECT count(*) FROM open_lessons"), 1);
+    EXPECT_EQ(value("SELECT count(*) FROM open_lesson_answers"), 1) << "its answer went with it";
+    const auto result = phone.call(lessonResult(RoomType::Classroom, 1));
+    EXPECT_TRUE(result.success);
+    EXPECT_GT(result.takeUserExp, 0);
+    EXPECT_FALSE(tablet.call(lessonResult(RoomType::Classroom, 1)).success) << "the tablet has no lesson open";
+}
+
+// An exam, a contest game and a conversation left open before each device kept its own go on the device used last
+// alone, so that none is handed in once on each device.
+TEST_F(TwoDevices, GamesOpenBeforeGoOnTheDeviceUsedLast) {
+    using namespace ThPacket::InRoom;
+    phone.call(ProficiencyTestInfoReq{});
+    phone.call(QuizQuizStartInfoReq{});
+    phone.call(DialogRoomInfoReq{.contentsType = ContentsType::SmallTalk});
+    server.db().migrate("games kept by learner", {R"(
+        CREATE TABLE old_exams (learner_id INTEGER PRIMARY KEY);
+        INSERT INTO old_exams SELECT learner_id FROM exam_starts;
+        DROP TABLE exam_starts;
+        ALTER TABLE old_exams RENAME TO exam_starts;
+        CREATE TABLE old_games (learner_id INTEGER PRIMARY KEY, week INTEGER NOT NULL, first_opponent INTEGER,
+            second_opponent INTEGER);
+        INSERT INTO old_games SELECT learner_id, week, first_opponent, second_opponent FROM contest_games;
+        DROP TABLE contest_games;
+        ALTER TABLE old_games RENAME TO contest_games;
+        CREATE TABLE old_conversations (learner_id INTEGER NOT NULL, course INTEGER NOT NULL,
+            PRIMARY KEY (learner_id, course));
+        INSERT INTO old_conversations SELECT learner_id, course FROM open_conversations;
+        DROP TABLE open_conversations;
+        ALTER TABLE old_conversations RENAME TO open_conversations;
+        UPDATE schema_versions SET version = version - 1 WHERE owner IN ('Exams', 'Contests', 'Conversations');
+        UPDATE sessions SET last_used = last_used + 1 WHERE id = (SELECT min(id) FROM sessions);
+    )"});
+    server.restart();
+    constexpr Server::Sql OnThePhone = R"(
+        SELECT (SELECT count(*) FROM exam_starts) || (SELECT count(*) FROM contest_games) ||
+            (SELECT count(*) FROM open_conversations) || (SELECT count(*) FROM sessions WHERE id = (SELECT min(id)
+            FROM sessions) AND device_id = (SELECT device_id FROM exam_starts) AND device_id = (SELECT device_id
+            FROM contest_games) AND device_id = (SELECT device_id FROM open_conversations)))";
+    EXPECT_EQ(server.db().value<QString>(OnThePhone), "1111") << "one of each, all the phone's";
+    EXPECT_EQ(tablet.statusOf(ProficiencyTestResultReq{.takeScore = 70}), 400);
+    EXPECT_EQ(phone.call(ProficiencyTestResultReq{.takeScore = 60}).takeRankingScore, 60);
 }
 
 // Whatever a device left open goes when its session ends, however that comes; the other device's stays.
@@ -164,6 +221,11 @@ TEST_F(TwoDevices, ADevicesOpenGamesGoWhenItsSessionEnds) {
                                          "FROM sessions)";
     const std::vector<std::pair<const char*, std::function<void(TestServer&, TestClient&)>>> endings = {
         {"signed out", [](TestServer&, TestClient& tablet) { tablet.call(UserLogoutNtf{}); }},
+        {"signed out once unused too long",
+         [&](TestServer& server, TestClient& tablet) {
+             server.db().run(AgeTheTablet, Server::Session::IdleSeconds);
+             tablet.call(UserLogoutNtf{});
+         }},
         {"unused too long",
          [&](TestServer& server, TestClient&) {
              server.db().run(AgeTheTablet, Server::Session::IdleSeconds);
