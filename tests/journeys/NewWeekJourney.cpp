@@ -83,38 +83,30 @@ TEST_F(NewWeek, ANewWeekIsToldOnceThoughHomesNoticesRunAgainBeforeItsCard) {
 }
 
 // The week's card fails to come, and the learner switches course meanwhile. The other course's info comes without the
-// new week's bit, which the server sets in the week's first info only; the card is still owed, and comes at the next
-// arrival home once the connection holds, as when the learner switches back, without a second word of the new week.
-TEST_F(NewWeek, TheWeeksCardThatFailedToComeBeforeACourseSwitchComesAtALaterArrival) {
-    const auto switchTo = [&](const QString& cell) {
-        const QString before = app.waitForText("t_CourseName");
-        app.tap("bt_Course");
-        app.tap(app.waitFor(cell));
-        app.waitUntil([&] { return app.isShown("t_CourseName") && app.waitForText("t_CourseName") != before; },
-                      "the other course's home");
-    };
+// new week's bit, which the server sets in the week's first info only; the card is still owed, the other course's
+// home asks for it too, and it opens there once the connection holds, without a second word of the new week.
+TEST_F(NewWeek, TheWeeksCardThatFailedToComeBeforeACourseSwitchComesAtTheNextHome) {
     comeBackNextWeek([&] { app.server.inject("LMSLogDataReq", {.times = TestServer::Always, .refuses = true}); });
     closeAttendance();
     app.waitUntil([&] { return !app.isWaiting(); }, "touches let through");
-    switchTo("Course_FirstWords");
-    app.waitForHome();
-
-    // The first ask's next retry gets through, to a home that has been left, and opens nothing.
-    app.server.heal();
-    const int before = app.server.count("LMSLogDataReq");
-    app.waitUntil([&] { return app.server.count("LMSLogDataReq") > before; }, "the retry", 10);
+    const QString before = app.waitForText("t_CourseName");
+    app.tap("bt_Course");
+    app.tap(app.waitFor("Course_FirstWords"));
+    app.waitUntil([&] { return app.isShown("t_CourseName") && app.waitForText("t_CourseName") != before; },
+                  "the other course's home");
     app.step(1);
-    EXPECT_FALSE(app.isShown("Popup_UGUI_ReportCard")) << "opened at a home it was not asked at";
+    EXPECT_FALSE(app.isShown("Popup_UGUI_ReportCard")) << "a card the server never gave";
 
-    app.tap("bt_Home");
-    switchTo("Course_EverydayLife");
-    EXPECT_FALSE(app.stepUntil([&] { return app.showsText("A new week has begun!"); }, 3)) << "told again";
-    app.waitFor("Popup_UGUI_ReportCard");
+    app.server.heal();
+    app.waitFor("Popup_UGUI_ReportCard", 15);
+    EXPECT_FALSE(app.showsText("A new week has begun!")) << "told again";
     app.screenshot("NewWeekReportCardAfterACourseSwitch");
     EXPECT_EQ(app.waitForText("tmp_Title"), "Weekly report");
     app.tap("Popup_UGUI_ReportCard/bt_Close");
     app.waitUntilGone("Popup_UGUI_ReportCard");
     EXPECT_FALSE(MyAccount::HasFlag(ContentsNoticeFlag::NewWeeklyStart)) << "the card still owed once it has opened";
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_ReportCard")) << "a second card";
 }
 
 } // namespace
