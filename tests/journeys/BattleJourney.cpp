@@ -1130,6 +1130,30 @@ TEST_F(Battle, AnInvitationWhoseFirstTryFailsIsNotLeftWithTheFriendOnceTakenBack
         << "the friend is asked by a learner who has taken it back";
 }
 
+// Once the friend has said yes the waiting box is on its way out and the battle is starting: going away then takes
+// back nothing.
+TEST_F(Battle, AnInviterWhoGoesAwayAsTheFriendAcceptsTakesNothingBack) {
+    TestClient mia = inviteMia();
+    const QList<PopupBaseImpl*> open = PopupBaseManager::PopupList();
+    const auto box = std::ranges::find(open, "Popup_UGUI_MessageBox", &PopupBaseImpl::name);
+    ASSERT_NE(box, open.end());
+    const QPointer<PopupBaseImpl> waitingBox = *box;
+    // The box closes by the end of the frame in which the yes is heard: the game goes away within that frame.
+    bool isPaused = false;
+    QObject watch;
+    QObject::connect(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged, &watch, [&] {
+        if (!isPaused && waitingBox && waitingBox->isClosing()) {
+            isPaused = true;
+            Engine::instance().setPaused(true);
+        }
+    });
+    mia.call(BattleFriendStartReplyNtf{.accept = true});
+    app.waitUntil([&] { return isPaused; }, "the game gone away as the box closes", 10);
+    app.step(0.5);
+    EXPECT_EQ(app.server.count("BattleFriendStartCancelNtf"), 0);
+    Engine::instance().setPaused(false);
+}
+
 TEST_F(Battle, AnOnlineFriendIsInvitedByTouchAndTheirRobotComesInTheirName) {
     const QString nickname = openFriendList();
     app.screenshot("BattleInvite");
