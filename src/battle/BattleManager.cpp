@@ -328,7 +328,8 @@ void BattleManager::sendCancel(bool isAnswered) {
 // Away, the game asks nothing and soon counts as offline, where its invitation would no longer stand: it takes the
 // invitation back at once, so that the friend is told so, rather than accepting into a battle that never starts.
 void BattleManager::cancelOnPause() {
-    if (m_waitingBox)
+    // Once the friend has accepted, the box is on its way out with the battle starting: nothing is left to take back.
+    if (m_waitingBox && !m_waitingBox->isClosing())
         m_waitingBox->OnClickYes();
     if (m_searchingShown && !m_battleStarted)
         sendCancel(true);

@@ -267,9 +267,10 @@ Routine NormalPacket::retryAll() {
         qWarning() << "retryPacketQueue.Count -" << m_retryPacketQueue.size();
         const Waiting next = m_retryPacketQueue.front();
         m_retryPacketQueue.pop_front();
-        if (!isOffline())
+        if (!isOffline()) {
             m_retriesOnTheWay.insert(next.order);
-        emit resending(next.exchange);
+            emit resending(next.exchange);
+        }
         sendAsync(next.exchange, next.order);
     }
 }

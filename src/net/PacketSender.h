@@ -62,7 +62,7 @@ void SendAsyncHolding(Req req, Answer<Ack> success) {
 
 /// Like SendAsync(), for a call whose repeat is a second spend or grant, where the learner may make the same request
 /// twice: each is sent again under its own id until the server has it, and each hears its own answer.
-/// Another SendAsync() that fails while the same request waits for its retry takes that one's answer instead.
+/// A plain SendAsync() of a request that waits takes the waiting one's answer; a booking never does.
 template <class Req, class Ack>
 void SendAsyncBooking(Req req, Answer<Ack> success) {
     Exchange exchange = detail::exchangeOf(std::move(req), std::move(success));

@@ -12,6 +12,7 @@
 #include "lesson/questions/steps/Sentence.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
+#include "net/NormalPacket.h"
 #include "protocol/Battle.h"
 #include "protocol/Login.h"
 #include "server/Database.h"
@@ -66,6 +67,32 @@ protected:
         return JourneyDriver::textOf(app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/t_Nickname").at(0));
     }
     void startTraining() { JourneyBattle::startTraining(app); }
+
+    /// Presses back twice just after the training's start is tapped, while the server holds its answer back; then
+    /// lets the answer come. With `pollFails` the lobby's friend poll is being tried again all the while.
+    void pressBackWhileATrainingIsBeingStarted(bool pollFails) {
+        openLobby();
+        app.tap("bt_PVE");
+        app.waitsForBackgroundWork = false;
+        if (pollFails) {
+            app.server.inject("BattleFriendSyncUpdateReq", {.times = TestServer::Always, .refuses = true});
+            app.waitUntil([] { return NormalPacket::Instance().isRetrying(); }, "the poll tried again", 10);
+        }
+        app.server.inject("BattleTrainingStartNtf", {.times = 1, .answerDelayMs = 60'000});
+        app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+        app.step(0.5);
+        ASSERT_TRUE(app.isWaiting());
+        ASSERT_EQ(NormalPacket::Instance().isRetrying(), pollFails);
+        app.backAtOnce();
+        app.backAtOnce();
+        app.step(1);
+        EXPECT_TRUE(app.isShown("Popup_UGUI_BattleTraining"));
+        EXPECT_EQ(Engine::scenes().activeSceneName(), "Battle");
+        app.server.heal();
+        app.waitsForBackgroundWork = true;
+        app.waitUntil(questionReady, "the first question");
+        EXPECT_EQ(app.server.count("BattleTrainingExitNtf"), 0);
+    }
 
     static bool questionReady() { return JourneyBattle::questionReady(); }
     void answer(bool right) { JourneyBattle::answer(app, right); }
@@ -506,22 +533,13 @@ TEST_F(Battle, TheBackKeyAsksBeforeATrainingIsLeft) {
 // Until the server has the training, touches are held off, and so is the back key: neither the robot's choice nor
 // the lobby under it goes, leaving a battle begun on the server that nobody plays or leaves.
 TEST_F(Battle, TheBackKeyWaitsWhileATrainingIsBeingStarted) {
-    openLobby();
-    app.tap("bt_PVE");
-    app.waitsForBackgroundWork = false;
-    app.server.inject("BattleTrainingStartNtf", {.times = 1, .answerDelayMs = 60'000});
-    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
-    app.step(0.5);
-    ASSERT_TRUE(app.isWaiting());
-    app.backAtOnce();
-    app.backAtOnce();
-    app.step(1);
-    EXPECT_TRUE(app.isShown("Popup_UGUI_BattleTraining"));
-    EXPECT_EQ(Engine::scenes().activeSceneName(), "Battle");
-    app.server.heal();
-    app.waitsForBackgroundWork = true;
-    app.waitUntil(questionReady, "the first question");
-    EXPECT_EQ(app.server.count("BattleTrainingExitNtf"), 0);
+    pressBackWhileATrainingIsBeingStarted(false);
+}
+
+// So it is while a poll of the lobby's, which has nothing to do with the start, is being tried again, as it nearly
+// always is somewhere on a weak network.
+TEST_F(Battle, TheBackKeyWaitsWhileATrainingIsBeingStartedThoughAPollIsFailing) {
+    pressBackWhileATrainingIsBeingStarted(true);
 }
 
 // A lobby whose call keeps failing holds touches off while it is tried again and again; the back key still leaves it.
@@ -1110,6 +1128,30 @@ TEST_F(Battle, AnInvitationWhoseFirstTryFailsIsNotLeftWithTheFriendOnceTakenBack
     app.step(1);
     EXPECT_NE(mia.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::Requset)
         << "the friend is asked by a learner who has taken it back";
+}
+
+// Once the friend has said yes the waiting box is on its way out and the battle is starting: going away then takes
+// back nothing.
+TEST_F(Battle, AnInviterWhoGoesAwayAsTheFriendAcceptsTakesNothingBack) {
+    TestClient mia = inviteMia();
+    const QList<PopupBaseImpl*> open = PopupBaseManager::PopupList();
+    const auto box = std::ranges::find(open, "Popup_UGUI_MessageBox", &PopupBaseImpl::name);
+    ASSERT_NE(box, open.end());
+    const QPointer<PopupBaseImpl> waitingBox = *box;
+    // The box closes by the end of the frame in which the yes is heard: the game goes away within that frame.
+    bool isPaused = false;
+    QObject watch;
+    QObject::connect(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged, &watch, [&] {
+        if (!isPaused && waitingBox && waitingBox->isClosing()) {
+            isPaused = true;
+            Engine::instance().setPaused(true);
+        }
+    });
+    mia.call(BattleFriendStartReplyNtf{.accept = true});
+    app.waitUntil([&] { return isPaused; }, "the game gone away as the box closes", 10);
+    app.step(0.5);
+    EXPECT_EQ(app.server.count("BattleFriendStartCancelNtf"), 0);
+    Engine::instance().setPaused(false);
 }
 
 TEST_F(Battle, AnOnlineFriendIsInvitedByTouchAndTheirRobotComesInTheirName) {

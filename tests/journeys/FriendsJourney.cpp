@@ -1275,6 +1275,25 @@ TEST_F(FriendRooms, ALearnerWithoutRoomsIsOfferedLearnersAndOpensARoomWithOne) {
     app.waitUntil([&] { return rooms() == 1; }, "a room with the learner chosen");
 }
 
+// The check fails and touches pass until it goes again: a second tap on the same learner meanwhile opens no second
+// room.
+TEST_F(FriendRooms, ASecondTapWhileTheRoomsCheckWaitsForItsRetryOpensOneRoom) {
+    db().run("DELETE FROM friend_rooms");
+    app.quit();
+    app.signIn();
+    app.waitFor("Popup_UGUI_RecommendFriends");
+    app.server.inject("CheckCreateRoomReq", {.times = 2, .refuses = true});
+    app.tap("Popup_UGUI_RecommendFriends/bt_Add");
+    app.waitUntil([&] { return app.server.count("CheckCreateRoomReq") == 1 && !app.isWaiting(); },
+                  "the check refused once");
+    app.tap("Popup_UGUI_RecommendFriends/bt_Add");
+    app.waitUntilGone("Popup_UGUI_RecommendFriends");
+    app.waitUntil([&] { return rooms() == 1; }, "a room with the learner chosen");
+    app.step(8);
+    EXPECT_EQ(rooms(), 1);
+    EXPECT_EQ(app.server.count("/CreateRoomReq"), 1);
+}
+
 // The invitations' reward steps: each reached one reaches the inviter's mailbox once, and the invitation page marks it.
 TEST_F(Friends, AFriendWhoJoinsWithTheInviteCodeEarnsTheInviterTheFirstRewardByMail) {
     const QString code = *MyAccount::AccountData()->inviteCode;

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
+#include "net/NormalPacket.h"
 #include "operations/Login.h"
 #include "operations/Room.h"
 #include "protocol/Login.h"
@@ -89,6 +90,17 @@ Routine goHomeAndCreateRoom(SceneManager* scenes, CreateRoomInfo room) {
         createRoom(room);
 }
 
+/// The friends whose room's check waits for its answer, with the sign-in they were asked in: a check dropped at a
+/// sign-out is never answered.
+QHash<QByteArray, int>& waitingChecks() {
+    static QHash<QByteArray, int> checks;
+    return checks;
+}
+
+int signInNow() {
+    return NormalPacket::Exists() ? NormalPacket::Instance().session() : 0;
+}
+
 void startStudy(const CreateRoomInfo& room, ContentsType myContentsType) {
     if (Engine::scenes().activeSceneName() == "Building" && myContentsType == room.contentsType) {
         createRoom(room);
@@ -105,7 +117,16 @@ void ContentsStartManager::Start(const QByteArray& userGUID, ContentsType myCont
     // The check goes again while it fails, and touches reach the game between its tries: its answer may come once the
     // learner is in a lesson, or has signed out. CheckRoom then answers false, so that nothing is cleared, no room is
     // made and the caller hears that none was.
+    // A second start of the same room while the first check fails and waits for its retry would hear the same answer
+    // and open the room twice.
+    const int signIn = signInNow();
+    if (const auto waiting = waitingChecks().constFind(userGUID);
+        waiting != waitingChecks().cend() && *waiting == signIn)
+        return;
+    waitingChecks().insert(userGUID, signIn);
     const auto onAnswer = [=](bool started) {
+        if (waitingChecks().value(userGUID, -1) == signIn)
+            waitingChecks().remove(userGUID);
         if (started) {
             const QString source = FriendScreens::get().invitationSource();
             PopupBaseManager::ClearAll();

@@ -8,6 +8,7 @@ namespace ContentsStartManager {
 
 /// Checks that the room can be opened and, if so, opens it, first moving to its course if that is another one.
 /// `callback` hears whether the room is being opened: not where the learner has gone on before the check's answer.
+/// A start with the same learner while their check waits is ignored, and its `callback` hears nothing.
 void Start(const QByteArray& userGUID, ContentsType myContentsType, ContentsType userContentsType,
            const Callback<bool>& callback = {});
 

@@ -166,6 +166,20 @@ TEST_F(Sending, ACallThatHoldsItsScreenSpinsAgainWhileItsRetryIsOnTheWay) {
     }
 }
 
+/// Offline a retry sends nothing, so nothing would ever answer it: a holding call's spinner does not come up for it.
+TEST_F(Sending, ARetryThatFindsTheGameOfflineLeavesNoSpinnerUp) {
+    signIn();
+    waitsForBackgroundWork = false;
+    server.inject("CheckDeviceIDReq", {.cutsOff = true});
+    PacketSender::SendAsyncHolding(CheckDeviceIDReq{}, note());
+    ASSERT_TRUE(stepUntil([&] { return NormalPacket::Instance().isRetrying() && !feedback.spins; }));
+    const int sent = server.count("CheckDeviceIDReq");
+    AppConfig::Instance().ConnectType = ConnectType::NotConnect;
+    step(12);
+    EXPECT_EQ(server.count("CheckDeviceIDReq"), sent);
+    EXPECT_FALSE(feedback.spins);
+}
+
 /// The same request fails twice: the second waits for the first's retry and takes its answer, unless it books
 /// something each time, as a spend, when it goes again under its own id. Either way each caller hears an answer.
 TEST_F(Sending, ACallThatFailedWhileTheSameWaitsIsAnsweredAndAFailedLogIsDropped) {

@@ -9,6 +9,9 @@
 
 namespace {
 
+/// Seconds for which touches must have been held off before the key may leave what holds them.
+constexpr double HoldBeforeWayOut = 5;
+
 bool isDead(const Callback<>& exit) {
     const auto* popup = qobject_cast<const PopupBaseImpl*>(exit.owner());
     return !exit || (popup && popup->isClosing());
@@ -83,9 +86,13 @@ void AndroidBackButton::press() {
     // While touches are held off for a move or an answer on its way (a battle being started, a walk into a room), a
     // key that closed what it is on its way from would leave it arriving over nothing, or booking what nobody sees.
     // But a call that the server keeps failing is tried again for as long as it takes, with touches held off all
-    // the while: then the key is the learner's way out.
-    const bool isRetrying = NormalPacket::Exists() && NormalPacket::Instance().isRetrying();
-    if ((!PopupBaseManager::Instance().isInputEnabled() && !isRetrying) ||
+    // the while: once they have been held off for a while and some call is being tried again, the key is the
+    // learner's way out. On a weak network a call in the background is nearly always being tried again, so that
+    // alone says nothing of a hold that has only just begun.
+    const PopupBaseManager& popups = PopupBaseManager::Instance();
+    const bool isStuck =
+        popups.inputHeldFor() >= HoldBeforeWayOut && NormalPacket::Exists() && NormalPacket::Instance().isRetrying();
+    if ((!popups.isInputEnabled() && !isStuck) ||
         std::ranges::any_of(PopupBaseManager::PopupList(), &PopupBaseImpl::blocksBackKey))
         return;
 

@@ -142,7 +142,18 @@ void PopupBaseManager::OnClickIgnoreScreen() {
 }
 
 void PopupBaseManager::setEventSystemEnabled(bool isEnabled) {
+    const bool wasEnabled = isInputEnabled();
     m_isEventSystemEnabled = isEnabled;
+    noteInputChange(wasEnabled);
+}
+
+double PopupBaseManager::inputHeldFor() const {
+    return isInputEnabled() ? 0 : GameClock::now() - m_heldSince;
+}
+
+void PopupBaseManager::noteInputChange(bool wasEnabled) {
+    if (wasEnabled && !isInputEnabled())
+        m_heldSince = GameClock::now();
     emit inputChanged();
 }
 
@@ -428,13 +439,15 @@ void PopupBaseManager::SetSortingOrder() {
 }
 
 InputBlock::InputBlock() : m_manager(&PopupBaseManager::Instance()) {
+    const bool wasEnabled = m_manager->isInputEnabled();
     ++m_manager->m_inputBlocks;
-    emit m_manager->inputChanged();
+    m_manager->noteInputChange(wasEnabled);
 }
 
 InputBlock::~InputBlock() {
     if (!m_manager || !PopupBaseManager::Exists())
         return;
+    const bool wasEnabled = m_manager->isInputEnabled();
     --m_manager->m_inputBlocks;
-    emit m_manager->inputChanged();
+    m_manager->noteInputChange(wasEnabled);
 }

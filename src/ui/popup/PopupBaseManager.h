@@ -68,6 +68,8 @@ public:
     /// The switch of the `EventSystem`: while it is off no touch reaches any screen. Prefer an InputBlock.
     void setEventSystemEnabled(bool isEnabled);
     bool isInputEnabled() const { return m_isEventSystemEnabled && m_inputBlocks == 0; }
+    /// Seconds on the game clock for which touches have been held off without a break; 0 while they are let through.
+    double inputHeldFor() const;
     bool isShielded() const;
     /// How many touches and keys the learner has pressed so far.
     quint64 presses() const { return m_presses; }
@@ -129,6 +131,8 @@ private:
     void makeSpare(Spare& spare);
     void dropSpares();
     void SetSortingOrder();
+    /// Keeps the start of the hold on touches, from a change of the switch or of the blocks that had them let through.
+    void noteInputChange(bool wasEnabled);
 
     QList<PopupBaseImpl*> m_popups;
     QList<SequencePopupScheduleInfo> m_schedule;
@@ -148,6 +152,7 @@ private:
     bool m_isIgnoreScreenActive = false;
     bool m_isEventSystemEnabled = true;
     int m_inputBlocks = 0;
+    double m_heldSince = 0; ///< On the game clock, while touches are held off.
 };
 
 /// Keeps touches from every screen for as long as it lives. As a local of a routine it gives input back however the

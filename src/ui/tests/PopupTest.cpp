@@ -306,6 +306,29 @@ TEST_F(Popups, TheBackKeyWaitsWhileTouchesAreHeldOffButForABoxThatWaitsInFront) 
     EXPECT_EQ(open(), "");
 }
 
+// The back key's way out of a long hold counts only the time for which touches have been held off without a break.
+TEST_F(Popups, AHoldOnTouchesIsTimedFromItsStartAndStartsAgainAfterABreak) {
+    PopupBaseManager& popups = PopupBaseManager::Instance();
+    EXPECT_EQ(popups.inputHeldFor(), 0);
+    {
+        const InputBlock block;
+        step(3);
+        {
+            const InputBlock inner;
+            popups.setEventSystemEnabled(false);
+            step(1);
+        }
+        EXPECT_NEAR(popups.inputHeldFor(), 4, 0.1) << "a second hold within the first changes nothing";
+        popups.setEventSystemEnabled(true);
+        EXPECT_NEAR(popups.inputHeldFor(), 4, 0.1);
+    }
+    EXPECT_EQ(popups.inputHeldFor(), 0);
+    step(1);
+    const InputBlock again;
+    step(2);
+    EXPECT_NEAR(popups.inputHeldFor(), 2, 0.1);
+}
+
 TEST_F(Popups, TheirLanguagesGoRound) {
     LanguageInfo info{.origin = LanguageType::Thai};
     for (const auto next : {LanguageType::English, LanguageType::Japanese, LanguageType::Korean, LanguageType::English})
