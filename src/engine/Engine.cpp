@@ -60,12 +60,11 @@ void Engine::closeScreens() {
 void Engine::setPaused(bool isPaused) {
     if (std::exchange(m_isPaused, isPaused) == isPaused)
         return;
-    if (isPaused) {
+    m_clock.holdAnimations(isPaused);
+    if (isPaused)
         emit paused();
-    } else {
-        m_clock.requestFrame(); // for the animations, which stood still
+    else
         emit resumed();
-    }
 }
 
 void detail::adoptManager(QObject* manager, bool keepAcrossScenes) {

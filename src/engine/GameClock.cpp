@@ -1,7 +1,6 @@
 #include "engine/GameClock.h"
 
 #include "core/WallClock.h"
-#include "engine/Engine.h"
 #include "engine/ThreadTime.h"
 
 #include <QAnimationDriver>
@@ -10,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 namespace {
 GameClock* s_clock = nullptr;
@@ -137,6 +137,11 @@ void GameClock::runDueFrame() {
     runFrame();
 }
 
+void GameClock::holdAnimations(bool isHeld) {
+    if (std::exchange(m_animationsHeld, isHeld) && !isHeld)
+        requestFrame(); // for the animations, which stood still
+}
+
 void GameClock::runFrame() {
     m_frameWorkStart = threadTime();
     m_lastFrameTime = now();
@@ -145,8 +150,6 @@ void GameClock::runFrame() {
         m_animationDriver->advance();
     emit frameStarted();
     emit frameEnding();
-    // Out of sight, animations draw for nobody: they ask for no frames of their own, and move on only in those that
-    // timers ask for, until the game is back.
-    if (m_animationDriver->isRunning() && !(Engine::exists() && Engine::instance().isPaused()))
+    if (m_animationDriver->isRunning() && !m_animationsHeld)
         requestFrame();
 }

@@ -41,6 +41,9 @@ public:
 
     /// Makes sure that a frame runs at the given time, or as soon after it as the frame rate allows.
     void requestFrame(double time = 0);
+    /// Out of sight, animations draw for nobody: while held they ask for no frames of their own, and move on only in
+    /// those that timers ask for; let go, they are given a frame at once.
+    void holdAnimations(bool isHeld);
 
     bool isStepped() const { return m_mode == Mode::Stepped; }
     /// Moves a stepped clock on and runs one frame.
@@ -72,5 +75,6 @@ private:
     qint64 m_frameWorkStart = 0;
     QTimer m_frameTimer;
     std::unique_ptr<AnimationDriver> m_animationDriver;
+    bool m_animationsHeld = false;
     std::unique_ptr<QAbstractAnimation> m_keepDriving;
 };
