@@ -37,6 +37,16 @@ Exchange exchangeOf(Req req, Answer<Ack> success) {
     return {Req::operation, std::make_shared<Req>(std::move(req)), ack, [success, ack] { success(ack); }};
 }
 
+/// As above, with the callback for a refusal (403) where there is one: an empty one leaves the box that closes the
+/// game.
+template <class Req, class Success>
+Exchange exchangeOf(Req req, Success success, Callback<> forbidden) {
+    Exchange exchange = exchangeOf(std::move(req), std::move(success));
+    if (forbidden)
+        exchange.forbidden = std::move(forbidden);
+    return exchange;
+}
+
 } // namespace detail
 
 /// Does not block. A notice calls nothing back.
@@ -73,10 +83,8 @@ void SendAsyncBooking(Req req, Answer<Ack> success) {
 /// `success` and `forbidden` are as for SendAsync() of a notice.
 template <class Ntf>
 void SendAsyncBooking(Ntf notice, Callback<> success = {}, Callback<> forbidden = {}) {
-    Exchange exchange = detail::exchangeOf(std::move(notice), std::move(success));
+    Exchange exchange = detail::exchangeOf(std::move(notice), std::move(success), std::move(forbidden));
     exchange.booksEachTime = true;
-    if (forbidden)
-        exchange.forbidden = std::move(forbidden);
     detail::sendAsync(exchange);
 }
 
@@ -95,10 +103,7 @@ void SendAsyncOrFail(Req req, Answer<Ack> success, Callback<Callback<>> failed) 
 /// place of the box that closes the game.
 template <class Ntf>
 void SendAsync(Ntf notice, Callback<> success, Callback<> forbidden = {}) {
-    Exchange exchange = detail::exchangeOf(std::move(notice), std::move(success));
-    if (forbidden)
-        exchange.forbidden = std::move(forbidden);
-    detail::sendAsync(exchange);
+    detail::sendAsync(detail::exchangeOf(std::move(notice), std::move(success), std::move(forbidden)));
 }
 
 /// Does not block, for a notice that sets something which the learner may set again at once, as a switch. `subject`
@@ -111,10 +116,8 @@ void SendAsync(Ntf notice, Callback<> success, Callback<> forbidden = {}) {
 /// then is told nothing, as the screen that would show the refusal has closed.
 template <class Ntf>
 void SendAsyncSetting(Ntf notice, QByteArray subject = {}, Callback<> taken = {}, Callback<> forbidden = {}) {
-    Exchange exchange = detail::exchangeOf(std::move(notice), std::move(taken));
+    Exchange exchange = detail::exchangeOf(std::move(notice), std::move(taken), std::move(forbidden));
     exchange.setting = std::move(subject);
-    if (forbidden)
-        exchange.forbidden = std::move(forbidden);
     detail::sendAsync(exchange);
 }
 
@@ -123,10 +126,7 @@ void SendAsyncSetting(Ntf notice, QByteArray subject = {}, Callback<> taken = {}
 /// place of the box that closes the game.
 template <class Req, class... Ack>
 void Send(Req req, Callback<Ack...> success = {}, Callback<> forbidden = {}) {
-    Exchange exchange = detail::exchangeOf(std::move(req), std::move(success));
-    if (forbidden)
-        exchange.forbidden = std::move(forbidden);
-    detail::send(exchange);
+    detail::send(detail::exchangeOf(std::move(req), std::move(success), std::move(forbidden)));
 }
 
 /// Like Send(), for an answer that comes packed: `binary` makes the full answer out of it.
