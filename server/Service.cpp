@@ -258,10 +258,9 @@ std::optional<Service::Reply> Service::attempt(Database& db, const Request& requ
     const std::optional<Page> page = work(call);
     if (!page)
         return std::nullopt;
-    const qint64 beforeMark = db.totalChanges();
-    call.session.markUsed();
+    const int markedRows = call.session.markUsed();
     if (marked)
-        *marked = db.totalChanges() - beforeMark;
+        *marked = markedRows;
     call.saveLearners();
     afterCommit = call.takeAfterCommit();
     Reply reply{.page = *page};

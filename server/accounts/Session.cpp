@@ -59,10 +59,10 @@ Session::Session(Database& db, const SessionToken& token) : m_db(db), m_token(to
 
 /// A session in use is marked as used once a minute at most, so that reading seldom writes. The mark comes after the
 /// request's own work, so that its slow work is done before it writes.
-void Session::markUsed() {
+int Session::markUsed() {
     if (!std::exchange(m_isMarkDue, false) || m_learnerId == 0)
-        return;
-    m_db.run("UPDATE sessions SET last_used = ? WHERE token_hash = ?", WallClock::unixSeconds(), m_tokenHash);
+        return 0;
+    return m_db.run("UPDATE sessions SET last_used = ? WHERE token_hash = ?", WallClock::unixSeconds(), m_tokenHash);
 }
 
 bool Session::isSignedIn() const {
@@ -80,12 +80,14 @@ QList<EndedSession> Session::signIn(LearnerId learnerId, const QString& deviceId
     QList<EndedSession> ended;
     m_deviceKey = Secrets::hashDeviceId(deviceId);
     const auto end = [&](Sql which, Sql remove, const auto& value) {
-        for (const auto& [learner, device] : m_db.rows<LearnerId, QString>(which, value)) {
+        const auto sessions = m_db.rows<LearnerId, QString>(which, value);
+        for (const auto& [learner, device] : sessions) {
             // The learner's own session on this device goes on in the new one.
             if (learner != learnerId || device != m_deviceKey)
                 ended.append({.learnerId = learner, .deviceKey = device});
         }
-        m_db.run(remove, value);
+        if (!sessions.empty())
+            m_db.run(remove, value);
     };
     const qint64 now = WallClock::unixSeconds();
     if (!m_token.isEmpty()) {
@@ -93,10 +95,8 @@ QList<EndedSession> Session::signIn(LearnerId learnerId, const QString& deviceId
             "DELETE FROM sessions WHERE token_hash = ?", m_tokenHash);
     }
     m_db.run("DELETE FROM sessions WHERE learner_id = ? AND device_id = ?", learnerId, m_deviceKey);
-    if (m_db.exists("SELECT 1 FROM sessions WHERE last_used <= ?", now - IdleSeconds)) {
-        end("SELECT learner_id, device_id FROM sessions WHERE last_used <= ?",
-            "DELETE FROM sessions WHERE last_used <= ?", now - IdleSeconds);
-    }
+    end("SELECT learner_id, device_id FROM sessions WHERE last_used <= ?", "DELETE FROM sessions WHERE last_used <= ?",
+        now - IdleSeconds);
     m_token = Secrets::newToken();
     m_tokenHash = Secrets::hashToken(m_token);
     m_isMarkDue = false;

@@ -55,8 +55,8 @@ public:
 
     /// Whether markUsed() will write: the session has not been marked for a while.
     bool isMarkDue() const { return m_isMarkDue && m_learnerId != 0; }
-    /// Notes that the session was used now, once the request's work is done.
-    void markUsed();
+    /// Notes that the session was used now, once the request's work is done: the rows that the mark changed.
+    int markUsed();
 
     /// Whether the same learner has signed in on another device since.
     bool isOvertaken() const;
