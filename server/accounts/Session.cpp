@@ -31,11 +31,11 @@ void Session::createTables(Database& db) {
             ends_at INTEGER -- NULL for never
         ))",
                            // Sessions that were open before they could end count as used now.
-                           "ALTER TABLE sessions ADD COLUMN last_used INTEGER;"
-                           "UPDATE sessions SET last_used = CAST(strftime('%s', 'now') AS INTEGER)",
-                           "CREATE INDEX sessions_by_device ON sessions (device_id);"
-                           "CREATE INDEX sessions_by_learner ON sessions (learner_id, last_used);"
-                           "CREATE INDEX sessions_by_use ON sessions (last_used)",
+                           R"(ALTER TABLE sessions ADD COLUMN last_used INTEGER;
+                              UPDATE sessions SET last_used = CAST(strftime('%s', 'now') AS INTEGER))",
+                           R"(CREATE INDEX sessions_by_device ON sessions (device_id);
+                              CREATE INDEX sessions_by_learner ON sessions (learner_id, last_used);
+                              CREATE INDEX sessions_by_use ON sessions (last_used))",
                            // Passwords are checked against their hash alone; no session keeps a copy.
                            "ALTER TABLE sessions DROP COLUMN sealed_digest", &hashDeviceIds});
 }
