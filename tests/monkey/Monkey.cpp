@@ -1072,9 +1072,13 @@ protected:
                 waitingSince = -1;
             else if (waitingSince < 0)
                 waitingSince = now;
-            ASSERT_TRUE(waitingSince < 0 || now - waitingSince < LongestWait)
-                << "A wait has held every touch back for " << LongestWait << " s.\n"
-                << m_log.replay();
+            if (waitingSince >= 0 && now - waitingSince >= LongestWait) {
+                app.screenshot("failed/MonkeyHeld", 0);
+                FAIL() << "A wait has held every touch back for " << LongestWait << " s, over ["
+                       << screenOf(app.stage()).toStdString() << "]." << guidesOf()
+                       << " See build/screens/failed/MonkeyHeld.png.\n"
+                       << m_log.replay();
+            }
 
             const QStringList views = viewsOf(app.stage());
             if (const QString shown = views.join(' '); shown != screen || waitingSince >= 0) {
