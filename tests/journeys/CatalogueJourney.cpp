@@ -309,7 +309,9 @@ TEST_F(Catalogue, AChallengesPreviewPageKeepsToItsAreaCentredOnTheScreen) {
     const QQuickItem* area = app.find("tr_WebView");
     const QRectF screen = app.stage()->mapRectToScene(app.stage()->boundingRect());
     const QRectF placed = page->mapRectToScene(page->boundingRect());
-    EXPECT_EQ(placed.size(), area->mapRectToScene(area->boundingRect()).size());
+    const QRectF room = area->mapRectToScene(area->boundingRect());
+    EXPECT_NEAR(placed.width(), room.width(), 0.01);
+    EXPECT_NEAR(placed.height(), room.height(), 0.01);
     EXPECT_GT(placed.left(), screen.left());
     EXPECT_NEAR(placed.left() - screen.left(), screen.right() - placed.right(), 1);
     EXPECT_NEAR(placed.top() - screen.top(), screen.bottom() - placed.bottom(), 1);

@@ -10,6 +10,7 @@
 #include "ui/widgets/motion/Fade.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(Widgets, AnInputIsLiftedClearOfTheKeyboardAndComesBack) {
     app.tap("low");
     Device::Instance().setKeyboardHeight(300);
     app.step(0.8);
-    EXPECT_NEAR(centre(), 960 - 1.4 * 300, 1);
+    EXPECT_NEAR(centre(), app.window().height() - 1.4 * 300, 1);
     Device::Instance().setKeyboardHeight(0);
     app.step(0.4);
     EXPECT_EQ(centre(), atRest);

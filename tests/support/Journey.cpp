@@ -635,8 +635,10 @@ QQuickItem* JourneyDriver::reach(const std::function<QList<QQuickItem*>()>& cand
                                        [this](QQuickItem* item) { return obstacle(item, stage()).isEmpty(); });
         if (free == items.rend()) {
             hindrance = items.isEmpty() ? "it is not shown" : obstacle(items.last(), stage());
-            if (!items.isEmpty())
+            if (!items.isEmpty()) {
                 scrollTo(items.last());
+                scrollFromUnderBars(items.last(), stage());
+            }
             lastCentre.reset();
             return false;
         }

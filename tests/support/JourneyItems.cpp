@@ -160,6 +160,24 @@ QString JourneyItems::obstacle(QQuickItem* item, QQuickItem* stage) {
     return "the touch would go to " + describe(receiver);
 }
 
+void JourneyItems::scrollFromUnderBars(QQuickItem* item, QQuickItem* stage) {
+    const QQuickItem* receiver = receiverAt(stage, windowCentre(item));
+    const QQuickItem* view = viewOf(item, stage);
+    // A popup, or a cover over the whole screen such as a guide's mask, is waited out instead.
+    if (!receiver || !view->isAncestorOf(receiver) || receiver->size() == view->size())
+        return;
+    for (QQuickItem* outer = item->parentItem(); outer; outer = outer->parentItem()) {
+        if (!outer->inherits("QQuickFlickable") || !outer->property("interactive").toBool())
+            continue;
+        if (outer->isAncestorOf(receiver))
+            return;
+        const qreal middle = outer->mapFromScene(windowCentre(item)).y();
+        outer->setProperty("contentY", outer->property("contentY").toReal() + middle - outer->height() / 2);
+        QMetaObject::invokeMethod(outer, "returnToBounds");
+        return;
+    }
+}
+
 void JourneyItems::scrollTo(const QQuickItem* item) {
     for (QQuickItem* outer = item->parentItem(); outer; outer = outer->parentItem()) {
         if (!outer->inherits("QQuickFlickable") || !outer->property("interactive").toBool())

@@ -34,5 +34,8 @@ bool isWhollyInView(const QQuickItem* list, const QQuickItem* item);
 
 /// Scrolls the lists around the item until its middle is in view.
 void scrollTo(const QQuickItem* item);
+/// Scrolls the item's list to bring it to the list's middle if a bar of its own screen lies over it, as home's top
+/// bar over the building's upper rooms on a tall phone.
+void scrollFromUnderBars(QQuickItem* item, QQuickItem* stage);
 
 } // namespace JourneyItems
