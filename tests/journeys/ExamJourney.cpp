@@ -9,6 +9,7 @@
 #include "operations/Quiz.h"
 #include "protocol/Quiz.h"
 #include "services/analytics/AnalyticsFile.h"
+#include "support/FullDisk.h"
 #include "support/Journey.h"
 #include "support/JourneyGames.h"
 #include "support/JourneyHome.h"
@@ -117,10 +118,23 @@ TEST_F(Exam, TwentyCardsAnsweredRightWithTimeToSpareScoreFullMarks) {
 
     app.tap("bt_Share");
     app.waitFor("Popup_ToastMessage");
-    const QStringList pictures = QDir(DataFolder::filePath("Pictures")).entryList({"*.png"});
+    QDir shared(DataFolder::filePath("Pictures"));
+    const QStringList pictures = shared.entryList({"*.png"});
     ASSERT_EQ(pictures.size(), 1);
-    EXPECT_TRUE(app.showsText(QDir::toNativeSeparators(DataFolder::filePath("Pictures/" + pictures.first()))));
+    EXPECT_TRUE(app.showsText(QDir::toNativeSeparators(shared.filePath(pictures.first()))));
     app.screenshot("ExamShared");
+
+    // Shared again where the disk fills up just before the picture's last bytes.
+    app.waitUntilGone("Popup_ToastMessage", 10);
+    const qint64 size = QFileInfo(shared.filePath(pictures.first())).size();
+    ASSERT_TRUE(shared.remove(pictures.first()));
+    {
+        const FullDisk full(size - 1);
+        app.tap("bt_Share");
+        app.step(0.5);
+    }
+    EXPECT_FALSE(app.isShown("Popup_ToastMessage")) << "a picture that the disk cut short counted as saved";
+    EXPECT_TRUE(shared.entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(Exam, AClockThatRunsOutFailsThePaperOnceAndSendsNothingTwice) {
