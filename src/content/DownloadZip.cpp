@@ -42,6 +42,7 @@ void DownloadZip::StartDownload(const QString& name, const QString& url, const Q
     m_version = version;
     m_isDownloaded = false;
     m_download.InitDownloadInfo(name, url);
+    m_isFromCache = UtilDownload::IsCachedFile(m_download.cachedPath(), version);
     m_download.StartDownload(version);
 }
 

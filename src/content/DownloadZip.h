@@ -23,6 +23,8 @@ public:
     bool RunUnzip();
 
     bool IsDownloaded() const { return m_isDownloaded; }
+    /// Whether this start took the copy that the cache had, rather than fetching the pack.
+    bool isFromCache() const { return m_isFromCache; }
     float progress() const { return m_isDownloaded ? 1 : m_download.progress(); }
 
 signals:
@@ -36,6 +38,7 @@ private:
     QString m_url;
     QString m_version;
     bool m_isDownloaded = false;
+    bool m_isFromCache = false;
 };
 
 /// Asks the content network how large a course's packs are.

@@ -47,6 +47,20 @@ TEST_F(ContentPacks, APackCountsAsInstalledOnlyOnceItHasBeenUnpacked) {
     EXPECT_EQ(UtilDownload::readCachedFile("B/Voice/1.mp3"), "hi");
     EXPECT_EQ(network.requests("A/Voice.zip"), 1);
 
+    // What stands for an installed pack, damaged on disk, is fetched and unpacked again in one go.
+    for (const QByteArray& damaged : {QByteArray("garbage"), QByteArray::fromHex(Archive).left(40)}) {
+        QFile marker(*UtilPath::cachedFile("B/Voice.zip"));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        marker.write(damaged);
+        marker.close();
+        EXPECT_FALSE(packs.Init(course));
+        const qsizetype before = finished.size();
+        packs.Run({}, course, false);
+        app.waitUntil([&] { return finished.size() > before || !Popup_Downloader::Exists(); }, "the run's end");
+        EXPECT_EQ(finished.size(), before + 1) << "it failed once before it was fetched again";
+        EXPECT_TRUE(packs.Init(course));
+    }
+
     network.put("large.zip", QByteArray(1572864, 'x'));
     GetDownloadFileSize size;
     size.DownloadPathList = {"large.zip", "A/Voice.zip"};
