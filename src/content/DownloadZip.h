@@ -23,7 +23,8 @@ public:
     bool RunUnzip();
 
     bool IsDownloaded() const { return m_isDownloaded; }
-    /// Whether this start took the copy that the cache had, rather than fetching the pack.
+    /// Whether this start took the copy that the cache had, rather than fetching the pack. It turns false where that
+    /// copy is found missing or damaged and the pack is fetched instead.
     bool isFromCache() const { return m_isFromCache; }
     float progress() const { return m_isDownloaded ? 1 : m_download.progress(); }
 

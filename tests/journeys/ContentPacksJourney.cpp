@@ -39,6 +39,13 @@ TEST_F(ContentPacks, APackCountsAsInstalledOnlyOnceItHasBeenUnpacked) {
     app.waitUntilTextShows("could not be downloaded");
     EXPECT_FALSE(packs.Init(course));
     EXPECT_TRUE(finished.isEmpty());
+    EXPECT_EQ(network.requests("B/Voice.zip"), 1);
+
+    // The failed archive is gone from the cache; a server that still serves it broken is asked once in this run.
+    app.waitUntilGone("Popup_ToastMessage", 10);
+    packs.Run({}, course, false);
+    app.waitUntilTextShows("could not be downloaded");
+    EXPECT_EQ(network.requests("B/Voice.zip"), 2) << "it was fetched twice in one go";
 
     network.put("B/Voice.zip", QByteArray::fromHex(Archive));
     packs.Run({}, course, false);
