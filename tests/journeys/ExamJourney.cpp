@@ -133,8 +133,25 @@ TEST_F(Exam, TwentyCardsAnsweredRightWithTimeToSpareScoreFullMarks) {
         app.tap("bt_Share");
         app.step(0.5);
     }
-    EXPECT_FALSE(app.isShown("Popup_ToastMessage")) << "a picture that the disk cut short counted as saved";
+    EXPECT_TRUE(app.showsText("The picture could not be saved.")) << "the tap did nothing that the learner could see";
+    EXPECT_FALSE(app.showsText("Picture saved to")) << "a picture that the disk cut short counted as saved";
     EXPECT_TRUE(shared.entryList(QDir::Files).isEmpty());
+    app.screenshot("ExamShareFailed");
+
+    for (const auto& [language, name, failed] : {std::tuple{LanguageType::Korean, "ko", "이미지를 저장하지 못했어요."},
+                                                 {LanguageType::Japanese, "ja", "画像を保存できませんでした。"}}) {
+        app.relaunchIn(language);
+        openExam();
+        failOnce();
+        app.tap("bt_Detail");
+        {
+            const FullDisk full;
+            app.tap("bt_Share");
+            app.step(0.5);
+        }
+        EXPECT_TRUE(app.showsText(failed)) << name;
+        app.screenshot(QString("ExamShareFailed_") + name);
+    }
 }
 
 TEST_F(Exam, AClockThatRunsOutFailsThePaperOnceAndSendsNothingTwice) {
