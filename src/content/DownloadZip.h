@@ -23,6 +23,9 @@ public:
     bool RunUnzip();
 
     bool IsDownloaded() const { return m_isDownloaded; }
+    /// Whether this start took the copy that the cache had, rather than fetching the pack. It turns false where that
+    /// copy is found missing or damaged and the pack is fetched instead.
+    bool isFromCache() const { return m_isFromCache; }
     float progress() const { return m_isDownloaded ? 1 : m_download.progress(); }
 
 signals:
@@ -36,6 +39,7 @@ private:
     QString m_url;
     QString m_version;
     bool m_isDownloaded = false;
+    bool m_isFromCache = false;
 };
 
 /// Asks the content network how large a course's packs are.

@@ -649,6 +649,8 @@ void Popup_Exam::OnClickShare() {
                                                           AnalyticsManager::Instance().SetLogEventParameter(
                                                               "ShareResult", isShared ? "Shared" : "NotShared");
                                                           logEvent("ExamSNSShare");
+                                                          if (!isShared)
+                                                              Popup_ToastMessage::showString("exam_share_failed");
                                                           m_hashtags.clear();
                                                           emit changed();
                                                       }});

@@ -29,7 +29,9 @@ QString installationId() {
         return QUuid::createUuid().toString(QUuid::Id128); // The stored one may be there still: it is not replaced.
     if (!CredentialStore::contains(key))
         CredentialStore::set(key, QUuid::createUuid().toString(QUuid::Id128));
-    return CredentialStore::get(key);
+    // Empty where the keyring holds it back, locked or out of this run's reach: the server refuses an empty id.
+    const QString id = CredentialStore::get(key);
+    return id.isEmpty() ? QUuid::createUuid().toString(QUuid::Id128) : id;
 }
 
 QByteArray analyticsKey() {

@@ -39,6 +39,13 @@ TEST_F(ContentPacks, APackCountsAsInstalledOnlyOnceItHasBeenUnpacked) {
     app.waitUntilTextShows("could not be downloaded");
     EXPECT_FALSE(packs.Init(course));
     EXPECT_TRUE(finished.isEmpty());
+    EXPECT_EQ(network.requests("B/Voice.zip"), 1);
+
+    // The failed archive is gone from the cache; a server that still serves it broken is asked once in this run.
+    app.waitUntilGone("Popup_ToastMessage", 10);
+    packs.Run({}, course, false);
+    app.waitUntilTextShows("could not be downloaded");
+    EXPECT_EQ(network.requests("B/Voice.zip"), 2) << "it was fetched twice in one go";
 
     network.put("B/Voice.zip", QByteArray::fromHex(Archive));
     packs.Run({}, course, false);
@@ -46,6 +53,20 @@ TEST_F(ContentPacks, APackCountsAsInstalledOnlyOnceItHasBeenUnpacked) {
     EXPECT_TRUE(packs.Init(course));
     EXPECT_EQ(UtilDownload::readCachedFile("B/Voice/1.mp3"), "hi");
     EXPECT_EQ(network.requests("A/Voice.zip"), 1);
+
+    // What stands for an installed pack, damaged on disk, is fetched and unpacked again in one go.
+    for (const QByteArray& damaged : {QByteArray("garbage"), QByteArray::fromHex(Archive).left(40)}) {
+        QFile marker(*UtilPath::cachedFile("B/Voice.zip"));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        marker.write(damaged);
+        marker.close();
+        EXPECT_FALSE(packs.Init(course));
+        const qsizetype before = finished.size();
+        packs.Run({}, course, false);
+        app.waitUntil([&] { return finished.size() > before || !Popup_Downloader::Exists(); }, "the run's end");
+        EXPECT_EQ(finished.size(), before + 1) << "it failed once before it was fetched again";
+        EXPECT_TRUE(packs.Init(course));
+    }
 
     network.put("large.zip", QByteArray(1572864, 'x'));
     GetDownloadFileSize size;

@@ -9,6 +9,7 @@
 #include "operations/Quiz.h"
 #include "protocol/Quiz.h"
 #include "services/analytics/AnalyticsFile.h"
+#include "support/FullDisk.h"
 #include "support/Journey.h"
 #include "support/JourneyGames.h"
 #include "support/JourneyHome.h"
@@ -117,10 +118,40 @@ TEST_F(Exam, TwentyCardsAnsweredRightWithTimeToSpareScoreFullMarks) {
 
     app.tap("bt_Share");
     app.waitFor("Popup_ToastMessage");
-    const QStringList pictures = QDir(DataFolder::filePath("Pictures")).entryList({"*.png"});
+    QDir shared(DataFolder::filePath("Pictures"));
+    const QStringList pictures = shared.entryList({"*.png"});
     ASSERT_EQ(pictures.size(), 1);
-    EXPECT_TRUE(app.showsText(QDir::toNativeSeparators(DataFolder::filePath("Pictures/" + pictures.first()))));
+    EXPECT_TRUE(app.showsText(QDir::toNativeSeparators(shared.filePath(pictures.first()))));
     app.screenshot("ExamShared");
+
+    // Shared again where the disk fills up just before the picture's last bytes.
+    app.waitUntilGone("Popup_ToastMessage", 10);
+    const qint64 size = QFileInfo(shared.filePath(pictures.first())).size();
+    ASSERT_TRUE(shared.remove(pictures.first()));
+    {
+        const FullDisk full(size - 1);
+        app.tap("bt_Share");
+        app.step(0.5);
+    }
+    EXPECT_TRUE(app.showsText("The picture could not be saved.")) << "the tap did nothing that the learner could see";
+    EXPECT_FALSE(app.showsText("Picture saved to")) << "a picture that the disk cut short counted as saved";
+    EXPECT_TRUE(shared.entryList(QDir::Files).isEmpty());
+    app.screenshot("ExamShareFailed");
+
+    for (const auto& [language, name, failed] : {std::tuple{LanguageType::Korean, "ko", "이미지를 저장하지 못했어요."},
+                                                 {LanguageType::Japanese, "ja", "画像を保存できませんでした。"}}) {
+        app.relaunchIn(language);
+        openExam();
+        failOnce();
+        app.tap("bt_Detail");
+        {
+            const FullDisk full;
+            app.tap("bt_Share");
+            app.step(0.5);
+        }
+        EXPECT_TRUE(app.showsText(failed)) << name;
+        app.screenshot(QString("ExamShareFailed_") + name);
+    }
 }
 
 TEST_F(Exam, AClockThatRunsOutFailsThePaperOnceAndSendsNothingTwice) {

@@ -391,6 +391,25 @@ TEST_F(SignIn, AGuestWhoseIdAnEarlierVersionKeptInTheSettingsIsStillThemselves) 
     EXPECT_FALSE(settings.readAll().contains(id.toString().toUtf8())) << "it moved to the credentials";
 }
 
+// A run with a keyring leaves the guest's id there and only its name in the file. A run that cannot reach the keyring
+// plays as a new guest, and the entry stays for the next run that can.
+TEST_F(SignIn, AGuestWhoseIdIsInAKeyringThatThisRunCannotReachPlaysAsANewGuest) {
+    app.signIn();
+    const QByteArray guest = MyAccount::UserGUID();
+    app.quit();
+    QFile credentials(app.dataFolder() + "/credentials.json");
+    ASSERT_TRUE(credentials.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    credentials.write(QJsonDocument(QJsonObject{{"InstallationId", true}}).toJson());
+    credentials.close();
+
+    app.signIn();
+    EXPECT_FALSE(iOSKeyChain::GetUUID().isEmpty());
+    EXPECT_NE(MyAccount::UserGUID(), guest);
+    app.quit();
+    ASSERT_TRUE(credentials.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(credentials.readAll()).object().value("InstallationId"), QJsonValue(true));
+}
+
 TEST_F(SignIn, AGuestWithANicknameIsRemindedToLinkAnAccount) {
     app.signIn();
     TestClient::guest(app.server, iOSKeyChain::GetUUID()).call(UserInfoCompleteReq{.nickname = "Mia"});

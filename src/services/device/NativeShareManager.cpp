@@ -1,5 +1,6 @@
 #include "services/device/NativeShareManager.h"
 
+#include "content/FileCache.h"
 #include "core/DataFolder.h"
 #include "core/Format.h"
 #include "core/WallClock.h"
@@ -10,8 +11,8 @@
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupBaseManager.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -39,7 +40,9 @@ bool shareScreenshot() {
     const QImage square =
         screen.copy(0, SharedSquareTop, screen.width(), screen.width()).convertToFormat(QImage::Format_RGB888);
     const QString path = DataFolder::filePath(WallClock::now().toString("'Pictures/lumora-'yyyyMMdd-HHmmss'.png'"));
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !square.save(path))
+    // Written whole or not at all: a picture saved straight to its file counts as saved though a full disk cut it.
+    QBuffer png;
+    if (!square.save(&png, "PNG") || !UtilDownload::writeWhole(path, png.data()))
         return false;
     Device::Instance().setClipboardImage(square);
     Popup_ToastMessage::show(format(StringTable::GetString("share_picture_saved"), QDir::toNativeSeparators(path)));

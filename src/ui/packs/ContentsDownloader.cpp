@@ -65,14 +65,18 @@ Routine ContentsDownloader::install() {
         DownloadZip zip;
         bool hasEnded = false;
         connect(&zip, &DownloadZip::ended, this, [&hasEnded] { hasEnded = true; });
-        zip.Init(packs[index].downloadName, packs[index].version);
-        while (!hasEnded) {
-            co_await nextFrame();
-            if (popup)
-                popup->Run(zip.progress(), index, static_cast<int>(packs.size()));
+        // A copy from the cache that does not unpack, damaged on disk, is given up as it fails, and fetched again once.
+        for (int tries = 0; tries == 0 || (tries == 1 && !isInstalled && zip.isFromCache()); ++tries) {
+            hasEnded = false;
+            zip.Init(packs[index].downloadName, packs[index].version);
+            while (!hasEnded) {
+                co_await nextFrame();
+                if (popup)
+                    popup->Run(zip.progress(), index, static_cast<int>(packs.size()));
+            }
+            co_await nextFrame(); // Lets the full bar be drawn before the unpacking holds the game up.
+            isInstalled = zip.IsDownloaded() && zip.RunUnzip();
         }
-        co_await nextFrame(); // Lets the full bar be drawn before the unpacking holds the game up.
-        isInstalled = zip.IsDownloaded() && zip.RunUnzip();
     }
 
     m_isDownloading = false;
