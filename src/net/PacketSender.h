@@ -49,10 +49,12 @@ Exchange exchangeOf(Req req, Success success, Callback<> forbidden) {
 
 } // namespace detail
 
-/// Does not block. A notice calls nothing back.
+/// Does not block. A notice calls nothing back. `forbidden` is for a request that the learner may have lost the right
+/// to make, as on another device: that refusal runs it, unless a sign-out came before it, in place of the box that
+/// closes the game.
 template <class Req, class Ack>
-void SendAsync(Req req, Answer<Ack> success) {
-    detail::sendAsync(detail::exchangeOf(std::move(req), std::move(success)));
+void SendAsync(Req req, Answer<Ack> success, Callback<> forbidden = {}) {
+    detail::sendAsync(detail::exchangeOf(std::move(req), std::move(success), std::move(forbidden)));
 }
 
 template <class Ntf>

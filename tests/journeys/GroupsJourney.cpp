@@ -311,6 +311,53 @@ TEST_F(Groups, PlacesAddedByALeaderWhoHandedTheGroupOnElsewhereSaySoAndKeepTheIt
     EXPECT_EQ(db().value<int>("SELECT extensions FROM study_groups WHERE name = 'Owls'"), 0);
 }
 
+/// Deleting a group that has been handed on from another phone is refused: the learner is told so, the group stays,
+/// and touches are free again.
+TEST_F(Groups, DeletingByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndKeepsTheGroup) {
+    foundOwlsAndManageThem();
+    handOwlsOnElsewhere();
+    app.tap("bt_DeleteGroup");
+    agree();
+    app.waitUntil([&] { return app.showsText("You no longer lead the group."); }, "the refusal");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the box that closes the game";
+    app.waitUntilGone("Popup_UGUI_GroupManage");
+    app.waitUntil([&] { return !app.isShown("Popup_UGUI_Group/bt_Manage"); }, "the leader's tools gone");
+    app.screenshot("GroupDeleteLeadLost");
+    EXPECT_TRUE(db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls'"));
+    EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined));
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Group");
+    openGroups("JoinedUI");
+}
+
+/// A new name sent by one who leads no more is refused: the learner is told so and keeps the rename item.
+TEST_F(Groups, RenamingByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndKeepsTheItem) {
+    const int item = ItemTable::GetItems(ItemCategory::Etc, ItemKind::ChangeGroupName).first()->Index;
+    db().run("INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners WHERE guid = ?", item,
+             MyAccount::UserGUID());
+    foundOwlsAndManageThem();
+    app.tap("bt_ChangeName");
+    app.waitFor("Popup_UGUI_ChangeName");
+    app.type("i_Name", "Larks");
+    app.waitUntil([&] { return app.waitForText("t_Error") == "That group name is free!"; }, "the name checked");
+    app.tap("bt_Item");
+    handOwlsOnElsewhere();
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil([&] { return app.showsText("You no longer lead the group."); }, "the refusal");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the box that closes the game";
+    app.waitUntilGone("Popup_UGUI_ChangeName");
+    app.waitUntilGone("Popup_UGUI_GroupManage");
+    app.waitUntil([&] { return !app.isShown("Popup_UGUI_Group/bt_Manage"); }, "the leader's tools gone");
+    app.screenshot("GroupRenameLeadLost");
+    EXPECT_TRUE(db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls'"));
+    EXPECT_EQ(MyAccount::StudyGroupName(), "Owls");
+    EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(item), 1);
+    EXPECT_EQ(db().value<int>("SELECT count FROM items WHERE item_index = ? AND learner_id = (SELECT id FROM learners "
+                              "WHERE guid = ?)",
+                              item, MyAccount::UserGUID()),
+              1);
+}
+
 /// The ranking, or the management, asked for again before the first answer has come, opens once.
 TEST_F(Groups, TheRankingOrTheManagementTappedTwiceAtOnceIsAskedForOnce) {
     const struct {

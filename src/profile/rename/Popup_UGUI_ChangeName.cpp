@@ -43,8 +43,9 @@ void Popup_UGUI_ChangeName::InitInstance() {
     top()->Init(false, false, true);
 }
 
-void Popup_UGUI_ChangeName::Init(Type type) {
+void Popup_UGUI_ChangeName::Init(Type type, const Callback<>& leadLost) {
     m_Type = type;
+    m_leadLost = leadLost;
     m_canConfirm = false;
     const bool isNickname = type == Type::Nickname;
     m_title = StringTable::GetString(isNickname ? 1075 : 1141);
@@ -139,8 +140,15 @@ void Popup_UGUI_ChangeName::RequestChangeName() {
         Packet::User::ChangeNicknameReq(
             m_name, {this, [this](const auto& ack) { onNicknameChanged(ack ? int(*ack->result) : -1); }});
     } else {
+        // The refusal may come once the popup has gone; the spinner goes all the same, and the learner is told.
         Packet::StudyGroup::ChangeGroupNameReq(
-            m_name, {this, [this](const auto& ack) { onGroupNameChanged(ack && *ack->success); }});
+            m_name, {this, [this](const auto& ack) { onGroupNameChanged(ack && *ack->success); }},
+            Callback<>::permanent([popup = QPointer(this), leadLost = m_leadLost] {
+                Popup_UGUI_Spinner::Delete();
+                if (popup)
+                    popup->close();
+                leadLost();
+            }));
     }
 }
 

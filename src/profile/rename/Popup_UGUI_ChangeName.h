@@ -20,7 +20,9 @@ public:
     Q_ENUM(Type)
 
     static Popup_UGUI_ChangeName* Create();
-    void Init(Type type);
+    /// `leadLost` is for a group's new name refused because the learner leads the group no more, as when they handed
+    /// it on from another device: the popup closes and it runs, to say so.
+    void Init(Type type, const Callback<>& leadLost = {});
 
     Q_INVOKABLE void OnChangeInput(const QString& text);
     Q_INVOKABLE void OnClickCoupon();
@@ -51,4 +53,5 @@ private:
     bool m_IsExistItem = false;
     int m_ItemIndex = 0;
     bool m_canConfirm = false;
+    Callback<> m_leadLost;
 };
