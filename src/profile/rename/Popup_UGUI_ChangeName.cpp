@@ -154,6 +154,11 @@ void Popup_UGUI_ChangeName::RequestChangeName() {
 
 void Popup_UGUI_ChangeName::onNicknameChanged(int result) {
     Popup_UGUI_Spinner::Delete();
+    if (result == int(ThPacket::PacketResult::ChangeNickname::ExistNickname)) {
+        // Another learner took the name after it was checked: the name is shown as taken, as the check would now.
+        onChecked(m_name, true);
+        return;
+    }
     if (result != int(ThPacket::PacketResult::ChangeNickname::Success))
         return;
     MyAccount::ItemUtil::UseItem(m_ItemIndex);
