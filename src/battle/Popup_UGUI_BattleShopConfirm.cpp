@@ -72,11 +72,30 @@ void Popup_UGUI_BattleShopConfirm::OnClickBuy() {
                                                         }});
 }
 
+namespace {
+
+/// Too few rubies or gold keys for the server, though the balance that the popup priced against was enough: that
+/// balance was stale, as when keys were spent on another phone. The server's is shown, and the learner told so.
+bool refusedForPrice(const ThPacket::Store::StoreItemPurchaseAck& ack) {
+    using ThPacket::PacketResult::ShopPurchase;
+    if (ack.result != ShopPurchase::NotEnoughCoin && ack.result != ShopPurchase::NotEnoughGoldKey)
+        return false;
+    MyAccount::SetGoldKey(ack.goldKey);
+    MyAccount::SetRuby(ack.coin);
+    ShopExtensions::ShowNotEnoughPricePopup(
+        ack.result == ShopPurchase::NotEnoughCoin ? PriceType::Ruby : PriceType::GoldKey, ShopType::Battle);
+    return true;
+}
+
+} // namespace
+
 void Popup_UGUI_BattleShopConfirm::buy(int productIndex, const QString& token, std::shared_ptr<InputBlock> block) {
     const int itemIndex = m_Product ? m_Product->itemIndex : 0;
     Packet::Store::StoreItemPurchaseReq(productIndex, token, m_Count,
                                         {this, [this, block = std::move(block), itemIndex, token](const auto& ack) {
                                              Packet::Store::StorePurchaseTokenDeleteNtf(token);
+                                             if (refusedForPrice(*ack))
+                                                 return;
                                              if (ack->result != ThPacket::PacketResult::ShopPurchase::Success)
                                                  return;
                                              for (const UserItemInfoPtr& item : *ack->itemList)
