@@ -311,6 +311,22 @@ TEST_F(Groups, PlacesAddedByALeaderWhoHandedTheGroupOnElsewhereSaySoAndKeepTheIt
     EXPECT_EQ(db().value<int>("SELECT extensions FROM study_groups WHERE name = 'Owls'"), 0);
 }
 
+/// Keys spent on another phone leave too few to found a group: the learner is told so and sees the server's balance.
+TEST_F(Groups, FoundingWithKeysSpentElsewhereIsRefusedAndTheServersBalanceShows) {
+    setGoldKeys(30);
+    openGroups("BeforeJoinUI");
+    app.tap("bt_Create");
+    app.waitFor("Popup_UGUI_GroupCreate");
+    app.type("Popup_UGUI_GroupCreate/input", "Owls");
+    db().run("UPDATE learners SET gold_keys = 2 WHERE guid = ?", MyAccount::UserGUID()); // spent elsewhere
+    app.tap("Popup_UGUI_GroupCreate/bt_Create");
+    app.waitUntilTextShows(StringTable::GetString("noti_23000"));
+    app.screenshot("GroupFoundingRefused");
+    EXPECT_EQ(MyAccount::GoldKey(), 2) << "the server's count, not the old one";
+    EXPECT_FALSE(db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls'"));
+    EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined));
+}
+
 /// Deleting a group that has been handed on from another phone is refused: the learner is told so, the group stays,
 /// and touches are free again.
 TEST_F(Groups, DeletingByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndKeepsTheGroup) {
