@@ -374,6 +374,33 @@ TEST_F(Groups, RenamingByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndKeepsTheIte
               1);
 }
 
+/// A name that another group takes between its check and the rename is shown as taken, and the item stays.
+TEST_F(Groups, AGroupNameTakenAfterItsCheckIsShownTakenAndKeepsTheItem) {
+    const int item = ItemTable::GetItems(ItemCategory::Etc, ItemKind::ChangeGroupName).first()->Index;
+    db().run("INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners WHERE guid = ?", item,
+             MyAccount::UserGUID());
+    foundOwlsAndManageThem();
+    app.tap("bt_ChangeName");
+    app.waitFor("Popup_UGUI_ChangeName");
+    app.type("i_Name", "Larks");
+    app.waitUntil([&] { return app.waitForText("t_Error") == "That group name is free!"; }, "the name checked");
+    app.tap("bt_Item");
+    db().run("UPDATE study_groups SET name = 'Larks' WHERE name = 'Travel'"); // renamed meanwhile by its own leader
+    ASSERT_TRUE(db().exists("SELECT 1 FROM study_groups WHERE name = 'Larks'"));
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil([&] { return app.waitForText("t_Error") == "That group name is taken."; }, "the name shown taken");
+    app.screenshot("GroupNameTakenMeanwhile");
+    EXPECT_FALSE(app.canTap("bt_Item"));
+    EXPECT_TRUE(app.isShown("Popup_UGUI_ChangeName"));
+    EXPECT_EQ(MyAccount::StudyGroupName(), "Owls");
+    EXPECT_TRUE(db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls'"));
+    EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(item), 1);
+    EXPECT_EQ(db().value<int>("SELECT count FROM items WHERE item_index = ? AND learner_id = (SELECT id FROM learners "
+                              "WHERE guid = ?)",
+                              item, MyAccount::UserGUID()),
+              1);
+}
+
 /// The ranking, or the management, asked for again before the first answer has come, opens once.
 TEST_F(Groups, TheRankingOrTheManagementTappedTwiceAtOnceIsAskedForOnce) {
     const struct {

@@ -72,9 +72,11 @@ void Popup_UGUI_ChangeName::OnChangeInput(const QString& text) {
     if (!isValid)
         m_canConfirm = false;
     emit changed();
-    if (!isValid)
-        return;
-    const QString name = m_name;
+    if (isValid)
+        check(m_name);
+}
+
+void Popup_UGUI_ChangeName::check(const QString& name) {
     if (m_Type == Type::Nickname) {
         Packet::User::ExistNicknameReq(name, {this, [this, name](const auto& ack) { onChecked(name, ack->exist); }});
     } else {
@@ -171,8 +173,12 @@ void Popup_UGUI_ChangeName::onNicknameChanged(int result) {
 
 void Popup_UGUI_ChangeName::onGroupNameChanged(bool success) {
     Popup_UGUI_Spinner::Delete();
-    if (!success)
+    if (!success) {
+        // The refusal does not say why; the likely one is a name that another group took after it was checked, so
+        // the name is checked again and shown as the check finds it.
+        check(m_name);
         return;
+    }
     MyAccount::ItemUtil::UseItem(m_ItemIndex);
     MyAccount::SetStudyGroupName(m_name);
     logAction("Change StudyGroup Name Completed");

@@ -38,6 +38,8 @@ signals:
 private:
     void InitInstance() override;
     void OnDestroy() override;
+    /// Asks the server whether `name` is taken, and shows its answer while the learner has not typed on.
+    void check(const QString& name);
     void onChecked(const QString& name, bool exists);
     void onNicknameChanged(int result);
     void onGroupNameChanged(bool success);
