@@ -143,14 +143,17 @@ void Popup_UGUI_ChangeName::RequestChangeName() {
             m_name, {this, [this](const auto& ack) { onNicknameChanged(ack ? int(*ack->result) : -1); }});
     } else {
         // The refusal may come once the popup has gone; the spinner goes all the same, and the learner is told.
-        Packet::StudyGroup::ChangeGroupNameReq(
-            m_name, {this, [this](const auto& ack) { onGroupNameChanged(ack && *ack->success); }},
-            Callback<>::permanent([popup = QPointer(this), leadLost = m_leadLost] {
+        Callback<> forbidden;
+        if (m_leadLost) {
+            forbidden = Callback<>::permanent([popup = QPointer(this), leadLost = m_leadLost] {
                 Popup_UGUI_Spinner::Delete();
                 if (popup)
                     popup->close();
                 leadLost();
-            }));
+            });
+        }
+        Packet::StudyGroup::ChangeGroupNameReq(
+            m_name, {this, [this](const auto& ack) { onGroupNameChanged(ack && *ack->success); }}, forbidden);
     }
 }
 

@@ -21,7 +21,7 @@ public:
 
     static Popup_UGUI_ChangeName* Create();
     /// `leadLost` is for a group's new name refused because the learner leads the group no more, as when they handed
-    /// it on from another device: the popup closes and it runs, to say so.
+    /// it on from another device: the popup closes and it runs, to say so. Without it, that refusal closes the game.
     void Init(Type type, const Callback<>& leadLost = {});
 
     Q_INVOKABLE void OnChangeInput(const QString& text);
