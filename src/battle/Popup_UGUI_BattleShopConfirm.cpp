@@ -74,42 +74,43 @@ void Popup_UGUI_BattleShopConfirm::OnClickBuy() {
 
 namespace {
 
+using ThPacket::PacketResult::ShopPurchase;
+
 /// Too few rubies or gold keys for the server, though the balance that the popup priced against was enough: that
-/// balance was stale, as when keys were spent on another phone. The server's is shown, and the learner told so.
-bool refusedForPrice(const ThPacket::Store::StoreItemPurchaseAck& ack) {
-    using ThPacket::PacketResult::ShopPurchase;
-    if (ack.result != ShopPurchase::NotEnoughCoin && ack.result != ShopPurchase::NotEnoughGoldKey)
-        return false;
-    MyAccount::SetGoldKey(ack.goldKey);
-    MyAccount::SetRuby(ack.coin);
-    ShopExtensions::ShowNotEnoughPricePopup(
-        ack.result == ShopPurchase::NotEnoughCoin ? PriceType::Ruby : PriceType::GoldKey, ShopType::Battle);
-    return true;
+/// balance was stale, as when keys were spent on another phone.
+bool isRefusedForPrice(ShopPurchase result) {
+    return result == ShopPurchase::NotEnoughCoin || result == ShopPurchase::NotEnoughGoldKey;
 }
 
 } // namespace
 
 void Popup_UGUI_BattleShopConfirm::buy(int productIndex, const QString& token, std::shared_ptr<InputBlock> block) {
     const int itemIndex = m_Product ? m_Product->itemIndex : 0;
-    Packet::Store::StoreItemPurchaseReq(productIndex, token, m_Count,
-                                        {this, [this, block = std::move(block), itemIndex, token](const auto& ack) {
-                                             Packet::Store::StorePurchaseTokenDeleteNtf(token);
-                                             if (refusedForPrice(*ack))
-                                                 return;
-                                             if (ack->result != ThPacket::PacketResult::ShopPurchase::Success)
-                                                 return;
-                                             for (const UserItemInfoPtr& item : *ack->itemList)
-                                                 MyAccount::ItemUtil::UpdateItem(item);
-                                             MyAccount::SetGoldKey(ack->goldKey);
-                                             MyAccount::SetRuby(ack->coin);
-                                             BattleManager& lobby = BattleManager::Instance();
-                                             const QList<int> equipped =
-                                                 MyAccount::ItemUtil::GetEquipBattleItemIndexList();
-                                             const int slot = lobby.lobbySlots()->GetEmptySlotIndex();
-                                             if (slot >= 0 && !equipped.contains(itemIndex))
-                                                 MyAccount::ItemUtil::UpdateEquipBattleItem(slot, itemIndex);
-                                             lobby.lobbySlots()->Init();
-                                             lobby.refreshGoods();
-                                             close();
-                                         }});
+    Packet::Store::StoreItemPurchaseReq(
+        productIndex, token, m_Count,
+        {this, [this, block = std::move(block), itemIndex, token](const auto& ack) {
+             Packet::Store::StorePurchaseTokenDeleteNtf(token);
+             const bool isShort = isRefusedForPrice(*ack->result);
+             if (ack->result != ShopPurchase::Success && !isShort)
+                 return;
+             // Bought or refused for the price, the server's balance is shown.
+             MyAccount::SetGoldKey(ack->goldKey);
+             MyAccount::SetRuby(ack->coin);
+             if (isShort) {
+                 ShopExtensions::ShowNotEnoughPricePopup(
+                     ack->result == ShopPurchase::NotEnoughCoin ? PriceType::Ruby : PriceType::GoldKey,
+                     ShopType::Battle);
+                 return;
+             }
+             for (const UserItemInfoPtr& item : *ack->itemList)
+                 MyAccount::ItemUtil::UpdateItem(item);
+             BattleManager& lobby = BattleManager::Instance();
+             const QList<int> equipped = MyAccount::ItemUtil::GetEquipBattleItemIndexList();
+             const int slot = lobby.lobbySlots()->GetEmptySlotIndex();
+             if (slot >= 0 && !equipped.contains(itemIndex))
+                 MyAccount::ItemUtil::UpdateEquipBattleItem(slot, itemIndex);
+             lobby.lobbySlots()->Init();
+             lobby.refreshGoods();
+             close();
+         }});
 }
