@@ -72,25 +72,45 @@ void Popup_UGUI_BattleShopConfirm::OnClickBuy() {
                                                         }});
 }
 
+namespace {
+
+using ThPacket::PacketResult::ShopPurchase;
+
+/// Too few rubies or gold keys for the server, though the balance that the popup priced against was enough: that
+/// balance was stale, as when keys were spent on another phone.
+bool isRefusedForPrice(ShopPurchase result) {
+    return result == ShopPurchase::NotEnoughCoin || result == ShopPurchase::NotEnoughGoldKey;
+}
+
+} // namespace
+
 void Popup_UGUI_BattleShopConfirm::buy(int productIndex, const QString& token, std::shared_ptr<InputBlock> block) {
     const int itemIndex = m_Product ? m_Product->itemIndex : 0;
-    Packet::Store::StoreItemPurchaseReq(productIndex, token, m_Count,
-                                        {this, [this, block = std::move(block), itemIndex, token](const auto& ack) {
-                                             Packet::Store::StorePurchaseTokenDeleteNtf(token);
-                                             if (ack->result != ThPacket::PacketResult::ShopPurchase::Success)
-                                                 return;
-                                             for (const UserItemInfoPtr& item : *ack->itemList)
-                                                 MyAccount::ItemUtil::UpdateItem(item);
-                                             MyAccount::SetGoldKey(ack->goldKey);
-                                             MyAccount::SetRuby(ack->coin);
-                                             BattleManager& lobby = BattleManager::Instance();
-                                             const QList<int> equipped =
-                                                 MyAccount::ItemUtil::GetEquipBattleItemIndexList();
-                                             const int slot = lobby.lobbySlots()->GetEmptySlotIndex();
-                                             if (slot >= 0 && !equipped.contains(itemIndex))
-                                                 MyAccount::ItemUtil::UpdateEquipBattleItem(slot, itemIndex);
-                                             lobby.lobbySlots()->Init();
-                                             lobby.refreshGoods();
-                                             close();
-                                         }});
+    Packet::Store::StoreItemPurchaseReq(
+        productIndex, token, m_Count,
+        {this, [this, block = std::move(block), itemIndex, token](const auto& ack) {
+             Packet::Store::StorePurchaseTokenDeleteNtf(token);
+             const bool isShort = isRefusedForPrice(*ack->result);
+             if (ack->result != ShopPurchase::Success && !isShort)
+                 return;
+             // Bought or refused for the price, the server's balance is shown.
+             MyAccount::SetGoldKey(ack->goldKey);
+             MyAccount::SetRuby(ack->coin);
+             if (isShort) {
+                 ShopExtensions::ShowNotEnoughPricePopup(
+                     ack->result == ShopPurchase::NotEnoughCoin ? PriceType::Ruby : PriceType::GoldKey,
+                     ShopType::Battle);
+                 return;
+             }
+             for (const UserItemInfoPtr& item : *ack->itemList)
+                 MyAccount::ItemUtil::UpdateItem(item);
+             BattleManager& lobby = BattleManager::Instance();
+             const QList<int> equipped = MyAccount::ItemUtil::GetEquipBattleItemIndexList();
+             const int slot = lobby.lobbySlots()->GetEmptySlotIndex();
+             if (slot >= 0 && !equipped.contains(itemIndex))
+                 MyAccount::ItemUtil::UpdateEquipBattleItem(slot, itemIndex);
+             lobby.lobbySlots()->Init();
+             lobby.refreshGoods();
+             close();
+         }});
 }

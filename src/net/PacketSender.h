@@ -6,6 +6,10 @@
 /// The ways to call the server. Callbacks run on the main thread and, but for SendAsyncOrFail(), never hear of a
 /// failure on the way: those are shown to the learner and tried again.
 ///
+/// Where a call takes `forbidden`, the server's refusal of it runs that in place of the box that closes the game,
+/// unless a sign-out came before it. It is for a call that the learner may have lost the right to make, as on another
+/// device, or that the server forbids once they have reached a limit; an empty one leaves the box.
+///
 ///     PacketSender::SendAsync(ThPacket::User::ExistNicknameReq{.nickname = name}, callback);
 namespace PacketSender {
 
@@ -37,8 +41,7 @@ Exchange exchangeOf(Req req, Answer<Ack> success) {
     return {Req::operation, std::make_shared<Req>(std::move(req)), ack, [success, ack] { success(ack); }};
 }
 
-/// As above, with the callback for a refusal (403) where there is one: an empty one leaves the box that closes the
-/// game.
+/// As above, with the callback for a refusal (403).
 template <class Req, class Success>
 Exchange exchangeOf(Req req, Success success, Callback<> forbidden) {
     Exchange exchange = exchangeOf(std::move(req), std::move(success));
@@ -49,12 +52,13 @@ Exchange exchangeOf(Req req, Success success, Callback<> forbidden) {
 
 } // namespace detail
 
-/// Does not block. A notice calls nothing back.
+/// Does not block.
 template <class Req, class Ack>
-void SendAsync(Req req, Answer<Ack> success) {
-    detail::sendAsync(detail::exchangeOf(std::move(req), std::move(success)));
+void SendAsync(Req req, Answer<Ack> success, Callback<> forbidden = {}) {
+    detail::sendAsync(detail::exchangeOf(std::move(req), std::move(success), std::move(forbidden)));
 }
 
+/// Does not block. A notice calls nothing back.
 template <class Ntf>
 void SendAsync(Ntf notice) {
     detail::sendAsync(detail::exchangeOf(std::move(notice), Callback<>()));
@@ -80,7 +84,7 @@ void SendAsyncBooking(Req req, Answer<Ack> success) {
     detail::sendAsync(exchange);
 }
 
-/// `success` and `forbidden` are as for SendAsync() of a notice.
+/// `success` is as for SendAsync() of a notice.
 template <class Ntf>
 void SendAsyncBooking(Ntf notice, Callback<> success = {}, Callback<> forbidden = {}) {
     Exchange exchange = detail::exchangeOf(std::move(notice), std::move(success), std::move(forbidden));
@@ -98,9 +102,7 @@ void SendAsyncOrFail(Req req, Answer<Ack> success, Callback<Callback<>> failed) 
     detail::sendAsyncOrFail(detail::exchangeOf(std::move(req), std::move(success)), std::move(failed));
 }
 
-/// Does not block; `success` runs once the server has taken the notice. `forbidden` is for a notice that the learner
-/// may have lost the right to send, as on another device: that refusal runs it, unless a sign-out came before it, in
-/// place of the box that closes the game.
+/// Does not block; `success` runs once the server has taken the notice.
 template <class Ntf>
 void SendAsync(Ntf notice, Callback<> success, Callback<> forbidden = {}) {
     detail::sendAsync(detail::exchangeOf(std::move(notice), std::move(success), std::move(forbidden)));
@@ -111,9 +113,7 @@ void SendAsync(Ntf notice, Callback<> success, Callback<> forbidden = {}) {
 /// again only while no newer one of the same thing has been sent, whose value it would otherwise put back. `taken`
 /// runs once the server has taken it; not for one refused, nor for one dropped so. It runs also when the answer comes
 /// after a sign-out, so it must not take for granted that the learner who sent it is still the one signed in.
-/// `forbidden` is for a setting that the learner may have lost the right to make, as on another device: that refusal
-/// runs it, unless a sign-out came before it, in place of the box that closes the game; one whose owner has gone by
-/// then is told nothing, as the screen that would show the refusal has closed.
+/// A refusal whose `forbidden` has lost its owner by then is told nothing, as the screen that would show it has closed.
 template <class Ntf>
 void SendAsyncSetting(Ntf notice, QByteArray subject = {}, Callback<> taken = {}, Callback<> forbidden = {}) {
     Exchange exchange = detail::exchangeOf(std::move(notice), std::move(taken), std::move(forbidden));
@@ -121,9 +121,7 @@ void SendAsyncSetting(Ntf notice, QByteArray subject = {}, Callback<> taken = {}
     detail::sendAsync(exchange);
 }
 
-/// Gives the spinner a tenth of a second to show, then blocks. A notice takes a plain `Callback<>`. `forbidden` is for
-/// a call that the server forbids once the learner has reached a limit: that refusal runs it, to tell the learner, in
-/// place of the box that closes the game.
+/// Gives the spinner a tenth of a second to show, then blocks. A notice takes a plain `Callback<>`.
 template <class Req, class... Ack>
 void Send(Req req, Callback<Ack...> success = {}, Callback<> forbidden = {}) {
     detail::send(detail::exchangeOf(std::move(req), std::move(success), std::move(forbidden)));

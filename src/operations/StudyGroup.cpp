@@ -222,9 +222,9 @@ void StudyGroupMarkUploadNtf(const QByteArray& mark, const Callback<>& taken, co
     SendAsyncSetting(Msg::StudyGroupMarkUploadNtf{.mark = mark}, {}, taken, forbidden);
 }
 
-void StudyGroupDeleteReq(const Answer<Msg::StudyGroupDeleteAck>& callback) {
+void StudyGroupDeleteReq(const Answer<Msg::StudyGroupDeleteAck>& callback, const Callback<>& forbidden) {
     SetSpinner(true);
-    SendAsync(Msg::StudyGroupDeleteReq{}, callback);
+    SendAsync(Msg::StudyGroupDeleteReq{}, callback, forbidden);
 }
 
 void StudyGroupGuestBookLikeUpdateNtf(const QByteArray& guid, bool isLike) {
@@ -237,9 +237,10 @@ void ExistGroupNameReq(const QString& groupName, const Answer<Msg::ExistGroupNam
     SendAsync(Msg::ExistGroupNameReq{.name = groupName}, callback);
 }
 
-void ChangeGroupNameReq(const QString& groupName, const Answer<Msg::ChangeGroupNameAck>& callback) {
+void ChangeGroupNameReq(const QString& groupName, const Answer<Msg::ChangeGroupNameAck>& callback,
+                        const Callback<>& forbidden) {
     SetSpinner(false);
-    SendAsync(Msg::ChangeGroupNameReq{.name = groupName}, callback);
+    SendAsync(Msg::ChangeGroupNameReq{.name = groupName}, callback, forbidden);
 }
 
 void ExpandGroupMemberNtf(const Callback<>& forbidden) {

@@ -49,10 +49,13 @@ void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID, const Callback<>&
 void StudyGroupChangeReviewOptionNtf(bool review, const Callback<>& taken = {}, const Callback<>& forbidden = {});
 /// `taken` runs once the server has taken the mark; `forbidden` once it has refused it, from one who leads no more.
 void StudyGroupMarkUploadNtf(const QByteArray& mark, const Callback<>& taken = {}, const Callback<>& forbidden = {});
-void StudyGroupDeleteReq(const Answer<Msg::StudyGroupDeleteAck>& callback);
+/// `forbidden` runs once the server has refused it, from one who leads no more.
+void StudyGroupDeleteReq(const Answer<Msg::StudyGroupDeleteAck>& callback, const Callback<>& forbidden = {});
 void StudyGroupGuestBookLikeUpdateNtf(const QByteArray& guid, bool isLike);
 void ExistGroupNameReq(const QString& groupName, const Answer<Msg::ExistGroupNameAck>& callback);
-void ChangeGroupNameReq(const QString& groupName, const Answer<Msg::ChangeGroupNameAck>& callback);
+/// `forbidden` runs once the server has refused it, from one who leads no more.
+void ChangeGroupNameReq(const QString& groupName, const Answer<Msg::ChangeGroupNameAck>& callback,
+                        const Callback<>& forbidden = {});
 /// `forbidden` runs once the server has refused it, from one who leads no more.
 void ExpandGroupMemberNtf(const Callback<>& forbidden = {});
 

@@ -826,6 +826,23 @@ TEST_F(Battle, TwoHintsBoughtInTheLobbyGoIntoABattleWhereOneShowsOneHint) {
     EXPECT_FALSE(app.canTap("bt_Items0")) << "a used slot is empty";
 }
 
+/// Keys spent on another phone leave too few for the server: the learner is told so and sees the balance it holds.
+TEST_F(Battle, AnItemBoughtWithKeysSpentElsewhereIsRefusedAndTheServersBalanceShows) {
+    openLobby(20);
+    const int hint = goodsRow(Hint);
+    ASSERT_GE(hint, 0);
+    app.tap(QString("BattleShopItem%1/bt_Buy").arg(hint));
+    app.waitFor("Popup_UGUI_BattleShopConfirm/bt_Buy");
+    app.server.db().run("UPDATE learners SET gold_keys = 2 WHERE guid = ?", MyAccount::UserGUID()); // spent elsewhere
+    app.tap("Popup_UGUI_BattleShopConfirm/bt_Buy");
+    app.waitUntilTextShows(StringTable::GetString("noti_23000"));
+    app.screenshot("BattleShopRefused");
+    EXPECT_EQ(MyAccount::GoldKey(), 2) << "the server's count, not the old one";
+    EXPECT_EQ(learnerKeys(), 2);
+    EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(Hint), 0);
+    EXPECT_NE(lobby().lobbySlots()->itemAt(0), Hint) << "nothing bought goes into a slot";
+}
+
 TEST_F(Battle, AUsedItemGrowsAndFadesWhileADroppedOneComesInAndItsBuffSettlesSmoothly) {
     static constexpr int FastRageRow = 7;
     static constexpr int RunningOfRageRow = 8;

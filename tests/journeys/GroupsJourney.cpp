@@ -78,6 +78,31 @@ protected:
         db().run("UPDATE study_groups SET leader_id = ? WHERE id = ?", other, owls);
     }
 
+    /// Gives the learner a rename item and renames Owls to `name`, checked and free, up to the box that asks.
+    int renameOwlsUpToTheQuestion(const QString& name) {
+        const int item = ItemTable::GetItems(ItemCategory::Etc, ItemKind::ChangeGroupName).first()->Index;
+        db().run("INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners WHERE guid = ?", item,
+                 MyAccount::UserGUID());
+        foundOwlsAndManageThem();
+        app.tap("bt_ChangeName");
+        app.waitFor("Popup_UGUI_ChangeName");
+        app.type("i_Name", name);
+        app.waitUntil([&] { return app.waitForText("t_Error") == "That group name is free!"; }, "the name checked");
+        app.tap("bt_Item");
+        return item;
+    }
+
+    /// Owls keep their name, and the learner the rename item, here and on the server.
+    void expectOwlsKeptWithTheItem(int item) {
+        EXPECT_TRUE(db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls'"));
+        EXPECT_EQ(MyAccount::StudyGroupName(), "Owls");
+        EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(item), 1);
+        EXPECT_EQ(db().value<int>("SELECT count FROM items WHERE item_index = ? AND learner_id = (SELECT id FROM "
+                                  "learners WHERE guid = ?)",
+                                  item, MyAccount::UserGUID()),
+                  1);
+    }
+
     /// Owls are led again by the learner, as when the group is handed back from another phone.
     void handOwlsBack() {
         db().run("UPDATE study_groups SET leader_id = (SELECT id FROM learners WHERE guid = ?) WHERE name = 'Owls'",
@@ -309,6 +334,68 @@ TEST_F(Groups, PlacesAddedByALeaderWhoHandedTheGroupOnElsewhereSaySoAndKeepTheIt
                               item, MyAccount::UserGUID()),
               1);
     EXPECT_EQ(db().value<int>("SELECT extensions FROM study_groups WHERE name = 'Owls'"), 0);
+}
+
+/// Keys spent on another phone leave too few to found a group: the learner is told so and sees the server's balance.
+TEST_F(Groups, FoundingWithKeysSpentElsewhereIsRefusedAndTheServersBalanceShows) {
+    setGoldKeys(30);
+    openGroups("BeforeJoinUI");
+    app.tap("bt_Create");
+    app.waitFor("Popup_UGUI_GroupCreate");
+    app.type("Popup_UGUI_GroupCreate/input", "Owls");
+    db().run("UPDATE learners SET gold_keys = 2 WHERE guid = ?", MyAccount::UserGUID()); // spent elsewhere
+    app.tap("Popup_UGUI_GroupCreate/bt_Create");
+    app.waitUntilTextShows(StringTable::GetString("noti_23000"));
+    app.screenshot("GroupFoundingRefused");
+    EXPECT_EQ(MyAccount::GoldKey(), 2) << "the server's count, not the old one";
+    EXPECT_FALSE(db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls'"));
+    EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined));
+}
+
+/// Deleting a group that has been handed on from another phone is refused: the learner is told so, the group stays,
+/// and touches are free again.
+TEST_F(Groups, DeletingByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndKeepsTheGroup) {
+    foundOwlsAndManageThem();
+    handOwlsOnElsewhere();
+    app.tap("bt_DeleteGroup");
+    agree();
+    app.waitUntil([&] { return app.showsText("You no longer lead the group."); }, "the refusal");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the box that closes the game";
+    app.waitUntilGone("Popup_UGUI_GroupManage");
+    app.waitUntil([&] { return !app.isShown("Popup_UGUI_Group/bt_Manage"); }, "the leader's tools gone");
+    app.screenshot("GroupDeleteLeadLost");
+    EXPECT_TRUE(db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls'"));
+    EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined));
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Group");
+    openGroups("JoinedUI");
+}
+
+/// A new name sent by one who leads no more is refused: the learner is told so and keeps the rename item.
+TEST_F(Groups, RenamingByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndKeepsTheItem) {
+    const int item = renameOwlsUpToTheQuestion("Larks");
+    handOwlsOnElsewhere();
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil([&] { return app.showsText("You no longer lead the group."); }, "the refusal");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the box that closes the game";
+    app.waitUntilGone("Popup_UGUI_ChangeName");
+    app.waitUntilGone("Popup_UGUI_GroupManage");
+    app.waitUntil([&] { return !app.isShown("Popup_UGUI_Group/bt_Manage"); }, "the leader's tools gone");
+    app.screenshot("GroupRenameLeadLost");
+    expectOwlsKeptWithTheItem(item);
+}
+
+/// A name that another group takes between its check and the rename is shown as taken, and the item stays.
+TEST_F(Groups, AGroupNameTakenAfterItsCheckIsShownTakenAndKeepsTheItem) {
+    const int item = renameOwlsUpToTheQuestion("Larks");
+    db().run("UPDATE study_groups SET name = 'Larks' WHERE name = 'Travel'"); // renamed meanwhile by its own leader
+    ASSERT_TRUE(db().exists("SELECT 1 FROM study_groups WHERE name = 'Larks'"));
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil([&] { return app.waitForText("t_Error") == "That group name is taken."; }, "the name shown taken");
+    app.screenshot("GroupNameTakenMeanwhile");
+    EXPECT_FALSE(app.canTap("bt_Item"));
+    EXPECT_TRUE(app.isShown("Popup_UGUI_ChangeName"));
+    expectOwlsKeptWithTheItem(item);
 }
 
 /// The ranking, or the management, asked for again before the first answer has come, opens once.

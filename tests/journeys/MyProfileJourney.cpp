@@ -130,6 +130,26 @@ TEST_F(MyProfile, OneRenameItemBuysOneFreeNicknameAndTheGameStartsAgainUnderIt) 
     EXPECT_EQ(app.waitForText("tmp_Nickname"), "Mina7");
 }
 
+/// A name that another learner takes between its check and the change is shown as taken, and the item stays.
+TEST_F(MyProfile, ANicknameTakenAfterItsCheckIsShownTakenAndKeepsTheItem) {
+    app.signIn();
+    giveItem(RenameItem);
+    openSettings(app, "tg_Account");
+    app.tap("bt_ChangeNickname");
+    app.waitFor("Popup_UGUI_ChangeName");
+    typeName("Mina7", "That nickname is free!");
+    app.tap("bt_Item");
+    db().run("UPDATE learners SET nickname = 'Mina7' WHERE nickname = ?", seededNickname());
+    app.tap("bt_Yes");
+    app.waitUntil([&] { return app.waitForText("t_Error") == "That nickname is taken."; }, "the name shown taken");
+    app.screenshot("ChangeNameTakenMeanwhile");
+    EXPECT_FALSE(app.canTap("bt_Item"));
+    EXPECT_TRUE(app.isShown("Popup_UGUI_ChangeName"));
+    EXPECT_NE(MyAccount::NickName(), "Mina7");
+    EXPECT_TRUE(MyAccount::ItemUtil::IsExistItem(RenameItem));
+    EXPECT_EQ(itemsOnServer(RenameItem), 1);
+}
+
 TEST_F(MyProfile, WithoutARenameItemANameCanBeCheckedButNotTaken) {
     app.signIn();
     openSettings(app, "tg_Account");

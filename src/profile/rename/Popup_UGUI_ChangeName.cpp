@@ -43,8 +43,9 @@ void Popup_UGUI_ChangeName::InitInstance() {
     top()->Init(false, false, true);
 }
 
-void Popup_UGUI_ChangeName::Init(Type type) {
+void Popup_UGUI_ChangeName::Init(Type type, const Callback<>& leadLost) {
     m_Type = type;
+    m_leadLost = leadLost;
     m_canConfirm = false;
     const bool isNickname = type == Type::Nickname;
     m_title = StringTable::GetString(isNickname ? 1075 : 1141);
@@ -71,9 +72,11 @@ void Popup_UGUI_ChangeName::OnChangeInput(const QString& text) {
     if (!isValid)
         m_canConfirm = false;
     emit changed();
-    if (!isValid)
-        return;
-    const QString name = m_name;
+    if (isValid)
+        check(m_name);
+}
+
+void Popup_UGUI_ChangeName::check(const QString& name) {
     if (m_Type == Type::Nickname) {
         Packet::User::ExistNicknameReq(name, {this, [this, name](const auto& ack) { onChecked(name, ack->exist); }});
     } else {
@@ -139,13 +142,28 @@ void Popup_UGUI_ChangeName::RequestChangeName() {
         Packet::User::ChangeNicknameReq(
             m_name, {this, [this](const auto& ack) { onNicknameChanged(ack ? int(*ack->result) : -1); }});
     } else {
+        // The refusal may come once the popup has gone; the spinner goes all the same, and the learner is told.
+        Callback<> forbidden;
+        if (m_leadLost) {
+            forbidden = Callback<>::permanent([popup = QPointer(this), leadLost = m_leadLost] {
+                Popup_UGUI_Spinner::Delete();
+                if (popup)
+                    popup->close();
+                leadLost();
+            });
+        }
         Packet::StudyGroup::ChangeGroupNameReq(
-            m_name, {this, [this](const auto& ack) { onGroupNameChanged(ack && *ack->success); }});
+            m_name, {this, [this](const auto& ack) { onGroupNameChanged(ack && *ack->success); }}, forbidden);
     }
 }
 
 void Popup_UGUI_ChangeName::onNicknameChanged(int result) {
     Popup_UGUI_Spinner::Delete();
+    if (result == int(ThPacket::PacketResult::ChangeNickname::ExistNickname)) {
+        // Another learner took the name after it was checked: the name is shown as taken, as the check would now.
+        onChecked(m_name, true);
+        return;
+    }
     if (result != int(ThPacket::PacketResult::ChangeNickname::Success))
         return;
     MyAccount::ItemUtil::UseItem(m_ItemIndex);
@@ -158,8 +176,12 @@ void Popup_UGUI_ChangeName::onNicknameChanged(int result) {
 
 void Popup_UGUI_ChangeName::onGroupNameChanged(bool success) {
     Popup_UGUI_Spinner::Delete();
-    if (!success)
+    if (!success) {
+        // The refusal does not say why; the likely one is a name that another group took after it was checked, so
+        // the name is checked again and shown as the check finds it.
+        check(m_name);
         return;
+    }
     MyAccount::ItemUtil::UseItem(m_ItemIndex);
     MyAccount::SetStudyGroupName(m_name);
     logAction("Change StudyGroup Name Completed");

@@ -20,7 +20,9 @@ public:
     Q_ENUM(Type)
 
     static Popup_UGUI_ChangeName* Create();
-    void Init(Type type);
+    /// `leadLost` is for a group's new name refused because the learner leads the group no more, as when they handed
+    /// it on from another device: the popup closes and it runs, to say so. Without it, that refusal closes the game.
+    void Init(Type type, const Callback<>& leadLost = {});
 
     Q_INVOKABLE void OnChangeInput(const QString& text);
     Q_INVOKABLE void OnClickCoupon();
@@ -36,6 +38,8 @@ signals:
 private:
     void InitInstance() override;
     void OnDestroy() override;
+    /// Asks the server whether `name` is taken, and shows its answer while the learner has not typed on.
+    void check(const QString& name);
     void onChecked(const QString& name, bool exists);
     void onNicknameChanged(int result);
     void onGroupNameChanged(bool success);
@@ -51,4 +55,5 @@ private:
     bool m_IsExistItem = false;
     int m_ItemIndex = 0;
     bool m_canConfirm = false;
+    Callback<> m_leadLost;
 };

@@ -69,6 +69,7 @@ void Popup_UGUI_GroupCreate::OnClickCreate(const QString& name) {
                    case Result::AlreadyJoined: Popup_ToastMessage::show(StringTable::GetString(1159)); break;
                    case Result::AlreadyJoinWait: Popup_ToastMessage::show(StringTable::GetString(1158)); break;
                    case Result::NotEnoughGoldKey:
+                       MyAccount::SetGoldKey(ack->goldKey); // the balance shown was stale, as after a spend elsewhere
                        ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::CreateStudyGroup);
                        break;
                    case Result::NotEnoughLevel:

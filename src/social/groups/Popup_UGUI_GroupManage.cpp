@@ -284,7 +284,7 @@ void Popup_UGUI_GroupManage::SavePhoto(const QImage& texture) {
 }
 
 void Popup_UGUI_GroupManage::OnClickChangeGroupName() {
-    PopupCreator::CreatePopup<Popup_UGUI_ChangeName>()->Init(Popup_UGUI_ChangeName::Type::StudyGroup);
+    PopupCreator::CreatePopup<Popup_UGUI_ChangeName>()->Init(Popup_UGUI_ChangeName::Type::StudyGroup, leadLost());
 }
 
 void Popup_UGUI_GroupManage::OnClickExtensionMemberCount() {
@@ -319,7 +319,7 @@ void Popup_UGUI_GroupManage::OnClickDeleteGroup() {
 }
 
 void Popup_UGUI_GroupManage::PaketStudyGroupDelete() {
-    StudyGroupDeleteReq({this, &Popup_UGUI_GroupManage::answerDelete});
+    StudyGroupDeleteReq({this, &Popup_UGUI_GroupManage::answerDelete}, leadLost());
 }
 
 /// The learner is in no group once it is gone.
