@@ -431,6 +431,39 @@ TEST_F(Groups, ARequestToAReviewingGroupWaitsAndWithdrawingItShowsTheSameSuggest
     EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait));
 }
 
+/// The leader answers a request just before its learner withdraws it: the withdrawal shows the suggestions again after
+/// a refusal, and after an admission the group that the learner is in now.
+TEST_F(Groups, ARequestAnsweredByTheLeaderBeforeItIsWithdrawnShowsTheLeadersAnswer) {
+    openGroups("BeforeJoinUI");
+    const qint64 me = *db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    for (const bool admitted : {false, true}) {
+        SCOPED_TRACE(admitted ? "admitted" : "refused");
+        app.tap(portraitOf("WordClub"));
+        app.tap(app.waitFor("Popup_UGUI_GroupInfo/bt_Join"));
+        app.waitFor("Popup_UGUI_Group/NoticeGroup_Pending");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_GroupInfo");
+        db().run("DELETE FROM study_group_requests WHERE learner_id = ?", me);
+        if (admitted)
+            db().run("INSERT INTO study_group_members SELECT ?, id, 0 FROM study_groups WHERE name = 'WordClub'", me);
+
+        app.tap("bt_CancelJoin");
+        agree();
+        if (!admitted) {
+            app.waitFor("Popup_UGUI_Group/NoticeGroup");
+            EXPECT_FALSE(app.isShown("NoticeGroup_Pending"));
+            EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait));
+            continue;
+        }
+        app.waitUntilTextShows("Welcome to the group!");
+        app.waitFor("Popup_UGUI_Group/JoinedUI");
+        EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait));
+        EXPECT_EQ(app.waitForText("t_GroupName"), "WordClub");
+        EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined));
+        app.screenshot("GroupAdmittedWhileWithdrawing");
+    }
+}
+
 /// A group may be deleted while the learner looks at its record or its portrait in the list: it takes no requests,
 /// and the game goes on.
 TEST_F(Groups, AGroupDeletedWhileListedTakesNoRequests) {

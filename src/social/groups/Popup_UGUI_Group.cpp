@@ -439,15 +439,22 @@ void Popup_UGUI_Group::AskOver(void (*create)(const PopupBaseImpl* from, const C
                   }});
 }
 
-/// A withdrawn request shows the recommended groups again as they came, without asking for them anew.
+/// A withdrawn request shows the recommended groups again as they came, without asking for them anew; so does one that
+/// the leader refused, or that went with its group, meanwhile. One that the leader took in before the withdrawal came
+/// has made the learner a member: the popup shows their group.
 void Popup_UGUI_Group::OnClickCancel() {
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString("noti_23035"), {}, Popup_UGUI_MessageBox::Type::Choice);
     box->OnYesCallBack = {this, [this] {
                               StudyGroupJoinCancelReq(
                                   {this, [this](const auto& ack) {
-                                       if (!ack || ack->result != Result::StudyGroupJoinCancel::Success)
+                                       if (!ack)
                                            return;
+                                       if (ack->result == Result::StudyGroupJoinCancel::JoinedStudyGroup) {
+                                           Popup_ToastMessage::show(StringTable::GetString("studygroup_join_success"));
+                                           ShowAnew();
+                                           return;
+                                       }
                                        MyAccount::SetUserInfoExFlag(UserInfoExFlag::StudyGroupJoinWait, false);
                                        Init(false, nullptr);
                                    }});
