@@ -659,6 +659,31 @@ TEST_F(Groups, AcceptingIntoAFullGroupIsRefusedAndKeepsTheRequest) {
     EXPECT_EQ(Popup_UGUI_Group::Instance()->main()->property("memberCount").toString(), "10/10");
 }
 
+/// A request withdrawn while the leader's console lists it adds nobody when the leader accepts it: the count comes back
+/// to what the server holds.
+TEST_F(Groups, AcceptingARequestWithdrawnMeanwhileShowsTheCountThatTheServerKept) {
+    found("Owls");
+    const QByteArray owls = groupNamed("Owls");
+    db().run("UPDATE study_groups SET review = 1 WHERE guid = ?", owls);
+    TestClient asker = TestClient::guest(app.server, "asker");
+    asker.call(StudyGroupJoinReq{.groupGUID = owls});
+
+    openGroups("JoinedUI");
+    EXPECT_EQ(app.waitForText("t_MemberCount"), "1/10");
+    app.tap("bt_Manage");
+    app.waitFor("Popup_UGUI_GroupManage/sc_Scroller_Members");
+    auto* manage = Popup_UGUI_GroupManage::Instance();
+    app.waitUntil([&] { return manage->list()->size() == 1; }, "the request");
+    asker.call(StudyGroupJoinCancelReq{});
+    app.tap("Popup_UGUI_GroupManage/bt_Yes");
+    app.waitUntil([&] { return manage->list()->size() == 0; }, "the request's row gone");
+    app.waitUntil([&] { return manage->property("memberCount").toString() == "1/10"; }, "the count that was kept");
+    EXPECT_EQ(Popup_UGUI_Group::Instance()->main()->property("memberCount").toString(), "1/10");
+    app.tap("tg_Settings");
+    EXPECT_EQ(app.waitForText("tmp_MemberCount"), "1/10");
+    app.screenshot("GroupAcceptedAWithdrawnRequest");
+}
+
 TEST_F(Groups, JoinIsOfferedWhileTheGroupHasRoomAndNotOnceItIsFull) {
     openGroups("BeforeJoinUI");
     const auto open = [&] {

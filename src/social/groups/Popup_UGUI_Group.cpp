@@ -468,6 +468,17 @@ void Popup_UGUI_Group::RefreshCount() {
         manage->SetMemberCount(text);
 }
 
+void Popup_UGUI_Group::CountAsHeld() {
+    MyStudyGroupInfoReq({this, [this, ask = ++m_countAsks](const auto& mine) {
+                             if (ask != m_countAsks || !mine || !MyStudyGroupInfo ||
+                                 mine->groupGUID != MyStudyGroupInfo->groupGUID)
+                                 return;
+                             MyStudyGroupInfo->memberCount = *mine->memberCount;
+                             MyStudyGroupInfo->totalMemberCount = *mine->totalMemberCount;
+                             RefreshCount();
+                         }});
+}
+
 void Popup_UGUI_Group::RefreshPortrait() {
     if (MyStudyGroupInfo)
         m_main.SetPortrait(MyStudyGroupInfo);

@@ -225,6 +225,10 @@ public:
 
     /// Writes the member count anew, here and in the management popup.
     void RefreshCount();
+    /// Asks for the member count as the server holds it, once the server has taken the leader's admission or
+    /// expulsion: one of a request withdrawn meanwhile, or of a group that filled up on another device, changed
+    /// nothing. Only the last ask's answer is shown, which follows every change taken before it.
+    void CountAsHeld();
     /// Shows the group's mark anew, after its photo version changed.
     void RefreshPortrait();
 
@@ -251,6 +255,7 @@ private:
     bool m_askingOver = false;
     /// Counts the times it was shown: an ask made before the last one no longer holds the buttons.
     int m_asks = 0;
+    int m_countAsks = 0;
     TabType m_tab = TabType::Main;
     bool m_showsPending = false;
     QString m_pendingGroupName;

@@ -52,6 +52,14 @@ Callback<> leadLost() {
     return Callback<>::permanent(&Popup_UGUI_Group::LeadLost);
 }
 
+/// The count shown goes by the leader's taps at once, and by what the server kept once it has them.
+Callback<> countAsHeld() {
+    return Callback<>::permanent([] {
+        if (Popup_UGUI_Group* popup = Popup_UGUI_Group::Instance())
+            popup->CountAsHeld();
+    });
+}
+
 QString nicknameOf(const MemberItemPtr& member) {
     return member ? QString(member->nickname) : QString();
 }
@@ -148,7 +156,7 @@ void Popup_UGUI_GroupManage::addRequest(const MemberItemPtr& member) {
                                                                 Popup_UGUI_MessageBox::Type::Confirm);
                           return;
                       }
-                      StudyGroupIntromissionNtf(true, guid, leadLost());
+                      StudyGroupIntromissionNtf(true, guid, leadLost(), countAsHeld());
                       m_list.remove(&cell);
                       changeMemberCount(+1);
                   }};
@@ -167,7 +175,7 @@ void Popup_UGUI_GroupManage::addMember(const StudyGroupMemberItem& item) {
         this, [this, &cell, member, guid] {
             ask(format(StringTable::GetString("noti_23037"), escapeMarkup(nicknameOf(member))))->OnYesCallBack = {
                 this, [this, &cell, guid] {
-                    StudyGroupExpelNtf(guid, leadLost());
+                    StudyGroupExpelNtf(guid, leadLost(), countAsHeld());
                     m_list.remove(&cell);
                     changeMemberCount(-1);
                 }};
