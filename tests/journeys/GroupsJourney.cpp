@@ -60,6 +60,17 @@ protected:
         openSettings();
     }
 
+    /// Opens the leader's console from the group's main screen, which shows `count`, once its list holds `rows`.
+    Popup_UGUI_GroupManage* openConsole(const QString& count, int rows, const char* what) {
+        openGroups("JoinedUI");
+        EXPECT_EQ(app.waitForText("t_MemberCount"), count);
+        app.tap("bt_Manage");
+        app.waitFor("Popup_UGUI_GroupManage/sc_Scroller_Members");
+        auto* manage = Popup_UGUI_GroupManage::Instance();
+        app.waitUntil([&] { return manage->list()->size() == rows; }, what);
+        return manage;
+    }
+
     /// Opens the management from the group's main screen, on its settings.
     void openSettings() {
         app.tap("bt_Manage");
@@ -565,12 +576,7 @@ TEST_F(Groups, TheLeaderAcceptsRefusesAndExpelsInBothPopupsAndHandsTheGroupOver)
     // The questions about a member name them as they wrote their name, not as markup.
     db().run("UPDATE learners SET nickname = '<i>' || nickname || '</i>' WHERE guid <> ?", MyAccount::UserGUID());
 
-    openGroups("JoinedUI");
-    EXPECT_EQ(app.waitForText("t_MemberCount"), "3/10");
-    app.tap("bt_Manage");
-    app.waitFor("Popup_UGUI_GroupManage/sc_Scroller_Members");
-    auto* manage = Popup_UGUI_GroupManage::Instance();
-    app.waitUntil([&] { return manage->list()->size() == 4; }, "two requests and two members");
+    auto* manage = openConsole("3/10", 4, "two requests and two members");
     app.screenshot("GroupManageMembers");
     const auto counts = [&] {
         return QStringList{Popup_UGUI_Group::Instance()->main()->property("memberCount").toString(),
@@ -644,12 +650,7 @@ TEST_F(Groups, AcceptingIntoAFullGroupIsRefusedAndKeepsTheRequest) {
         others.back().call(StudyGroupJoinReq{.groupGUID = owls});
     }
 
-    openGroups("JoinedUI");
-    EXPECT_EQ(app.waitForText("t_MemberCount"), "10/10");
-    app.tap("bt_Manage");
-    app.waitFor("Popup_UGUI_GroupManage/sc_Scroller_Members");
-    auto* manage = Popup_UGUI_GroupManage::Instance();
-    app.waitUntil([&] { return manage->list()->size() == 10; }, "one request and nine members");
+    auto* manage = openConsole("10/10", 10, "one request and nine members");
     app.tap("Popup_UGUI_GroupManage/bt_Yes");
     app.waitUntilTextShows("The group is full.");
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
@@ -668,12 +669,7 @@ TEST_F(Groups, AcceptingARequestWithdrawnMeanwhileShowsTheCountThatTheServerKept
     TestClient asker = TestClient::guest(app.server, "asker");
     asker.call(StudyGroupJoinReq{.groupGUID = owls});
 
-    openGroups("JoinedUI");
-    EXPECT_EQ(app.waitForText("t_MemberCount"), "1/10");
-    app.tap("bt_Manage");
-    app.waitFor("Popup_UGUI_GroupManage/sc_Scroller_Members");
-    auto* manage = Popup_UGUI_GroupManage::Instance();
-    app.waitUntil([&] { return manage->list()->size() == 1; }, "the request");
+    auto* manage = openConsole("1/10", 1, "the request");
     asker.call(StudyGroupJoinCancelReq{});
     app.tap("Popup_UGUI_GroupManage/bt_Yes");
     app.waitUntil([&] { return manage->list()->size() == 0; }, "the request's row gone");
