@@ -20,11 +20,14 @@
 #include "tables/ItemTable.h"
 #include "tables/StringTable.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <utility>
 
 namespace {
 
@@ -123,6 +126,7 @@ protected:
     QQuickItem* portraitOf(const QString& name) { return JourneyFriends::portraitOf(app, name); }
 
     void refusedOnARow(const QString& button);
+    std::vector<TestClient> owlsWith(int members, int asking);
 
     /// Answers the box on top with Yes.
     void agree() {
@@ -678,6 +682,55 @@ TEST_F(Groups, AcceptingARequestWithdrawnMeanwhileShowsTheCountThatTheServerKept
     app.tap("tg_Settings");
     EXPECT_EQ(app.waitForText("tmp_MemberCount"), "1/10");
     app.screenshot("GroupAcceptedAWithdrawnRequest");
+}
+
+/// Owls, led by the learner and reviewing requests, with `members` members besides the leader and then `asking`
+/// requests; gives the other learners' clients, the askers last.
+std::vector<TestClient> Groups::owlsWith(int members, int asking) {
+    found("Owls");
+    const QByteArray owls = groupNamed("Owls");
+    std::vector<TestClient> others;
+    for (int i = 0; i < members + asking; ++i) {
+        if (i == members)
+            db().run("UPDATE study_groups SET review = 1 WHERE guid = ?", owls);
+        others.push_back(TestClient::guest(app.server, "learner" + QString::number(i)));
+        others.back().call(StudyGroupJoinReq{.groupGUID = owls});
+    }
+    return others;
+}
+
+/// The answer to the count asked for after one admission comes while the next is still on its way: it is older than
+/// the tap, so the count stays as tapped, and the group shows as full to a third admission.
+TEST_F(Groups, ACountAnsweredBeforeTheServerHasTheNextAdmissionKeepsThatAdmission) {
+    const auto others = owlsWith(7, 3);
+    auto* manage = openConsole("8/10", 10, "three requests and seven members");
+    const auto shown = [&] { return Popup_UGUI_Group::Instance()->main()->property("memberCount").toString(); };
+
+    app.waitsForBackgroundWork = false;
+    const int asked = app.server.count("MyStudyGroupInfoReq");
+    app.server.inject("MyStudyGroupInfoReq", {.answerDelayMs = 1500});
+    app.tap("Popup_UGUI_GroupManage/bt_Yes");
+    app.waitUntil([&] { return app.server.count("MyStudyGroupInfoReq") == asked + 1; }, "the count asked for");
+    QElapsedTimer since;
+    since.start();
+    app.server.inject("StudyGroupIntromissionNtf", {.delayMs = 60'000});
+    app.tap("Popup_UGUI_GroupManage/bt_Yes");
+    app.waitUntil([&] { return app.server.count("StudyGroupIntromissionNtf") == 2; }, "the second admission sent");
+    // The older answer comes after its delay in real time, which the game's clock keeps to meanwhile.
+    const double limit = std::exchange(app.speedLimit, 1.0);
+    app.waitUntil([&] { return since.elapsed() > 3000; }, "the older count's answer come");
+    app.speedLimit = limit;
+    EXPECT_EQ(shown(), "10/10");
+
+    app.tap("Popup_UGUI_GroupManage/bt_Yes");
+    app.waitUntilTextShows("The group is full.");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.server.heal();
+    app.waitsForBackgroundWork = true;
+    app.waitUntil([&] { return *db().value<int>("SELECT count(*) FROM study_group_requests") == 1; },
+                  "the second admission taken");
+    EXPECT_EQ(manage->property("memberCount").toString(), "10/10");
+    EXPECT_EQ(shown(), "10/10");
 }
 
 TEST_F(Groups, JoinIsOfferedWhileTheGroupHasRoomAndNotOnceItIsFull) {

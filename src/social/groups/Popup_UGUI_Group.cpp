@@ -468,9 +468,19 @@ void Popup_UGUI_Group::RefreshCount() {
         manage->SetMemberCount(text);
 }
 
-void Popup_UGUI_Group::CountAsHeld() {
-    MyStudyGroupInfoReq({this, [this, ask = ++m_countAsks](const auto& mine) {
-                             if (ask != m_countAsks || !mine || !MyStudyGroupInfo ||
+Callback<> Popup_UGUI_Group::CountTapped() {
+    ++m_countTaps;
+    ++m_countUnanswered;
+    return {this, [this] {
+                if (--m_countUnanswered == 0)
+                    countAsHeld();
+            }};
+}
+
+// Unlike the tap's own guess, this follows what the server kept.
+void Popup_UGUI_Group::countAsHeld() {
+    MyStudyGroupInfoReq({this, [this, tap = m_countTaps](const auto& mine) {
+                             if (tap != m_countTaps || m_countUnanswered > 0 || !mine || !MyStudyGroupInfo ||
                                  mine->groupGUID != MyStudyGroupInfo->groupGUID)
                                  return;
                              MyStudyGroupInfo->memberCount = *mine->memberCount;

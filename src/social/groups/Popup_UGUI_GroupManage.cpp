@@ -48,16 +48,19 @@ Popup_UGUI_MessageBox* ask(const QString& message, const QString& description = 
 
 /// For what the leader does here, who may have handed the group on from another device meanwhile: that refusal says so,
 /// and the group shows again as the server holds it, without the console. It may come once the console has closed.
-Callback<> leadLost() {
-    return Callback<>::permanent(&Popup_UGUI_Group::LeadLost);
+/// `answered` runs first, for a tap that waits for its answer.
+Callback<> leadLost(const Callback<>& answered = {}) {
+    return Callback<>::permanent([answered] {
+        answered();
+        Popup_UGUI_Group::LeadLost();
+    });
 }
 
-/// The count shown goes by the leader's taps at once, and by what the server kept once it has them.
-Callback<> countAsHeld() {
-    return Callback<>::permanent([] {
-        if (Popup_UGUI_Group* popup = Popup_UGUI_Group::Instance())
-            popup->CountAsHeld();
-    });
+/// An admission or expulsion: the count goes by the tap at once, and by what the server kept once it has answered.
+/// A refusal still answers it.
+Callback<> countTapped() {
+    Popup_UGUI_Group* popup = Popup_UGUI_Group::Instance();
+    return popup ? popup->CountTapped() : Callback<>();
 }
 
 QString nicknameOf(const MemberItemPtr& member) {
@@ -156,7 +159,8 @@ void Popup_UGUI_GroupManage::addRequest(const MemberItemPtr& member) {
                                                                 Popup_UGUI_MessageBox::Type::Confirm);
                           return;
                       }
-                      StudyGroupIntromissionNtf(true, guid, leadLost(), countAsHeld());
+                      const Callback<> answered = countTapped();
+                      StudyGroupIntromissionNtf(true, guid, leadLost(answered), answered);
                       m_list.remove(&cell);
                       changeMemberCount(+1);
                   }};
@@ -175,7 +179,8 @@ void Popup_UGUI_GroupManage::addMember(const StudyGroupMemberItem& item) {
         this, [this, &cell, member, guid] {
             ask(format(StringTable::GetString("noti_23037"), escapeMarkup(nicknameOf(member))))->OnYesCallBack = {
                 this, [this, &cell, guid] {
-                    StudyGroupExpelNtf(guid, leadLost(), countAsHeld());
+                    const Callback<> answered = countTapped();
+                    StudyGroupExpelNtf(guid, leadLost(answered), answered);
                     m_list.remove(&cell);
                     changeMemberCount(-1);
                 }};
