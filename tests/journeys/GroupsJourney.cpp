@@ -729,8 +729,25 @@ TEST_F(Groups, ACountAnsweredBeforeTheServerHasTheNextAdmissionKeepsThatAdmissio
     app.waitsForBackgroundWork = true;
     app.waitUntil([&] { return *db().value<int>("SELECT count(*) FROM study_group_requests") == 1; },
                   "the second admission taken");
+    app.waitUntil([&] { return manage->list()->size() == 10; }, "the third request and nine members listed again");
     EXPECT_EQ(manage->property("memberCount").toString(), "10/10");
     EXPECT_EQ(shown(), "10/10");
+}
+
+/// Another learner fills the group while the console lists a request: admitting it adds nobody, and its row comes back
+/// with the one who took the place.
+TEST_F(Groups, AnAdmissionIntoAGroupThatFilledUpElsewhereListsTheRequestAgain) {
+    const auto others = owlsWith(8, 1);
+    auto* manage = openConsole("9/10", 9, "one request and eight members");
+    db().run("UPDATE study_groups SET review = 0 WHERE name = 'Owls'");
+    TestClient::guest(app.server, "latecomer").call(StudyGroupJoinReq{.groupGUID = groupNamed("Owls")});
+
+    app.tap("Popup_UGUI_GroupManage/bt_Yes");
+    app.waitUntil([&] { return manage->list()->size() == 10; }, "the request and nine members listed again");
+    EXPECT_EQ(manage->property("memberCount").toString(), "10/10");
+    EXPECT_TRUE(app.isShown("Popup_UGUI_GroupManage/bt_Yes"));
+    EXPECT_EQ(*db().value<int>("SELECT count(*) FROM study_group_requests"), 1);
+    app.screenshot("GroupFilledElsewhereRequestAgain");
 }
 
 TEST_F(Groups, JoinIsOfferedWhileTheGroupHasRoomAndNotOnceItIsFull) {

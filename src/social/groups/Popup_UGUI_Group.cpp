@@ -21,6 +21,8 @@
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
+#include <utility>
+
 namespace {
 
 using namespace Packet::StudyGroup;
@@ -468,16 +470,18 @@ void Popup_UGUI_Group::RefreshCount() {
         manage->SetMemberCount(text);
 }
 
-Callback<> Popup_UGUI_Group::CountTapped() {
+Callback<> Popup_UGUI_Group::CountTapped(bool admission) {
     ++m_countTaps;
     ++m_countUnanswered;
+    m_countAdmitted = m_countAdmitted || admission;
     return {this, [this] {
                 if (--m_countUnanswered == 0)
                     countAsHeld();
             }};
 }
 
-// Unlike the tap's own guess, this follows what the server kept.
+// Unlike the tap's own guess, this follows what the server kept. A full group keeps the requests that it could not
+// take in, so the console lists them again.
 void Popup_UGUI_Group::countAsHeld() {
     MyStudyGroupInfoReq({this, [this, tap = m_countTaps](const auto& mine) {
                              if (tap != m_countTaps || m_countUnanswered > 0 || !mine || !MyStudyGroupInfo ||
@@ -486,6 +490,10 @@ void Popup_UGUI_Group::countAsHeld() {
                              MyStudyGroupInfo->memberCount = *mine->memberCount;
                              MyStudyGroupInfo->totalMemberCount = *mine->totalMemberCount;
                              RefreshCount();
+                             const bool admitted = std::exchange(m_countAdmitted, false);
+                             if (Popup_UGUI_GroupManage* manage = Popup_UGUI_GroupManage::Instance();
+                                 manage && admitted && *mine->memberCount >= *mine->totalMemberCount)
+                                 manage->ReloadList();
                          }});
 }
 

@@ -229,7 +229,7 @@ public:
     /// for before it is stale. The callback runs once the server has answered the tap, taken or refused; once all are
     /// answered, the count is asked for as the server holds it, since one of a request withdrawn meanwhile, or into a
     /// group that filled up on another device, changed nothing.
-    Callback<> CountTapped();
+    Callback<> CountTapped(bool admission);
     /// Shows the group's mark anew, after its photo version changed.
     void RefreshPortrait();
 
@@ -261,6 +261,8 @@ private:
     /// shown only while none waits, and only if no tap came after it was asked for.
     int m_countTaps = 0;
     int m_countUnanswered = 0;
+    /// Whether an admission went since the count was last shown, which a group that filled up elsewhere refused.
+    bool m_countAdmitted = false;
     TabType m_tab = TabType::Main;
     bool m_showsPending = false;
     QString m_pendingGroupName;

@@ -58,9 +58,9 @@ Callback<> leadLost(const Callback<>& answered = {}) {
 
 /// An admission or expulsion: the count goes by the tap at once, and by what the server kept once it has answered.
 /// A refusal still answers it.
-Callback<> countTapped() {
+Callback<> countTapped(bool admission) {
     Popup_UGUI_Group* popup = Popup_UGUI_Group::Instance();
-    return popup ? popup->CountTapped() : Callback<>();
+    return popup ? popup->CountTapped(admission) : Callback<>();
 }
 
 QString nicknameOf(const MemberItemPtr& member) {
@@ -159,13 +159,14 @@ void Popup_UGUI_GroupManage::addRequest(const MemberItemPtr& member) {
                                                                 Popup_UGUI_MessageBox::Type::Confirm);
                           return;
                       }
-                      const Callback<> answered = countTapped();
+                      const Callback<> answered = countTapped(true);
                       StudyGroupIntromissionNtf(true, guid, leadLost(answered), answered);
                       m_list.remove(&cell);
                       changeMemberCount(+1);
                   }};
     cell.onNo = {this, [this, &cell, guid] {
                      StudyGroupIntromissionNtf(false, guid, leadLost());
+                     ++m_taps;
                      m_list.remove(&cell);
                  }};
 }
@@ -179,7 +180,7 @@ void Popup_UGUI_GroupManage::addMember(const StudyGroupMemberItem& item) {
         this, [this, &cell, member, guid] {
             ask(format(StringTable::GetString("noti_23037"), escapeMarkup(nicknameOf(member))))->OnYesCallBack = {
                 this, [this, &cell, guid] {
-                    const Callback<> answered = countTapped();
+                    const Callback<> answered = countTapped(false);
                     StudyGroupExpelNtf(guid, leadLost(answered), answered);
                     m_list.remove(&cell);
                     changeMemberCount(-1);
@@ -196,11 +197,25 @@ void Popup_UGUI_GroupManage::addMember(const StudyGroupMemberItem& item) {
 }
 
 void Popup_UGUI_GroupManage::changeMemberCount(int by) {
+    ++m_taps;
     auto* popup = Popup_UGUI_Group::Instance();
     if (!popup || !popup->MyStudyGroupInfo)
         return;
     popup->MyStudyGroupInfo->memberCount = std::max(0, *popup->MyStudyGroupInfo->memberCount + by);
     popup->RefreshCount();
+}
+
+/// The rows anew as the server holds them. A tap meanwhile makes the answer stale: the server may not have it yet.
+void Popup_UGUI_GroupManage::ReloadList() {
+    StudyGroupJoinMemberReq({this, [this, tap = m_taps](const RequestsPtr& requests) {
+                                 if (!requests || tap != m_taps)
+                                     return;
+                                 StudyGroupAdminMemberReq({this, [this, tap, requests](const MembersPtr& members) {
+                                                               if (members && members->memberItems.isSet() &&
+                                                                   tap == m_taps)
+                                                                   Init(m_tab, nullptr, requests, members);
+                                                           }});
+                             }});
 }
 
 void Popup_UGUI_GroupManage::SetMemberCount(const QString& text) {
