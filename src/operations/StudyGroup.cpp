@@ -208,9 +208,9 @@ void StudyGroupExpelNtf(const QByteArray& memberGUID, const Callback<>& forbidde
     SendAsync(Msg::StudyGroupExpelNtf{.memberGUID = memberGUID}, taken, forbidden);
 }
 
-void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID, const Callback<>& forbidden) {
+void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID, const Callback<>& forbidden, const Callback<>& taken) {
     SetSpinner(false);
-    SendAsync(Msg::StudyGroupLeaderDelegateNtf{.memberGUID = memberGUID}, {}, forbidden);
+    SendAsync(Msg::StudyGroupLeaderDelegateNtf{.memberGUID = memberGUID}, taken, forbidden);
 }
 
 void StudyGroupChangeReviewOptionNtf(bool review, const Callback<>& taken, const Callback<>& forbidden) {

@@ -48,7 +48,9 @@ void StudyGroupAdminMemberReq(const Answer<Msg::StudyGroupAdminMemberAck>& callb
 void StudyGroupIntromissionNtf(bool accept, const QByteArray& memberGUID, const Callback<>& forbidden = {},
                                const Callback<>& taken = {});
 void StudyGroupExpelNtf(const QByteArray& memberGUID, const Callback<>& forbidden = {}, const Callback<>& taken = {});
-void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID, const Callback<>& forbidden = {});
+/// `taken` runs once the server has the hand-on, which changes nothing for a member who has left meanwhile.
+void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID, const Callback<>& forbidden = {},
+                                 const Callback<>& taken = {});
 void StudyGroupChangeReviewOptionNtf(bool review, const Callback<>& taken = {}, const Callback<>& forbidden = {});
 /// `taken` runs once the server has taken the mark; `forbidden` once it has refused it, from one who leads no more.
 void StudyGroupMarkUploadNtf(const QByteArray& mark, const Callback<>& taken = {}, const Callback<>& forbidden = {});

@@ -750,6 +750,23 @@ TEST_F(Groups, AnAdmissionIntoAGroupThatFilledUpElsewhereListsTheRequestAgain) {
     app.screenshot("GroupFilledElsewhereRequestAgain");
 }
 
+/// The member whom the leader makes leader has just left: the server keeps the leader, who hears so and sees the group
+/// again with its console.
+TEST_F(Groups, HandingTheGroupOnToAMemberWhoHasJustLeftKeepsTheLeader) {
+    auto others = owlsWith(1, 0);
+    auto* manage = openConsole("2/10", 1, "the member");
+    Q_UNUSED(manage);
+    others[0].call(StudyGroupLeaveReq{});
+
+    app.tap("Popup_UGUI_GroupManage/bt_Delegate");
+    agree();
+    app.waitUntilTextShows("is no longer a member.");
+    app.waitFor("Popup_UGUI_Group/JoinedUI");
+    app.waitUntil([&] { return app.canTap("bt_Manage"); }, "the console offered again");
+    EXPECT_EQ(app.waitForText("t_MemberCount"), "1/10");
+    app.screenshot("GroupHandedOnToOneWhoLeft");
+}
+
 TEST_F(Groups, JoinIsOfferedWhileTheGroupHasRoomAndNotOnceItIsFull) {
     openGroups("BeforeJoinUI");
     const auto open = [&] {

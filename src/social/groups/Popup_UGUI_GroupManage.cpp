@@ -67,6 +67,20 @@ QString nicknameOf(const MemberItemPtr& member) {
     return member ? QString(member->nickname) : QString();
 }
 
+/// The popups close at the hand-on. The server keeps the leader of a group handed on to a member who has left it
+/// meanwhile: they hear so, and the group shows again with them at its head.
+Callback<> handedOn(const QString& nickname) {
+    return Callback<>::permanent([nickname, leader = MyAccount::UserGUID()] {
+        MyStudyGroupInfoReq(Callback<MyStudyGroupInfoPtr>::permanent([nickname,
+                                                                      leader](const MyStudyGroupInfoPtr& mine) {
+            if (!mine || !mine->leader.isSet() || !*mine->leader || MyAccount::UserGUID() != leader)
+                return;
+            Popup_ToastMessage::show(format(StringTable::GetString("studygroup_news_expel"), escapeMarkup(nickname)));
+            Popup_UGUI_Group::ShowAnew();
+        }));
+    });
+}
+
 } // namespace
 
 /// A learner who has handed the group over on another device is answered as one who leads none: the group's popup
@@ -189,8 +203,9 @@ void Popup_UGUI_GroupManage::addMember(const StudyGroupMemberItem& item) {
     cell.onDelegate = {this, [this, member, guid] {
                            ask(format(StringTable::GetString("noti_23038"), escapeMarkup(nicknameOf(member))),
                                StringTable::GetString("studygroup_delegate_notice"))
-                               ->OnYesCallBack = {this, [guid] {
-                                                      StudyGroupLeaderDelegateNtf(guid, leadLost());
+                               ->OnYesCallBack = {this, [guid, member] {
+                                                      StudyGroupLeaderDelegateNtf(guid, leadLost(),
+                                                                                  handedOn(nicknameOf(member)));
                                                       PopupBaseManager::ClearAll();
                                                   }};
                        }};
