@@ -452,6 +452,8 @@ void Popup_UGUI_Group::OnClickCancel() {
                                   {this, [this](const auto& ack) {
                                        if (!ack)
                                            return;
+                                       // The server's result, not the request as the popup last saw it, says what
+                                       // follows: the leader may have answered it first.
                                        if (ack->result == Result::StudyGroupJoinCancel::JoinedStudyGroup) {
                                            Popup_ToastMessage::show(StringTable::GetString("studygroup_join_success"));
                                            ShowAnew();
