@@ -197,19 +197,20 @@ void StudyGroupAdminMemberReq(const Answer<Msg::StudyGroupAdminMemberAck>& callb
     SendAsync(Msg::StudyGroupAdminMemberReq{}, callback);
 }
 
-void StudyGroupIntromissionNtf(bool accept, const QByteArray& memberGUID, const Callback<>& forbidden) {
+void StudyGroupIntromissionNtf(bool accept, const QByteArray& memberGUID, const Callback<>& forbidden,
+                               const Callback<>& taken) {
     SetSpinner(false);
-    SendAsync(Msg::StudyGroupIntromissionNtf{.accept = accept, .memberGUID = memberGUID}, {}, forbidden);
+    SendAsync(Msg::StudyGroupIntromissionNtf{.accept = accept, .memberGUID = memberGUID}, taken, forbidden);
 }
 
-void StudyGroupExpelNtf(const QByteArray& memberGUID, const Callback<>& forbidden) {
+void StudyGroupExpelNtf(const QByteArray& memberGUID, const Callback<>& forbidden, const Callback<>& taken) {
     SetSpinner(false);
-    SendAsync(Msg::StudyGroupExpelNtf{.memberGUID = memberGUID}, {}, forbidden);
+    SendAsync(Msg::StudyGroupExpelNtf{.memberGUID = memberGUID}, taken, forbidden);
 }
 
-void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID, const Callback<>& forbidden) {
+void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID, const Callback<>& forbidden, const Callback<>& taken) {
     SetSpinner(false);
-    SendAsync(Msg::StudyGroupLeaderDelegateNtf{.memberGUID = memberGUID}, {}, forbidden);
+    SendAsync(Msg::StudyGroupLeaderDelegateNtf{.memberGUID = memberGUID}, taken, forbidden);
 }
 
 void StudyGroupChangeReviewOptionNtf(bool review, const Callback<>& taken, const Callback<>& forbidden) {

@@ -43,9 +43,14 @@ void EditStudyGroupNoticeMessageNtf(const QString& message, const Callback<>& ta
 void StudyGroupJoinMemberReq(const Answer<Msg::StudyGroupJoinMemberAck>& callback);
 void StudyGroupAdminMemberReq(const Answer<Msg::StudyGroupAdminMemberAck>& callback);
 /// The leader's work on the members: `forbidden` runs once the server has refused it, from one who leads no more.
-void StudyGroupIntromissionNtf(bool accept, const QByteArray& memberGUID, const Callback<>& forbidden = {});
-void StudyGroupExpelNtf(const QByteArray& memberGUID, const Callback<>& forbidden = {});
-void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID, const Callback<>& forbidden = {});
+/// `taken` runs once the server has it: an admission of a request withdrawn meanwhile, or into a group that has filled
+/// up since, changes nothing, nor does an expulsion of a member who has left.
+void StudyGroupIntromissionNtf(bool accept, const QByteArray& memberGUID, const Callback<>& forbidden = {},
+                               const Callback<>& taken = {});
+void StudyGroupExpelNtf(const QByteArray& memberGUID, const Callback<>& forbidden = {}, const Callback<>& taken = {});
+/// `taken` runs once the server has the hand-on, which changes nothing for a member who has left meanwhile.
+void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID, const Callback<>& forbidden = {},
+                                 const Callback<>& taken = {});
 void StudyGroupChangeReviewOptionNtf(bool review, const Callback<>& taken = {}, const Callback<>& forbidden = {});
 /// `taken` runs once the server has taken the mark; `forbidden` once it has refused it, from one who leads no more.
 void StudyGroupMarkUploadNtf(const QByteArray& mark, const Callback<>& taken = {}, const Callback<>& forbidden = {});

@@ -20,11 +20,14 @@
 #include "tables/ItemTable.h"
 #include "tables/StringTable.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <utility>
 
 namespace {
 
@@ -58,6 +61,17 @@ protected:
         app.waitUntil([&] { return app.canTap("bt_Group"); }, "the group tab free again");
         openGroups("JoinedUI");
         openSettings();
+    }
+
+    /// Opens the leader's console from the group's main screen, which shows `count`, once its list holds `rows`.
+    Popup_UGUI_GroupManage* openConsole(const QString& count, int rows, const char* what) {
+        openGroups("JoinedUI");
+        EXPECT_EQ(app.waitForText("t_MemberCount"), count);
+        app.tap("bt_Manage");
+        app.waitFor("Popup_UGUI_GroupManage/sc_Scroller_Members");
+        auto* manage = Popup_UGUI_GroupManage::Instance();
+        app.waitUntil([&] { return manage->list()->size() == rows; }, what);
+        return manage;
     }
 
     /// Opens the management from the group's main screen, on its settings.
@@ -137,6 +151,7 @@ protected:
     QQuickItem* portraitOf(const QString& name) { return JourneyFriends::portraitOf(app, name); }
 
     void refusedOnARow(const QString& button);
+    std::vector<TestClient> owlsWith(int members, int asking);
 
     /// Answers the box on top with Yes.
     void agree() {
@@ -518,6 +533,39 @@ TEST_F(Groups, ARequestToAReviewingGroupWaitsAndWithdrawingItShowsTheSameSuggest
     EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait));
 }
 
+/// The leader answers a request just before its learner withdraws it: the withdrawal shows the suggestions again after
+/// a refusal, and after an admission the group that the learner is in now.
+TEST_F(Groups, ARequestAnsweredByTheLeaderBeforeItIsWithdrawnShowsTheLeadersAnswer) {
+    openGroups("BeforeJoinUI");
+    const qint64 me = *db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    for (const bool admitted : {false, true}) {
+        SCOPED_TRACE(admitted ? "admitted" : "refused");
+        app.tap(portraitOf("WordClub"));
+        app.tap(app.waitFor("Popup_UGUI_GroupInfo/bt_Join"));
+        app.waitFor("Popup_UGUI_Group/NoticeGroup_Pending");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_GroupInfo");
+        db().run("DELETE FROM study_group_requests WHERE learner_id = ?", me);
+        if (admitted)
+            db().run("INSERT INTO study_group_members SELECT ?, id, 0 FROM study_groups WHERE name = 'WordClub'", me);
+
+        app.tap("bt_CancelJoin");
+        agree();
+        if (!admitted) {
+            app.waitFor("Popup_UGUI_Group/NoticeGroup");
+            EXPECT_FALSE(app.isShown("NoticeGroup_Pending"));
+            EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait));
+            continue;
+        }
+        app.waitUntilTextShows("Welcome to the group!");
+        app.waitFor("Popup_UGUI_Group/JoinedUI");
+        EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait));
+        EXPECT_EQ(app.waitForText("t_GroupName"), "WordClub");
+        EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined));
+        app.screenshot("GroupAdmittedWhileWithdrawing");
+    }
+}
+
 /// A group may be deleted while the learner looks at its record or its portrait in the list: it takes no requests,
 /// and the game goes on.
 TEST_F(Groups, AGroupDeletedWhileListedTakesNoRequests) {
@@ -619,12 +667,7 @@ TEST_F(Groups, TheLeaderAcceptsRefusesAndExpelsInBothPopupsAndHandsTheGroupOver)
     // The questions about a member name them as they wrote their name, not as markup.
     db().run("UPDATE learners SET nickname = '<i>' || nickname || '</i>' WHERE guid <> ?", MyAccount::UserGUID());
 
-    openGroups("JoinedUI");
-    EXPECT_EQ(app.waitForText("t_MemberCount"), "3/10");
-    app.tap("bt_Manage");
-    app.waitFor("Popup_UGUI_GroupManage/sc_Scroller_Members");
-    auto* manage = Popup_UGUI_GroupManage::Instance();
-    app.waitUntil([&] { return manage->list()->size() == 4; }, "two requests and two members");
+    auto* manage = openConsole("3/10", 4, "two requests and two members");
     app.screenshot("GroupManageMembers");
     const auto counts = [&] {
         return QStringList{Popup_UGUI_Group::Instance()->main()->property("memberCount").toString(),
@@ -698,12 +741,7 @@ TEST_F(Groups, AcceptingIntoAFullGroupIsRefusedAndKeepsTheRequest) {
         others.back().call(StudyGroupJoinReq{.groupGUID = owls});
     }
 
-    openGroups("JoinedUI");
-    EXPECT_EQ(app.waitForText("t_MemberCount"), "10/10");
-    app.tap("bt_Manage");
-    app.waitFor("Popup_UGUI_GroupManage/sc_Scroller_Members");
-    auto* manage = Popup_UGUI_GroupManage::Instance();
-    app.waitUntil([&] { return manage->list()->size() == 10; }, "one request and nine members");
+    auto* manage = openConsole("10/10", 10, "one request and nine members");
     app.tap("Popup_UGUI_GroupManage/bt_Yes");
     app.waitUntilTextShows("The group is full.");
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
@@ -711,6 +749,109 @@ TEST_F(Groups, AcceptingIntoAFullGroupIsRefusedAndKeepsTheRequest) {
     EXPECT_EQ(manage->list()->size(), 10);
     EXPECT_EQ(manage->property("memberCount").toString(), "10/10");
     EXPECT_EQ(Popup_UGUI_Group::Instance()->main()->property("memberCount").toString(), "10/10");
+}
+
+/// A request withdrawn while the leader's console lists it adds nobody when the leader accepts it: the count comes back
+/// to what the server holds.
+TEST_F(Groups, AcceptingARequestWithdrawnMeanwhileShowsTheCountThatTheServerKept) {
+    found("Owls");
+    const QByteArray owls = groupNamed("Owls");
+    db().run("UPDATE study_groups SET review = 1 WHERE guid = ?", owls);
+    TestClient asker = TestClient::guest(app.server, "asker");
+    asker.call(StudyGroupJoinReq{.groupGUID = owls});
+
+    auto* manage = openConsole("1/10", 1, "the request");
+    asker.call(StudyGroupJoinCancelReq{});
+    app.tap("Popup_UGUI_GroupManage/bt_Yes");
+    app.waitUntil([&] { return manage->list()->size() == 0; }, "the request's row gone");
+    app.waitUntil([&] { return manage->property("memberCount").toString() == "1/10"; }, "the count that was kept");
+    EXPECT_EQ(Popup_UGUI_Group::Instance()->main()->property("memberCount").toString(), "1/10");
+    app.tap("tg_Settings");
+    EXPECT_EQ(app.waitForText("tmp_MemberCount"), "1/10");
+    app.screenshot("GroupAcceptedAWithdrawnRequest");
+}
+
+/// Owls, led by the learner and reviewing requests, with `members` members besides the leader and then `asking`
+/// requests; gives the other learners' clients, the askers last.
+std::vector<TestClient> Groups::owlsWith(int members, int asking) {
+    found("Owls");
+    const QByteArray owls = groupNamed("Owls");
+    std::vector<TestClient> others;
+    for (int i = 0; i < members + asking; ++i) {
+        if (i == members)
+            db().run("UPDATE study_groups SET review = 1 WHERE guid = ?", owls);
+        others.push_back(TestClient::guest(app.server, "learner" + QString::number(i)));
+        others.back().call(StudyGroupJoinReq{.groupGUID = owls});
+    }
+    return others;
+}
+
+/// The answer to the count asked for after one admission comes while the next is still on its way: it is older than
+/// the tap, so the count stays as tapped, and the group shows as full to a third admission.
+TEST_F(Groups, ACountAnsweredBeforeTheServerHasTheNextAdmissionKeepsThatAdmission) {
+    const auto others = owlsWith(7, 3);
+    auto* manage = openConsole("8/10", 10, "three requests and seven members");
+    const auto shown = [&] { return Popup_UGUI_Group::Instance()->main()->property("memberCount").toString(); };
+
+    app.waitsForBackgroundWork = false;
+    const int asked = app.server.count("MyStudyGroupInfoReq");
+    app.server.inject("MyStudyGroupInfoReq", {.answerDelayMs = 1500});
+    app.tap("Popup_UGUI_GroupManage/bt_Yes");
+    app.waitUntil([&] { return app.server.count("MyStudyGroupInfoReq") == asked + 1; }, "the count asked for");
+    QElapsedTimer since;
+    since.start();
+    app.server.inject("StudyGroupIntromissionNtf", {.delayMs = 60'000});
+    app.tap("Popup_UGUI_GroupManage/bt_Yes");
+    app.waitUntil([&] { return app.server.count("StudyGroupIntromissionNtf") == 2; }, "the second admission sent");
+    // The older answer comes after its delay in real time, which the game's clock keeps to meanwhile.
+    const double limit = std::exchange(app.speedLimit, 1.0);
+    app.waitUntil([&] { return since.elapsed() > 3000; }, "the older count's answer come");
+    app.speedLimit = limit;
+    EXPECT_EQ(shown(), "10/10");
+
+    app.tap("Popup_UGUI_GroupManage/bt_Yes");
+    app.waitUntilTextShows("The group is full.");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.server.heal();
+    app.waitsForBackgroundWork = true;
+    app.waitUntil([&] { return *db().value<int>("SELECT count(*) FROM study_group_requests") == 1; },
+                  "the second admission taken");
+    app.waitUntil([&] { return manage->list()->size() == 10; }, "the third request and nine members listed again");
+    EXPECT_EQ(manage->property("memberCount").toString(), "10/10");
+    EXPECT_EQ(shown(), "10/10");
+}
+
+/// Another learner fills the group while the console lists a request: admitting it adds nobody, and its row comes back
+/// with the one who took the place.
+TEST_F(Groups, AnAdmissionIntoAGroupThatFilledUpElsewhereListsTheRequestAgain) {
+    const auto others = owlsWith(8, 1);
+    auto* manage = openConsole("9/10", 9, "one request and eight members");
+    db().run("UPDATE study_groups SET review = 0 WHERE name = 'Owls'");
+    TestClient::guest(app.server, "latecomer").call(StudyGroupJoinReq{.groupGUID = groupNamed("Owls")});
+
+    app.tap("Popup_UGUI_GroupManage/bt_Yes");
+    app.waitUntil([&] { return manage->list()->size() == 10; }, "the request and nine members listed again");
+    EXPECT_EQ(manage->property("memberCount").toString(), "10/10");
+    EXPECT_TRUE(app.isShown("Popup_UGUI_GroupManage/bt_Yes"));
+    EXPECT_EQ(*db().value<int>("SELECT count(*) FROM study_group_requests"), 1);
+    app.screenshot("GroupFilledElsewhereRequestAgain");
+}
+
+/// The member whom the leader makes leader has just left: the server keeps the leader, who hears so and sees the group
+/// again with its console.
+TEST_F(Groups, HandingTheGroupOnToAMemberWhoHasJustLeftKeepsTheLeader) {
+    auto others = owlsWith(1, 0);
+    auto* manage = openConsole("2/10", 1, "the member");
+    Q_UNUSED(manage);
+    others[0].call(StudyGroupLeaveReq{});
+
+    app.tap("Popup_UGUI_GroupManage/bt_Delegate");
+    agree();
+    app.waitUntilTextShows("is no longer a member.");
+    app.waitFor("Popup_UGUI_Group/JoinedUI");
+    app.waitUntil([&] { return app.canTap("bt_Manage"); }, "the console offered again");
+    EXPECT_EQ(app.waitForText("t_MemberCount"), "1/10");
+    app.screenshot("GroupHandedOnToOneWhoLeft");
 }
 
 TEST_F(Groups, JoinIsOfferedWhileTheGroupHasRoomAndNotOnceItIsFull) {

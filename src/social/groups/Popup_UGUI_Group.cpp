@@ -21,6 +21,8 @@
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
+#include <utility>
+
 namespace {
 
 using namespace Packet::StudyGroup;
@@ -439,15 +441,24 @@ void Popup_UGUI_Group::AskOver(void (*create)(const PopupBaseImpl* from, const C
                   }});
 }
 
-/// A withdrawn request shows the recommended groups again as they came, without asking for them anew.
+/// A withdrawn request shows the recommended groups again as they came, without asking for them anew; so does one that
+/// the leader refused, or that went with its group, meanwhile. One that the leader took in before the withdrawal came
+/// has made the learner a member: the popup shows their group.
 void Popup_UGUI_Group::OnClickCancel() {
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString("noti_23035"), {}, Popup_UGUI_MessageBox::Type::Choice);
     box->OnYesCallBack = {this, [this] {
                               StudyGroupJoinCancelReq(
                                   {this, [this](const auto& ack) {
-                                       if (!ack || ack->result != Result::StudyGroupJoinCancel::Success)
+                                       if (!ack)
                                            return;
+                                       // The server's result, not the request as the popup last saw it, says what
+                                       // follows: the leader may have answered it first.
+                                       if (ack->result == Result::StudyGroupJoinCancel::JoinedStudyGroup) {
+                                           Popup_ToastMessage::show(StringTable::GetString("studygroup_join_success"));
+                                           ShowAnew();
+                                           return;
+                                       }
                                        MyAccount::SetUserInfoExFlag(UserInfoExFlag::StudyGroupJoinWait, false);
                                        Init(false, nullptr);
                                    }});
@@ -459,6 +470,33 @@ void Popup_UGUI_Group::RefreshCount() {
     m_main.SetMemberCount(text);
     if (Popup_UGUI_GroupManage* manage = Popup_UGUI_GroupManage::Instance())
         manage->SetMemberCount(text);
+}
+
+Callback<> Popup_UGUI_Group::CountTapped(bool admission) {
+    ++m_countTaps;
+    ++m_countUnanswered;
+    m_countAdmitted = m_countAdmitted || admission;
+    return {this, [this] {
+                if (--m_countUnanswered == 0)
+                    countAsHeld();
+            }};
+}
+
+// Unlike the tap's own guess, this follows what the server kept. A full group keeps the requests that it could not
+// take in, so the console lists them again.
+void Popup_UGUI_Group::countAsHeld() {
+    MyStudyGroupInfoReq({this, [this, tap = m_countTaps](const auto& mine) {
+                             if (tap != m_countTaps || m_countUnanswered > 0 || !mine || !MyStudyGroupInfo ||
+                                 mine->groupGUID != MyStudyGroupInfo->groupGUID)
+                                 return;
+                             MyStudyGroupInfo->memberCount = *mine->memberCount;
+                             MyStudyGroupInfo->totalMemberCount = *mine->totalMemberCount;
+                             RefreshCount();
+                             const bool admitted = std::exchange(m_countAdmitted, false);
+                             if (Popup_UGUI_GroupManage* manage = Popup_UGUI_GroupManage::Instance();
+                                 manage && admitted && *mine->memberCount >= *mine->totalMemberCount)
+                                 manage->ReloadList();
+                         }});
 }
 
 void Popup_UGUI_Group::RefreshPortrait() {

@@ -225,6 +225,11 @@ public:
 
     /// Writes the member count anew, here and in the management popup.
     void RefreshCount();
+    /// For the leader's admission or expulsion, sent now: the count shown goes by the tap at once, and any count asked
+    /// for before it is stale. The callback runs once the server has answered the tap, taken or refused; once all are
+    /// answered, the count is asked for as the server holds it, since one of a request withdrawn meanwhile, or into a
+    /// group that filled up on another device, changed nothing.
+    Callback<> CountTapped(bool admission);
     /// Shows the group's mark anew, after its photo version changed.
     void RefreshPortrait();
 
@@ -246,11 +251,18 @@ signals:
 private:
     void InitInstance() override;
     void OnDestroy() override;
+    void countAsHeld();
 
     bool m_joined = false;
     bool m_askingOver = false;
     /// Counts the times it was shown: an ask made before the last one no longer holds the buttons.
     int m_asks = 0;
+    /// The leader's admissions and expulsions so far, and those that the server has not answered yet: a count is
+    /// shown only while none waits, and only if no tap came after it was asked for.
+    int m_countTaps = 0;
+    int m_countUnanswered = 0;
+    /// Whether an admission went since the count was last shown, which a group that filled up elsewhere refused.
+    bool m_countAdmitted = false;
     TabType m_tab = TabType::Main;
     bool m_showsPending = false;
     QString m_pendingGroupName;

@@ -48,12 +48,37 @@ Popup_UGUI_MessageBox* ask(const QString& message, const QString& description = 
 
 /// For what the leader does here, who may have handed the group on from another device meanwhile: that refusal says so,
 /// and the group shows again as the server holds it, without the console. It may come once the console has closed.
-Callback<> leadLost() {
-    return Callback<>::permanent(&Popup_UGUI_Group::LeadLost);
+/// `answered` runs first, for a tap that waits for its answer.
+Callback<> leadLost(const Callback<>& answered = {}) {
+    return Callback<>::permanent([answered] {
+        answered();
+        Popup_UGUI_Group::LeadLost();
+    });
+}
+
+/// An admission or expulsion: the count goes by the tap at once, and by what the server kept once it has answered.
+/// A refusal still answers it.
+Callback<> countTapped(bool admission) {
+    Popup_UGUI_Group* popup = Popup_UGUI_Group::Instance();
+    return popup ? popup->CountTapped(admission) : Callback<>();
 }
 
 QString nicknameOf(const MemberItemPtr& member) {
     return member ? QString(member->nickname) : QString();
+}
+
+/// The popups close at the hand-on. The server keeps the leader of a group handed on to a member who has left it
+/// meanwhile: they hear so, and the group shows again with them at its head.
+Callback<> handedOn(const QString& nickname) {
+    return Callback<>::permanent([nickname, leader = MyAccount::UserGUID()] {
+        MyStudyGroupInfoReq(Callback<MyStudyGroupInfoPtr>::permanent([nickname,
+                                                                      leader](const MyStudyGroupInfoPtr& mine) {
+            if (!mine || !mine->leader.isSet() || !*mine->leader || MyAccount::UserGUID() != leader)
+                return;
+            Popup_ToastMessage::show(format(StringTable::GetString("studygroup_news_expel"), escapeMarkup(nickname)));
+            Popup_UGUI_Group::ShowAnew();
+        }));
+    });
 }
 
 } // namespace
@@ -148,12 +173,14 @@ void Popup_UGUI_GroupManage::addRequest(const MemberItemPtr& member) {
                                                                 Popup_UGUI_MessageBox::Type::Confirm);
                           return;
                       }
-                      StudyGroupIntromissionNtf(true, guid, leadLost());
+                      const Callback<> answered = countTapped(true);
+                      StudyGroupIntromissionNtf(true, guid, leadLost(answered), answered);
                       m_list.remove(&cell);
                       changeMemberCount(+1);
                   }};
     cell.onNo = {this, [this, &cell, guid] {
                      StudyGroupIntromissionNtf(false, guid, leadLost());
+                     ++m_taps;
                      m_list.remove(&cell);
                  }};
 }
@@ -167,7 +194,8 @@ void Popup_UGUI_GroupManage::addMember(const StudyGroupMemberItem& item) {
         this, [this, &cell, member, guid] {
             ask(format(StringTable::GetString("noti_23037"), escapeMarkup(nicknameOf(member))))->OnYesCallBack = {
                 this, [this, &cell, guid] {
-                    StudyGroupExpelNtf(guid, leadLost());
+                    const Callback<> answered = countTapped(false);
+                    StudyGroupExpelNtf(guid, leadLost(answered), answered);
                     m_list.remove(&cell);
                     changeMemberCount(-1);
                 }};
@@ -175,19 +203,34 @@ void Popup_UGUI_GroupManage::addMember(const StudyGroupMemberItem& item) {
     cell.onDelegate = {this, [this, member, guid] {
                            ask(format(StringTable::GetString("noti_23038"), escapeMarkup(nicknameOf(member))),
                                StringTable::GetString("studygroup_delegate_notice"))
-                               ->OnYesCallBack = {this, [guid] {
-                                                      StudyGroupLeaderDelegateNtf(guid, leadLost());
+                               ->OnYesCallBack = {this, [guid, member] {
+                                                      StudyGroupLeaderDelegateNtf(guid, leadLost(),
+                                                                                  handedOn(nicknameOf(member)));
                                                       PopupBaseManager::ClearAll();
                                                   }};
                        }};
 }
 
 void Popup_UGUI_GroupManage::changeMemberCount(int by) {
+    ++m_taps;
     auto* popup = Popup_UGUI_Group::Instance();
     if (!popup || !popup->MyStudyGroupInfo)
         return;
     popup->MyStudyGroupInfo->memberCount = std::max(0, *popup->MyStudyGroupInfo->memberCount + by);
     popup->RefreshCount();
+}
+
+/// The rows anew as the server holds them. A tap meanwhile makes the answer stale: the server may not have it yet.
+void Popup_UGUI_GroupManage::ReloadList() {
+    StudyGroupJoinMemberReq({this, [this, tap = m_taps](const RequestsPtr& requests) {
+                                 if (!requests || tap != m_taps)
+                                     return;
+                                 StudyGroupAdminMemberReq({this, [this, tap, requests](const MembersPtr& members) {
+                                                               if (members && members->memberItems.isSet() &&
+                                                                   tap == m_taps)
+                                                                   Init(m_tab, nullptr, requests, members);
+                                                           }});
+                             }});
 }
 
 void Popup_UGUI_GroupManage::SetMemberCount(const QString& text) {

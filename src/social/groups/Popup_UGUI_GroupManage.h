@@ -52,6 +52,7 @@ public:
     void RequestExtensionMember();
     void PaketStudyGroupDelete();
     void SetMemberCount(const QString& text);
+    void ReloadList();
 
     /// Contribution still missing for the next step of capacity: a whole step at an exact multiple.
     static int remainContribution(int totalContribution, int extensionNeedPoint);
@@ -74,6 +75,8 @@ private:
     void answerDelete(const std::shared_ptr<ThPacket::StudyGroup::StudyGroupDeleteAck>& ack);
 
     TabType m_tab = TabType::Members;
+    /// The leader's answers to requests and expulsions so far.
+    int m_taps = 0;
     InfoPtr m_Info;
     bool m_reviewHeld = false; ///< Whether the group reviews requests, as the server last took it.
     UserList m_list{this};
