@@ -204,13 +204,16 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
         Database& db;
         ~Unhook() { db.beforeNextWrite({}); }
     } const unhook{db};
-    // However the request ends, a refusal after its slow work included, the operation is known to do slow work.
+    // However the request ends, a refusal after its slow work included, the operation is known to do slow work, and
+    // so is not sent straight to the writers' turn, where its slow work would hold the other writers back.
     struct MarkSlow {
         Habits* habits;
         const SlowResults& slowResults;
         ~MarkSlow() {
-            if (habits && !slowResults.empty())
+            if (habits && !slowResults.empty()) {
                 habits->isSlow = true;
+                habits->writes = false;
+            }
         }
     } const markSlow{habits, slowResults};
 

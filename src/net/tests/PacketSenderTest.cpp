@@ -298,6 +298,33 @@ TEST_F(Sending, ThoseThatTookAWaitingCallsAnswerAreLetGoWithIt) {
     EXPECT_FALSE(*server.last<ChangeUserOptionNtf>().enable) << "the newer setting is the last that the server has";
 }
 
+/// With nothing to drop them, a setting and a plain call of the same request that both failed go again as one, in
+/// either order of their failures, and the plain call's caller hears the answer once.
+TEST_F(Sending, ASettingAndAPlainCallThatBothFailedGoAgainAsOneAndTheCallerHearsItOnce) {
+    using ThPacket::User::ChangeUserOptionNtf;
+    signIn();
+    for (const bool settingFailsFirst : {true, false}) {
+        SCOPED_TRACE(settingFailsFirst ? "the setting failed first" : "plain first");
+        const int failuresBefore = feedback.failures;
+        const int sentBefore = server.count("ChangeUserOptionNtf");
+        server.inject("ChangeUserOptionNtf", {.times = 2, .cutsOff = true});
+        int heard = 0;
+        for (int nth = 0; nth < 2; ++nth) {
+            if ((nth == 0) == settingFailsFirst)
+                PacketSender::SendAsyncSetting(ChangeUserOptionNtf{.type = UserOptionFlag::TTS, .enable = true}, "tts");
+            else
+                PacketSender::SendAsync(ChangeUserOptionNtf{.type = UserOptionFlag::TTS, .enable = true},
+                                        {&owner, [&heard] { ++heard; }});
+            ASSERT_TRUE(stepUntil([&] { return feedback.failures == failuresBefore + nth + 1; }));
+        }
+        ASSERT_TRUE(stepUntil([&] { return heard > 0; }, 30));
+        step(6);
+        EXPECT_EQ(heard, 1);
+        EXPECT_EQ(server.count("ChangeUserOptionNtf") - sentBefore, 3) << "the two go again as one";
+        EXPECT_FALSE(NormalPacket::Instance().isRetrying());
+    }
+}
+
 TEST_F(Sending, TwoFailedCallsOfOneOperatorAreBothSentAgain) {
     server.inject("/", {.times = 2, .cutsOff = true});
     PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = QString("first")}, note());
