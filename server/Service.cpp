@@ -204,6 +204,18 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
         Database& db;
         ~Unhook() { db.beforeNextWrite({}); }
     } const unhook{db};
+    // However the request ends, a refusal after its slow work included, the operation is known to do slow work, and
+    // so is not sent straight to the writers' turn, where its slow work would hold the other writers back.
+    struct MarkSlow {
+        Habits* habits;
+        const SlowResults& slowResults;
+        ~MarkSlow() {
+            if (habits && !slowResults.empty()) {
+                habits->isSlow = true;
+                habits->writes = false;
+            }
+        }
+    } const markSlow{habits, slowResults};
 
     const auto asWriter = [&] {
         SlowWork::Place::leave();
@@ -216,11 +228,9 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
                 reply = attempt(writer, request, token, work, slowResults, afterCommit, false, &marked);
                 // What counts is a row that the operation changed: neither a statement that could have written but did
                 // not, nor the session's mark, which the next request will seldom find due, needs to start here.
-                if (habits) {
-                    if (!slowResults.empty())
-                        habits->isSlow = true;
-                    habits->writes = writer.totalChanges() - marked > changesBefore && !habits->isSlow;
-                }
+                if (habits)
+                    habits->writes =
+                        writer.totalChanges() - marked > changesBefore && slowResults.empty() && !habits->isSlow;
                 return reply.has_value();
             },
             runAfterCommit);
@@ -233,8 +243,6 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
         Transaction transaction(db, Transaction::Start::Deferred);
         std::optional<Reply> reply =
             attempt(db, request, token, work, slowResults, afterCommit, !(habits && habits->isSlow));
-        if (habits && !slowResults.empty())
-            habits->isSlow = true;
         if (!reply)
             return {Status::NotFound};
         transaction.commit();

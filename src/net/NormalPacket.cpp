@@ -154,12 +154,19 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
         // A call that waits for its retry keeps the same call out of the queue, lest a poll that goes on failing fill
         // it: the later one takes the waiting one's answer. Not a booking, which is another action of the learner's
         // and goes again under its own id, nor another call of the same operator.
-        if (const Waiting* same = exchange.booksEachTime ? nullptr : queuedAlike(exchange)) {
+        if (Waiting* same = exchange.booksEachTime ? nullptr : queuedAlike(exchange)) {
             // This one may itself have gone again from the queue while others took its answer, and another like it
             // has taken its place since: they wait behind that one with it, as nothing will answer this one's id.
             std::vector<Exchange> sharers = m_sharers.take(exchange.requestId);
-            if (exchange.success || exchange.forbidden)
-                sharers.push_back(exchange);
+            Exchange joining = exchange;
+            // A setting waits in the place of a plain call of the same request, which takes the setting's answer in
+            // turn: a newer setting so drops them both, where the plain one would put the older value back after it.
+            if (exchange.setting && !same->exchange.setting) {
+                std::swap(joining, same->exchange);
+                std::ranges::move(m_sharers.take(joining.requestId), std::back_inserter(sharers));
+            }
+            if (joining.success || joining.forbidden)
+                sharers.push_back(std::move(joining));
             if (!sharers.empty())
                 std::ranges::move(sharers, std::back_inserter(m_sharers[same->exchange.requestId]));
             m_failures.remove(order);
@@ -193,7 +200,7 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
         m_delivery = deliverAll();
 }
 
-const NormalPacket::Waiting* NormalPacket::queuedAlike(const Exchange& exchange) const {
+NormalPacket::Waiting* NormalPacket::queuedAlike(const Exchange& exchange) {
     const QByteArray request = ThPacket::serialize(*exchange.req);
     const auto same = std::ranges::find_if(m_retryPacketQueue, [&](const Waiting& queued) {
         return queued.exchange.op == exchange.op && !queued.exchange.booksEachTime &&

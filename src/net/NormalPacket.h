@@ -15,7 +15,8 @@
 /// those that failed on the way are sent again, one every five seconds, or before the next blocking one; but not one
 /// that sets something which a newer call has set since. They go again in the order in which they were first sent: one
 /// that fails again keeps its place for three tries, and those behind it wait. One that fails while the same request
-/// waits takes that one's answer, unless it books something each time. While nothing waits it asks for no frames.
+/// waits takes that one's answer, unless it books something each time; a setting so takes a plain one's place, and the
+/// plain one takes its answer. While nothing waits it asks for no frames.
 class NormalPacket : public QObject, public GenericMonoSingleton<NormalPacket> {
     Q_OBJECT
 public:
@@ -75,7 +76,7 @@ private:
     bool isSuperseded(const Exchange& exchange) const;
     void receive(RecvAsyncPacket packet, quint64 order);
     /// The call of the same request, not a booking, that waits for its retry; null when there is none.
-    const Waiting* queuedAlike(const Exchange& exchange) const;
+    Waiting* queuedAlike(const Exchange& exchange);
     void queueRetry(const Exchange& exchange, quint64 order);
     /// Notes another failure of the call; true once it has failed often enough while others were answered.
     bool hasFailedWhileOthersWent(quint64 order);

@@ -345,6 +345,40 @@ TEST_F(MyProfile, AGuestbookPostWrittenBetweenPagesLeavesEachPostShownOnce) {
     EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << shown.join(" | ").toStdString();
 }
 
+/// A post written above those shown pushes one of them into the next page, which leaves it out as shown: the guestbook
+/// that deletes then leave empty still asks for its first page again.
+TEST_F(MyProfile, EveryGuestbookPostDeletedAfterOnePushedIntoTheNextPageBringsThoseLeft) {
+    app.signIn();
+    const auto write = [&](const QString& message, qint64 written) {
+        db().run("INSERT INTO guestbook_posts (guid, owner_id, writer_id, message, written_at) "
+                 "SELECT randomblob(12), id, id, ?, ? FROM learners WHERE guid = ?",
+                 message, written, MyAccount::UserGUID());
+    };
+    // With the welcome that a newcomer's guestbook holds, eleven.
+    for (int post = 1; post <= 10; ++post)
+        write(QString("Older post %1").arg(post), WallClock::unixSeconds() - 86400 - post * 60);
+    Popup_UGUI_MyInfo::Create(MyAccount::UserGUID(), Popup_UGUI_MyInfo::TabType::Guestbook);
+    app.waitFor("MyInfoGuestbook/bt_Delete");
+    const PostList& posts = *Popup_UGUI_MyInfo::GetMyInfoPopup().last()->guestbook()->posts();
+    app.waitUntil([&] { return posts.size() == 10; }, "the first page");
+    write("Written just now", WallClock::unixSeconds());
+    for (int flick = 0; flick < 2; ++flick) {
+        app.drag("sc_Guestbook", {0, -1400}, 0.2);
+        app.step(1.5);
+    }
+    app.waitUntil([&] { return posts.size() == 11; }, "the eleventh post, and the tenth once");
+    const int asked = app.server.count("GuestBookListReq");
+    for (int deleted = 1; deleted <= 11; ++deleted) {
+        app.tap("MyInfoGuestbook/bt_Delete");
+        app.tap("bt_Yes");
+        app.waitUntil([&] { return app.server.count("GuestMessageDeleteNtf") == deleted; }, "the post deleted");
+    }
+    app.waitUntil([&] { return app.server.count("GuestBookListReq") == asked + 1 && posts.size() == 1; },
+                  "the post written meanwhile, from the first page asked for again");
+    EXPECT_EQ(posts.at(0)->record()->message, "Written just now");
+    app.screenshot("GuestbookAfterEveryShownPostDeleted");
+}
+
 /// The server refuses a status with a character that no one may be shown, which would close the game: it goes without.
 TEST_F(MyProfile, AStatusWithATabOrAZeroWidthSpaceGoesWithoutThem) {
     app.signIn();

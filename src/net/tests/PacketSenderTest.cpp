@@ -256,7 +256,8 @@ TEST_F(Sending, ThoseThatTookAWaitingCallsAnswerFollowItBehindTheOneThatTookItsP
 }
 
 /// Those that took a waiting call's answer are let go with it, at a sign-out or when a newer setting of the same thing
-/// takes its place, and are not heard.
+/// takes its place, and are not heard. A setting that fails while a plain call of the same request waits takes the
+/// plain one's place, so the newer setting drops them as well, and the older value does not come back after it.
 TEST_F(Sending, ThoseThatTookAWaitingCallsAnswerAreLetGoWithIt) {
     using ThPacket::User::ChangeUserOptionNtf;
     signIn();
@@ -266,24 +267,62 @@ TEST_F(Sending, ThoseThatTookAWaitingCallsAnswerAreLetGoWithIt) {
     const struct {
         const char* dropsIt;
         std::function<void()> drop;
-    } cases[] = {{"sign-out", [] { NormalPacket::Instance().DropRetries(); }},
+    } drops[] = {{"sign-out", [] { NormalPacket::Instance().DropRetries(); }},
                  {"newer setting", [&] { setTts(false); }}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.dropsIt);
-        const int failuresBefore = feedback.failures;
-        server.inject("ChangeUserOptionNtf", {.times = 2, .cutsOff = true});
-        setTts(true);
-        const auto heldByCaller = std::make_shared<int>();
-        int heard = 0;
-        PacketSender::SendAsync(ChangeUserOptionNtf{.type = UserOptionFlag::TTS, .enable = true},
-                                {&owner, [&heard, heldByCaller] { ++heard; }});
-        ASSERT_TRUE(stepUntil([&] { return feedback.failures == failuresBefore + 2; }));
-        c.drop();
-        step(6);
-        EXPECT_EQ(heard, 0);
-        EXPECT_EQ(heldByCaller.use_count(), 1) << "its call is let go";
+    for (const auto& d : drops) {
+        for (const bool settingFailsFirst : {true, false}) {
+            SCOPED_TRACE(std::string(d.dropsIt) + (settingFailsFirst ? ", the setting failed first" : ", plain first"));
+            const int failuresBefore = feedback.failures;
+            server.inject("ChangeUserOptionNtf", {.times = 2, .cutsOff = true});
+            const auto heldByCaller = std::make_shared<int>();
+            int heard = 0;
+            const auto sendPlain = [&] {
+                PacketSender::SendAsync(ChangeUserOptionNtf{.type = UserOptionFlag::TTS, .enable = true},
+                                        {&owner, [&heard, heldByCaller] { ++heard; }});
+            };
+            // Each fails before the next is sent, so that they come back in this order.
+            for (int nth = 0; nth < 2; ++nth) {
+                if ((nth == 0) == settingFailsFirst)
+                    setTts(true);
+                else
+                    sendPlain();
+                ASSERT_TRUE(stepUntil([&] { return feedback.failures == failuresBefore + nth + 1; }));
+            }
+            d.drop();
+            step(6);
+            EXPECT_EQ(heard, 0);
+            EXPECT_EQ(heldByCaller.use_count(), 1) << "its call is let go";
+        }
     }
-    EXPECT_EQ(server.count("ChangeUserOptionNtf"), 5) << "neither waiting one is sent again";
+    EXPECT_EQ(server.count("ChangeUserOptionNtf"), 10) << "no waiting one is sent again";
+    EXPECT_FALSE(*server.last<ChangeUserOptionNtf>().enable) << "the newer setting is the last that the server has";
+}
+
+/// With nothing to drop them, a setting and a plain call of the same request that both failed go again as one, in
+/// either order of their failures, and the plain call's caller hears the answer once.
+TEST_F(Sending, ASettingAndAPlainCallThatBothFailedGoAgainAsOneAndTheCallerHearsItOnce) {
+    using ThPacket::User::ChangeUserOptionNtf;
+    signIn();
+    for (const bool settingFailsFirst : {true, false}) {
+        SCOPED_TRACE(settingFailsFirst ? "the setting failed first" : "plain first");
+        const int failuresBefore = feedback.failures;
+        const int sentBefore = server.count("ChangeUserOptionNtf");
+        server.inject("ChangeUserOptionNtf", {.times = 2, .cutsOff = true});
+        int heard = 0;
+        for (int nth = 0; nth < 2; ++nth) {
+            if ((nth == 0) == settingFailsFirst)
+                PacketSender::SendAsyncSetting(ChangeUserOptionNtf{.type = UserOptionFlag::TTS, .enable = true}, "tts");
+            else
+                PacketSender::SendAsync(ChangeUserOptionNtf{.type = UserOptionFlag::TTS, .enable = true},
+                                        {&owner, [&heard] { ++heard; }});
+            ASSERT_TRUE(stepUntil([&] { return feedback.failures == failuresBefore + nth + 1; }));
+        }
+        ASSERT_TRUE(stepUntil([&] { return heard > 0; }, 30));
+        step(6);
+        EXPECT_EQ(heard, 1);
+        EXPECT_EQ(server.count("ChangeUserOptionNtf") - sentBefore, 3) << "the two go again as one";
+        EXPECT_FALSE(NormalPacket::Instance().isRetrying());
+    }
 }
 
 TEST_F(Sending, TwoFailedCallsOfOneOperatorAreBothSentAgain) {

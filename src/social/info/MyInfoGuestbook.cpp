@@ -159,9 +159,10 @@ void MyInfoGuestbook::OnScrolledToEnd() {
     RequestData();
 }
 
-/// The posts after the deleted one move up in its place, here as on the server.
+/// The posts after the deleted one move up in its place, here as on the server. A post left out as shown already counts
+/// among the rows passed, so the list may empty before they say so.
 void MyInfoGuestbook::OnDelete(const BoardListItem* cell) {
-    if (m_posts.remove(cell) && m_rows.removed())
+    if (m_posts.remove(cell) && (m_rows.removed() || m_posts.size() == 0))
         RefreshData();
 }
 
