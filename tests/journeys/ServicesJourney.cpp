@@ -322,3 +322,25 @@ TEST_F(Services, AForcedHotDealWaitsTwoSecondsAtMostForTheStoresTexts) {
 }
 
 } // namespace
+
+// A push or a link tapped after a long absence brings the game back to the offer to restart it; what it opens waits
+// for the home that the restart brings, instead of opening under the offer and going with the restart.
+TEST_F(Services, APushOrALinkThatBringsTheGameBackAfterALongAbsenceLandsAfterTheRestart) {
+    app.signIn();
+    app.step(20);
+    const std::pair<const char*, const char*> cases[]{{"lumora://push?message=MyInfo&params={}", "Popup_UGUI_MyInfo"},
+                                                      {"lumora://english/playapp?message=mycard", "Popup_UGUI_MyCard"}};
+    for (const auto& [address, screen] : cases) {
+        SCOPED_TRACE(address);
+        WallClock::set(WallClock::now());
+        Engine::instance().setPaused(true);
+        WallClock::advance(5 * 3600);
+        ASSERT_TRUE(RunningGame::send(app.dataFolder(), address));
+        Engine::instance().setPaused(false);
+        app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Ok"));
+        app.waitForHome();
+        app.closeAttendance();
+        app.waitFor(screen, 20);
+        app.backToHome();
+    }
+}
