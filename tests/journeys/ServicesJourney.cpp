@@ -4,6 +4,7 @@
 #include "engine/LocalNotifications.h"
 #include "engine/RunningGame.h"
 #include "exam/Popup_Exam.h"
+#include "lesson/engine/LearningScene.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "operations/Store.h"
@@ -342,5 +343,40 @@ TEST_F(Services, APushOrALinkThatBringsTheGameBackAfterALongAbsenceLandsAfterThe
         app.closeAttendance();
         app.waitFor(screen, 20);
         app.backToHome();
+    }
+}
+
+// A week's report or a card's review that a push opens comes in the background: it opens for a learner who waits at
+// home, and not over the lesson that they have gone into by the time it comes.
+TEST_F(Services, AReportOrACardFromAPushOpensAtHomeButNotOverALessonBegunMeanwhile) {
+    signInAs(app, {.studied = 6}); // enough cards for the review room
+    const QString course = enumName(MyAccount::CurrentContentsType());
+    const struct {
+        QString params;
+        QString message, request, screen;
+    } cases[]{
+        {R"({"type":"Weekly"})", "LMSLog", "LMSLogDataReq", "Popup_UGUI_ReportCard"},
+        {R"({"contentsType":")" + course + R"(","index":1})", "Card", "ReviewRoomInfoReq", "Popup_LibrarySettings"}};
+    for (const auto& [params, message, request, screen] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        const QString push = "lumora://push?message=" + message + "&params=" + QUrl::toPercentEncoding(params);
+        ASSERT_TRUE(RunningGame::send(app.dataFolder(), push));
+        app.waitFor(screen);
+        app.screenshot("Push_" + message);
+        app.backToHome();
+
+        const int held = app.server.heldAnswers();
+        app.server.inject(request, {.answerDelayMs = 60000});
+        ASSERT_TRUE(RunningGame::send(app.dataFolder(), push));
+        app.waitUntil([&] { return app.server.heldAnswers() == held + 1; }, "the answer held back");
+        app.tap("bt_Start");
+        passTheReadyPopupsPreview(app);
+        app.tap("Popup_ReadyLearning1/bt_Start");
+        app.waitUntil([] { return Engine::scenes().activeSceneName() == LearningScene::Name; }, "the lesson");
+        app.server.heal();
+        app.step(5);
+        EXPECT_FALSE(app.isShown(screen)) << "nothing opens over the lesson";
+        EXPECT_EQ(Engine::scenes().activeSceneName(), LearningScene::Name);
+        app.signIn();
     }
 }
