@@ -322,8 +322,6 @@ TEST_F(Services, AForcedHotDealWaitsTwoSecondsAtMostForTheStoresTexts) {
     }
 }
 
-} // namespace
-
 // A push or a link tapped after a long absence brings the game back to the offer to restart it; what it opens waits
 // for the home that the restart brings, instead of opening under the offer and going with the restart.
 TEST_F(Services, APushOrALinkThatBringsTheGameBackAfterALongAbsenceLandsAfterTheRestart) {
@@ -380,3 +378,5 @@ TEST_F(Services, AReportOrACardFromAPushOpensAtHomeButNotOverALessonBegunMeanwhi
         app.signIn();
     }
 }
+
+} // namespace
