@@ -435,9 +435,11 @@ void BuildingLanding::reload() {
 }
 
 bool BuildingLanding::isBusy() const {
-    // What a landing opens would close the talk of a guide and leave the guide waiting unseen for a tap on it.
+    // What a landing opens would close the talk of a guide and leave the guide waiting unseen for a tap on it; and
+    // under the offer to restart it would go with the home that the restart leaves, so it waits for the next one.
     return LessonEntry::get().isReadyPopupOpen() || GamesEntry::get().isQuizHubOpen() || ExamEntry::get().isOpen() ||
-           LevelTestEntry::get().isOpen() || GuideRunners::get().isAnyHomeGuideUnderWay();
+           LevelTestEntry::get().isOpen() || GuideRunners::get().isAnyHomeGuideUnderWay() ||
+           RestartOffer::get().isShowing();
 }
 
 void BuildingLanding::selectTab(Tab tab) {

@@ -4,6 +4,7 @@
 #include "engine/LocalNotifications.h"
 #include "engine/RunningGame.h"
 #include "exam/Popup_Exam.h"
+#include "lesson/engine/LearningScene.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "operations/Store.h"
@@ -318,6 +319,63 @@ TEST_F(Services, AForcedHotDealWaitsTwoSecondsAtMostForTheStoresTexts) {
             EXPECT_EQ(app.waitForText("SaleProduct/t_Price"), "$59.99");
             app.closeByTap("Popup_UGUI_HotDeal", "bt_Close");
         }
+    }
+}
+
+// A push or a link tapped after a long absence brings the game back to the offer to restart it; what it opens waits
+// for the home that the restart brings, instead of opening under the offer and going with the restart.
+TEST_F(Services, APushOrALinkThatBringsTheGameBackAfterALongAbsenceLandsAfterTheRestart) {
+    app.signIn();
+    app.step(20);
+    const std::pair<const char*, const char*> cases[]{{"lumora://push?message=MyInfo&params={}", "Popup_UGUI_MyInfo"},
+                                                      {"lumora://english/playapp?message=mycard", "Popup_UGUI_MyCard"}};
+    for (const auto& [address, screen] : cases) {
+        SCOPED_TRACE(address);
+        WallClock::set(WallClock::now());
+        Engine::instance().setPaused(true);
+        WallClock::advance(5 * 3600);
+        ASSERT_TRUE(RunningGame::send(app.dataFolder(), address));
+        Engine::instance().setPaused(false);
+        app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Ok"));
+        app.waitForHome();
+        app.closeAttendance();
+        app.waitFor(screen, 20);
+        app.backToHome();
+    }
+}
+
+// A week's report or a card's review that a push opens comes in the background: it opens for a learner who waits at
+// home, and not over the lesson that they have gone into by the time it comes.
+TEST_F(Services, AReportOrACardFromAPushOpensAtHomeButNotOverALessonBegunMeanwhile) {
+    signInAs(app, {.studied = 6}); // enough cards for the review room
+    const QString course = enumName(MyAccount::CurrentContentsType());
+    const struct {
+        QString params;
+        QString message, request, screen;
+    } cases[]{
+        {R"({"type":"Weekly"})", "LMSLog", "LMSLogDataReq", "Popup_UGUI_ReportCard"},
+        {R"({"contentsType":")" + course + R"(","index":1})", "Card", "ReviewRoomInfoReq", "Popup_LibrarySettings"}};
+    for (const auto& [params, message, request, screen] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        const QString push = "lumora://push?message=" + message + "&params=" + QUrl::toPercentEncoding(params);
+        ASSERT_TRUE(RunningGame::send(app.dataFolder(), push));
+        app.waitFor(screen);
+        app.screenshot("Push_" + message);
+        app.backToHome();
+
+        const int held = app.server.heldAnswers();
+        app.server.inject(request, {.answerDelayMs = 60000});
+        ASSERT_TRUE(RunningGame::send(app.dataFolder(), push));
+        app.waitUntil([&] { return app.server.heldAnswers() == held + 1; }, "the answer held back");
+        app.tap("bt_Start");
+        passTheReadyPopupsPreview(app);
+        app.tap("Popup_ReadyLearning1/bt_Start");
+        app.waitUntil([] { return Engine::scenes().activeSceneName() == LearningScene::Name; }, "the lesson");
+        app.server.heal();
+        app.step(5);
+        EXPECT_FALSE(app.isShown(screen)) << "nothing opens over the lesson";
+        EXPECT_EQ(Engine::scenes().activeSceneName(), LearningScene::Name);
+        app.signIn();
     }
 }
 

@@ -116,7 +116,11 @@ void LandingActionManager::openReview(int cardIndex) {
 
     BuildingInfo::Instance().LastEnterRoomType = RoomType::ReviewRoom;
     const BasicCardInfoPtr info = owned->baseCardInfo.ptr();
-    const Callback<Message> open{this, [info](const Message& room) { ReviewLanding::get().openCard(info, room); }};
+    // The card and the room come in the background: by then the learner may have gone on, as into a lesson.
+    const Callback<Message> open{this, [info, asked = AskedFrom()](const Message& room) {
+                                     if (!asked.isLeft())
+                                         ReviewLanding::get().openCard(info, room);
+                                 }};
     HTTPDownloader::Instance().RequestCard(info->cardDBUrl, {this, [open](const auto& card) {
                                                                  if (card)
                                                                      ServiceRequests::get().enterReviewRoom(open);
@@ -130,7 +134,11 @@ void LandingActionManager::OpenWebBrowser(const QString& url) {
 void LandingActionManager::OpenReportCard(DatePeriodType type) {
     if (!isAvailable<SocialLanding>())
         return;
-    const auto open = [type](const Message& report) { SocialLanding::get().openReportCard(type, report); };
+    // The report comes in the background, and opens nowhere once the learner has gone on, as into a lesson.
+    const auto open = [type, asked = AskedFrom()](const Message& report) {
+        if (!asked.isLeft())
+            SocialLanding::get().openReportCard(type, report);
+    };
     ServiceRequests::get().lastReport(type, {this, open});
 }
 

@@ -14,7 +14,7 @@ public:
     /// Loads the home scene anew.
     virtual void reload() { notAvailable(); }
     /// Whether something runs over home that a landing must not break into: the ready-to-learn popup, the quiz hub,
-    /// an exam, the placement test or one of home's guides.
+    /// an exam, the placement test, one of home's guides, or the offer to restart the game.
     virtual bool isBusy() const { return false; }
 
     // These are called only while home is the active scene.
