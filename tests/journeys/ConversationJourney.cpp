@@ -24,6 +24,7 @@
 #include "tables/CommonConfigTable.h"
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
+#include "tables/aids/TutoConversationInfo.h"
 #include "ui/popup/PopupCreator.h"
 
 #include <QDir>
@@ -499,6 +500,33 @@ TEST_F(Conversations, TheBetaResultListsTheBuiltInLinesAndIsStricterAboutTheTopG
     app.waitUntilGone("Popup_Survey_QELPT");
     app.tap("UIResultConversation/bt_Exit");
     app.waitForHome();
+}
+
+// A line is not failed by what the microphone heard while the learner was asked whether to leave: nothing of the unit
+// is handed in, and on staying the line can be said.
+TEST_F(Conversations, AskingToLeaveWhileALineIsHeardNeitherFailsItNorHandsInTheUnit) {
+    openRoom(12);
+    app.tap("Row0");
+    app.tap("bt_Retry");
+    const auto& lines = LearningInfo::Instance().ChallengeConversationInfos;
+    const auto first = std::ranges::find_if(lines, [](const auto& line) { return line->User; });
+    ASSERT_NE(first, lines.end());
+    app.waitUntil([&] { return app.isShown("t_userText") && app.showsText((*first)->Interpretation); }, "the turn");
+    app.waitFor("sp_Hand");
+    say(app, Voice::silence(1));
+    app.waitUntil([] { return Microphone::Instance().isRecording(); }, "the microphone to open");
+    app.back();
+    waitForString("4013");
+    app.step(8);
+    EXPECT_FALSE(Microphone::Instance().isRecording());
+    EXPECT_FALSE(app.showsText(StringTable::GetString("ui_text_challenge_endingscene_fail")));
+    EXPECT_EQ(app.server.count("PronunciationAssessmentReq"), 0);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 0);
+
+    app.tap("Popup_UGUI_MessageBox/bt_No");
+    sayEveryLine();
+    waitForString("ui_text_challenge_endingscene_success");
+    EXPECT_EQ(app.server.count("QuizResultReq"), 1);
 }
 
 } // namespace

@@ -215,6 +215,9 @@ void LearningManager::askToLeave(bool isByBackKey) {
     if (isTutorial())
         return;
     const bool isFinished = CurrentStep() == StudyStepType::Result;
+    // The learner who is asked whether to leave is not speaking the answer.
+    if (LearningBase* step = CurrentLearning(); step && !isFinished)
+        step->StopListening();
     const bool leavesAtOnce = isFinished && (LearningInfo::Instance().IsChallenge ||
                                              BuildingInfo::Instance().LastEnterRoomType == RoomType::ReviewRoom);
     if (!leavesAtOnce && Popup_BreakAway::EnableBreakAwayPopup()) {

@@ -30,6 +30,7 @@ public:
     /// Reports the step and moves the lesson on. Only the first call counts.
     Routine Complete(bool isNextStep, float delay) override;
     void Hide() override;
+    void StopListening() override { stopListeningWhileAway(); }
     void Guide() override;
     bool HasGuide() const override;
     void SetTitle() override;
