@@ -280,4 +280,17 @@ TEST_F(SpeakingStep, AskingToLeaveWhileTheMicrophoneListensClosesItAndGradesNoth
     EXPECT_EQ(app.server.received<STTResultNtf>().size(), 1);
 }
 
+TEST_F(SpeakingStep, TheGuideOpenedWhileTheMicrophoneListensClosesItAndCountsNoFailure) {
+    reachSpeaking();
+    app.waitFor("bt_Skip");
+    Microphone::Instance().useSamples(Voice::silence(1), Signal::SpeechRate);
+    app.tap("bt_Speaking");
+    app.waitUntil([] { return Microphone::Instance().isRecording(); }, "the microphone to open");
+    app.tap("bt_Guide");
+    app.step(0.2);
+    EXPECT_FALSE(Microphone::Instance().isRecording()) << "nothing is heard while the guide is read";
+    app.step(8);
+    EXPECT_EQ(LearningManager::Instance().findStep(StudyStepType::Speaking)->IncorrectCount(), 0);
+}
+
 } // namespace

@@ -54,8 +54,8 @@ public:
     virtual void Undo() {}
     virtual void Hint() {}
     virtual void Hide() {}
-    /// A question now covers the step, as whether to leave the lesson: what the step hears of the learner stops,
-    /// and nothing of it is graded.
+    /// Something now covers the step, as the question whether to leave or its guide: what the step hears of the
+    /// learner stops, and nothing of it is graded.
     virtual void StopListening() {}
     virtual void Guide() {}
     /// Whether Guide() has something to show.

@@ -186,8 +186,12 @@ void LearningManager::PlayTTS(const QString& text) {
 }
 
 void LearningManager::OnClickGuide() {
-    if (LearningBase* step = CurrentLearning())
-        (CheckingPanel->IsActive() ? step->Checking : step)->Guide();
+    LearningBase* step = CurrentLearning();
+    if (!step)
+        return;
+    // The guide covers the step: what is said while the learner reads it is no answer.
+    step->StopListening();
+    (CheckingPanel->IsActive() ? step->Checking : step)->Guide();
 }
 
 // Leaving

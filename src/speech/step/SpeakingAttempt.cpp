@@ -163,8 +163,8 @@ void Speaking::cancelListening() {
     }
 }
 
-// Out of sight, or under the question whether to leave, the microphone closes, and what it heard so far is not
-// graded: the learner comes back to the button, ready to speak again.
+// Out of sight, or under the question whether to leave or the step's guide, the microphone closes, and what it heard
+// so far is not graded: the learner comes back to the button, ready to speak again.
 void Speaking::stopListeningWhileAway() {
     if (m_State != SpeakingState::Recording)
         return;
