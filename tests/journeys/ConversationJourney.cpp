@@ -74,6 +74,34 @@ protected:
         app.tap("bt_Shadowing");
         app.waitFor("Popup_Shadowing");
     }
+    /// Starts the first unit's conversation and waits for the learner's first line.
+    const TutoConversationInfo& reachFirstLine() {
+        openRoom(12);
+        app.tap("Row0");
+        app.tap("bt_Retry");
+        const auto& lines = LearningInfo::Instance().ChallengeConversationInfos;
+        const auto first = std::ranges::find_if(lines, [](const auto& line) { return line->User; });
+        EXPECT_NE(first, lines.end());
+        app.waitUntil([&] { return app.isShown("t_userText") && app.showsText((*first)->Interpretation); }, "the turn");
+        app.waitFor("sp_Hand");
+        return **first;
+    }
+
+    /// Under the question whether to leave nothing of the line is graded, and on staying the whole conversation is
+    /// said and passes.
+    void stayAndSayEveryLine() {
+        waitForString("4013");
+        app.step(8);
+        EXPECT_FALSE(Microphone::Instance().isRecording());
+        EXPECT_FALSE(app.showsText(StringTable::GetString("ui_text_challenge_endingscene_fail")));
+        EXPECT_EQ(app.server.count("QuizResultReq"), 0);
+
+        app.tap("Popup_UGUI_MessageBox/bt_No");
+        EXPECT_FALSE(app.isShown("ps_Listening"));
+        sayEveryLine();
+        waitForString("ui_text_challenge_endingscene_success");
+        EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+    }
 };
 
 TEST_F(Conversations, TheFirstCardOfAUnitPreviewsItsConversation) {
@@ -505,28 +533,16 @@ TEST_F(Conversations, TheBetaResultListsTheBuiltInLinesAndIsStricterAboutTheTopG
 // A line is not failed by what the microphone heard while the learner was asked whether to leave: nothing of the unit
 // is handed in, and on staying the line can be said.
 TEST_F(Conversations, AskingToLeaveWhileALineIsHeardNeitherFailsItNorHandsInTheUnit) {
-    openRoom(12);
-    app.tap("Row0");
-    app.tap("bt_Retry");
-    const auto& lines = LearningInfo::Instance().ChallengeConversationInfos;
-    const auto first = std::ranges::find_if(lines, [](const auto& line) { return line->User; });
-    ASSERT_NE(first, lines.end());
-    app.waitUntil([&] { return app.isShown("t_userText") && app.showsText((*first)->Interpretation); }, "the turn");
-    app.waitFor("sp_Hand");
-    say(app, Voice::silence(1));
+    const TutoConversationInfo& line = reachFirstLine();
+    // Slow to start, so the line is still to come when the question closes the microphone.
+    Microphone::Instance().useSamples(Voice::say(line.Sentence), Signal::SpeechRate, 1.5);
+    app.tap("bt_Speaking");
     app.waitUntil([] { return Microphone::Instance().isRecording(); }, "the microphone to open");
     app.back();
-    waitForString("4013");
-    app.step(8);
-    EXPECT_FALSE(Microphone::Instance().isRecording());
-    EXPECT_FALSE(app.showsText(StringTable::GetString("ui_text_challenge_endingscene_fail")));
-    EXPECT_EQ(app.server.count("PronunciationAssessmentReq"), 0);
-    EXPECT_EQ(app.server.count("QuizResultReq"), 0);
-
-    app.tap("Popup_UGUI_MessageBox/bt_No");
-    sayEveryLine();
-    waitForString("ui_text_challenge_endingscene_success");
-    EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+    stayAndSayEveryLine();
+    const auto turns =
+        std::ranges::count_if(LearningInfo::Instance().ChallengeConversationInfos, &TutoConversationInfo::User);
+    EXPECT_EQ(app.server.count("PronunciationAssessmentReq"), turns) << "only the lines said after staying";
 }
 
 } // namespace
