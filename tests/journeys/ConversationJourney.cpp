@@ -37,6 +37,9 @@ namespace {
 
 using ThPacket::InRoom::DialogRoomResultReq;
 
+/// Not a line of any conversation, and so failed wherever it is said.
+const QString AnotherSentence = "The purple elephants are jumping over my garden.";
+
 class Conversations : public Journey {
 protected:
     /// The room's rows are three units, then the three steps.
@@ -543,6 +546,23 @@ TEST_F(Conversations, AskingToLeaveWhileALineIsHeardNeitherFailsItNorHandsInTheU
     const auto turns =
         std::ranges::count_if(LearningInfo::Instance().ChallengeConversationInfos, &TutoConversationInfo::User);
     EXPECT_EQ(app.server.count("PronunciationAssessmentReq"), turns) << "only the lines said after staying";
+}
+
+// A line already sent off for assessment is dropped under the question whether to leave: its grade, which comes later,
+// neither fails the line nor hands in the unit.
+TEST_F(Conversations, AskingToLeaveWhileALineIsAssessedDropsItsGrade) {
+    reachFirstLine();
+    app.whileHeld(
+        "PronunciationAssessmentReq",
+        [&] {
+            say(app, Voice::say(AnotherSentence));
+            app.waitUntil([&] { return app.server.count("PronunciationAssessmentReq") == 1; }, "the assessment");
+            app.step(1.5); // the gauge runs out, and with it the shield against touches
+            app.back();
+            waitForString("4013");
+        },
+        JourneyDriver::Held::Answer);
+    stayAndSayEveryLine();
 }
 
 } // namespace

@@ -112,6 +112,7 @@ private:
     void giveUpListening();
     void cancelListening();
     void stopListeningWhileAway();
+    void stopListeningOnPause();
     void OnPartialResult(const QString& text);
     void OnFinalResults(const QStringList& alternatives);
     void OnRecognitionError();
@@ -132,6 +133,8 @@ private:
     Routine m_nativeSound;
     Routine m_reserveStop;
     Routine m_outcome;
+    /// The attempts stopped before their grade. An assessment asked for before the last of them stop is dropped.
+    int m_stoppedAttempts = 0;
     /// Set from the start of a listening until its outcome. Practice shares the recogniser at other times.
     QPointer<SpeechRecognizer> m_recognizer;
     int m_failures = 0;
