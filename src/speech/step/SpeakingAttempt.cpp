@@ -172,6 +172,8 @@ void Speaking::stopListeningWhileAway() {
     ++m_stoppedAttempts; // An assessment on its way is of an attempt that no longer counts.
     m_outcome.stop();
     UISpeaking->stopAnalytics();
+    if (AnswerLevel == ::AnswerLevel::Level2)
+        UISpeaking->solo->waveForm()->ResetGauge();
     UISpeaking->IsEnableClick = true;
     setState(SpeakingState::Ready);
 }
