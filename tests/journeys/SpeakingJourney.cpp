@@ -287,10 +287,17 @@ TEST_F(SpeakingStep, TheGuideOpenedWhileTheMicrophoneListensClosesItAndCountsNoF
     app.tap("bt_Speaking");
     app.waitUntil([] { return Microphone::Instance().isRecording(); }, "the microphone to open");
     app.tap("bt_Guide");
-    app.step(0.2);
+    app.waitFor("Guide_Speaking/sp_Background");
     EXPECT_FALSE(Microphone::Instance().isRecording()) << "nothing is heard while the guide is read";
     app.step(8);
     EXPECT_EQ(LearningManager::Instance().findStep(StudyStepType::Speaking)->IncorrectCount(), 0);
+
+    app.back();
+    app.waitUntilGone("Guide_Speaking");
+    say(sentence());
+    app.waitFor("UIResult");
+    EXPECT_EQ(app.server.received<STTResultNtf>().size(), 1);
+    EXPECT_TRUE(app.server.received<STTResultNtf>().first().success);
 }
 
 } // namespace
