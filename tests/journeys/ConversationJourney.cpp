@@ -101,6 +101,7 @@ protected:
 
         app.tap("Popup_UGUI_MessageBox/bt_No");
         EXPECT_FALSE(app.isShown("ps_Listening"));
+        app.screenshot("ConversationAfterStaying", 1);
         sayEveryLine();
         waitForString("ui_text_challenge_endingscene_success");
         EXPECT_EQ(app.server.count("QuizResultReq"), 1);
