@@ -24,6 +24,7 @@
 #include "tables/CommonConfigTable.h"
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
+#include "tables/aids/TutoConversationInfo.h"
 #include "ui/popup/PopupCreator.h"
 
 #include <QDir>
@@ -35,6 +36,9 @@
 namespace {
 
 using ThPacket::InRoom::DialogRoomResultReq;
+
+/// Not a line of any conversation, and so failed wherever it is said.
+const QString AnotherSentence = "The purple elephants are jumping over my garden.";
 
 class Conversations : public Journey {
 protected:
@@ -72,6 +76,35 @@ protected:
         answerQuestions(app);
         app.tap("bt_Shadowing");
         app.waitFor("Popup_Shadowing");
+    }
+    /// Starts the first unit's conversation and waits for the learner's first line.
+    const TutoConversationInfo& reachFirstLine() {
+        openRoom(12);
+        app.tap("Row0");
+        app.tap("bt_Retry");
+        const auto& lines = LearningInfo::Instance().ChallengeConversationInfos;
+        const auto first = std::ranges::find_if(lines, [](const auto& line) { return line->User; });
+        EXPECT_NE(first, lines.end());
+        app.waitUntil([&] { return app.isShown("t_userText") && app.showsText((*first)->Interpretation); }, "the turn");
+        app.waitFor("sp_Hand");
+        return **first;
+    }
+
+    /// Under the question whether to leave nothing of the line is graded, and on staying the whole conversation is
+    /// said and passes.
+    void stayAndSayEveryLine() {
+        waitForString("4013");
+        app.step(8);
+        EXPECT_FALSE(Microphone::Instance().isRecording());
+        EXPECT_FALSE(app.showsText(StringTable::GetString("ui_text_challenge_endingscene_fail")));
+        EXPECT_EQ(app.server.count("QuizResultReq"), 0);
+
+        app.tap("Popup_UGUI_MessageBox/bt_No");
+        EXPECT_FALSE(app.isShown("ps_Listening"));
+        app.screenshot("ConversationAfterStaying", 1);
+        sayEveryLine();
+        waitForString("ui_text_challenge_endingscene_success");
+        EXPECT_EQ(app.server.count("QuizResultReq"), 1);
     }
 };
 
@@ -499,6 +532,38 @@ TEST_F(Conversations, TheBetaResultListsTheBuiltInLinesAndIsStricterAboutTheTopG
     app.waitUntilGone("Popup_Survey_QELPT");
     app.tap("UIResultConversation/bt_Exit");
     app.waitForHome();
+}
+
+// A line is not failed by what the microphone heard while the learner was asked whether to leave: nothing of the unit
+// is handed in, and on staying the line can be said.
+TEST_F(Conversations, AskingToLeaveWhileALineIsHeardNeitherFailsItNorHandsInTheUnit) {
+    const TutoConversationInfo& line = reachFirstLine();
+    // Slow to start, so the line is still to come when the question closes the microphone.
+    Microphone::Instance().useSamples(Voice::say(line.Sentence), Signal::SpeechRate, 1.5);
+    app.tap("bt_Speaking");
+    app.waitUntil([] { return Microphone::Instance().isRecording(); }, "the microphone to open");
+    app.back();
+    stayAndSayEveryLine();
+    const auto turns =
+        std::ranges::count_if(LearningInfo::Instance().ChallengeConversationInfos, &TutoConversationInfo::User);
+    EXPECT_EQ(app.server.count("PronunciationAssessmentReq"), turns) << "only the lines said after staying";
+}
+
+// A line already sent off for assessment is dropped under the question whether to leave: its grade, which comes later,
+// neither fails the line nor hands in the unit.
+TEST_F(Conversations, AskingToLeaveWhileALineIsAssessedDropsItsGrade) {
+    reachFirstLine();
+    app.whileHeld(
+        "PronunciationAssessmentReq",
+        [&] {
+            say(app, Voice::say(AnotherSentence));
+            app.waitUntil([&] { return app.server.count("PronunciationAssessmentReq") == 1; }, "the assessment");
+            app.step(1.5); // the gauge runs out, and with it the shield against touches
+            app.back();
+            waitForString("4013");
+        },
+        JourneyDriver::Held::Answer);
+    stayAndSayEveryLine();
 }
 
 } // namespace

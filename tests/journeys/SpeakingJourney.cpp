@@ -259,4 +259,45 @@ TEST_F(SpeakingStep, ReadsWellInKoreanAndJapanese) {
     }
 }
 
+// The learner who asks to leave while the microphone listens is not answering: it closes under the question, and on
+// staying they are at the button again, with nothing graded.
+TEST_F(SpeakingStep, AskingToLeaveWhileTheMicrophoneListensClosesItAndGradesNothing) {
+    reachSpeaking();
+    app.waitFor("bt_Skip");
+    Microphone::Instance().useSamples(Voice::say(sentence()), Signal::SpeechRate, 1.5);
+    app.tap("bt_Speaking");
+    app.waitUntil([] { return Microphone::Instance().isRecording(); }, "the microphone to open");
+    app.back();
+    waitForText("4013");
+    EXPECT_FALSE(Microphone::Instance().isRecording()) << "nothing is heard under the question";
+    app.step(10);
+    EXPECT_TRUE(app.server.received<STTResultNtf>().isEmpty());
+    EXPECT_FALSE(app.isShown("UIResult"));
+
+    app.tap("Popup_UGUI_MessageBox/bt_No");
+    say(sentence());
+    app.waitFor("UIResult");
+    EXPECT_EQ(app.server.received<STTResultNtf>().size(), 1);
+}
+
+TEST_F(SpeakingStep, TheGuideOpenedWhileTheMicrophoneListensClosesItAndCountsNoFailure) {
+    reachSpeaking();
+    app.waitFor("bt_Skip");
+    Microphone::Instance().useSamples(Voice::silence(1), Signal::SpeechRate);
+    app.tap("bt_Speaking");
+    app.waitUntil([] { return Microphone::Instance().isRecording(); }, "the microphone to open");
+    app.tap("bt_Guide");
+    app.waitFor("Guide_Speaking/sp_Background");
+    EXPECT_FALSE(Microphone::Instance().isRecording()) << "nothing is heard while the guide is read";
+    app.step(8);
+    EXPECT_EQ(LearningManager::Instance().findStep(StudyStepType::Speaking)->IncorrectCount(), 0);
+
+    app.back();
+    app.waitUntilGone("Guide_Speaking");
+    say(sentence());
+    app.waitFor("UIResult");
+    EXPECT_EQ(app.server.received<STTResultNtf>().size(), 1);
+    EXPECT_TRUE(app.server.received<STTResultNtf>().first().success);
+}
+
 } // namespace

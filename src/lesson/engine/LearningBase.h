@@ -54,6 +54,9 @@ public:
     virtual void Undo() {}
     virtual void Hint() {}
     virtual void Hide() {}
+    /// Something now covers the step, as the question whether to leave or its guide: the step stops hearing the
+    /// learner, drops an answer that is still being graded, and waits for the next one.
+    virtual void StopListening() {}
     virtual void Guide() {}
     /// Whether Guide() has something to show.
     virtual bool HasGuide() const { return false; }

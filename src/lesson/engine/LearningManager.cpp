@@ -186,8 +186,12 @@ void LearningManager::PlayTTS(const QString& text) {
 }
 
 void LearningManager::OnClickGuide() {
-    if (LearningBase* step = CurrentLearning())
-        (CheckingPanel->IsActive() ? step->Checking : step)->Guide();
+    LearningBase* step = CurrentLearning();
+    if (!step)
+        return;
+    // The guide covers the step: what is said while the learner reads it is no answer.
+    step->StopListening();
+    (CheckingPanel->IsActive() ? step->Checking : step)->Guide();
 }
 
 // Leaving
@@ -215,6 +219,9 @@ void LearningManager::askToLeave(bool isByBackKey) {
     if (isTutorial())
         return;
     const bool isFinished = CurrentStep() == StudyStepType::Result;
+    // The learner who is asked whether to leave is not speaking the answer.
+    if (LearningBase* step = CurrentLearning(); step && !isFinished)
+        step->StopListening();
     const bool leavesAtOnce = isFinished && (LearningInfo::Instance().IsChallenge ||
                                              BuildingInfo::Instance().LastEnterRoomType == RoomType::ReviewRoom);
     if (!leavesAtOnce && Popup_BreakAway::EnableBreakAwayPopup()) {

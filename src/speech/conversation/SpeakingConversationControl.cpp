@@ -138,6 +138,7 @@ void SpeakingConversationControl::SetAvatarState(SpeakingState state) {
         break;
     case SpeakingState::Ready:
         act("Think", "Idle");
+        m_isListening = false;
         m_ChaseUp = chaseUp();
         if (isScored)
             SetFocusUI(true);

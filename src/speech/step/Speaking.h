@@ -30,6 +30,7 @@ public:
     /// Reports the step and moves the lesson on. Only the first call counts.
     Routine Complete(bool isNextStep, float delay) override;
     void Hide() override;
+    void StopListening() override { stopListeningWhileAway(); }
     void Guide() override;
     bool HasGuide() const override;
     void SetTitle() override;
@@ -111,6 +112,7 @@ private:
     void giveUpListening();
     void cancelListening();
     void stopListeningWhileAway();
+    void stopListeningOnPause();
     void OnPartialResult(const QString& text);
     void OnFinalResults(const QStringList& alternatives);
     void OnRecognitionError();
@@ -131,6 +133,8 @@ private:
     Routine m_nativeSound;
     Routine m_reserveStop;
     Routine m_outcome;
+    /// The attempts stopped before their grade. An assessment asked for before the last of them stop is dropped.
+    int m_stoppedAttempts = 0;
     /// Set from the start of a listening until its outcome. Practice shares the recogniser at other times.
     QPointer<SpeechRecognizer> m_recognizer;
     int m_failures = 0;

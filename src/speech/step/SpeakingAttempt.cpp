@@ -73,7 +73,7 @@ void Speaking::prepareListening() {
     connect(&recognizer, &SpeechRecognizer::partialResult, this, &Speaking::OnPartialResult);
     connect(&recognizer, &SpeechRecognizer::finalResults, this, &Speaking::OnFinalResults);
     connect(&recognizer, &SpeechRecognizer::errorOccurred, this, &Speaking::OnRecognitionError);
-    connect(&Engine::instance(), &Engine::paused, this, &Speaking::stopListeningWhileAway, Qt::UniqueConnection);
+    connect(&Engine::instance(), &Engine::paused, this, &Speaking::stopListeningOnPause, Qt::UniqueConnection);
     connect(&recognizer, &SpeechRecognizer::errorOnStart, this, [this](const QString& error) {
         if (std::exchange(m_recognizer, nullptr))
             Packet::Log::ClientLog("OnErrorOnStartRecording : " + error, {}, ThPacket::Log::ClientLogType::Error);
@@ -163,14 +163,26 @@ void Speaking::cancelListening() {
     }
 }
 
-// Out of sight the microphone closes, and what it heard so far is not graded: the learner comes back to the button,
-// ready to speak again.
+// Under the question whether to leave or the step's guide, the microphone closes, and what it heard so far is not
+// graded, nor is an attempt already being assessed: the learner comes back to the button, ready to say it again.
 void Speaking::stopListeningWhileAway() {
-    if (m_State != SpeakingState::Recording)
+    if (m_isCompleting || (m_State != SpeakingState::Recording && m_State != SpeakingState::Analysis))
         return;
     cancelListening();
+    ++m_stoppedAttempts; // An assessment on its way is of an attempt that no longer counts.
+    m_outcome.stop();
+    UISpeaking->stopAnalytics();
+    if (AnswerLevel == ::AnswerLevel::Level2)
+        UISpeaking->solo->waveForm()->ResetGauge();
     UISpeaking->IsEnableClick = true;
     setState(SpeakingState::Ready);
+}
+
+// Out of sight the microphone closes, and what it heard so far is not graded; an attempt already sent off is graded on
+// coming back.
+void Speaking::stopListeningOnPause() {
+    if (m_State == SpeakingState::Recording)
+        stopListeningWhileAway();
 }
 
 // Recognised on the device
@@ -241,7 +253,11 @@ void Speaking::OnCompletedRecord(const AudioClipPtr& recording) {
     using Type = Packet::Answering::PronunciationAssessmentType;
     Packet::Answering::PronunciationAssessmentReq(
         WavUtility::FromAudioClip(*RecordedSTTClip), line ? line->CardIndex : info.cardIndex(), info.ContentsType,
-        lineNumber(), line ? Type::conversation : Type::cardSentence, info.SpeedType, {this, &Speaking::onAssessed});
+        lineNumber(), line ? Type::conversation : Type::cardSentence, info.SpeedType,
+        {this, [this, attempt = m_stoppedAttempts](const auto& answer) {
+             if (attempt == m_stoppedAttempts)
+                 onAssessed(answer);
+         }});
 }
 
 void Speaking::onAssessed(const std::shared_ptr<ThPacket::Answering::PronunciationAssessmentAck>& answer) {

@@ -272,6 +272,13 @@ void UISpeaking::PlayAnalytics(double duration) {
     m_gauge = runGauge(duration);
 }
 
+void UISpeaking::stopAnalytics() {
+    m_gauge.stop();
+    IsPlayAnalytics = false;
+    button->ResetMicroImage();
+    m_lesson.SetIgnoreUI(false);
+}
+
 Routine UISpeaking::runGauge(double duration) {
     speaking()->setState(SpeakingState::Analysis);
     IsPlayAnalytics = IsPlayedAnalytics = true;

@@ -46,6 +46,8 @@ public:
     void SetMessage(SpeakingState state);
     /// Runs the analysis gauge, during which the lesson takes no touch.
     void PlayAnalytics(double duration);
+    /// Ends the analysis gauge before its time, and lets touches through again.
+    void stopAnalytics();
     /// Lets the learner past an attempt that this device cannot hear, whatever the level.
     void offerSkip() { m_cannotHear = true; }
     bool cannotHear() const { return m_cannotHear; }
