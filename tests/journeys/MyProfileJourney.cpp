@@ -612,6 +612,29 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
                   "the answer on the server");
 }
 
+TEST_F(MyProfile, TheSevenDayPlanLeftOpenOverItsEndOffersNoWayToItsQuests) {
+    WallClock::setTimeZone(QTimeZone(0));
+    setDay({2027, 3, 1});
+    app.signIn();
+    const QDateTime lastMinute({2027, 3, 7}, QTime(23, 59), Qt::UTC);
+    app.quit();
+    app.server.setClock(lastMinute);
+    WallClock::set(lastMinute);
+    app.signIn();
+    app.closeAttendance();
+    openTheSevenDayPlan();
+    ASSERT_FALSE(app.findAll("QuestItem/bt_Go").isEmpty()) << "the last day's quests may still be done";
+
+    app.server.advanceClock(90);
+    app.step(90);
+    QStringList dial;
+    for (QQuickItem* digit : app.findAll("t_DaysDial"))
+        dial << app.textOf(digit);
+    EXPECT_EQ(dial.join(""), "0000");
+    EXPECT_TRUE(app.findAll("QuestItem/bt_Go").isEmpty()) << "the plan is over";
+    app.screenshot("DailyPlanOver");
+}
+
 TEST_F(MyProfile, TheSevenDayPlansRankingQuestClosesOnceTheRankingsHaveBeenOpenedOnItsDay) {
     WallClock::setTimeZone(QTimeZone(0));
     setDay({2027, 3, 1});
