@@ -263,6 +263,10 @@ void SetStudyDayOffset(int hoursAheadOfUtc) {
     state().studyDay = serversStudyDay();
 }
 
+QDate ServersToday() {
+    return serversStudyDay();
+}
+
 void TurnStudyDay() {
     const QDate today = serversStudyDay();
     if (!state().studyDay.isValid() || std::exchange(state().studyDay, today) == today)

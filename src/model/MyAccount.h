@@ -76,6 +76,9 @@ void SetDailyLearningTime(int seconds);
 /// The server counts today's study time and its reward in the learner's day, at the hours ahead of UTC that sign-in
 /// told it. What the account data brought of them is that day's.
 void SetStudyDayOffset(int hoursAheadOfUtc);
+/// Today in the learner's day as the server counts it, which may differ from the phone's date: the offset that
+/// sign-in told is in whole hours, and the phone's zone may have changed since.
+QDate ServersToday();
 /// Once that day has turned, starts the next one as the server does: nothing learned yet and no reward taken.
 void TurnStudyDay();
 /// The account's age in whole days; 1 before sign-in.

@@ -527,6 +527,24 @@ TEST_F(MyProfile, TheCalendarMarksTheDaysCameAndTheDayOfTheGoal) {
     EXPECT_EQ(app.waitForText("t_Year") + " " + app.waitForText("t_Month"), "2027 / 3");
 }
 
+TEST_F(MyProfile, TheCalendarsTodayIsTheLearnersDayOnTheServerNotThePhonesDate) {
+    // Sign-in tells the server the phone's zone in whole hours: at a quarter to midnight half an hour ahead of UTC+5,
+    // the server's day for the learner, in UTC+6, has turned already, and the sign-in was attended on it.
+    WallClock::setTimeZone(QTimeZone(5 * 3600 + 1800));
+    const QDateTime time({2027, 3, 31}, QTime(18, 15), Qt::UTC);
+    app.server.setClock(time);
+    WallClock::set(time);
+    app.signIn();
+
+    Popup_UGUI_Calendar::Open();
+    app.waitFor("Popup_UGUI_Calendar");
+    EXPECT_EQ(app.waitForText("t_Year") + " " + app.waitForText("t_Month"), "2027 / 4");
+    ASSERT_EQ(app.findAll("sp_Today").size(), 1);
+    EXPECT_EQ(app.findAll("sp_Attneded").size(), 1) << "today's attendance shows";
+    EXPECT_FALSE(app.canTap("bt_NextMonth"));
+    app.screenshot("CalendarOnTheServersDay");
+}
+
 TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) {
     WallClock::setTimeZone(QTimeZone(0));
     setDay({2027, 3, 1});
@@ -592,6 +610,29 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     app.waitUntilGone("Popup_DailyGoal");
     app.waitUntil([&] { return db().exists("SELECT 1 FROM surveys WHERE answers LIKE '%learningGoalTime\":\"30%'"); },
                   "the answer on the server");
+}
+
+TEST_F(MyProfile, TheSevenDayPlanLeftOpenOverItsEndOffersNoWayToItsQuests) {
+    WallClock::setTimeZone(QTimeZone(0));
+    setDay({2027, 3, 1});
+    app.signIn();
+    const QDateTime lastMinute({2027, 3, 7}, QTime(23, 59), Qt::UTC);
+    app.quit();
+    app.server.setClock(lastMinute);
+    WallClock::set(lastMinute);
+    app.signIn();
+    app.closeAttendance();
+    openTheSevenDayPlan();
+    ASSERT_FALSE(app.findAll("QuestItem/bt_Go").isEmpty()) << "the last day's quests may still be done";
+
+    app.server.advanceClock(90);
+    app.step(90);
+    QStringList dial;
+    for (QQuickItem* digit : app.findAll("t_DaysDial"))
+        dial << app.textOf(digit);
+    EXPECT_EQ(dial.join(""), "0000");
+    EXPECT_TRUE(app.findAll("QuestItem/bt_Go").isEmpty()) << "the plan is over";
+    app.screenshot("DailyPlanOver");
 }
 
 TEST_F(MyProfile, TheSevenDayPlansRankingQuestClosesOnceTheRankingsHaveBeenOpenedOnItsDay) {

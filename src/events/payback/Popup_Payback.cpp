@@ -1,7 +1,6 @@
 #include "events/payback/Popup_Payback.h"
 
 #include "core/Format.h"
-#include "core/WallClock.h"
 #include "engine/Device.h"
 #include "events/payback/Popup_PaybackCalendar.h"
 #include "events/payback/Popup_PaybackHistory.h"
@@ -108,7 +107,7 @@ void Popup_Payback::Init(const std::shared_ptr<PaybackProgressInfoAck>& info) {
 }
 
 void Popup_Payback::OnClickMissionPerDay() {
-    const QDate today = WallClock::now().date();
+    const QDate today = MyAccount::ServersToday();
     Packet::Payback::PaybackDailyMissionDetailInfoRequest(
         today.year(), today.month(), {this, [](const std::shared_ptr<PaybackDailyMissionDetailInfoAck>& ack) {
                                           if (ack)

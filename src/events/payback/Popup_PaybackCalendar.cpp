@@ -2,7 +2,7 @@
 
 #include "core/BinaryDateTime.h"
 #include "core/Format.h"
-#include "core/WallClock.h"
+#include "model/MyAccount.h"
 #include "operations/Payback.h"
 #include "protocol/Promotion.h"
 #include "tables/StringTable.h"
@@ -76,7 +76,7 @@ void Popup_PaybackCalendar::SetCalendar(const PaybackDailyMissionDetailInfoAck& 
     m_record = format(StringTable::GetString("ui_text_payback_calendar_record"), *ack.maxConsecutiveCount,
                       *ack.totalAttendanceCount);
     const QDateTime start = reading(BinaryDateTime::fromBinary(ack.eventStartTime));
-    const QDate today = WallClock::now().date();
+    const QDate today = MyAccount::ServersToday();
 
     QList<PaybackCalendarDays::Day> days;
     int selected = -1;

@@ -1,6 +1,7 @@
 #include "profile/attendance/CalendarController.h"
 
 #include "core/WallClock.h"
+#include "model/MyAccount.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void CalendarController::DayData::Reset() {
 
 void CalendarController::DayData::Set(const QDateTime& dateTime) {
     IsEmpty = false;
-    IsToday = dateTime.date() == WallClock::today();
+    IsToday = dateTime.date() == MyAccount::ServersToday();
     Day = dateTime.date().day();
     DayOfWeek = Qt::DayOfWeek(dateTime.date().dayOfWeek());
     DateTime = dateTime;
@@ -43,7 +44,8 @@ QString CalendarController::DayData::toString() const {
         .arg(QLocale::c().dayName(DayOfWeek));
 }
 
-CalendarController::CalendarController() : m_DateTime(WallClock::now()) {}
+// The days are the learner's as the server counts them, whose today may not be the phone's.
+CalendarController::CalendarController() : m_DateTime(MyAccount::ServersToday(), WallClock::now().time()) {}
 
 const CalendarController::CalendarData& CalendarController::Init(Type type) {
     if (m_MonthDatas.isEmpty())

@@ -1,7 +1,7 @@
 #include "profile/attendance/CalendarPopup.h"
 
 #include "core/Format.h"
-#include "core/WallClock.h"
+#include "model/MyAccount.h"
 #include "tables/StringTable.h"
 
 namespace {
@@ -21,7 +21,7 @@ QString CalendarPopup::month() const {
 }
 
 bool CalendarPopup::canGoNext() const {
-    return m_shown.DayDatas && !isSameMonth(m_shown, WallClock::today());
+    return m_shown.DayDatas && !isSameMonth(m_shown, MyAccount::ServersToday());
 }
 
 bool CalendarPopup::canGoPrevious() const {

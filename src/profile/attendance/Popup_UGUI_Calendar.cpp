@@ -42,7 +42,7 @@ QHash<int, QByteArray> CalendarDays::roleNames() const {
 }
 
 void Popup_UGUI_Calendar::Open() {
-    const QDate today = WallClock::today();
+    const QDate today = MyAccount::ServersToday();
     Packet::User::MonthlyAttendanceDaysReq(
         today.year(), today.month(),
         {&PopupBaseManager::Instance(), [](const std::shared_ptr<ThPacket::User::MonthlyAttendanceDaysAck>& ack) {

@@ -24,6 +24,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <utility>
+
 namespace {
 
 constexpr auto AmountFormat = "{0}{1}";
@@ -67,6 +69,7 @@ void Popup_DailyPlan::Init(const ThPacket::Quest::SevenDaysPlanInfoAck& info, co
         GuideRunners::get().startPlanDayGuide();
     CurrentDay = info.currentDay;
     m_QuestList = info.questList;
+    m_isOver = info.remainTime <= 0;
     m_avatar.SetAvatarWithItem(-1, avatarParts, -1);
 
     int total = 0;
@@ -111,7 +114,7 @@ void Popup_DailyPlan::showQuests(int day) {
             {"amount",
              reward ? format(AmountFormat, reward->type == RewardType::Exp ? "+" : "x", reward->count) : QString()},
             {"closed", *info->state == QuestState::Closed},
-            {"go", *info->state != QuestState::Closed && QuestDoors::get().canGo(quest->completeType)}});
+            {"go", !m_isOver && *info->state != QuestState::Closed && QuestDoors::get().canGo(quest->completeType)}});
         m_shownKinds.append(quest->completeType);
     }
     emit changed();
@@ -121,6 +124,9 @@ Routine Popup_DailyPlan::Timer2() {
     for (;;) {
         const double remaining = m_TimeStamp - GameClock::deviceNow() + m_RemainTime;
         m_daysDial = dial(qint64(std::floor(remaining)));
+        // Once the plan is over its quests offer no way to what would no longer count.
+        if (remaining <= 0 && !std::exchange(m_isOver, true))
+            showQuests(m_shownDay);
         emit changed();
         co_await seconds(1);
     }

@@ -69,6 +69,7 @@ private:
     int m_shownDay = 1;
     int m_RemainTime = 0;
     double m_TimeStamp = 0; ///< when the remaining time was told, by the device's clock
+    bool m_isOver = false;  ///< its time has run out, and what is left undone can no longer count
     Routine m_timer;
 };
 
