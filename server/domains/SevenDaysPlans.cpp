@@ -1,10 +1,11 @@
 // The seven-day plan: a week of quests from the learner's first day, two or three a day, each closed by what the
-// learner did from its day on. Every answer reckons the quests from the records of study and of the other domains;
-// what no domain keeps (quizzes and exams tried, training battles, contests, visits to screens) the plan notes by the
-// learner's day as it is announced, while the plan runs. A quest pays its reward at the first check after it closed,
-// and enough closed quests pay the plan's own reward; that check answers with the new totals, and tells of one
-// closed quest at a time. It also remembers which closed quests it has told the learner of, and whether it has told
-// of the plan's end.
+// learner did from its day on to the plan's last. Every answer reckons the quests from the records of study and of the
+// other domains; what no domain keeps (quizzes and exams tried, training battles, contests, visits to screens) the plan
+// notes by the learner's day as it is announced, while the plan runs. A quest pays its reward at the first check after
+// it closed, and enough closed quests pay the plan's own reward; that check answers with the new totals, and tells of
+// one closed quest at a time. A quest closed on the plan's last day is paid and told of at the first check after it
+// too, as a learner may come home after midnight. It also remembers which closed quests it has told the learner of, and
+// whether it has told of the plan's end.
 
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
@@ -72,25 +73,28 @@ int dayOfQuest(const QuestTable::Quest& quest) {
     return quest.index / 10 % 10;
 }
 
-/// What the learner has done, from which a quest is judged.
+/// What the learner has done, from which a quest is judged: only what falls within the plan's days counts.
 class Record {
 public:
-    explicit Record(Call& call)
-        : m_call(call), m_goalDays(Attendance::goalDays(call)), m_cards(UserCards::of(call).all()) {}
+    Record(Call& call, QDate lastDay)
+        : m_call(call),
+          m_lastDay(lastDay),
+          m_goalDays(Attendance::goalDays(call)),
+          m_cards(UserCards::of(call).all()) {}
 
-    /// Whether the quest was done on `from` or later.
+    /// Whether the quest was done on `from` or later, by the plan's last day.
     bool hasDone(const QuestTable::Quest& quest, QDate from) const {
         const int target = std::max(1, quest.GetCompleteValue(1));
+        const auto within = [&](QDate day) { return day >= from && day <= m_lastDay; };
         switch (quest.completeType) {
-        case QuestCompleteType::SevenDays_LearningObjectiveComplete:
-            return std::ranges::any_of(m_goalDays, [from](QDate day) { return day >= from; });
+        case QuestCompleteType::SevenDays_LearningObjectiveComplete: return std::ranges::any_of(m_goalDays, within);
         case QuestCompleteType::SevenDays_ReviewRoomVisit:
-        case QuestCompleteType::SevenDays_ReviewCardCount: return reviewedSince(from) >= target;
+        case QuestCompleteType::SevenDays_ReviewCardCount: return reviewedWithin(within) >= target;
         case QuestCompleteType::SevenDays_VisitMyInfo:
-            return m_call.db.exists("SELECT 1 FROM own_profile_days WHERE learner_id = ? AND day >= ?", me().id,
-                                    from.toJulianDay());
-        case QuestCompleteType::SevenDays_FriendRoomMake: return roomsMadeSince(from) >= target;
-        case QuestCompleteType::SevenDays_StudyGroupJoin: return hasJoinedAGroupSince(from);
+            return m_call.db.exists("SELECT 1 FROM own_profile_days WHERE learner_id = ? AND day BETWEEN ? AND ?",
+                                    me().id, from.toJulianDay(), m_lastDay.toJulianDay());
+        case QuestCompleteType::SevenDays_FriendRoomMake: return roomsMadeWithin(within) >= target;
+        case QuestCompleteType::SevenDays_StudyGroupJoin: return hasJoinedAGroupWithin(within);
         default: return notedSince(quest.completeType, from) >= target;
         }
     }
@@ -99,35 +103,36 @@ private:
     const Learner& me() const { return m_call.me(); }
 
     int notedSince(QuestCompleteType kind, QDate from) const {
-        return *m_call.db.value<int>(
-            "SELECT coalesce(sum(count), 0) FROM seven_days_done WHERE learner_id = ? AND kind = ? AND day >= ?",
-            me().id, kind, from.toJulianDay());
+        return *m_call.db.value<int>("SELECT coalesce(sum(count), 0) FROM seven_days_done WHERE learner_id = ? "
+                                     "AND kind = ? AND day BETWEEN ? AND ?",
+                                     me().id, kind, from.toJulianDay(), m_lastDay.toJulianDay());
     }
 
     /// The group that the learner belongs to now, joined or founded: a leader's admission counts too.
-    bool hasJoinedAGroupSince(QDate from) const {
+    bool hasJoinedAGroupWithin(const auto& within) const {
         const std::optional<qint64> joined =
             m_call.db.value<qint64>("SELECT joined_at FROM study_group_members WHERE learner_id = ?", me().id);
-        return joined && me().dayOf(QDateTime::fromSecsSinceEpoch(*joined, Qt::UTC)) >= from;
+        return joined && within(me().dayOf(QDateTime::fromSecsSinceEpoch(*joined, Qt::UTC)));
     }
 
-    int reviewedSince(QDate from) const {
+    int reviewedWithin(const auto& within) const {
         return int(std::ranges::count_if(m_cards, [&](const CardRecord& card) {
-            return card.attributes.has(CardAttributeFlag::Review1) && me().dayOf(card.lastStudied) >= from;
+            return card.attributes.has(CardAttributeFlag::Review1) && within(me().dayOf(card.lastStudied));
         }));
     }
 
     /// The rooms that the learner opened with a friend; those with the game's own friends are there from the start.
-    int roomsMadeSince(QDate from) const {
+    int roomsMadeWithin(const auto& within) const {
         const QList<QByteArray> rooms =
             m_call.db.column<QByteArray>("SELECT guid FROM friend_rooms WHERE learner_id = ? AND friend_id NOT IN "
                                          "(SELECT learner_id FROM computer_friends)",
                                          me().id);
         return int(std::ranges::count_if(
-            rooms, [&](const QByteArray& room) { return me().dayOf(ObjectIdUtil::GetCreationTime(room)) >= from; }));
+            rooms, [&](const QByteArray& room) { return within(me().dayOf(ObjectIdUtil::GetCreationTime(room))); }));
     }
 
     Call& m_call;
+    QDate m_lastDay;
     QList<QDate> m_goalDays;
     QList<CardRecord> m_cards;
 };
@@ -171,6 +176,10 @@ bool planRuns(const Learner& learner) {
     return planDayOf(learner) <= PlanDays;
 }
 
+Record recordOf(Call& call) {
+    return Record(call, firstDayOf(call.me()).addDays(PlanDays - 1));
+}
+
 /// A record of one of the plan's quests in that state.
 QuestInfoPtr infoOf(int questIndex, QuestState state) {
     return std::make_shared<QuestInfo>(QuestInfo{.questIndex = questIndex,
@@ -207,7 +216,7 @@ SevenDaysPlanInfoAck plan(Call& call, const SevenDaysPlanInfoReq&) {
     const Learner& me = call.me();
     const QDate first = firstDayOf(me);
     const int currentDay = planDayOf(me);
-    const Record record(call);
+    const Record record = recordOf(call);
 
     QMap<int, QList<QuestInfoPtr>> quests;
     int stars = 0;
@@ -248,17 +257,16 @@ Rows<QuestTable::Quest> closedQuests(Call& call, const Record& record, int curre
 }
 
 /// Pays each closed quest that has not been paid yet, and the plan's reward once its stars are all won. Gives the
-/// learner's new totals of what it paid, or nothing if it paid nothing.
-QList<UserItemInfoPtr> payClosed(Call& call, const Rows<QuestTable::Quest>& closed) {
-    bool isPaid = false;
+/// learner's new totals of what it paid, or nothing if it paid nothing, and adds the quests paid to `paid`.
+QList<UserItemInfoPtr> payClosed(Call& call, const Rows<QuestTable::Quest>& closed, QList<int>& paid) {
     for (const auto& quest : closed) {
         if (const auto reward = quest->GetRewardInfo(1); reward && isFirstPayment(call, quest->index)) {
             payQuestReward(call, *reward);
-            isPaid = true;
+            paid.append(quest->index);
         }
     }
     QList<UserItemInfoPtr> totals;
-    if (isPaid)
+    if (!paid.isEmpty())
         totals = Items::balances(call.db, call.me());
     if (closed.size() >= QuestTable::SevenDaysPlanRewardStars && isFirstPayment(call, 0)) {
         Items::give(call.db, call.me(), RewardItem, 1);
@@ -268,17 +276,19 @@ QList<UserItemInfoPtr> payClosed(Call& call, const Rows<QuestTable::Quest>& clos
 }
 
 /// Pays what has closed, and tells of one closed quest of the plan's days so far that the learner has not been told
-/// of yet, the earliest first, an earlier day's that closed since among them; the next check tells of the next.
+/// of yet, the earliest first, an earlier day's that closed since among them; the next check tells of the next. Once
+/// the plan is over, it tells only of a quest that it has just paid for.
 SevenDaysPlanQuestCompleteCheckAck newlyClosed(Call& call, const SevenDaysPlanQuestCompleteCheckReq&) {
     const Learner& me = call.me();
-    if (!planRuns(me))
-        return {};
-    const Rows<QuestTable::Quest> closed = closedQuests(call, Record(call), planDayOf(me));
+    const bool runs = planRuns(me);
+    const Rows<QuestTable::Quest> closed = closedQuests(call, recordOf(call), std::min(planDayOf(me), PlanDays));
     SevenDaysPlanQuestCompleteCheckAck ack;
-    if (QList<UserItemInfoPtr> totals = payClosed(call, closed); !totals.isEmpty())
+    QList<int> paid;
+    if (QList<UserItemInfoPtr> totals = payClosed(call, closed, paid); !totals.isEmpty())
         ack.rewardItems = std::move(totals);
     for (const auto& quest : closed) {
-        if (call.db.run("INSERT OR IGNORE INTO seven_days_told VALUES (?, ?)", me.id, quest->index) == 0)
+        if ((!runs && !paid.contains(quest->index)) ||
+            call.db.run("INSERT OR IGNORE INTO seven_days_told VALUES (?, ?)", me.id, quest->index) == 0)
             continue;
         ack.questInfo = infoOf(quest->index, QuestState::Closed);
         break;

@@ -1,4 +1,3 @@
-#include "core/WallClock.h"
 #include "protocol/Answering.h"
 #include "protocol/Contents.h"
 #include "protocol/Etc.h"
@@ -23,6 +22,9 @@ constexpr int GoldKeyItem = 10300001;
 
 constexpr int ReviewQuest = 1002; // three reviews a day, for ten rubies
 constexpr int CardsQuest = 3001;  // 10, 36 and 100 cards studied
+
+/// Noon of the seven-day plan's last day for a learner who joins at the server's first time below.
+const QDateTime PlansLastDay(QDate(2026, 5, 10), QTime(12, 0), Qt::UTC);
 
 class Quests : public testing::Test {
 protected:
@@ -188,7 +190,7 @@ TEST_F(Quests, ThePlanClosesEachKindOfQuestByWhatTheLearnerDidFromItsDayOn) {
          [&] {
              server.db().run(
                  "INSERT INTO study_groups (id, guid, name, leader_id, created_at) VALUES (90, x'90', 'G', 1, 0)");
-             server.db().run("INSERT INTO study_group_members VALUES (2, 90, ?)", WallClock::unixSeconds());
+             server.db().run("INSERT INTO study_group_members VALUES (2, 90, ?)", PlansLastDay.toSecsSinceEpoch());
          }},
     };
     for (const auto& [quest, done] : cases) {
@@ -235,13 +237,31 @@ TEST_F(Quests, EachClosedQuestOfThePlanPaysOnceAndFifteenPayThePlansReward) {
     for (int card = 1; card <= 3; ++card) {
         server.db().run("INSERT INTO user_cards (learner_id, course, card, attributes, last_studied) "
                         "VALUES (2, 5, ?, 3, ?)",
-                        card, QDateTime::fromSecsSinceEpoch(WallClock::unixSeconds(), Qt::UTC));
+                        card, PlansLastDay);
     }
-    server.db().run("INSERT OR REPLACE INTO study_days VALUES (2, ?, 600, 1)", QDate(2026, 5, 10).toJulianDay());
+    server.db().run("INSERT OR REPLACE INTO study_days VALUES (2, ?, 600, 1)", PlansLastDay.date().toJulianDay());
     EXPECT_EQ(totalIn(check().rewardItems, 10200002), 1) << "the wallpaper's stack, told with the new balances";
     EXPECT_EQ(wallpapers(), 1) << "fifteen stars";
     check();
     EXPECT_EQ(wallpapers(), 1);
+}
+
+TEST_F(Quests, AQuestClosedOnThePlansLastDayIsPaidAtTheFirstCheckAfterItsEndButNothingDoneSinceCounts) {
+    TestClient newcomer = TestClient::guest(server, "newcomer");
+    const auto keys = [&] { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 2"); };
+    const auto check = [&] { return newcomer.call(Quest::SevenDaysPlanQuestCompleteCheckReq{}); };
+    server.advanceClock(6 * 24 * 3600); // noon of the plan's last day
+    newcomer.call(Quest::UpdateQuestProgressValueNtf{.type = QuestCompleteType::SevenDays_VisitFAQ});
+    const int before = keys();
+
+    server.advanceClock(12 * 3600);       // the learner comes home just after midnight
+    newcomer.call(User::MyUserInfoReq{}); // the profile seen after the plan closes no quest of it
+    const Quest::SevenDaysPlanQuestCompleteCheckAck late = check();
+    EXPECT_EQ(keys(), before + 10) << "the help page seen on the last day";
+    EXPECT_EQ(totalIn(late.rewardItems, GoldKeyItem), before + 10);
+    EXPECT_EQ(toldIn(late), 5033) << "the learner hears what it paid for";
+    EXPECT_EQ(toldIn(check()), 0);
+    EXPECT_EQ(keys(), before + 10) << "once";
 }
 
 TEST_F(Quests, ThePlansEndIsToldOnceAtTheFirstArrivalAfterItsLastDay) {
