@@ -2,10 +2,10 @@
 // learner did from its day on to the plan's last. Every answer reckons the quests from the records of study and of the
 // other domains; what no domain keeps (quizzes and exams tried, training battles, contests, visits to screens) the plan
 // notes by the learner's day as it is announced, while the plan runs. A quest pays its reward at the first check after
-// it closed, and enough closed quests pay the plan's own reward; that check answers with the new totals, and tells of
-// one closed quest at a time. A quest closed on the plan's last day is paid and told of at the first check after it
-// too, as a learner may come home after midnight. It also remembers which closed quests it has told the learner of, and
-// whether it has told of the plan's end.
+// it closed, while the plan runs, and enough closed quests pay the plan's own reward; that check answers with the new
+// totals, and tells of one closed quest at a time. The first arrival after the plan's end pays, once, a learner of its
+// trial for what closed after the last check, as a quest done late on the last day does. It also remembers which
+// closed quests it has told the learner of, and whether it has told of the plan's end.
 
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
@@ -14,6 +14,7 @@
 #include "protocol/StudyBuilding.h"
 #include "server/Router.h"
 #include "server/accounts/Items.h"
+#include "server/accounts/Learner.h"
 #include "server/content/Courses.h"
 #include "server/progress/Attendance.h"
 #include "server/progress/QuestProgress.h"
@@ -95,14 +96,14 @@ public:
                                     me().id, from.toJulianDay(), m_lastDay.toJulianDay());
         case QuestCompleteType::SevenDays_FriendRoomMake: return roomsMadeWithin(within) >= target;
         case QuestCompleteType::SevenDays_StudyGroupJoin: return hasJoinedAGroupWithin(within);
-        default: return notedSince(quest.completeType, from) >= target;
+        default: return notedWithin(quest.completeType, from) >= target;
         }
     }
 
 private:
     const Learner& me() const { return m_call.me(); }
 
-    int notedSince(QuestCompleteType kind, QDate from) const {
+    int notedWithin(QuestCompleteType kind, QDate from) const {
         return *m_call.db.value<int>("SELECT coalesce(sum(count), 0) FROM seven_days_done WHERE learner_id = ? "
                                      "AND kind = ? AND day BETWEEN ? AND ?",
                                      me().id, kind, from.toJulianDay(), m_lastDay.toJulianDay());
@@ -205,13 +206,6 @@ void showOnHome(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& info) {
             std::make_shared<SevenDaysPlanInfo>(SevenDaysPlanInfo{.startContentsType = call.me().course});
 }
 
-/// The first arrival at home after the plan's last day tells of its end, once.
-void tellEnd(Call& call, ThPacket::Login::ContentsInfoAck& info) {
-    if (planRuns(call.me()) || call.db.run("INSERT OR IGNORE INTO seven_days_end_told VALUES (?)", call.me().id) == 0)
-        return;
-    info.contentsNoticeFlag = *info.contentsNoticeFlag | (1 << int(ContentsNoticeFlag::SevenDaysPlanEnd));
-}
-
 SevenDaysPlanInfoAck plan(Call& call, const SevenDaysPlanInfoReq&) {
     const Learner& me = call.me();
     const QDate first = firstDayOf(me);
@@ -257,16 +251,17 @@ Rows<QuestTable::Quest> closedQuests(Call& call, const Record& record, int curre
 }
 
 /// Pays each closed quest that has not been paid yet, and the plan's reward once its stars are all won. Gives the
-/// learner's new totals of what it paid, or nothing if it paid nothing, and adds the quests paid to `paid`.
-QList<UserItemInfoPtr> payClosed(Call& call, const Rows<QuestTable::Quest>& closed, QList<int>& paid) {
+/// learner's new totals of what it paid, or nothing if it paid nothing.
+QList<UserItemInfoPtr> payClosed(Call& call, const Rows<QuestTable::Quest>& closed) {
+    bool isPaid = false;
     for (const auto& quest : closed) {
         if (const auto reward = quest->GetRewardInfo(1); reward && isFirstPayment(call, quest->index)) {
             payQuestReward(call, *reward);
-            paid.append(quest->index);
+            isPaid = true;
         }
     }
     QList<UserItemInfoPtr> totals;
-    if (!paid.isEmpty())
+    if (isPaid)
         totals = Items::balances(call.db, call.me());
     if (closed.size() >= QuestTable::SevenDaysPlanRewardStars && isFirstPayment(call, 0)) {
         Items::give(call.db, call.me(), RewardItem, 1);
@@ -276,24 +271,58 @@ QList<UserItemInfoPtr> payClosed(Call& call, const Rows<QuestTable::Quest>& clos
 }
 
 /// Pays what has closed, and tells of one closed quest of the plan's days so far that the learner has not been told
-/// of yet, the earliest first, an earlier day's that closed since among them; the next check tells of the next. Once
-/// the plan is over, it tells only of a quest that it has just paid for.
+/// of yet, the earliest first, an earlier day's that closed since among them; the next check tells of the next.
 SevenDaysPlanQuestCompleteCheckAck newlyClosed(Call& call, const SevenDaysPlanQuestCompleteCheckReq&) {
     const Learner& me = call.me();
-    const bool runs = planRuns(me);
-    const Rows<QuestTable::Quest> closed = closedQuests(call, recordOf(call), std::min(planDayOf(me), PlanDays));
+    if (!planRuns(me))
+        return {};
+    const Rows<QuestTable::Quest> closed = closedQuests(call, recordOf(call), planDayOf(me));
     SevenDaysPlanQuestCompleteCheckAck ack;
-    QList<int> paid;
-    if (QList<UserItemInfoPtr> totals = payClosed(call, closed, paid); !totals.isEmpty())
+    if (QList<UserItemInfoPtr> totals = payClosed(call, closed); !totals.isEmpty())
         ack.rewardItems = std::move(totals);
     for (const auto& quest : closed) {
-        if ((!runs && !paid.contains(quest->index)) ||
-            call.db.run("INSERT OR IGNORE INTO seven_days_told VALUES (?, ?)", me.id, quest->index) == 0)
+        if (call.db.run("INSERT OR IGNORE INTO seven_days_told VALUES (?, ?)", me.id, quest->index) == 0)
             continue;
         ack.questInfo = infoOf(quest->index, QuestState::Closed);
         break;
     }
     return ack;
+}
+
+/// Whether the learner is among those that the game shows the plan to.
+bool isInTrial(Call& call) {
+    return call.db.exists("SELECT 1 FROM test_groups WHERE learner_id = ? AND title = '7PlanABTest' AND grp = 'Apply'",
+                          call.me().id);
+}
+
+/// Before the end is told, pays a learner of the trial for each of the plan's quests that closed after the last check,
+/// as one done late on the seventh day does; the end is told once, so nothing is paid at any later time. Gives
+/// whether it paid anything.
+bool payAtTheEnd(Call& call) {
+    if (planRuns(call.me()) || !isInTrial(call) ||
+        call.db.exists("SELECT 1 FROM seven_days_end_told WHERE learner_id = ?", call.me().id))
+        return false;
+    return !payClosed(call, closedQuests(call, recordOf(call), PlanDays)).isEmpty();
+}
+
+/// The first sign-in after the plan's end pays what closed late, and the account that the game loads holds the new
+/// totals.
+void payAtSignIn(Call& call, ThPacket::Login::AccountDataAck& account) {
+    if (!payAtTheEnd(call))
+        return;
+    Learner& me = call.me();
+    account.memberItem = Learners::memberItem(call, me);
+    account.coin = me.rubies;
+    account.goldKey = me.goldKeys;
+    account.userItemList = Items::all(call.db, me.id);
+}
+
+/// The first arrival at home after the plan's last day pays what is left to pay and tells of its end, once.
+void tellEnd(Call& call, ThPacket::Login::ContentsInfoAck& info) {
+    payAtTheEnd(call);
+    if (planRuns(call.me()) || call.db.run("INSERT OR IGNORE INTO seven_days_end_told VALUES (?)", call.me().id) == 0)
+        return;
+    info.contentsNoticeFlag = *info.contentsNoticeFlag | (1 << int(ContentsNoticeFlag::SevenDaysPlanEnd));
 }
 
 } // namespace
@@ -304,6 +333,7 @@ void serveSevenDaysPlans(Router& router) {
     router.on(&newlyClosed, Router::Grants);
     router.when(&note);
     router.when(&showOnHome);
+    router.when(&payAtSignIn);
     router.when(&tellEnd);
 }
 

@@ -246,22 +246,42 @@ TEST_F(Quests, EachClosedQuestOfThePlanPaysOnceAndFifteenPayThePlansReward) {
     EXPECT_EQ(wallpapers(), 1);
 }
 
-TEST_F(Quests, AQuestClosedOnThePlansLastDayIsPaidAtTheFirstCheckAfterItsEndButNothingDoneSinceCounts) {
+TEST_F(Quests, AQuestClosedLateOnThePlansLastDayIsPaidOnArrivalAfterItsEndToLearnersOfItsTrialOnly) {
     TestClient newcomer = TestClient::guest(server, "newcomer");
-    const auto keys = [&] { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 2"); };
-    const auto check = [&] { return newcomer.call(Quest::SevenDaysPlanQuestCompleteCheckReq{}); };
-    server.advanceClock(6 * 24 * 3600); // noon of the plan's last day
-    newcomer.call(Quest::UpdateQuestProgressValueNtf{.type = QuestCompleteType::SevenDays_VisitFAQ});
-    const int before = keys();
+    TestClient outsider = TestClient::guest(server, "outsider");
+    server.db().run("INSERT INTO test_groups VALUES (2, '7PlanABTest', 'Apply', '')");
+    const auto keys = [&](int learner) {
+        return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = ?", learner);
+    };
+    const auto stars = [&] { return *newcomer.call(Quest::SevenDaysPlanInfoReq{}).totalObtainStars; };
+    const auto arrive = [&](TestClient& learner) { // signing in, as the game does, and then home
+        Login::AccountDataAck account;
+        ProtocolUtil(learner.call(Login::AccountDataReq{}).accountData).GetAccountDataAck(account);
+        contentsInfo(learner);
+        return *account.goldKey;
+    };
+    server.advanceClock(6 * 24 * 3600 + 11 * 3600); // late on the plan's last day, after home's last check
+    for (TestClient* learner : {&newcomer, &outsider})
+        learner->call(Quest::UpdateQuestProgressValueNtf{.type = QuestCompleteType::SevenDays_VisitFAQ});
+    const int starsBefore = stars();
+    const int before = keys(2);
+    const int outsiders = keys(3);
 
-    server.advanceClock(12 * 3600);       // the learner comes home just after midnight
-    newcomer.call(User::MyUserInfoReq{}); // the profile seen after the plan closes no quest of it
-    const Quest::SevenDaysPlanQuestCompleteCheckAck late = check();
-    EXPECT_EQ(keys(), before + 10) << "the help page seen on the last day";
-    EXPECT_EQ(totalIn(late.rewardItems, GoldKeyItem), before + 10);
-    EXPECT_EQ(toldIn(late), 5033) << "the learner hears what it paid for";
-    EXPECT_EQ(toldIn(check()), 0);
-    EXPECT_EQ(keys(), before + 10) << "once";
+    server.advanceClock(2 * 3600); // just after midnight
+    newcomer.call(User::MyUserInfoReq{});
+    EXPECT_EQ(stars(), starsBefore) << "what is done after the plan counts for none of its quests";
+    EXPECT_EQ(arrive(newcomer), before + 10) << "the help page's keys, in the account that the game loads";
+    EXPECT_EQ(keys(2), before + 10);
+    EXPECT_EQ(arrive(outsider), outsiders) << "a learner never shown the plan";
+    EXPECT_EQ(keys(3), outsiders);
+
+    const Quest::SevenDaysPlanQuestCompleteCheckAck late =
+        newcomer.call(Quest::SevenDaysPlanQuestCompleteCheckReq{}); // a guide's end
+    EXPECT_EQ(toldIn(late), 0) << "no popup for a plan that is over";
+    EXPECT_FALSE(late.rewardItems.isSet());
+    server.db().run("DELETE FROM seven_days_paid");
+    arrive(newcomer);
+    EXPECT_EQ(keys(2), before + 10) << "paid on the first arrival only";
 }
 
 TEST_F(Quests, ThePlansEndIsToldOnceAtTheFirstArrivalAfterItsLastDay) {
