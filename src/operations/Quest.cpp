@@ -14,11 +14,15 @@ using namespace PacketSender;
 
 namespace {
 
+/// Whether a quest of that kind is still open. The account lists only some kinds of quests, the seven-day plan's not
+/// among them: a quest that it does not list has not been begun, and is open.
 bool hasOpenQuest(QuestCompleteType type) {
     const auto account = MyAccount::AccountData();
-    return account && std::ranges::any_of(*account->questList, [type](const QuestInfoPtr& held) {
-               const auto quest = QuestTable::GetQuest(held->questIndex);
-               return quest && quest->completeType == type && held->state != QuestState::Closed;
+    return account && std::ranges::any_of(QuestTable::GetQuestListByCompleteType(type), [&](const auto& quest) {
+               const auto held = std::ranges::find_if(*account->questList, [&](const QuestInfoPtr& record) {
+                   return record && record->questIndex == quest->index;
+               });
+               return held == account->questList->end() || (*held)->state != QuestState::Closed;
            });
 }
 

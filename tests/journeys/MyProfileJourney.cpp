@@ -612,6 +612,48 @@ TEST_F(MyProfile, TheSevenDayPlansMissionsAreToldAsTheyCloseAndTheirKeysCountAtO
     EXPECT_EQ(starsOf(2), 1);
 }
 
+// The account lists none of the plan's missions, so that none of them stands closed there: using the card player and
+// opening the help page are told to the server and close their missions.
+TEST_F(MyProfile, TheCardPlayerAndTheHelpPageCloseTheirMissionsOfTheSevenDayPlan) {
+    WallClock::setTimeZone(QTimeZone(0));
+    setDay({2027, 3, 1});
+    app.signIn();
+    joinTheSevenDayPlan();
+    db().run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, 1, 1 FROM learners "
+             "WHERE guid = ?",
+             MyAccount::CurrentContentsType(), MyAccount::UserGUID());
+    const auto toldOf = [&](const QString& mission) {
+        app.backToHome();
+        app.reloadHome();
+        app.waitFor("Popup_DailyReward/QuestItem_" + mission);
+        app.screenshot("DailyRewardMission" + mission);
+        app.closeByTap("Popup_DailyReward", "bt_Exit");
+        app.step(0.5);
+        app.closeFriendsNews();
+    };
+    const auto arriveOn = [&](QDate day) {
+        comeBackOn(day);
+        app.closeAttendance();
+        app.closeFriendsNews();
+    };
+
+    arriveOn({2027, 3, 2});
+    app.tap("bt_Cards");
+    app.tap("bt_Player");
+    app.waitFor("sc_ScrollView");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyCardPlayer");
+    toldOf("5022");
+
+    arriveOn({2027, 3, 3});
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_FAQ");
+    toldOf("5033");
+    openThePlanBy("go_7Plan");
+    EXPECT_EQ(starsOf(2), 1);
+    EXPECT_EQ(starsOf(3), 1);
+}
+
 TEST_F(MyProfile, TheOwnProfileSeenLateOnTheSevenDayPlansLastDayPaysItsKeysWhenTheLearnerComesBackAfterMidnight) {
     WallClock::setTimeZone(QTimeZone(0));
     setDay({2027, 3, 1});
