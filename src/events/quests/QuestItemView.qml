@@ -56,7 +56,11 @@ Panel {
                 visible: view.cell.showsTitle
                 text: view.cell.title
                 strong: true
-                wrapMode: Text.Wrap
+                // A word too long for the row shrinks the title rather than breaking in two.
+                wrapMode: Text.WordWrap
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.textSmall
+                height: contentHeight
                 color: view.closed ? Theme.muted : Theme.ink
             }
             Label {
