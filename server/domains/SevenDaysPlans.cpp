@@ -1,11 +1,12 @@
 // The seven-day plan: a week of quests from the learner's first day, two or three a day, each closed by what the
 // learner did from its day on to the plan's last. Every answer reckons the quests from the records of study and of the
 // other domains; what no domain keeps (quizzes and exams tried, training battles, contests, visits to screens) the plan
-// notes by the learner's day as it is announced, while the plan runs. A quest pays its reward at the first check after
-// it closed, while the plan runs, and enough closed quests pay the plan's own reward; that check answers with the new
-// totals, and tells of one closed quest at a time. The first arrival after the plan's end pays, once, a learner of its
-// trial for what closed after the last check, as a quest done late on the last day does. It also remembers which
-// closed quests it has told the learner of, and whether it has told of the plan's end.
+// notes by the learner's day as it is announced, while the plan runs. Only a learner of the plan's trial is paid or
+// told: a quest pays its reward at the first check after it closed, while the plan runs, and enough closed quests pay
+// the plan's own reward; that check answers with the new totals, and tells of one closed quest at a time. The first
+// arrival after the plan's end pays, once, a learner of its trial for what closed after the last check, as a quest done
+// late on the last day does. It also remembers which closed quests it has told the learner of, and whether it has told
+// of the plan's end.
 
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
@@ -270,11 +271,18 @@ QList<UserItemInfoPtr> payClosed(Call& call, const Rows<QuestTable::Quest>& clos
     return totals;
 }
 
+/// Whether the learner is among those that the game shows the plan to.
+bool isInTrial(Call& call) {
+    return call.db.exists("SELECT 1 FROM test_groups WHERE learner_id = ? AND title = '7PlanABTest' AND grp = 'Apply'",
+                          call.me().id);
+}
+
 /// Pays what has closed, and tells of one closed quest of the plan's days so far that the learner has not been told
-/// of yet, the earliest first, an earlier day's that closed since among them; the next check tells of the next.
+/// of yet, the earliest first, an earlier day's that closed since among them; the next check tells of the next. The end
+/// of any guide checks, so a learner never shown the plan is told of nothing and paid nothing.
 SevenDaysPlanQuestCompleteCheckAck newlyClosed(Call& call, const SevenDaysPlanQuestCompleteCheckReq&) {
     const Learner& me = call.me();
-    if (!planRuns(me))
+    if (!planRuns(me) || !isInTrial(call))
         return {};
     const Rows<QuestTable::Quest> closed = closedQuests(call, recordOf(call), planDayOf(me));
     SevenDaysPlanQuestCompleteCheckAck ack;
@@ -287,12 +295,6 @@ SevenDaysPlanQuestCompleteCheckAck newlyClosed(Call& call, const SevenDaysPlanQu
         break;
     }
     return ack;
-}
-
-/// Whether the learner is among those that the game shows the plan to.
-bool isInTrial(Call& call) {
-    return call.db.exists("SELECT 1 FROM test_groups WHERE learner_id = ? AND title = '7PlanABTest' AND grp = 'Apply'",
-                          call.me().id);
 }
 
 /// Before the end is told, pays a learner of the trial for each of the plan's quests that closed after the last check,

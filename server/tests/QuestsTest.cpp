@@ -36,6 +36,11 @@ protected:
 
     int rubies() { return *server.db().value<int>("SELECT rubies FROM learners WHERE id = 1"); }
 
+    /// The learner is among those whom the game shows the seven-day plan.
+    void joinThePlansTrial(int learner) {
+        server.db().run("INSERT INTO test_groups VALUES (?, '7PlanABTest', 'Apply', '')", learner);
+    }
+
     TestServer server;
     TestClient me = TestClient::guest(server);
 };
@@ -108,6 +113,7 @@ std::optional<int> totalIn(const QList<UserItemInfoPtr>& items, int itemIndex) {
 
 TEST_F(Quests, ThePlanTellsOfEachClosedQuestOnceWithTheNewTotalsWhileItRuns) {
     TestClient newcomer = TestClient::guest(server, "newcomer"); // whose first day is the clock's today
+    joinThePlansTrial(2);
     const auto check = [&] { return newcomer.call(Quest::SevenDaysPlanQuestCompleteCheckReq{}); };
     const auto keys = [&] { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 2"); };
     const Quest::SevenDaysPlanQuestCompleteCheckAck nothing = check();
@@ -207,6 +213,7 @@ TEST_F(Quests, ThePlanClosesEachKindOfQuestByWhatTheLearnerDidFromItsDayOn) {
 
 TEST_F(Quests, EachClosedQuestOfThePlanPaysOnceAndFifteenPayThePlansReward) {
     TestClient newcomer = TestClient::guest(server, "newcomer");
+    joinThePlansTrial(2);
     server.advanceClock(6 * 24 * 3600); // day 7, on which every quest of the plan is open
     const auto keys = [&] { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 2"); };
     const auto wallpapers = [&] {
@@ -249,7 +256,7 @@ TEST_F(Quests, EachClosedQuestOfThePlanPaysOnceAndFifteenPayThePlansReward) {
 TEST_F(Quests, AQuestClosedLateOnThePlansLastDayIsPaidOnArrivalAfterItsEndToLearnersOfItsTrialOnly) {
     TestClient newcomer = TestClient::guest(server, "newcomer");
     TestClient outsider = TestClient::guest(server, "outsider");
-    server.db().run("INSERT INTO test_groups VALUES (2, '7PlanABTest', 'Apply', '')");
+    joinThePlansTrial(2);
     const auto keys = [&](int learner) {
         return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = ?", learner);
     };
@@ -282,6 +289,23 @@ TEST_F(Quests, AQuestClosedLateOnThePlansLastDayIsPaidOnArrivalAfterItsEndToLear
     server.db().run("DELETE FROM seven_days_paid");
     arrive(newcomer);
     EXPECT_EQ(keys(2), before + 10) << "paid on the first arrival only";
+}
+
+TEST_F(Quests, ALearnerNeverShownThePlanIsToldOfNoneOfItsQuestsAndPaidNothing) {
+    TestClient outsider = TestClient::guest(server, "outsider");
+    const auto keys = [&] { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 2"); };
+    const int before = keys();
+    server.advanceClock(2 * 24 * 3600); // day 3, the help page's
+    outsider.call(Quest::UpdateQuestProgressValueNtf{.type = QuestCompleteType::SevenDays_VisitFAQ});
+    const Quest::SevenDaysPlanQuestCompleteCheckAck check =
+        outsider.call(Quest::SevenDaysPlanQuestCompleteCheckReq{}); // as any guide's end sends it
+    EXPECT_FALSE(check.questInfo);
+    EXPECT_FALSE(check.rewardItems.isSet());
+    EXPECT_EQ(keys(), before);
+
+    joinThePlansTrial(2);
+    EXPECT_EQ(toldIn(outsider.call(Quest::SevenDaysPlanQuestCompleteCheckReq{})), 5033) << "once in the trial";
+    EXPECT_EQ(keys(), before + 10);
 }
 
 TEST_F(Quests, ThePlansEndIsToldOnceAtTheFirstArrivalAfterItsLastDay) {
