@@ -2,11 +2,11 @@
 // learner did from its day on to the plan's last. Every answer reckons the quests from the records of study and of the
 // other domains; what no domain keeps (quizzes and exams tried, training battles, contests, visits to screens) the plan
 // notes by the learner's day as it is announced, while the plan runs. Only a learner of the plan's trial is paid or
-// told: a quest pays its reward at the first check after it closed, while the plan runs, and enough closed quests pay
-// the plan's own reward; that check answers with the new totals, and tells of one closed quest at a time. The first
-// arrival after the plan's end pays, once, a learner of its trial for what closed after the last check, as a quest done
-// late on the last day does. It also remembers which closed quests it has told the learner of, and whether it has told
-// of the plan's end.
+// told of a quest: a quest pays its reward at the first check after it closed, while the plan runs, and enough closed
+// quests pay the plan's own reward; that check answers with the new totals, and tells of one closed quest at a time.
+// The first sign-in after the plan's end pays, once, a learner of its trial for what closed after the last check, as a
+// quest done late on the last day does. It also remembers which closed quests it has told the learner of, and whether
+// it has told of the plan's end, which every learner is told of.
 
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
@@ -31,6 +31,8 @@ using namespace ThPacket::Quest;
 constexpr int PlanDays = 7;
 /// A garden wallpaper, for the plan's stars, one for each closed quest.
 constexpr int RewardItem = 10200002;
+/// The mark, among the payments, of the one made after the plan's end.
+constexpr int EndPayment = -1;
 
 constexpr Sql Tables = R"(
     CREATE TABLE seven_days_told (
@@ -59,7 +61,7 @@ constexpr Sql Done = R"(
 constexpr Sql Paid = R"(
     CREATE TABLE seven_days_paid (
         learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
-        quest_index INTEGER NOT NULL, -- 0 for the plan's own reward
+        quest_index INTEGER NOT NULL, -- 0 for the plan's own reward, -1 for what is paid after its end
         PRIMARY KEY (learner_id, quest_index)
     );
 )";
@@ -297,18 +299,16 @@ SevenDaysPlanQuestCompleteCheckAck newlyClosed(Call& call, const SevenDaysPlanQu
     return ack;
 }
 
-/// Before the end is told, pays a learner of the trial for each of the plan's quests that closed after the last check,
-/// as one done late on the seventh day does; the end is told once, so nothing is paid at any later time. Gives
-/// whether it paid anything.
+/// After the plan's end, pays a learner of the trial once for each of the plan's quests that closed after the last
+/// check, as one done late on the seventh day does; nothing is paid at any later time. Gives whether it paid anything.
 bool payAtTheEnd(Call& call) {
-    if (planRuns(call.me()) || !isInTrial(call) ||
-        call.db.exists("SELECT 1 FROM seven_days_end_told WHERE learner_id = ?", call.me().id))
+    if (planRuns(call.me()) || !isInTrial(call) || !isFirstPayment(call, EndPayment))
         return false;
     return !payClosed(call, closedQuests(call, recordOf(call), PlanDays)).isEmpty();
 }
 
 /// The first sign-in after the plan's end pays what closed late, and the account that the game loads holds the new
-/// totals.
+/// totals. Only here: home's answer carries no balances.
 void payAtSignIn(Call& call, ThPacket::Login::AccountDataAck& account) {
     if (!payAtTheEnd(call))
         return;
@@ -319,9 +319,8 @@ void payAtSignIn(Call& call, ThPacket::Login::AccountDataAck& account) {
     account.userItemList = Items::all(call.db, me.id);
 }
 
-/// The first arrival at home after the plan's last day pays what is left to pay and tells of its end, once.
+/// The first arrival at home after the plan's last day tells of its end, once.
 void tellEnd(Call& call, ThPacket::Login::ContentsInfoAck& info) {
-    payAtTheEnd(call);
     if (planRuns(call.me()) || call.db.run("INSERT OR IGNORE INTO seven_days_end_told VALUES (?)", call.me().id) == 0)
         return;
     info.contentsNoticeFlag = *info.contentsNoticeFlag | (1 << int(ContentsNoticeFlag::SevenDaysPlanEnd));

@@ -277,6 +277,8 @@ TEST_F(Quests, AQuestClosedLateOnThePlansLastDayIsPaidOnArrivalAfterItsEndToLear
     server.advanceClock(2 * 3600); // just after midnight
     newcomer.call(User::MyUserInfoReq{});
     EXPECT_EQ(stars(), starsBefore) << "what is done after the plan counts for none of its quests";
+    EXPECT_TRUE(hasNotice(contentsInfo(newcomer), ContentsNoticeFlag::SevenDaysPlanEnd)) << "home, still signed in";
+    EXPECT_EQ(keys(2), before) << "home's answer carries no balances, so home pays nothing";
     EXPECT_EQ(arrive(newcomer), before + 10) << "the help page's keys, in the account that the game loads";
     EXPECT_EQ(keys(2), before + 10);
     EXPECT_EQ(arrive(outsider), outsiders) << "a learner never shown the plan";
@@ -286,7 +288,7 @@ TEST_F(Quests, AQuestClosedLateOnThePlansLastDayIsPaidOnArrivalAfterItsEndToLear
         newcomer.call(Quest::SevenDaysPlanQuestCompleteCheckReq{}); // a guide's end
     EXPECT_EQ(toldIn(late), 0) << "no popup for a plan that is over";
     EXPECT_FALSE(late.rewardItems.isSet());
-    server.db().run("DELETE FROM seven_days_paid");
+    server.db().run("DELETE FROM seven_days_paid WHERE quest_index > 0");
     arrive(newcomer);
     EXPECT_EQ(keys(2), before + 10) << "paid on the first arrival only";
 }
