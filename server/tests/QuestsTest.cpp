@@ -36,11 +36,6 @@ protected:
 
     int rubies() { return *server.db().value<int>("SELECT rubies FROM learners WHERE id = 1"); }
 
-    /// The learner is among those whom the game shows the seven-day plan.
-    void joinThePlansTrial(int learner) {
-        server.db().run("INSERT INTO test_groups VALUES (?, '7PlanABTest', 'Apply', '')", learner);
-    }
-
     TestServer server;
     TestClient me = TestClient::guest(server);
 };
@@ -113,7 +108,7 @@ std::optional<int> totalIn(const QList<UserItemInfoPtr>& items, int itemIndex) {
 
 TEST_F(Quests, ThePlanTellsOfEachClosedQuestOnceWithTheNewTotalsWhileItRuns) {
     TestClient newcomer = TestClient::guest(server, "newcomer"); // whose first day is the clock's today
-    joinThePlansTrial(2);
+    server.joinThePlansTrial(2);
     const auto check = [&] { return newcomer.call(Quest::SevenDaysPlanQuestCompleteCheckReq{}); };
     const auto keys = [&] { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 2"); };
     const Quest::SevenDaysPlanQuestCompleteCheckAck nothing = check();
@@ -213,7 +208,7 @@ TEST_F(Quests, ThePlanClosesEachKindOfQuestByWhatTheLearnerDidFromItsDayOn) {
 
 TEST_F(Quests, EachClosedQuestOfThePlanPaysOnceAndFifteenPayThePlansReward) {
     TestClient newcomer = TestClient::guest(server, "newcomer");
-    joinThePlansTrial(2);
+    server.joinThePlansTrial(2);
     server.advanceClock(6 * 24 * 3600); // day 7, on which every quest of the plan is open
     const auto keys = [&] { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 2"); };
     const auto wallpapers = [&] {
@@ -256,7 +251,7 @@ TEST_F(Quests, EachClosedQuestOfThePlanPaysOnceAndFifteenPayThePlansReward) {
 TEST_F(Quests, AQuestClosedLateOnThePlansLastDayIsPaidOnArrivalAfterItsEndToLearnersOfItsTrialOnly) {
     TestClient newcomer = TestClient::guest(server, "newcomer");
     TestClient outsider = TestClient::guest(server, "outsider");
-    joinThePlansTrial(2);
+    server.joinThePlansTrial(2);
     const auto keys = [&](int learner) {
         return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = ?", learner);
     };
@@ -305,7 +300,7 @@ TEST_F(Quests, ALearnerNeverShownThePlanIsToldOfNoneOfItsQuestsAndPaidNothing) {
     EXPECT_FALSE(check.rewardItems.isSet());
     EXPECT_EQ(keys(), before);
 
-    joinThePlansTrial(2);
+    server.joinThePlansTrial(2);
     EXPECT_EQ(toldIn(outsider.call(Quest::SevenDaysPlanQuestCompleteCheckReq{})), 5033) << "once in the trial";
     EXPECT_EQ(keys(), before + 10);
 }

@@ -268,7 +268,7 @@ std::multimap<Operator, Sample> samples() {
         sample(Quest::QuestRewardReq{.questIndex = 1002}, questDone),
         sample(Quest::SevenDaysPlanQuestCompleteCheckReq{},
                [](TestServer& server, TestClient& client, qint64 learner) {
-                   server.db().run("INSERT INTO test_groups VALUES (?, '7PlanABTest', 'Apply', '')", learner);
+                   server.joinThePlansTrial(learner);
                    client.call(User::MyUserInfoReq{});
                }),
         sample(Etc::OpenTreasureChestReq{.type = TreasureChestType::AttendanceBonus}, lastDayOfAttendance),

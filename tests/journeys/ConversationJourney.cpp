@@ -266,9 +266,7 @@ TEST_F(Conversations, TheOtherRoleIsPlayedFromMemoryAndALevelGainedFillsThePurse
 TEST_F(Conversations, TakingTheOtherRoleClosesItsMissionOfTheSevenDayPlan) {
     using Notice = ThPacket::Quest::UpdateQuestProgressValueNtf;
     signInAs(app, {.course = ContentsType::SmallTalk, .studied = 36});
-    app.server.db().run("INSERT INTO test_groups (learner_id, title, grp) SELECT id, '7PlanABTest', 'Apply' "
-                        "FROM learners WHERE guid = ?",
-                        MyAccount::UserGUID());
+    app.server.joinThePlansTrial(MyAccount::UserGUID());
     app.server.db().run("INSERT INTO conversation_steps SELECT id, course, 1, 100, 80 FROM learners"); // the role open
     app.quit();
     app.signIn();

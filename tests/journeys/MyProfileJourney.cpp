@@ -73,9 +73,7 @@ protected:
 
     /// Home offers the seven-day plan to the learners of its trial, whom the server names at each sign-in.
     void joinTheSevenDayPlan() {
-        db().run("INSERT INTO test_groups (learner_id, title, grp) SELECT id, '7PlanABTest', 'Apply' FROM learners "
-                 "WHERE guid = ?",
-                 MyAccount::UserGUID());
+        app.server.joinThePlansTrial(MyAccount::UserGUID());
         GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
                                           ContentsType::Max);
     }

@@ -66,12 +66,6 @@ protected:
             Login::AccountDataAck{.memberItem = MemberItem{.userGUID = learner}}));
     }
 
-    /// The learner is among those whom the game shows the seven-day plan.
-    void joinThePlansTrial() {
-        server.db().run("INSERT INTO test_groups SELECT id, '7PlanABTest', 'Apply', '' FROM learners WHERE guid = ?",
-                        MyAccount::UserGUID());
-    }
-
     static inline const QByteArray AnotherLearner = QByteArray(12, 'b');
     TestServer server;
 };
@@ -448,7 +442,7 @@ public:
 
 TEST_F(Operations, ThePlansCheckTakesTheNewTotalsOfWhatItPaidAtOnce) {
     Plugs plugs;
-    joinThePlansTrial();
+    server.joinThePlansTrial(MyAccount::UserGUID());
     const auto& missions = plugs.add<ShownMissions>();
     const int keys = MyAccount::GoldKey();
     answerOf<User::MyUserInfoAck>(&Packet::User::MyUserInfoReq); // the first day's visit to the own profile
@@ -463,7 +457,7 @@ TEST_F(Operations, ThePlansCheckTakesTheNewTotalsOfWhatItPaidAtOnce) {
 
 TEST_F(Operations, ThePlansCheckPaysNoLearnerWhoSignedInAfterItWent) {
     Plugs plugs;
-    joinThePlansTrial();
+    server.joinThePlansTrial(MyAccount::UserGUID());
     const auto& missions = plugs.add<ShownMissions>();
     answerOf<User::MyUserInfoAck>(&Packet::User::MyUserInfoReq);
     const QObject caller;
