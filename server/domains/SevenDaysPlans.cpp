@@ -1,10 +1,12 @@
 // The seven-day plan: a week of quests from the learner's first day, two or three a day, each closed by what the
-// learner did from its day on. Every answer reckons the quests from the records of study and of the other domains;
-// what no domain keeps (quizzes and exams tried, training battles, contests, visits to screens) the plan notes by the
-// learner's day as it is announced, while the plan runs. A quest pays its reward at the first check after it closed,
-// and enough closed quests pay the plan's own reward; that check answers with the new totals, and tells of one
-// closed quest at a time. It also remembers which closed quests it has told the learner of, and whether it has told
-// of the plan's end.
+// learner did from its day on to the plan's last. Every answer reckons the quests from the records of study and of the
+// other domains; what no domain keeps (quizzes and exams tried, training battles, contests, visits to screens) the plan
+// notes by the learner's day as it is announced, while the plan runs. Only a learner of the plan's trial is paid or
+// told of a quest: a quest pays its reward at the first check after it closed, while the plan runs, and enough closed
+// quests pay the plan's own reward; that check answers with the new totals, and tells of one closed quest at a time.
+// The first sign-in after the plan's end pays, once, a learner of its trial for what closed after the last check, as a
+// quest done late on the last day does. It also remembers which closed quests it has told the learner of, and whether
+// it has told of the plan's end, which every learner is told of.
 
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
@@ -13,6 +15,7 @@
 #include "protocol/StudyBuilding.h"
 #include "server/Router.h"
 #include "server/accounts/Items.h"
+#include "server/accounts/Learner.h"
 #include "server/content/Courses.h"
 #include "server/progress/Attendance.h"
 #include "server/progress/QuestProgress.h"
@@ -28,6 +31,8 @@ using namespace ThPacket::Quest;
 constexpr int PlanDays = 7;
 /// A garden wallpaper, for the plan's stars, one for each closed quest.
 constexpr int RewardItem = 10200002;
+/// The mark, among the payments, of the one made after the plan's end.
+constexpr int EndPayment = -1;
 
 constexpr Sql Tables = R"(
     CREATE TABLE seven_days_told (
@@ -56,7 +61,7 @@ constexpr Sql Done = R"(
 constexpr Sql Paid = R"(
     CREATE TABLE seven_days_paid (
         learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
-        quest_index INTEGER NOT NULL, -- 0 for the plan's own reward
+        quest_index INTEGER NOT NULL, -- 0 for the plan's own reward, -1 for what is paid after its end
         PRIMARY KEY (learner_id, quest_index)
     );
 )";
@@ -72,62 +77,66 @@ int dayOfQuest(const QuestTable::Quest& quest) {
     return quest.index / 10 % 10;
 }
 
-/// What the learner has done, from which a quest is judged.
+/// What the learner has done, from which a quest is judged: only what falls within the plan's days counts.
 class Record {
 public:
-    explicit Record(Call& call)
-        : m_call(call), m_goalDays(Attendance::goalDays(call)), m_cards(UserCards::of(call).all()) {}
+    Record(Call& call, QDate lastDay)
+        : m_call(call),
+          m_lastDay(lastDay),
+          m_goalDays(Attendance::goalDays(call)),
+          m_cards(UserCards::of(call).all()) {}
 
-    /// Whether the quest was done on `from` or later.
+    /// Whether the quest was done on `from` or later, by the plan's last day.
     bool hasDone(const QuestTable::Quest& quest, QDate from) const {
         const int target = std::max(1, quest.GetCompleteValue(1));
+        const auto within = [&](QDate day) { return day >= from && day <= m_lastDay; };
         switch (quest.completeType) {
-        case QuestCompleteType::SevenDays_LearningObjectiveComplete:
-            return std::ranges::any_of(m_goalDays, [from](QDate day) { return day >= from; });
+        case QuestCompleteType::SevenDays_LearningObjectiveComplete: return std::ranges::any_of(m_goalDays, within);
         case QuestCompleteType::SevenDays_ReviewRoomVisit:
-        case QuestCompleteType::SevenDays_ReviewCardCount: return reviewedSince(from) >= target;
+        case QuestCompleteType::SevenDays_ReviewCardCount: return reviewedWithin(within) >= target;
         case QuestCompleteType::SevenDays_VisitMyInfo:
-            return m_call.db.exists("SELECT 1 FROM own_profile_days WHERE learner_id = ? AND day >= ?", me().id,
-                                    from.toJulianDay());
-        case QuestCompleteType::SevenDays_FriendRoomMake: return roomsMadeSince(from) >= target;
-        case QuestCompleteType::SevenDays_StudyGroupJoin: return hasJoinedAGroupSince(from);
-        default: return notedSince(quest.completeType, from) >= target;
+            return m_call.db.exists("SELECT 1 FROM own_profile_days WHERE learner_id = ? AND day BETWEEN ? AND ?",
+                                    me().id, from.toJulianDay(), m_lastDay.toJulianDay());
+        case QuestCompleteType::SevenDays_FriendRoomMake: return roomsMadeWithin(within) >= target;
+        case QuestCompleteType::SevenDays_StudyGroupJoin: return hasJoinedAGroupWithin(within);
+        default: return notedWithin(quest.completeType, from) >= target;
         }
     }
 
 private:
     const Learner& me() const { return m_call.me(); }
 
-    int notedSince(QuestCompleteType kind, QDate from) const {
-        return *m_call.db.value<int>(
-            "SELECT coalesce(sum(count), 0) FROM seven_days_done WHERE learner_id = ? AND kind = ? AND day >= ?",
-            me().id, kind, from.toJulianDay());
+    int notedWithin(QuestCompleteType kind, QDate from) const {
+        return *m_call.db.value<int>("SELECT coalesce(sum(count), 0) FROM seven_days_done WHERE learner_id = ? "
+                                     "AND kind = ? AND day BETWEEN ? AND ?",
+                                     me().id, kind, from.toJulianDay(), m_lastDay.toJulianDay());
     }
 
     /// The group that the learner belongs to now, joined or founded: a leader's admission counts too.
-    bool hasJoinedAGroupSince(QDate from) const {
+    bool hasJoinedAGroupWithin(const auto& within) const {
         const std::optional<qint64> joined =
             m_call.db.value<qint64>("SELECT joined_at FROM study_group_members WHERE learner_id = ?", me().id);
-        return joined && me().dayOf(QDateTime::fromSecsSinceEpoch(*joined, Qt::UTC)) >= from;
+        return joined && within(me().dayOf(QDateTime::fromSecsSinceEpoch(*joined, Qt::UTC)));
     }
 
-    int reviewedSince(QDate from) const {
+    int reviewedWithin(const auto& within) const {
         return int(std::ranges::count_if(m_cards, [&](const CardRecord& card) {
-            return card.attributes.has(CardAttributeFlag::Review1) && me().dayOf(card.lastStudied) >= from;
+            return card.attributes.has(CardAttributeFlag::Review1) && within(me().dayOf(card.lastStudied));
         }));
     }
 
     /// The rooms that the learner opened with a friend; those with the game's own friends are there from the start.
-    int roomsMadeSince(QDate from) const {
+    int roomsMadeWithin(const auto& within) const {
         const QList<QByteArray> rooms =
             m_call.db.column<QByteArray>("SELECT guid FROM friend_rooms WHERE learner_id = ? AND friend_id NOT IN "
                                          "(SELECT learner_id FROM computer_friends)",
                                          me().id);
         return int(std::ranges::count_if(
-            rooms, [&](const QByteArray& room) { return me().dayOf(ObjectIdUtil::GetCreationTime(room)) >= from; }));
+            rooms, [&](const QByteArray& room) { return within(me().dayOf(ObjectIdUtil::GetCreationTime(room))); }));
     }
 
     Call& m_call;
+    QDate m_lastDay;
     QList<QDate> m_goalDays;
     QList<CardRecord> m_cards;
 };
@@ -171,6 +180,10 @@ bool planRuns(const Learner& learner) {
     return planDayOf(learner) <= PlanDays;
 }
 
+Record recordOf(Call& call) {
+    return Record(call, firstDayOf(call.me()).addDays(PlanDays - 1));
+}
+
 /// A record of one of the plan's quests in that state.
 QuestInfoPtr infoOf(int questIndex, QuestState state) {
     return std::make_shared<QuestInfo>(QuestInfo{.questIndex = questIndex,
@@ -196,18 +209,11 @@ void showOnHome(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& info) {
             std::make_shared<SevenDaysPlanInfo>(SevenDaysPlanInfo{.startContentsType = call.me().course});
 }
 
-/// The first arrival at home after the plan's last day tells of its end, once.
-void tellEnd(Call& call, ThPacket::Login::ContentsInfoAck& info) {
-    if (planRuns(call.me()) || call.db.run("INSERT OR IGNORE INTO seven_days_end_told VALUES (?)", call.me().id) == 0)
-        return;
-    info.contentsNoticeFlag = *info.contentsNoticeFlag | (1 << int(ContentsNoticeFlag::SevenDaysPlanEnd));
-}
-
 SevenDaysPlanInfoAck plan(Call& call, const SevenDaysPlanInfoReq&) {
     const Learner& me = call.me();
     const QDate first = firstDayOf(me);
     const int currentDay = planDayOf(me);
-    const Record record(call);
+    const Record record = recordOf(call);
 
     QMap<int, QList<QuestInfoPtr>> quests;
     int stars = 0;
@@ -267,13 +273,20 @@ QList<UserItemInfoPtr> payClosed(Call& call, const Rows<QuestTable::Quest>& clos
     return totals;
 }
 
+/// Whether the learner is among those that the game shows the plan to.
+bool isInTrial(Call& call) {
+    return call.db.exists("SELECT 1 FROM test_groups WHERE learner_id = ? AND title = '7PlanABTest' AND grp = 'Apply'",
+                          call.me().id);
+}
+
 /// Pays what has closed, and tells of one closed quest of the plan's days so far that the learner has not been told
-/// of yet, the earliest first, an earlier day's that closed since among them; the next check tells of the next.
+/// of yet, the earliest first, an earlier day's that closed since among them; the next check tells of the next. The end
+/// of any guide checks, so a learner never shown the plan is told of nothing and paid nothing.
 SevenDaysPlanQuestCompleteCheckAck newlyClosed(Call& call, const SevenDaysPlanQuestCompleteCheckReq&) {
     const Learner& me = call.me();
-    if (!planRuns(me))
+    if (!planRuns(me) || !isInTrial(call))
         return {};
-    const Rows<QuestTable::Quest> closed = closedQuests(call, Record(call), planDayOf(me));
+    const Rows<QuestTable::Quest> closed = closedQuests(call, recordOf(call), planDayOf(me));
     SevenDaysPlanQuestCompleteCheckAck ack;
     if (QList<UserItemInfoPtr> totals = payClosed(call, closed); !totals.isEmpty())
         ack.rewardItems = std::move(totals);
@@ -286,6 +299,33 @@ SevenDaysPlanQuestCompleteCheckAck newlyClosed(Call& call, const SevenDaysPlanQu
     return ack;
 }
 
+/// After the plan's end, pays a learner of the trial once for each of the plan's quests that closed after the last
+/// check, as one done late on the seventh day does; nothing is paid at any later time. Gives whether it paid anything.
+bool payAtTheEnd(Call& call) {
+    if (planRuns(call.me()) || !isInTrial(call) || !isFirstPayment(call, EndPayment))
+        return false;
+    return !payClosed(call, closedQuests(call, recordOf(call), PlanDays)).isEmpty();
+}
+
+/// The first sign-in after the plan's end pays what closed late, and the account that the game loads holds the new
+/// totals. Only here: home's answer carries no balances.
+void payAtSignIn(Call& call, ThPacket::Login::AccountDataAck& account) {
+    if (!payAtTheEnd(call))
+        return;
+    Learner& me = call.me();
+    account.memberItem = Learners::memberItem(call, me);
+    account.coin = me.rubies;
+    account.goldKey = me.goldKeys;
+    account.userItemList = Items::all(call.db, me.id);
+}
+
+/// The first arrival at home after the plan's last day tells of its end, once.
+void tellEnd(Call& call, ThPacket::Login::ContentsInfoAck& info) {
+    if (planRuns(call.me()) || call.db.run("INSERT OR IGNORE INTO seven_days_end_told VALUES (?)", call.me().id) == 0)
+        return;
+    info.contentsNoticeFlag = *info.contentsNoticeFlag | (1 << int(ContentsNoticeFlag::SevenDaysPlanEnd));
+}
+
 } // namespace
 
 void serveSevenDaysPlans(Router& router) {
@@ -294,6 +334,7 @@ void serveSevenDaysPlans(Router& router) {
     router.on(&newlyClosed, Router::Grants);
     router.when(&note);
     router.when(&showOnHome);
+    router.when(&payAtSignIn);
     router.when(&tellEnd);
 }
 

@@ -1,4 +1,3 @@
-#include "core/WallClock.h"
 #include "protocol/Answering.h"
 #include "protocol/Contents.h"
 #include "protocol/Etc.h"
@@ -23,6 +22,9 @@ constexpr int GoldKeyItem = 10300001;
 
 constexpr int ReviewQuest = 1002; // three reviews a day, for ten rubies
 constexpr int CardsQuest = 3001;  // 10, 36 and 100 cards studied
+
+/// Noon of the seven-day plan's last day for a learner who joins at the server's first time below.
+const QDateTime PlansLastDay(QDate(2026, 5, 10), QTime(12, 0), Qt::UTC);
 
 class Quests : public testing::Test {
 protected:
@@ -106,6 +108,7 @@ std::optional<int> totalIn(const QList<UserItemInfoPtr>& items, int itemIndex) {
 
 TEST_F(Quests, ThePlanTellsOfEachClosedQuestOnceWithTheNewTotalsWhileItRuns) {
     TestClient newcomer = TestClient::guest(server, "newcomer"); // whose first day is the clock's today
+    server.joinThePlansTrial(2);
     const auto check = [&] { return newcomer.call(Quest::SevenDaysPlanQuestCompleteCheckReq{}); };
     const auto keys = [&] { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 2"); };
     const Quest::SevenDaysPlanQuestCompleteCheckAck nothing = check();
@@ -188,7 +191,7 @@ TEST_F(Quests, ThePlanClosesEachKindOfQuestByWhatTheLearnerDidFromItsDayOn) {
          [&] {
              server.db().run(
                  "INSERT INTO study_groups (id, guid, name, leader_id, created_at) VALUES (90, x'90', 'G', 1, 0)");
-             server.db().run("INSERT INTO study_group_members VALUES (2, 90, ?)", WallClock::unixSeconds());
+             server.db().run("INSERT INTO study_group_members VALUES (2, 90, ?)", PlansLastDay.toSecsSinceEpoch());
          }},
     };
     for (const auto& [quest, done] : cases) {
@@ -205,6 +208,7 @@ TEST_F(Quests, ThePlanClosesEachKindOfQuestByWhatTheLearnerDidFromItsDayOn) {
 
 TEST_F(Quests, EachClosedQuestOfThePlanPaysOnceAndFifteenPayThePlansReward) {
     TestClient newcomer = TestClient::guest(server, "newcomer");
+    server.joinThePlansTrial(2);
     server.advanceClock(6 * 24 * 3600); // day 7, on which every quest of the plan is open
     const auto keys = [&] { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 2"); };
     const auto wallpapers = [&] {
@@ -235,13 +239,70 @@ TEST_F(Quests, EachClosedQuestOfThePlanPaysOnceAndFifteenPayThePlansReward) {
     for (int card = 1; card <= 3; ++card) {
         server.db().run("INSERT INTO user_cards (learner_id, course, card, attributes, last_studied) "
                         "VALUES (2, 5, ?, 3, ?)",
-                        card, QDateTime::fromSecsSinceEpoch(WallClock::unixSeconds(), Qt::UTC));
+                        card, PlansLastDay);
     }
-    server.db().run("INSERT OR REPLACE INTO study_days VALUES (2, ?, 600, 1)", QDate(2026, 5, 10).toJulianDay());
+    server.db().run("INSERT OR REPLACE INTO study_days VALUES (2, ?, 600, 1)", PlansLastDay.date().toJulianDay());
     EXPECT_EQ(totalIn(check().rewardItems, 10200002), 1) << "the wallpaper's stack, told with the new balances";
     EXPECT_EQ(wallpapers(), 1) << "fifteen stars";
     check();
     EXPECT_EQ(wallpapers(), 1);
+}
+
+TEST_F(Quests, AQuestClosedLateOnThePlansLastDayIsPaidOnArrivalAfterItsEndToLearnersOfItsTrialOnly) {
+    TestClient newcomer = TestClient::guest(server, "newcomer");
+    TestClient outsider = TestClient::guest(server, "outsider");
+    server.joinThePlansTrial(2);
+    const auto keys = [&](int learner) {
+        return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = ?", learner);
+    };
+    const auto stars = [&] { return *newcomer.call(Quest::SevenDaysPlanInfoReq{}).totalObtainStars; };
+    const auto arrive = [&](TestClient& learner) { // signing in, as the game does, and then home
+        Login::AccountDataAck account;
+        ProtocolUtil(learner.call(Login::AccountDataReq{}).accountData).GetAccountDataAck(account);
+        contentsInfo(learner);
+        return *account.goldKey;
+    };
+    server.advanceClock(6 * 24 * 3600 + 11 * 3600); // late on the plan's last day, after home's last check
+    for (TestClient* learner : {&newcomer, &outsider})
+        learner->call(Quest::UpdateQuestProgressValueNtf{.type = QuestCompleteType::SevenDays_VisitFAQ});
+    const int starsBefore = stars();
+    const int before = keys(2);
+    const int outsiders = keys(3);
+
+    server.advanceClock(2 * 3600); // just after midnight
+    newcomer.call(User::MyUserInfoReq{});
+    EXPECT_EQ(stars(), starsBefore) << "what is done after the plan counts for none of its quests";
+    EXPECT_TRUE(hasNotice(contentsInfo(newcomer), ContentsNoticeFlag::SevenDaysPlanEnd)) << "home, still signed in";
+    EXPECT_EQ(keys(2), before) << "home's answer carries no balances, so home pays nothing";
+    EXPECT_EQ(arrive(newcomer), before + 10) << "the help page's keys, in the account that the game loads";
+    EXPECT_EQ(keys(2), before + 10);
+    EXPECT_EQ(arrive(outsider), outsiders) << "a learner never shown the plan";
+    EXPECT_EQ(keys(3), outsiders);
+
+    const Quest::SevenDaysPlanQuestCompleteCheckAck late =
+        newcomer.call(Quest::SevenDaysPlanQuestCompleteCheckReq{}); // a guide's end
+    EXPECT_EQ(toldIn(late), 0) << "no popup for a plan that is over";
+    EXPECT_FALSE(late.rewardItems.isSet());
+    server.db().run("DELETE FROM seven_days_paid WHERE quest_index > 0");
+    arrive(newcomer);
+    EXPECT_EQ(keys(2), before + 10) << "paid on the first arrival only";
+}
+
+TEST_F(Quests, ALearnerNeverShownThePlanIsToldOfNoneOfItsQuestsAndPaidNothing) {
+    TestClient outsider = TestClient::guest(server, "outsider");
+    const auto keys = [&] { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 2"); };
+    const int before = keys();
+    server.advanceClock(2 * 24 * 3600); // day 3, the help page's
+    outsider.call(Quest::UpdateQuestProgressValueNtf{.type = QuestCompleteType::SevenDays_VisitFAQ});
+    const Quest::SevenDaysPlanQuestCompleteCheckAck check =
+        outsider.call(Quest::SevenDaysPlanQuestCompleteCheckReq{}); // as any guide's end sends it
+    EXPECT_FALSE(check.questInfo);
+    EXPECT_FALSE(check.rewardItems.isSet());
+    EXPECT_EQ(keys(), before);
+
+    server.joinThePlansTrial(2);
+    EXPECT_EQ(toldIn(outsider.call(Quest::SevenDaysPlanQuestCompleteCheckReq{})), 5033) << "once in the trial";
+    EXPECT_EQ(keys(), before + 10);
 }
 
 TEST_F(Quests, ThePlansEndIsToldOnceAtTheFirstArrivalAfterItsLastDay) {

@@ -267,7 +267,10 @@ std::multimap<Operator, Sample> samples() {
             leadGroup(ItemKind::ChangeGroupName)),
         sample(Quest::QuestRewardReq{.questIndex = 1002}, questDone),
         sample(Quest::SevenDaysPlanQuestCompleteCheckReq{},
-               [](TestServer&, TestClient& client, qint64) { client.call(User::MyUserInfoReq{}); }),
+               [](TestServer& server, TestClient& client, qint64 learner) {
+                   server.joinThePlansTrial(learner);
+                   client.call(User::MyUserInfoReq{});
+               }),
         sample(Etc::OpenTreasureChestReq{.type = TreasureChestType::AttendanceBonus}, lastDayOfAttendance),
         sample(Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife}),
         sample(Challenge::ChallengeInfoListReq{}, pastChallenge),

@@ -17,6 +17,7 @@
 #include "engine/SceneManager.h"
 #include "events/payback/PaybackLanding.h"
 #include "events/quests/Popup_DailyReward.h"
+#include "events/quests/QuestManager.h"
 #include "exam/placement/PlacementTestDoors.h"
 #include "games/GameDoors.h"
 #include "games/jump/VocaJumpScene.h"
@@ -97,6 +98,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<HomeNotices>();
     plugs.add<HomeNoticeActions>();
     plugs.add<QueuedDailyReward>();
+    plugs.add<KeptQuestRecords>();
     plugs.add<HomeProfileDoors>();
     plugs.add<ItemShopDoors>();
     plugs.add<PaybackLanding>();

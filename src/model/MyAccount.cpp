@@ -466,6 +466,16 @@ bool Util::IsInProgressQuest(QuestCompleteType type) {
                                         [&](const auto& held) { return held->questIndex == quest->index; });
 }
 
+QuestInfoPtr Util::QuestRecord(int questIndex) {
+    const auto account = AccountData();
+    if (!account)
+        return nullptr;
+    const auto held = std::ranges::find_if(*account->questList, [questIndex](const QuestInfoPtr& record) {
+        return record && record->questIndex == questIndex;
+    });
+    return held == account->questList->end() ? nullptr : *held;
+}
+
 bool Util::EnableBuyRuby() {
     return state().enableRubyShop;
 }

@@ -182,6 +182,8 @@ bool IsStillSignedIn(const QByteArray& learner);
 bool IsGM(const QByteArray& userGUID);
 bool IsMyAvatar(int avatarIndex);
 bool IsInProgressQuest(QuestCompleteType type);
+/// The account's record of that quest, or null: the account lists only some kinds of quests.
+QuestInfoPtr QuestRecord(int questIndex);
 bool EnableBuyRuby();
 /// The version check sets this from the service's configuration.
 void SetEnableBuyRuby(bool enableRubyShop);

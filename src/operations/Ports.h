@@ -35,6 +35,13 @@ public:
     virtual CardAttributeFlag studyProgressType() const { return {}; }
 };
 
+/// The quest records that the game keeps as the server answers.
+class QuestRecords : public Port<QuestRecords> {
+public:
+    /// The kept record of that quest, or null.
+    virtual QuestInfoPtr find(int /*questIndex*/) const { return nullptr; }
+};
+
 class DailyRewardDisplay : public Port<DailyRewardDisplay> {
 public:
     /// Queues the popup for a completed quest of the seven-day plan.

@@ -14,11 +14,15 @@ using namespace PacketSender;
 
 namespace {
 
+/// Whether a quest of that kind is still open, by the game's kept record of it, else by the account's. A quest with no
+/// record counts as open, as the quest manager makes a fresh record for it.
 bool hasOpenQuest(QuestCompleteType type) {
-    const auto account = MyAccount::AccountData();
-    return account && std::ranges::any_of(*account->questList, [type](const QuestInfoPtr& held) {
-               const auto quest = QuestTable::GetQuest(held->questIndex);
-               return quest && quest->completeType == type && held->state != QuestState::Closed;
+    return MyAccount::AccountData() &&
+           std::ranges::any_of(QuestTable::GetQuestListByCompleteType(type), [](const auto& quest) {
+               QuestInfoPtr held = QuestRecords::get().find(quest->index);
+               if (!held)
+                   held = MyAccount::Util::QuestRecord(quest->index);
+               return !held || held->state != QuestState::Closed;
            });
 }
 

@@ -11,7 +11,9 @@
 #include "operations/Quiz.h"
 #include "protocol/Answering.h"
 #include "protocol/InRoom.h"
+#include "protocol/Quest.h"
 #include "protocol/Quiz.h"
+#include "server/Database.h"
 #include "speech/conversation/Popup_ChallengePreview.h"
 #include "speech/conversation/Popup_UGUI_Challenge.h"
 #include "speech/conversation/UIResultConversation.h"
@@ -290,6 +292,34 @@ TEST_F(Conversations, TheOtherRoleIsPlayedFromMemoryAndALevelGainedFillsThePurse
     app.tap("bt_Result");
     EXPECT_EQ(app.waitForText("Popup_UGUI_LevelUp/tmp_Level"), "Lv. 2");
     EXPECT_EQ(MyAccount::GoldKey(), keys + 10);
+}
+
+// The account lists none of the seven-day plan's missions, so that none of them stands closed there: taking the other
+// role closes the challenge course's first mission.
+TEST_F(Conversations, TakingTheOtherRoleClosesItsMissionOfTheSevenDayPlan) {
+    using Notice = ThPacket::Quest::UpdateQuestProgressValueNtf;
+    signInAs(app, {.course = ContentsType::SmallTalk, .studied = 36});
+    app.server.joinThePlansTrial(MyAccount::UserGUID());
+    app.server.db().run("INSERT INTO conversation_steps SELECT id, course, 1, 100, 80 FROM learners"); // the role open
+    app.quit();
+    app.signIn();
+    enterRoom();
+    app.tap("Row4");
+    app.tap("tg_NpcRole");
+    app.tap("bt_Retry");
+    app.waitUntil(
+        [&] {
+            return std::ranges::any_of(app.server.received<Notice>(), [](const Notice& notice) {
+                return notice.type == QuestCompleteType::SevenDays_VRStudyRoomChangeRule;
+            });
+        },
+        "the other role told");
+    app.quit();
+    app.signIn();
+    app.closeAttendance();
+    app.closeFriendsNews();
+    app.waitFor("Popup_DailyReward/QuestItem_15013");
+    app.screenshot("DailyRewardOtherRole");
 }
 
 TEST_F(Conversations, AUnitPassedFromTheClassroomIsReplayedInTheLearnersVoiceAndLeadsHome) {

@@ -116,7 +116,7 @@ protected:
         if (!unseenGuide.isEmpty())
             app.server.db().run("DELETE FROM completed_guides WHERE name = ?", unseenGuide);
         app.signIn();
-        app.server.db().run("INSERT INTO test_groups VALUES (?, '7PlanABTest', 'Apply', '')", learnerId());
+        app.server.joinThePlansTrial(learnerId());
         app.quit();
         app.signIn();
         app.closeAttendance();

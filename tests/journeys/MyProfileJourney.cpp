@@ -57,25 +57,23 @@ protected:
         app.waitUntil([&] { return app.waitForText("t_Error") == verdict; }, "the verdict on " + name);
     }
 
-    /// Both clocks at ten in the morning of that day.
-    void setDay(QDate day) {
-        const QDateTime time(day, QTime(10, 0), Qt::UTC);
+    /// Both clocks at that time of the day, ten in the morning unless told.
+    void setDay(QDate day, QTime at = QTime(10, 0)) {
+        const QDateTime time(day, at, Qt::UTC);
         app.server.setClock(time);
         WallClock::set(time);
     }
 
     /// What a test sets of the clock lasts until the game shuts down.
-    void comeBackOn(QDate day) {
+    void comeBackOn(QDate day, QTime at = QTime(10, 0)) {
         app.quit();
-        setDay(day);
+        setDay(day, at);
         app.signIn();
     }
 
     /// Home offers the seven-day plan to the learners of its trial, whom the server names at each sign-in.
     void joinTheSevenDayPlan() {
-        db().run("INSERT INTO test_groups (learner_id, title, grp) SELECT id, '7PlanABTest', 'Apply' FROM learners "
-                 "WHERE guid = ?",
-                 MyAccount::UserGUID());
+        app.server.joinThePlansTrial(MyAccount::UserGUID());
         GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
                                           ContentsType::Max);
     }
@@ -705,6 +703,74 @@ TEST_F(MyProfile, TheSevenDayPlansMissionsAreToldAsTheyCloseAndTheirKeysCountAtO
     openThePlanBy("Popup_DailyReward/bt_GoToPlan");
     EXPECT_EQ(starsOf(1), 2);
     EXPECT_EQ(starsOf(2), 1);
+}
+
+// The account lists none of the plan's missions, so that none of them stands closed there: using the card player and
+// opening the help page are told to the server and close their missions.
+TEST_F(MyProfile, TheCardPlayerAndTheHelpPageCloseTheirMissionsOfTheSevenDayPlan) {
+    WallClock::setTimeZone(QTimeZone(0));
+    setDay({2027, 3, 1});
+    app.signIn();
+    joinTheSevenDayPlan();
+    db().run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, 1, 1 FROM learners "
+             "WHERE guid = ?",
+             MyAccount::CurrentContentsType(), MyAccount::UserGUID());
+    const auto toldOf = [&](const QString& mission) {
+        app.backToHome();
+        app.reloadHome();
+        app.waitFor("Popup_DailyReward/QuestItem_" + mission);
+        app.screenshot("DailyRewardMission" + mission);
+        app.closeByTap("Popup_DailyReward", "bt_Exit");
+        app.step(0.5);
+        app.closeFriendsNews();
+    };
+    const auto arriveOn = [&](QDate day) {
+        comeBackOn(day);
+        app.closeAttendance();
+        app.closeFriendsNews();
+    };
+
+    arriveOn({2027, 3, 2});
+    app.tap("bt_Cards");
+    app.tap("bt_Player");
+    app.waitFor("sc_ScrollView");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyCardPlayer");
+    toldOf("5022");
+
+    arriveOn({2027, 3, 3});
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_FAQ");
+    toldOf("5033");
+    openThePlanBy("go_7Plan");
+    EXPECT_EQ(starsOf(2), 1);
+    EXPECT_EQ(starsOf(3), 1);
+}
+
+TEST_F(MyProfile, TheOwnProfileSeenLateOnTheSevenDayPlansLastDayPaysItsKeysWhenTheLearnerComesBackAfterMidnight) {
+    WallClock::setTimeZone(QTimeZone(0));
+    setDay({2027, 3, 1});
+    app.signIn();
+    joinTheSevenDayPlan();
+    comeBackOn({2027, 3, 7}, QTime(23, 0)); // home checks the plan as it shows
+    app.closeAttendance();
+    app.closeFriendsNews();
+    const int keys = app.waitForText("TopUI/t_GoldKey").toInt();
+    app.tap("TopUI/portrait"); // day 1's mission, open until the plan's end
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoPage");
+    app.waitUntil([&] { return !app.isWaiting(); }, "the profile's answer");
+    app.backToHome();
+    app.step(1);
+    EXPECT_EQ(app.waitForText("TopUI/t_GoldKey").toInt(), keys) << "home has not checked the plan since";
+
+    comeBackOn({2027, 3, 8}, QTime(0, 30));
+    EXPECT_EQ(app.waitForText("TopUI/t_GoldKey").toInt(), keys + 10) << "the mission's keys, paid on arrival";
+    app.screenshot("SevenDayPlanPaidAfterItsEnd");
+    app.closeAttendance();
+    app.closeFriendsNews();
+    app.closeWeeklyReport(); // the next Monday begins a new week
+    app.step(2);
+    EXPECT_FALSE(app.isShown("Popup_DailyReward")) << "no mission is told of once the plan is over";
 }
 
 TEST_F(MyProfile, ALearnerOutsideTheSevenDayPlansTrialIsNotToldOfItsEnd) {

@@ -271,8 +271,7 @@ TEST_F(FirstLessons, TheCourseRowCountsOnlyTheFriendRoomsThatTheGuideLeaves) {
 TEST_F(FirstLessons, TheLessonTutorialPointsTheWayThroughALessonsStepsAndEndsAtItsResult) {
     signInAs(app);
     // In the seven-day plan's trial, the result also tells of the plan.
-    app.server.db().run("INSERT INTO test_groups SELECT id, '7PlanABTest', 'Apply', '' FROM learners WHERE guid = ?",
-                        MyAccount::UserGUID());
+    app.server.joinThePlansTrial(MyAccount::UserGUID());
     for (const auto& [language, name] :
          {std::pair{LanguageType::English, "en"}, {LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
         SCOPED_TRACE(name);

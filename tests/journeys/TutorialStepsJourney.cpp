@@ -119,7 +119,7 @@ TEST_F(TutorialSteps, TheChallengesGuideLeadsIntoTheChallengesAndEndsAsTheLearne
 
 TEST_F(TutorialSteps, InTheSevenDayPlansTrialThePlansGuideFollowsTheChallengesGuideAndAsksForAResolution) {
     signInAs(app, {.studied = 1});
-    app.server.db().run("INSERT INTO test_groups VALUES (?, '7PlanABTest', 'Apply', '')", learnerId());
+    app.server.joinThePlansTrial(learnerId());
     app.quit();
     app.signIn();
     app.closeAttendance();

@@ -130,6 +130,14 @@ void TestServer::reviveWhenKilled() {
     m_revives = true;
 }
 
+void TestServer::joinThePlansTrial(qint64 learnerId) {
+    db().run("INSERT INTO test_groups VALUES (?, '7PlanABTest', 'Apply', '')", learnerId);
+}
+
+void TestServer::joinThePlansTrial(const QByteArray& guid) {
+    joinThePlansTrial(*db().value<qint64>("SELECT id FROM learners WHERE guid = ?", guid));
+}
+
 // Every server begins its new learners with the tutorial. Journeys of other features begin where its end leaves a
 // learner, so the harness keeps a list of those that the server makes, and keeps the tutorial's bit set for them
 // whenever the server saves them; their guides are marked as seen once.

@@ -111,6 +111,9 @@ public:
     QString feedbackOf(const QByteArray& guid);
     /// Puts each account that the server makes from now on past the tutorial and its guides, or no more.
     static void putNewLearnersPastTheTutorial(Server::Database& db, bool isPast = true);
+    /// Puts the learner into the seven-day plan's trial: those whom the game shows the plan.
+    void joinThePlansTrial(qint64 learnerId);
+    void joinThePlansTrial(const QByteArray& guid);
     /// Where a server with that data folder keeps the edition's database.
     static QString databasePath(const QString& dataFolder, LanguageType edition);
 

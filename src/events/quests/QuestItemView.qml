@@ -51,13 +51,27 @@ Panel {
             spacing: Theme.gapSmall
 
             Label {
+                id: title
                 objectName: "tmp_Title"
                 width: info.width
                 visible: view.cell.showsTitle
                 text: view.cell.title
                 strong: true
-                wrapMode: Text.Wrap
+                // The title keeps its size unless its longest word cannot fit the row: then it shrinks until that word
+                // fits, down to the small size, and a word too long even then breaks. Japanese, Chinese and Korean
+                // script may break between any two letters, so only runs of other letters count as words.
+                size: longestWord.advanceWidth > width && width > 0
+                      ? Math.max(Theme.textSmall, Math.floor(Theme.textBody * width / longestWord.advanceWidth))
+                      : Theme.textBody
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 color: view.closed ? Theme.muted : Theme.ink
+
+                TextMetrics {
+                    id: longestWord
+                    font { family: Theme.fontFamily; pixelSize: Theme.textBody; bold: true }
+                    text: title.text.split(/[\s\u1100-\u11ff\u2e80-\u9fff\uac00-\ud7af\uf900-\ufaff\uff00-\uffef]+/)
+                        .reduce((longest, word) => word.length > longest.length ? word : longest, "")
+                }
             }
             Label {
                 objectName: "tmp_Description"

@@ -99,13 +99,7 @@ QuestInfoPtr QuestManager::findQuestInfo(int index) const {
 QuestInfoPtr QuestManager::GetQuestInfo(int index) {
     if (QuestInfoPtr held = findQuestInfo(index))
         return held;
-    QuestInfoPtr info;
-    if (const auto account = MyAccount::AccountData()) {
-        for (const QuestInfoPtr& record : account->questList) {
-            if (record && record->questIndex == index)
-                info = record;
-        }
-    }
+    QuestInfoPtr info = MyAccount::Util::QuestRecord(index);
     if (!info)
         info = MakeQuestInfo(index);
     AddQuestInfo(index, info);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GenericMonoSingleton.h"
+#include "operations/Ports.h"
 #include "protocol/Common.h"
 #include "tables/progress/QuestTable.h"
 
@@ -79,4 +80,12 @@ private:
     int m_account = 0; ///< Counts the accounts held, so that one's late answers are not taken for the next.
     QMap<QuestType, QList<QuestPtr>> m_Quests;
     QMap<QuestType, QList<QuestInfoPtr>> m_QuestInfos;
+};
+
+/// The quest manager's records, for the operations to read.
+class KeptQuestRecords : public QuestRecords {
+public:
+    QuestInfoPtr find(int questIndex) const override {
+        return QuestManager::Exists() ? QuestManager::Instance().findQuestInfo(questIndex) : nullptr;
+    }
 };

@@ -33,6 +33,7 @@
 #include "support/EngineTest.h"
 #include "support/TestServer.h"
 #include "tables/BuiltInTables.h"
+#include "tables/progress/QuestTable.h"
 
 namespace {
 
@@ -441,6 +442,7 @@ public:
 
 TEST_F(Operations, ThePlansCheckTakesTheNewTotalsOfWhatItPaidAtOnce) {
     Plugs plugs;
+    server.joinThePlansTrial(MyAccount::UserGUID());
     const auto& missions = plugs.add<ShownMissions>();
     const int keys = MyAccount::GoldKey();
     answerOf<User::MyUserInfoAck>(&Packet::User::MyUserInfoReq); // the first day's visit to the own profile
@@ -455,6 +457,7 @@ TEST_F(Operations, ThePlansCheckTakesTheNewTotalsOfWhatItPaidAtOnce) {
 
 TEST_F(Operations, ThePlansCheckPaysNoLearnerWhoSignedInAfterItWent) {
     Plugs plugs;
+    server.joinThePlansTrial(MyAccount::UserGUID());
     const auto& missions = plugs.add<ShownMissions>();
     answerOf<User::MyUserInfoAck>(&Packet::User::MyUserInfoReq);
     const QObject caller;
@@ -466,6 +469,48 @@ TEST_F(Operations, ThePlansCheckPaysNoLearnerWhoSignedInAfterItWent) {
     EXPECT_EQ(MyAccount::GoldKey(), 0);
     EXPECT_TRUE(missions.shown.isEmpty());
     EXPECT_TRUE(isAnswered) << "a guide waiting for the check must still end";
+}
+
+/// The records that the quest manager keeps, as a test sets them.
+class KeptRecords : public QuestRecords {
+public:
+    QuestInfoPtr find(int questIndex) const override { return kept.value(questIndex); }
+    QMap<int, QuestInfoPtr> kept;
+};
+
+TEST_F(Operations, AQuestNoticeIsSentOnlyForAKindWithAQuestStillOpen) {
+    Plugs plugs;
+    auto& records = plugs.add<KeptRecords>();
+    const auto recordsOf = [](QuestCompleteType kind, QuestState state) {
+        QMap<int, QuestInfoPtr> records;
+        for (const auto& quest : QuestTable::GetQuestListByCompleteType(kind))
+            records.insert(quest->index,
+                           std::make_shared<QuestInfo>(QuestInfo{.questIndex = quest->index, .state = state}));
+        return records;
+    };
+    const auto closed = recordsOf(QuestCompleteType::SevenDays_VisitFAQ, QuestState::Closed);
+    ASSERT_FALSE(closed.isEmpty());
+    const struct {
+        const char* name;
+        QuestCompleteType kind;
+        QMap<int, QuestInfoPtr> kept;
+        QMap<int, QuestInfoPtr> account;
+        bool isSent;
+    } cases[] = {
+        {"a quest that nothing lists", QuestCompleteType::SevenDays_VisitFAQ, {}, {}, true},
+        {"closed in the account", QuestCompleteType::SevenDays_VisitFAQ, {}, closed, false},
+        {"closed in the kept record, though the account still has it open", QuestCompleteType::SevenDays_VisitFAQ,
+         closed, recordsOf(QuestCompleteType::SevenDays_VisitFAQ, QuestState::InProgress), false},
+        {"a kind with no quest", QuestCompleteType::None, {}, {}, false},
+    };
+    for (const auto& test : cases) {
+        records.kept = test.kept;
+        MyAccount::AccountData()->questList = test.account.values();
+        const int before = server.count("UpdateQuestProgressValueNtf");
+        Packet::Quest::UpdateQuestProgressValueNtf(test.kind);
+        step(2);
+        EXPECT_EQ(server.count("UpdateQuestProgressValueNtf") - before, test.isSent ? 1 : 0) << test.name;
+    }
 }
 
 } // namespace
