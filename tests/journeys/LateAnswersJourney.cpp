@@ -8,6 +8,7 @@
 #include "protocol/Login.h"
 #include "protocol/Room.h"
 #include "server/Database.h"
+#include "services/ads/AppLovinMaxManager.h"
 #include "support/Journey.h"
 #include "support/JourneyAnswers.h"
 #include "support/JourneyHome.h"
@@ -279,6 +280,46 @@ TEST_P(LateKeys, AHelpPaidForBeforeASignOutLeavesTheNextLearnersKeys) {
 INSTANTIATE_TEST_SUITE_P(AfterLeaving, LateKeys, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
     return info.param ? "TheServerFoundTooFew" : "TheServerTookThem";
 });
+
+// An ad's reward is asked for in the background once the ad has played; the learner may have signed out before the
+// server answers.
+class LateAdReward : public AfterLeaving, public testing::WithParamInterface<ADRewardType> {};
+
+TEST_P(LateAdReward, AnAdsRewardAnsweredAfterASignOutIsNotTheNextLearners) {
+    const ADRewardType reward = GetParam();
+    const QString operation = reward == ADRewardType::Ruby ? "AdRewardRubyReq" : "AdRewardAttendanceReq";
+    app.signIn();
+    int rubies = 0;
+    int keys = 0;
+    app.whileHeld(
+        operation,
+        [&] {
+            auto& ads = AppLovinMaxManager::Instance();
+            ads.Init();
+            app.waitUntil([&] { return ads.isAdReady(); }, "an ad");
+            ads.ShowAD(reward);
+            app.tap("Popup_GDPR/bt_Disagree");
+            app.waitUntil([&] { return app.server.count(operation) == 1; }, "the reward asked for");
+            signUpAnotherLearner(app, NextLearner);
+            rubies = MyAccount::Ruby();
+            keys = MyAccount::GoldKey();
+        },
+        JourneyDriver::Held::Answer);
+    app.step(0.5);
+    EXPECT_FALSE(app.isShown("Popup_ToastMessage")) << "no word of the first learner's reward";
+    app.step(3);
+    const auto [storedRubies, storedKeys] =
+        *db().row<int, int>("SELECT rubies, gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    EXPECT_EQ(MyAccount::Ruby(), rubies);
+    EXPECT_EQ(MyAccount::Ruby(), storedRubies);
+    EXPECT_EQ(MyAccount::GoldKey(), keys);
+    EXPECT_EQ(MyAccount::GoldKey(), storedKeys);
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterLeaving, LateAdReward, testing::Values(ADRewardType::Ruby, ADRewardType::BonusAttendance),
+                         [](const testing::TestParamInfo<ADRewardType>& info) {
+                             return info.param == ADRewardType::Ruby ? "Rubies" : "AttendanceBonus";
+                         });
 
 // Home asks in the background how many friend rooms the learner has, and offers learners to study with to one who has
 // none.
