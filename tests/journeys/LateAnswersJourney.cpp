@@ -321,6 +321,55 @@ INSTANTIATE_TEST_SUITE_P(AfterLeaving, LateAdReward, testing::Values(ADRewardTyp
                              return info.param == ADRewardType::Ruby ? "Rubies" : "AttendanceBonus";
                          });
 
+// What the friends screen opens (the blocked learners, the friends to manage, their ranking, the invitation) opens
+// with its answer, which may come once the learner has signed out.
+struct FriendsList {
+    const char* button;
+    const char* operation;
+    const char* popup;
+};
+
+void PrintTo(const FriendsList& list, std::ostream* out) {
+    *out << list.button;
+}
+
+class LateFriendsList : public AfterLeaving, public testing::WithParamInterface<FriendsList> {};
+
+TEST_P(LateFriendsList, AListAnsweredAfterASignOutDoesNotOpenForTheNextLearner) {
+    const FriendsList list = GetParam();
+    app.signIn();
+    app.tap("bt_Friends");
+    app.waitFor("Popup_UGUI_Friends");
+    app.step(1);
+    const int asked = app.server.count(list.operation);
+    QStringList before;
+    app.whileHeld(
+        list.operation,
+        [&] {
+            // The first try is refused, and the one sent again answered late.
+            app.server.inject(list.operation, {.refuses = true});
+            app.tap(QString("Popup_UGUI_Friends/") + list.button);
+            app.waitUntil([&] { return app.server.count(list.operation) == asked + 1 && !app.isWaiting(); },
+                          "the list refused once");
+            app.waitUntil([&] { return app.server.count(list.operation) == asked + 2; }, "the list asked again", 15);
+            signUpAnotherLearner(app, NextLearner);
+            before = popups();
+        },
+        JourneyDriver::Held::Answer);
+    app.step(1);
+    EXPECT_FALSE(app.isShown(list.popup)) << "the first learner's list stays shut";
+    EXPECT_EQ(popups(), before);
+    EXPECT_TRUE(app.isHomeUsable());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterLeaving, LateFriendsList,
+    testing::Values(FriendsList{"bt_Block", "/FriendBlockListReq", "Popup_UGUI_FriendsBlocked"},
+                    FriendsList{"bt_Manage", "/MyFriendReq", "Popup_UGUI_FriendsManage"},
+                    FriendsList{"bt_Rank", "/RankingReq", "Popup_UGUI_FriendsRanking"},
+                    FriendsList{"bt_AddFriends", "/FriendInviteInfoReq", "Popup_UGUI_FriendsInvite"}),
+    [](const testing::TestParamInfo<FriendsList>& info) { return std::string(info.param.button).substr(3); });
+
 // Home asks in the background how many friend rooms the learner has, and offers learners to study with to one who has
 // none.
 TEST_F(AfterLeaving, TheFriendRoomCountOfALearnerWhoSignedOutIsNotTheNextOnes) {
