@@ -8,6 +8,7 @@
 #include "protocol/Login.h"
 #include "protocol/Room.h"
 #include "server/Database.h"
+#include "services/ads/AppLovinMaxManager.h"
 #include "support/Journey.h"
 #include "support/JourneyAnswers.h"
 #include "support/JourneyHome.h"
@@ -279,6 +280,95 @@ TEST_P(LateKeys, AHelpPaidForBeforeASignOutLeavesTheNextLearnersKeys) {
 INSTANTIATE_TEST_SUITE_P(AfterLeaving, LateKeys, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
     return info.param ? "TheServerFoundTooFew" : "TheServerTookThem";
 });
+
+// An ad's reward is asked for in the background once the ad has played; the learner may have signed out before the
+// server answers.
+class LateAdReward : public AfterLeaving, public testing::WithParamInterface<ADRewardType> {};
+
+TEST_P(LateAdReward, AnAdsRewardAnsweredAfterASignOutIsNotTheNextLearners) {
+    const ADRewardType reward = GetParam();
+    const QString operation = reward == ADRewardType::Ruby ? "AdRewardRubyReq" : "AdRewardAttendanceReq";
+    app.signIn();
+    int rubies = 0;
+    int keys = 0;
+    app.whileHeld(
+        operation,
+        [&] {
+            auto& ads = AppLovinMaxManager::Instance();
+            ads.Init();
+            app.waitUntil([&] { return ads.isAdReady(); }, "an ad");
+            ads.ShowAD(reward);
+            app.tap("Popup_GDPR/bt_Disagree");
+            app.waitUntil([&] { return app.server.count(operation) == 1; }, "the reward asked for");
+            signUpAnotherLearner(app, NextLearner);
+            rubies = MyAccount::Ruby();
+            keys = MyAccount::GoldKey();
+        },
+        JourneyDriver::Held::Answer);
+    app.step(0.5);
+    EXPECT_FALSE(app.isShown("Popup_ToastMessage")) << "no word of the first learner's reward";
+    app.step(3);
+    const auto [storedRubies, storedKeys] =
+        *db().row<int, int>("SELECT rubies, gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    EXPECT_EQ(MyAccount::Ruby(), rubies);
+    EXPECT_EQ(MyAccount::Ruby(), storedRubies);
+    EXPECT_EQ(MyAccount::GoldKey(), keys);
+    EXPECT_EQ(MyAccount::GoldKey(), storedKeys);
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterLeaving, LateAdReward, testing::Values(ADRewardType::Ruby, ADRewardType::BonusAttendance),
+                         [](const testing::TestParamInfo<ADRewardType>& info) {
+                             return info.param == ADRewardType::Ruby ? "Rubies" : "AttendanceBonus";
+                         });
+
+// What the friends screen opens (the blocked learners, the friends to manage, their ranking, the invitation) opens
+// with its answer, which may come once the learner has signed out.
+struct FriendsList {
+    const char* button;
+    const char* operation;
+    const char* popup;
+};
+
+void PrintTo(const FriendsList& list, std::ostream* out) {
+    *out << list.button;
+}
+
+class LateFriendsList : public AfterLeaving, public testing::WithParamInterface<FriendsList> {};
+
+TEST_P(LateFriendsList, AListAnsweredAfterASignOutDoesNotOpenForTheNextLearner) {
+    const FriendsList list = GetParam();
+    app.signIn();
+    app.tap("bt_Friends");
+    app.waitFor("Popup_UGUI_Friends");
+    app.step(1);
+    const int asked = app.server.count(list.operation);
+    QStringList before;
+    app.whileHeld(
+        list.operation,
+        [&] {
+            // The first try is refused, and the one sent again answered late.
+            app.server.inject(list.operation, {.refuses = true});
+            app.tap(QString("Popup_UGUI_Friends/") + list.button);
+            app.waitUntil([&] { return app.server.count(list.operation) == asked + 1 && !app.isWaiting(); },
+                          "the list refused once");
+            app.waitUntil([&] { return app.server.count(list.operation) == asked + 2; }, "the list asked again", 15);
+            signUpAnotherLearner(app, NextLearner);
+            before = popups();
+        },
+        JourneyDriver::Held::Answer);
+    app.step(1);
+    EXPECT_FALSE(app.isShown(list.popup)) << "the first learner's list stays shut";
+    EXPECT_EQ(popups(), before);
+    EXPECT_TRUE(app.isHomeUsable());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterLeaving, LateFriendsList,
+    testing::Values(FriendsList{"bt_Block", "/FriendBlockListReq", "Popup_UGUI_FriendsBlocked"},
+                    FriendsList{"bt_Manage", "/MyFriendReq", "Popup_UGUI_FriendsManage"},
+                    FriendsList{"bt_Rank", "/RankingReq", "Popup_UGUI_FriendsRanking"},
+                    FriendsList{"bt_AddFriends", "/FriendInviteInfoReq", "Popup_UGUI_FriendsInvite"}),
+    [](const testing::TestParamInfo<FriendsList>& info) { return std::string(info.param.button).substr(3); });
 
 // Home asks in the background how many friend rooms the learner has, and offers learners to study with to one who has
 // none.

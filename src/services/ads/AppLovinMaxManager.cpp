@@ -94,8 +94,11 @@ void AppLovinMaxManager::ShowAD(ADRewardType type) {
 }
 
 void AppLovinMaxManager::onRewardReceived(ADRewardType type) {
-    // Past the day's last paid ad the server answers with the rubies as they were.
-    const auto onAnswer = [](const ServiceRequests::Message& answer) {
+    // Past the day's last paid ad the server answers with the rubies as they were. An answer that comes once the
+    // learner has signed out is of their account, not of the next learner's.
+    const auto onAnswer = [learner = MyAccount::UserGUID()](const ServiceRequests::Message& answer) {
+        if (!MyAccount::Util::IsStillSignedIn(learner))
+            return;
         // The attendance's bonus is the first day's reward, which the server pays with an answer that names none.
         if (messageCast<ThPacket::Etc::AdRewardAttendanceAck>(answer)) {
             if (const auto reward = AttendanceTable::GetAttendanceRewardItem(1))

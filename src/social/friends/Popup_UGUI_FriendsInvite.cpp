@@ -13,11 +13,13 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/device/NativeShareManager.h"
 #include "services/links/DynamicLinksManager.h"
+#include "social/friends/Popup_UGUI_Friends.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
 namespace {
@@ -38,10 +40,11 @@ void copy(const QString& text, const QString& key) {
 
 void Popup_UGUI_FriendsInvite::Create() {
     Packet::StudyMember::FriendInviteInfoReqequst(
-        Callback<std::shared_ptr<ThPacket::StudyMember::FriendInviteInfoAck>>::permanent([](const auto& ack) {
-            if (ack)
-                PopupCreator::CreatePopup<Popup_UGUI_FriendsInvite>()->Init(ack->totalCount, ack->friendTotalLevel);
-        }));
+        Callback<std::shared_ptr<ThPacket::StudyMember::FriendInviteInfoAck>>::permanent(
+            [asked = AskedFrom(Popup_UGUI_Friends::Instance())](const auto& ack) {
+                if (ack && !asked.isLeft())
+                    PopupCreator::CreatePopup<Popup_UGUI_FriendsInvite>()->Init(ack->totalCount, ack->friendTotalLevel);
+            }));
 }
 
 void Popup_UGUI_FriendsInvite::Init(int totalCount, int friendTotalLevel) {

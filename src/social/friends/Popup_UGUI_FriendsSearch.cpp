@@ -9,6 +9,7 @@
 #include "tables/UtilAppTables.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
 bool Popup_UGUI_FriendsSearch::IsValidNickname(const QString& value) {
@@ -52,12 +53,15 @@ void Popup_UGUI_FriendsSearch::OnSubmitSearch(const QString& text) {
                                                 })});
 }
 
+// Both lists open over the friends screen that asked for them: an answer that comes once the learner has gone on, as
+// out of the account, opens nothing.
 void Popup_UGUI_FriendsBlocked::Create() {
     Packet::StudyMember::FriendBlockListReq(
-        Callback<std::shared_ptr<Packet::StudyMember::Msg::FriendBlockListAck>>::permanent([](const auto& ack) {
-            if (ack)
-                PopupCreator::CreatePopup<Popup_UGUI_FriendsBlocked>(ack);
-        }));
+        Callback<std::shared_ptr<Packet::StudyMember::Msg::FriendBlockListAck>>::permanent(
+            [asked = AskedFrom(Popup_UGUI_Friends::Instance())](const auto& ack) {
+                if (ack && !asked.isLeft())
+                    PopupCreator::CreatePopup<Popup_UGUI_FriendsBlocked>(ack);
+            }));
 }
 
 void Popup_UGUI_FriendsBlocked::InitInstance() {
@@ -78,8 +82,10 @@ void Popup_UGUI_FriendsBlocked::Refresh() {
 }
 
 void Popup_UGUI_FriendsManage::Create() {
-    Packet::StudyMember::MyFriendReq(1, SortType::Ascending, Callback<MyFriendAckPtr>::permanent([](const auto& ack) {
-                                         if (!ack)
+    const AskedFrom asked(Popup_UGUI_Friends::Instance());
+    Packet::StudyMember::MyFriendReq(1, SortType::Ascending,
+                                     Callback<MyFriendAckPtr>::permanent([asked](const auto& ack) {
+                                         if (!ack || asked.isLeft())
                                              return;
                                          Popup_UGUI_FriendsManage* popup = Instance();
                                          if (!popup)

@@ -9,8 +9,10 @@
 #include "operations/Ranking.h"
 #include "protocol/Ranking.h"
 #include "services/web/WebPageManager.h"
+#include "social/friends/Popup_UGUI_Friends.h"
 #include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
 namespace {
@@ -147,12 +149,12 @@ void Popup_UGUI_Ranking::ChangeMyRanking(const RankingItemPtr& item) {
 }
 
 void Popup_UGUI_FriendsRanking::Create() {
-    Packet::Ranking::RankingReq(
-        RankingKind::LibraryFriendScore, RankingSpan::Overall, RankingRange::Memebers,
-        Callback<std::shared_ptr<ThPacket::Ranking::RankingAck>>::permanent([](const auto& ack) {
-            if (ack)
-                PopupCreator::CreatePopup<Popup_UGUI_FriendsRanking>(ack);
-        }));
+    Packet::Ranking::RankingReq(RankingKind::LibraryFriendScore, RankingSpan::Overall, RankingRange::Memebers,
+                                Callback<std::shared_ptr<ThPacket::Ranking::RankingAck>>::permanent(
+                                    [asked = AskedFrom(Popup_UGUI_Friends::Instance())](const auto& ack) {
+                                        if (ack && !asked.isLeft())
+                                            PopupCreator::CreatePopup<Popup_UGUI_FriendsRanking>(ack);
+                                    }));
 }
 
 void Popup_UGUI_FriendsRanking::InitInstance() {
