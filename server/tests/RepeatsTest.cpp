@@ -372,7 +372,8 @@ void forEachClaim(const Bench& bench, const std::function<void(Operator, const S
 /// gives nothing more.
 TEST(Repeats, AClaimSentAgainUnderANewIdGivesNothingMore) {
     Bench bench;
-    auto& [service, known, server, databasePath] = bench;
+    TestServer& server = bench.server;
+    const QString& databasePath = bench.databasePath;
     forEachClaim(bench, [&](Operator op, const Sample& sample, const QString& name) {
         const QString device = name + "-anew";
         auto [client, learner] = claimantFor(server, sample, device);
@@ -389,7 +390,8 @@ TEST(Repeats, AClaimSentAgainUnderANewIdGivesNothingMore) {
 TEST(Repeats, AClaimSentFromSeveralDevicesAtOnceGivesOnce) {
     constexpr int Devices = 6;
     Bench bench;
-    auto& [service, known, server, databasePath] = bench;
+    TestServer& server = bench.server;
+    const QString& databasePath = bench.databasePath;
     forEachClaim(bench, [&](Operator op, const Sample& sample, const QString& name) {
         QList<QStringList> ends;
         for (const bool isTogether : {false, true}) {
@@ -400,6 +402,7 @@ TEST(Repeats, AClaimSentFromSeveralDevicesAtOnceGivesOnce) {
             std::latch ready(senders);
             std::vector<int> statuses(size_t(senders), 0);
             std::vector<std::jthread> devices;
+            devices.reserve(size_t(senders));
             for (int sender = 0; sender < senders; ++sender) {
                 devices.emplace_back([&, sender, id = device.toUtf8() + QByteArray::number(sender)] {
                     TestClient mine(client);
