@@ -302,7 +302,10 @@ SevenDaysPlanQuestCompleteCheckAck newlyClosed(Call& call, const SevenDaysPlanQu
 /// After the plan's end, pays a learner of the trial once for each of the plan's quests that closed after the last
 /// check, as one done late on the seventh day does; nothing is paid at any later time. Gives whether it paid anything.
 bool payAtTheEnd(Call& call) {
-    if (planRuns(call.me()) || !isInTrial(call) || !isFirstPayment(call, EndPayment))
+    // Asked first, so that every later sign-in stays a read and is not sent again to the writers' turn.
+    const bool paidAlready = call.db.exists("SELECT 1 FROM seven_days_paid WHERE learner_id = ? AND quest_index = ?",
+                                            call.me().id, EndPayment);
+    if (paidAlready || planRuns(call.me()) || !isInTrial(call) || !isFirstPayment(call, EndPayment))
         return false;
     return !payClosed(call, closedQuests(call, recordOf(call), PlanDays)).isEmpty();
 }
