@@ -15,6 +15,7 @@
 #include "support/Journey.h"
 #include "support/JourneyContest.h"
 #include "support/JourneyLesson.h"
+#include "support/LiveObjects.h"
 #include "tables/Card.h"
 #include "tables/ContentsTable.h"
 #include "ui/popup/AndroidBackButton.h"
@@ -456,6 +457,25 @@ TEST_F(Contest, AbsenceOfAPhoneThatFrozeTheGameClosesTheRoundsThatRanOutMeanwhil
     EXPECT_EQ(quiz().currentRound(), 2);
     EXPECT_FALSE(quiz().isStartRound());
     app.waitUntil([] { return quiz().isStartRound() && quiz().currentRound() == 3; }, "the fourth round", RoundLength);
+}
+
+} // namespace
+
+namespace {
+
+/// A contest played to its result and left for home leaves nothing behind after the first.
+TEST_F(Contest, ContestsLeftForHomeLeaveNothingBehindRoundAfterRound) {
+    openContest();
+    app.back();
+    app.waitForHome();
+    LiveObjects::expectNothingPilesUp([&] {
+        app.tap("bt_King");
+        startAndMeetOpponents();
+        winEveryRound();
+        app.tap(app.waitFor("QuizQuizResultUI/bt_Exit", RoundLength));
+        app.waitForHome();
+        app.step(2);
+    });
 }
 
 } // namespace
