@@ -278,10 +278,18 @@ TEST_F(Contest, AStartTappedAfterARematchBeginsOneGameOfThreeThatPlaysToItsResul
 }
 
 /// The week's turn: the start screen opened two minutes before midnight in the service's zone, on a Sunday, with a
-/// record in the week that is ending.
+/// record in the week that is ending. The Sunday is one to come, at least a week away, so that neither week is the
+/// one that the machine's own clock is in while the game and the server start up.
 class ContestOverTheTurn : public Contest {
 protected:
-    const QDateTime sundayNight{QDate(2027, 1, 3), QTime(14, 58), Qt::UTC};
+    static QDateTime aSundayToCome() {
+        QDate day = QDate::currentDate().addDays(7);
+        while (day.dayOfWeek() != Qt::Sunday)
+            day = day.addDays(1);
+        return {day, QTime(14, 58), Qt::UTC};
+    }
+
+    const QDateTime sundayNight = aSundayToCome();
     const QDateTime monday = sundayNight.addSecs(3 * 60);
 
     void SetUp() override {
