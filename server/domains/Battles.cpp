@@ -698,13 +698,14 @@ constexpr int AnswersAhead = 3;
 /// comes again after the next one or two.
 constexpr int AnswersBehind = 3;
 
-/// How far behind and ahead of the side's place an answer may be for. A battle of few cards looks less far behind, and
-/// then less far ahead: from the furthest place behind to the furthest ahead there are never more places than cards,
-/// so that each card has one place there, and an answer that comes again while its place is still in reach meets that
-/// place, already taken, never its card's place in the next round.
+/// How far behind and ahead of the side's place an answer may be for. From the furthest place behind to the furthest
+/// ahead there are never more places than cards, so that each card has one place there, and an answer that comes again
+/// while its place is still in reach meets that place, already taken, never its card's place in the next round. A
+/// battle of few cards gives up looking far ahead before it gives up a late answer: it looks two places back (the last
+/// answer's and the one before it) as long as it can still look one ahead, for a pass.
 std::pair<int, int> reachOf(const Match& match) {
     const int cards = int(match.cards.size());
-    const int ahead = std::clamp(cards - 2, 0, AnswersAhead);
+    const int ahead = std::clamp(cards - 3, std::clamp(cards - 2, 0, 1), AnswersAhead);
     return {std::clamp(cards - 1 - ahead, 0, AnswersBehind), ahead};
 }
 

@@ -234,6 +234,29 @@ TEST_F(ATrainingBattle, InABattleOfFewCardsALateAnswerScoresOnceAndNoPlaceTwice)
     EXPECT_EQ(answer(learner, cards.at(5), true).takePoint, 0) << "sent again";
 }
 
+// A battle of four or five cards looks two places back and fewer ahead. An answer sent again after the next one meets
+// its own place, already taken, not its card's place in the next round; one that comes late after the next one
+// scores at its own place, once, and the answers after it score at theirs.
+TEST_F(ATrainingBattle, InABattleOfFourOrFiveCardsAnAnswerAfterTheNextOneMeetsItsOwnPlace) {
+    for (const int count : {4, 5}) {
+        SCOPED_TRACE(count);
+        TestClient player = TestClient::guest(server);
+        startTraining(player);
+        player.call(BattleSyncUpdateReq{});
+        const QList<int> all = cardsOf(player);
+        QStringList few;
+        for (const int card : all.mid(0, count))
+            few.append(QString::number(card));
+        server.db().run("UPDATE battles SET cards = ? WHERE id = (SELECT max(id) FROM battles)", few.join(','));
+        EXPECT_EQ(answer(player, all.at(0), true).takePoint, 30);
+        answer(player, all.at(1), false);
+        EXPECT_EQ(answer(player, all.at(0), true).takePoint, 0) << "the first answer sent again";
+        EXPECT_EQ(answer(player, all.at(3), true).takePoint, 30) << "the third card's answer was lost";
+        EXPECT_EQ(answer(player, all.at(2), true).takePoint, 32) << "the third card's answer, come late";
+        EXPECT_EQ(answer(player, all.at(4 % count), true).takePoint, 33) << "the fifth place's answer";
+    }
+}
+
 // An answer sent again, or one for a card well past the side's, takes nothing and leaves the combo as it was; past the
 // last card the battle begins its cards again.
 TEST_F(ATrainingBattle, ARepeatOrACardFarAheadScoresNothingAndTheCardsComeRoundAgain) {
