@@ -127,11 +127,11 @@ void Popup_UGUI_Challenge::OnClickListening() {
 
 void Popup_UGUI_Challenge::OnClickRetry() {
     // A unit's conversation is a try at the unit, which the server opens as it starts.
-    if (m_mode.isTest && Packet::Quiz::refusesTryWhileHandingIn(unit()))
+    if (triesUnit() && Packet::Quiz::refusesTryWhileHandingIn(unit()))
         return;
     logAction("VRRoom_Conversation_Start",
               {{"RoleName", m_options.roleName(LearningInfo::Instance().IsUserRole)}, {"IsRetry", !m_mode.isStart}});
-    if (m_mode.isTest)
+    if (triesUnit())
         Packet::Quiz::QuizInfoReq(unit(), 0, {this, [this] { enterLesson(); }});
     else
         enterLesson();
@@ -170,6 +170,11 @@ void Popup_UGUI_Challenge::OnClickClose() {
         classroom.NeedAction = true;
     }
     LoadLevelController::LoadLevelBuilding();
+}
+
+bool Popup_UGUI_Challenge::triesUnit() const {
+    // The server opens a try at a unit of the learner's own course only.
+    return m_mode.isTest && m_Card->contentsType == MyAccount::CurrentContentsType();
 }
 
 int Popup_UGUI_Challenge::unit() const {
