@@ -69,6 +69,21 @@ protected:
         sayTheLearnersLines(app, [&] { app.screenshot("ConversationTurn", 2); });
     }
 
+    /// Says the learner's lines of the conversation that has begun, all but the last, which is met with silence.
+    void sayEveryLineButTheLast() {
+        const auto& lines = LearningInfo::Instance().ChallengeConversationInfos;
+        const auto turns = std::ranges::count_if(lines, [](const auto& line) { return line->User; });
+        ASSERT_GT(turns, 1);
+        int turn = 0;
+        for (const auto& line : lines) {
+            if (!line->User)
+                continue;
+            app.waitUntil([&] { return app.isShown("t_userText") && app.showsText(line->Interpretation); }, "the turn");
+            app.waitFor("sp_Hand");
+            say(app, ++turn == turns ? Voice::silence(1) : Voice::say(line->Sentence));
+        }
+    }
+
     void waitForString(const char* key) { app.waitUntilTextShows(StringTable::GetString(key)); }
 
     /// Into a lesson's first card, answered, and from there to the practice of its sentence aloud.
@@ -203,17 +218,7 @@ TEST_F(Conversations, AUnitsConversationWhoseLastLineFailsFailsTheUnitOnTheServe
     enterRoom();
     app.tap("Row0");
     app.tap("bt_Retry");
-    const auto& lines = LearningInfo::Instance().ChallengeConversationInfos;
-    const auto turns = std::ranges::count_if(lines, [](const auto& line) { return line->User; });
-    ASSERT_GT(turns, 1);
-    int turn = 0;
-    for (const auto& line : lines) {
-        if (!line->User)
-            continue;
-        app.waitUntil([&] { return app.isShown("t_userText") && app.showsText(line->Interpretation); }, "the turn");
-        app.waitFor("sp_Hand");
-        say(app, ++turn == turns ? Voice::silence(1) : Voice::say(line->Sentence));
-    }
+    sayEveryLineButTheLast();
     waitForString("ui_text_challenge_endingscene_fail");
     app.screenshot("ChallengeLastLineFailed");
     const int score = *app.server.last<ThPacket::Quiz::QuizResultReq>().takeScore;
@@ -233,17 +238,7 @@ TEST_F(Conversations, AConversationOfAnotherCourseBooksNoTryAtTheCurrentCoursesU
     Popup_UGUI_Challenge::Create(ContentsType::SmallTalk, unitSize, {.isTest = true, .isStart = true, .tryQuiz = true});
     app.waitUntil([this] { return app.canTap("bt_Retry"); }, "the conversation's start");
     app.tap("bt_Retry");
-    const auto& lines = LearningInfo::Instance().ChallengeConversationInfos;
-    const auto turns = std::ranges::count_if(lines, [](const auto& line) { return line->User; });
-    ASSERT_GT(turns, 1);
-    int turn = 0;
-    for (const auto& line : lines) {
-        if (!line->User)
-            continue;
-        app.waitUntil([&] { return app.isShown("t_userText") && app.showsText(line->Interpretation); }, "the turn");
-        app.waitFor("sp_Hand");
-        say(app, ++turn == turns ? Voice::silence(1) : Voice::say(line->Sentence));
-    }
+    sayEveryLineButTheLast();
     waitForString("ui_text_challenge_endingscene_fail");
     EXPECT_EQ(app.server.count("QuizInfoReq"), 0);
     EXPECT_EQ(app.server.count("QuizResultReq"), 0);
