@@ -7,6 +7,7 @@
 #include "home/HomePorts.h"
 #include "lesson/engine/LearningInfo.h"
 #include "model/BetaCourses.h"
+#include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "operations/Quiz.h"
 #include "protocol/Answering.h"
@@ -245,6 +246,27 @@ TEST_F(Conversations, AConversationOfAnotherCourseBooksNoTryAtTheCurrentCoursesU
     EXPECT_FALSE(app.server.db().exists("SELECT 1 FROM unit_quizzes WHERE tries > 0 AND course = ? AND learner_id "
                                         "NOT IN (SELECT learner_id FROM society)",
                                         ContentsType::EverydayLife));
+}
+
+// Passed, such a conversation passes no unit either: back home, the classroom's row does not tell of a quiz passed.
+TEST_F(Conversations, AConversationOfAnotherCoursePassedPassesNoUnitAtHome) {
+    signInAs(app, {.studied = 12});
+    app.step(5);
+    dismissTalk();
+    const int unitSize = ContentsTable::GetQuizCardCount(ContentsType::SmallTalk);
+    Popup_UGUI_Challenge::Create(ContentsType::SmallTalk, unitSize, {.isTest = true, .isStart = true, .tryQuiz = true});
+    app.waitUntil([this] { return app.canTap("bt_Retry"); }, "the conversation's start");
+    app.tap("bt_Retry");
+    sayEveryLine();
+    waitForString("ui_text_challenge_endingscene_success");
+    app.tap("bt_Result");
+    app.waitFor("Line1/t_Grade");
+    app.back();
+    app.waitForHome();
+    app.step(3);
+    EXPECT_FALSE(BuildingInfo::Instance().CardRoom.QuizPass);
+    EXPECT_FALSE(app.showsText(StringTable::GetString("pass_challengecourse_quiz")));
+    EXPECT_EQ(app.server.count("QuizResultReq"), 0);
 }
 
 // A unit's conversation is a try at the unit, which the server opens as it starts: while home hands in a killed
