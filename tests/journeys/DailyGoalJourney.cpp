@@ -72,10 +72,13 @@ TEST_F(DailyGoal, IsCelebratedOnTheLessonThatReachesItAndNotAgainThatDay) {
 
     studyALesson();
     app.waitFor("Popup_UGUI_Reward");
-    EXPECT_EQ(goldKeys(), keys + CalcUtil::GetDailyGoalLearningReward(GoalSeconds));
+    const int reward = CalcUtil::GetDailyGoalLearningReward(GoalSeconds);
+    EXPECT_EQ(goldKeys(), keys + reward);
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Reward/rewardDesc"), QString("+%1").arg(reward));
     app.step(3.5);
     app.tapAt({540, 1500});
     app.waitUntilGone("Popup_UGUI_Reward");
+    EXPECT_EQ(app.waitForText("TopUI/t_GoldKey"), QString::number(keys + reward)) << "the purse holds the reward";
 
     studyALesson();
     EXPECT_FALSE(app.isShown("Popup_UGUI_Reward")) << "the next lesson's answer keeps the reward taken";
