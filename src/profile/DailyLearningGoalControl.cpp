@@ -3,7 +3,6 @@
 #include "core/UtilApp.h"
 #include "engine/Engine.h"
 #include "model/AccountEvents.h"
-#include "model/Balances.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "net/ClientLog.h"
@@ -14,7 +13,6 @@
 #include "protocol/StudyBuilding.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/remote/GroupTestManager.h"
-#include "tables/ItemTable.h"
 #include "ui/popup/PopupCreator.h"
 
 namespace {
@@ -66,10 +64,6 @@ bool DailyLearningGoalControl::Init(int learningTime) {
         return false;
 
     MyAccount::SetUserInfoExFlag(CompletedFlag, true);
-    // The server paid the goal's gold keys with the answer of the lesson that reached it, an answer that names no
-    // balance; they are the learner's whether or not a popup celebrates them.
-    MyAccount::AddPaid({.itemIndex = ItemTable::GetGoldKeyItemIndex(),
-                        .itemCount = CalcUtil::GetDailyGoalLearningReward(account->dailyLearningGoalTime)});
     AnalyticsManager::Instance().logUserAction("CompleteDailyLearningGoal",
                                                {{"Minute", learningTime / SecondsAMinute}});
     if (isOnSevenDayPlan() || isTutorial())
