@@ -124,6 +124,9 @@ TEST_F(Services, AReviewIsAskedForOnceAndRewardedOnce) {
 TEST_F(Services, AFriendsShortLinkReachesTheRunningGameAndItsCodeWorksOnce) {
     using Key = DynamicLinksManager::Key;
     app.signIn();
+    const auto learnerKeys = [&] {
+        return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    };
     for (const auto& [inviter, toast] : {std::pair{"mia", "Invite code accepted!"}, {"leo", "can't be used"}}) {
         const QString code = TestClient::guest(app.server, inviter).call(ThPacket::Login::AccountDataReq{}).inviteCode;
         QString link;
@@ -132,8 +135,13 @@ TEST_F(Services, AFriendsShortLinkReachesTheRunningGameAndItsCodeWorksOnce) {
             Callback<QString, QString>::permanent([&](const QString& made, const QString&) { link = made; }));
         app.waitUntil([&] { return !link.isEmpty(); }, "the short link");
         HomeFlags::Instance().s_WaitForNextInit = false;
+        const int keys = learnerKeys();
         ASSERT_TRUE(RunningGame::send(app.dataFolder(), link));
         app.waitUntilTextShows(toast);
+        EXPECT_EQ(app.waitForText("TopUI/t_GoldKey"), QString::number(learnerKeys()))
+            << "what the code paid, and only that";
+        if (QString(inviter) == "mia")
+            EXPECT_GT(learnerKeys(), keys);
     }
     app.quit();
     EXPECT_FALSE(RunningGame::send(app.dataFolder(), "lumora://english/playapp"));

@@ -5,6 +5,7 @@
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
 #include "engine/Engine.h"
+#include "model/Balances.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
@@ -233,10 +234,14 @@ void LandingActionManager::SubmitRecommendedCode(const QString& code) {
 }
 
 void LandingActionManager::sendInviteCode(const QString& code) {
-    const auto onAnswer = [code](bool success) {
+    const auto onAnswer = [code, learner = MyAccount::UserGUID()](bool success) {
         if (!success) {
             reportInviteFailure(format("FriendInviteCodeInputReq fail / {0} : {1}", MyAccount::NickName(), code));
-        } else if (!isFirstRun()) {
+            return;
+        }
+        if (MyAccount::Util::IsStillSignedIn(learner))
+            MyAccount::AddInviteRewards();
+        if (!isFirstRun()) {
             Popup_ToastMessage::showString("recommendcode_success");
             AnalyticsManager::Instance().logUserAction("Recommendcode Success", {{"code", code}});
         }
