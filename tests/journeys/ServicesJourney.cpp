@@ -70,6 +70,23 @@ TEST_F(Services, OnlyAnAdWatchedToItsEndPaysARuby) {
     EXPECT_FALSE(app.isShown("Popup_RewardedAd"));
 }
 
+// A link to one of home's tabs that comes while an ad plays waits for the ad's end, which pays as ever.
+TEST_F(Services, ALinkToAHomeTabWaitsUntilTheAdHasPlayedToItsEnd) {
+    app.signIn();
+    const int rubies = MyAccount::Ruby();
+    showAd();
+    app.tap("Popup_GDPR/bt_Disagree");
+    app.waitFor("Popup_RewardedAd");
+    app.step(1);
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
+    app.step(2);
+    EXPECT_TRUE(app.isShown("Popup_RewardedAd")) << "the link leaves the ad playing";
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyCard"));
+    app.waitUntilTextShows("You got your reward!");
+    EXPECT_EQ(MyAccount::Ruby(), rubies + 1);
+    app.waitFor("Popup_UGUI_MyCard");
+}
+
 // The ad that the attendance offers pays the first day's reward again, which the purse shows at once.
 TEST_F(Services, TheAttendancesAdPutsItsBonusInThePurse) {
     app.signIn();
