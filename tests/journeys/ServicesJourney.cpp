@@ -204,8 +204,9 @@ TEST_F(Services, APushDuringALessonAndALinkDuringAnExamWaitUntilTheLearnerIsHome
     app.screenshot("Link_MailBoxAfterTheExam");
 }
 
-// A push that waits for the learner to be free at home was sent to them, and goes with them when they sign out.
-TEST_F(Services, APushWaitingAtSignOutIsNotOpenedForTheNextLearner) {
+// A push or a link that waits for the learner to be free at home was sent to them, and goes with them when they sign
+// out.
+TEST_F(Services, APushOrALinkWaitingAtSignOutIsNotOpenedForTheNextLearner) {
     app.signIn();
     const QByteArray first = MyAccount::UserGUID();
     app.tap("bt_Start");
@@ -213,6 +214,9 @@ TEST_F(Services, APushWaitingAtSignOutIsNotOpenedForTheNextLearner) {
     ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://push?message=MyInfo&params={}"));
     app.step(1);
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo")) << "the ready popup holds the push back";
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyCard")) << "and the link";
     ReservedPush::Reserve({.title = "Lumora", .body = "for the first learner"});
     LocalNotifications::Instance().showDue();
     ASSERT_EQ(LocalNotifications::Instance().tray().size(), 1);
@@ -222,6 +226,7 @@ TEST_F(Services, APushWaitingAtSignOutIsNotOpenedForTheNextLearner) {
     EXPECT_TRUE(LocalNotifications::Instance().tray().isEmpty());
     app.step(5);
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo"));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyCard"));
 }
 
 // A push or a link to the profile of a learner who is no longer on the server says so instead of doing nothing.

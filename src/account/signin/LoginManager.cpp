@@ -28,6 +28,7 @@
 #include "services/APIKeyInfo.h"
 #include "services/ads/AppLovinMaxManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/links/DynamicLinksManager.h"
 #include "services/links/PushNotificationManager.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -45,6 +46,9 @@ constexpr int FramesBeforeHomeLoads = 4;
 
 struct RestartState : NonMonoSingletonBase<RestartState> {
     bool isFastLogin = false;
+    /// A learner has signed in during this run and not signed out: the title, which lets their account go, leaves
+    /// what waits for them in place for their sign-in again.
+    bool isLearnerHeld = false;
 };
 
 LinkedPlatformType linkBitOf(LoginType type) {
@@ -73,6 +77,17 @@ void reopenEmailSignIn(const QString& address) {
 
 void openProviderList() {
     Popup_LogInList::Create(LoginType::None);
+}
+
+/// What waits on the learner who leaves: their calls waiting to go again, and the push or the link that waits for
+/// home, which were all meant for them and not for whoever signs in next.
+void dropWhatWaitsForTheLearner() {
+    if (NormalPacket::Exists())
+        NormalPacket::Instance().DropRetries();
+    // And the pushes in the tray.
+    PushNotificationManager::Instance().ClearPushNotification();
+    if (DynamicLinksManager::Exists())
+        DynamicLinksManager::Instance().DropWaiting();
 }
 
 void forgetEmailAccount() {
@@ -205,6 +220,7 @@ void LoginManager::loginWithEmail(const QString& address, const QString& passwor
 void LoginManager::FailLogin() {
     signOutOf(LoginType);
     if (!m_IsSelectedLogin) {
+        letHeldLearnerGo();
         LoginByPlatform(LoginType::Guest, false, false);
         return;
     }
@@ -235,9 +251,18 @@ void LoginManager::OnResponseAuthentication(const AuthenticationAck& ack, bool i
     }
     if (result == Authentication::ReAuthentication && authenticateAgain())
         return;
+    if (!isForLink && !m_IsSelectedLogin && result != Authentication::LoginRestriction)
+        letHeldLearnerGo();
     onRefused(ack, isForLink);
     if (isForLink)
         cancelLink();
+}
+
+void LoginManager::letHeldLearnerGo() {
+    if (!std::exchange(RestartState::Instance().isLearnerHeld, false))
+        return;
+    TutorialController::Instance().ClearGuideData(false);
+    dropWhatWaitsForTheLearner();
 }
 
 void LoginManager::onAuthenticated(bool isForLink) {
@@ -306,6 +331,7 @@ void LoginManager::LoginRestrictionNotice(bool isForLink) {
 }
 
 void LoginManager::OnAccountDataReq() {
+    RestartState::Instance().isLearnerHeld = true;
     requestTables();
     if (!MyAccount::HasFlag(UserInfoExFlag::TutorialFinished)) {
         AnalyticsManager::Instance().LogFirstTimeExperience(FirstTimeLog::AuthenticationSuccess);
@@ -370,11 +396,9 @@ void LoginManager::Logout(bool IsWithdrawal, const Callback<>& callback) {
 }
 
 void LoginManager::ResetLoginData() {
-    if (NormalPacket::Exists())
-        NormalPacket::Instance().DropRetries();
+    RestartState::Instance().isLearnerHeld = false;
+    dropWhatWaitsForTheLearner();
     PushNotificationManager::Instance().PutAwayLearningTimeReminder();
-    // A push that waits, and those in the tray, were sent to the learner who leaves, not to the next one.
-    PushNotificationManager::Instance().ClearPushNotification();
     forgetEmailAccount();
     PaybackDetails::clear();
     UtilPlayerPrefs::SetString(Pref::LoginType, enumName(LoginType::None), true);

@@ -95,6 +95,10 @@ private:
     void onRefused(const AuthenticationAck& ack, bool isForLink);
     bool authenticateAgain();
     void LoginRestrictionNotice(bool isForLink);
+    /// The sign-in that ran by itself for the learner whose account is still held, after their session lapsed or the
+    /// game began again, has failed: whoever signs in next may be another learner, so what the game holds for this
+    /// one goes as at a sign-out.
+    void letHeldLearnerGo();
 
     void requestHomeData();
     Routine WaitForStringData();
