@@ -41,7 +41,7 @@ Exchange exchangeOf(Req req, Answer<Ack> success) {
     return {Req::operation, std::make_shared<Req>(std::move(req)), ack, [success, ack] { success(ack); }};
 }
 
-/// As above, with the callback for a refusal (403).
+/// As above, with the callback for a refusal (403, or 429 for too many from this address).
 template <class Req, class Success>
 Exchange exchangeOf(Req req, Success success, Callback<> forbidden) {
     Exchange exchange = exchangeOf(std::move(req), std::move(success));

@@ -132,7 +132,8 @@ void CheckDeviceIDRequest(const Answer<Msg::CheckDeviceIDAck>& callback) {
 }
 
 void AuthenticationRequest(LoginType loginType, const QString& loginPlatformToken, bool inSetting,
-                           Msg::AuthenticationType accountLogin, const Answer<Msg::AuthenticationAck>& callback) {
+                           Msg::AuthenticationType accountLogin, const Answer<Msg::AuthenticationAck>& callback,
+                           const Callback<>& tooMany) {
     OutsideServices::get().whenCountryKnown(Callback<>::permanent([=] {
         Send(Msg::AuthenticationReq{.deviceID = iOSKeyChain::GetUUID(),
                                     .loginType = loginType,
@@ -141,7 +142,7 @@ void AuthenticationRequest(LoginType loginType, const QString& loginPlatformToke
                                     .storeType = UtilApp::GetStoreType(),
                                     .authType = accountLogin,
                                     .countryType = AppConfig::Instance().CountryType},
-             callback);
+             callback, tooMany);
     }));
 }
 

@@ -9,9 +9,11 @@ namespace Packet::Login {
 namespace Msg = ThPacket::Login;
 
 void CheckDeviceIDRequest(const Answer<Msg::CheckDeviceIDAck>& callback);
-/// Waits for the country look-up; of several that wait, only the last is sent.
+/// Waits for the country look-up; of several that wait, only the last is sent. `tooMany` hears the server's refusal
+/// of too many tries from this address, as after many wrong passwords, in place of the box that closes the game.
 void AuthenticationRequest(LoginType loginType, const QString& loginPlatformToken, bool inSetting,
-                           Msg::AuthenticationType accountLogin, const Answer<Msg::AuthenticationAck>& callback);
+                           Msg::AuthenticationType accountLogin, const Answer<Msg::AuthenticationAck>& callback,
+                           const Callback<>& tooMany = {});
 void ChangePlatformIdRequest(const Callback<>& callback = {});
 void PrepareAuthInfoReq(const Answer<Msg::PrepareAuthInfoAck>& callback);
 void LoginTypesWithDeviceIDReq(const Answer<Msg::LoginTypesWithDeviceIDAck>& callback);

@@ -86,6 +86,35 @@ TEST_F(SignIn, AnEmailAccountIsMadeAndEnteredAgainAfterAWrongPassword) {
     EXPECT_EQ(reported, "Email") << "the learner's profile in the analytics names how they signed in";
 }
 
+// The server takes no more wrong passwords from an address for a while: the learner is told to wait, and the game
+// stays open with the form at hand.
+TEST_F(SignIn, TooManyWrongPasswordsAskTheLearnerToWaitAndTheGameStaysOpen) {
+    app.server.setLimited(true);
+    signUpByEmail();
+    signOut();
+    signInByEmail(app, Address, "wrong");
+    // The allowance comes back slowly as the tries go on, so a few more may be taken than it holds.
+    for (int tries = 1; !app.isShown("Popup_UGUI_MessageBox"); ++tries) {
+        ASSERT_LE(tries, 15) << "wrong passwords are taken without end";
+        app.waitUntil(
+            [&] {
+                const QQuickItem* typed = app.isShown("Popup_CreateEmailAccount") ? app.find("password") : nullptr;
+                return app.isShown("Popup_UGUI_MessageBox") || (typed && typed->property("length").toInt() == 0);
+            },
+            "the form again, or the box");
+        if (app.isShown("Popup_UGUI_MessageBox"))
+            break;
+        app.type("password", "wrong");
+        app.tap("bt_OK");
+    }
+    app.waitUntilTextShows("Too many tries. Please wait a while and try again.");
+    app.screenshot("SignIn_TooManyTries");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_EQ(Device::Instance().record().quitRequests, 0);
+    EXPECT_EQ(app.waitForText("Popup_CreateEmailAccount/id"), Address);
+}
+
 TEST_F(SignIn, AnEmailSignUpOutsideKoreaExplainsTheCardsInEnglish) {
     signUpByEmail();
     app.signIn();

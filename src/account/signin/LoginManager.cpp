@@ -239,7 +239,29 @@ void LoginManager::authenticate(const QString& token) {
     Packet::Login::AuthenticationRequest(
         LoginType, token, isForLink,
         m_createsAccount ? AuthenticationType::AccountCreate : AuthenticationType::AccountLogin,
-        {this, [this, isForLink](const auto& ack) { OnResponseAuthentication(*ack, isForLink); }});
+        {this, [this, isForLink](const auto& ack) { OnResponseAuthentication(*ack, isForLink); }},
+        {this, [this, isForLink] { onTooManyTries(isForLink); }});
+}
+
+// The server counts the wrong passwords of an address, and new accounts made from it, and takes no more of them for a
+// while: the learner is told to wait, and the game stays open at the way in.
+void LoginManager::onTooManyTries(bool isForLink) {
+    Popup_UGUI_Spinner::DeleteImmediate();
+    Popup_ToastMessage::Delete(); // The last wrong password's, which the box now says more of.
+    if (isForLink) {
+        cancelLink();
+    } else {
+        if (!m_IsSelectedLogin)
+            letHeldLearnerGo();
+        const QString address = UtilPlayerPrefs::GetString(Pref::AccountID);
+        openSignInPopup();
+        if (LoginType == LoginType::Email) {
+            forgetEmailAccount();
+            reopenEmailSignIn(address);
+        }
+    }
+    Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("login_too_many"), {},
+                                          Popup_UGUI_MessageBox::Type::Confirm);
 }
 
 void LoginManager::OnResponseAuthentication(const AuthenticationAck& ack, bool isForLink) {

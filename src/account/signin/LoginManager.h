@@ -93,6 +93,7 @@ private:
     void onAuthenticated(bool isForLink);
     void onLinkTaken(const QString& otherNickname);
     void onRefused(const AuthenticationAck& ack, bool isForLink);
+    void onTooManyTries(bool isForLink);
     bool authenticateAgain();
     void LoginRestrictionNotice(bool isForLink);
     /// The sign-in that ran by itself for the learner whose account is still held, after their session lapsed or the
