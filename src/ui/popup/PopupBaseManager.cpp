@@ -275,8 +275,8 @@ PopupBaseImpl* PopupBaseManager::WaitingFront() {
 }
 
 bool PopupBaseManager::IsHoldingOpen() {
-    return std::ranges::any_of(PopupList(),
-                               [](const PopupBaseImpl* popup) { return popup->holdsQueue() && !popup->isClosing(); });
+    // Closing included: the question before an ad opens the ad only once it has gone.
+    return std::ranges::any_of(PopupList(), &PopupBaseImpl::holdsQueue);
 }
 
 qsizetype PopupBaseManager::frontPlace(const PopupBaseImpl& popup) const {
