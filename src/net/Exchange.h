@@ -25,9 +25,12 @@ struct Exchange {
     std::function<void(const Exchange&)> failed;
     /// For a blocking call that the server forbids once the learner has reached a limit, or a setting in the background
     /// that they may have lost the right to make: that refusal comes here, for the screen to say so, instead of the box
-    /// that closes the game, and so does one of too many such calls from this address for a while. Other failures go
-    /// as they would without it.
+    /// that closes the game. Other failures go as they would without it.
     std::function<void()> forbidden;
+    /// For a call that the server takes only so many of from one address for a while, as a sign-in's password: its
+    /// refusal of one too many (429) comes here, for the screen to ask the learner to wait, instead of the box that
+    /// closes the game.
+    std::function<void()> tooMany;
     /// For a call sent with the busy sign whose screen must take no touch until it is answered, as a friend room's
     /// check: each time it goes again after a failure, the busy sign is up again while it is on the way.
     bool busyOnRetry = false;
@@ -37,8 +40,12 @@ struct Exchange {
     bool booksEachTime = false;
 
     /// Whether `response` is a refusal that `forbidden` is there for.
-    bool isForbiddenHere(const HttpResponse& response) const {
-        return forbidden && (response.isForbidden() || response.isTooMany());
+    bool isForbiddenHere(const HttpResponse& response) const { return forbidden && response.isForbidden(); }
+    /// The callback that `response`'s refusal goes to, `forbidden` or `tooMany`, when this call has one for it.
+    std::function<void()> refusalHandler(const HttpResponse& response) const {
+        if (isForbiddenHere(response))
+            return forbidden;
+        return tooMany && response.isTooMany() ? tooMany : nullptr;
     }
 
     static QByteArray newRequestId();

@@ -43,8 +43,8 @@ NormalPacket::Outcome NormalPacket::SendPacket(const Exchange& exchange) {
     sendWaitingFirst();
     const HttpResponse response = Http::send(THttpClient::request(GetUri(exchange), *exchange.req, exchange.requestId));
     if (!response.isSuccess()) {
-        if (exchange.isForbiddenHere(response))
-            exchange.forbidden();
+        if (const auto refused = exchange.refusalHandler(response))
+            refused();
         else
             PacketFeedback::get().OnWebException(response, GetUri(exchange));
         return response.status == WebExceptionStatus::ProtocolError ? Outcome::Refused : Outcome::Unreachable;
@@ -165,7 +165,7 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
                 std::swap(joining, same->exchange);
                 std::ranges::move(m_sharers.take(joining.requestId), std::back_inserter(sharers));
             }
-            if (joining.success || joining.forbidden)
+            if (joining.success || joining.forbidden || joining.tooMany)
                 sharers.push_back(std::move(joining));
             if (!sharers.empty())
                 std::ranges::move(sharers, std::back_inserter(m_sharers[same->exchange.requestId]));
@@ -192,7 +192,7 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
         if (response.isSuccess()) {
             const bool isReadable = !sharer.ack || ThPacket::deserialize(response.body, *sharer.ack);
             m_recvPacketQueue.push_back({sharer, response, isReadable, session});
-        } else if (sharer.isForbiddenHere(response)) {
+        } else if (sharer.refusalHandler(response)) {
             m_recvPacketQueue.push_back({sharer, response, false, session});
         }
     }
@@ -226,9 +226,9 @@ void NormalPacket::deliver(const RecvAsyncPacket& packet) {
             packet.exchange.complete();
         return;
     }
-    if (packet.exchange.isForbiddenHere(response)) {
+    if (const auto refused = packet.exchange.refusalHandler(response)) {
         if (packet.session == m_session)
-            packet.exchange.forbidden();
+            refused();
         return;
     }
     // A lapsed session is the whole game's to mend, whoever asked.

@@ -41,7 +41,7 @@ Exchange exchangeOf(Req req, Answer<Ack> success) {
     return {Req::operation, std::make_shared<Req>(std::move(req)), ack, [success, ack] { success(ack); }};
 }
 
-/// As above, with the callback for a refusal (403, or 429 for too many from this address).
+/// As above, with the callback for a refusal (403).
 template <class Req, class Success>
 Exchange exchangeOf(Req req, Success success, Callback<> forbidden) {
     Exchange exchange = exchangeOf(std::move(req), std::move(success));
@@ -125,6 +125,16 @@ void SendAsyncSetting(Ntf notice, QByteArray subject = {}, Callback<> taken = {}
 template <class Req, class... Ack>
 void Send(Req req, Callback<Ack...> success = {}, Callback<> forbidden = {}) {
     detail::send(detail::exchangeOf(std::move(req), std::move(success), std::move(forbidden)));
+}
+
+/// Like Send(), for a call that the server takes only so many of from one address for a while, as a sign-in's
+/// password: its refusal of one too many (429) runs `tooMany` in place of the box that closes the game.
+template <class Req, class Ack>
+void SendLimited(Req req, Answer<Ack> success, Callback<> tooMany) {
+    Exchange exchange = detail::exchangeOf(std::move(req), std::move(success));
+    if (tooMany)
+        exchange.tooMany = std::move(tooMany);
+    detail::send(exchange);
 }
 
 /// Like Send(), for an answer that comes packed: `binary` makes the full answer out of it.

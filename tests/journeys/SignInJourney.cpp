@@ -13,6 +13,7 @@
 #include "services/analytics/AnalyticsFile.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
+#include "tables/StringTable.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -113,6 +114,43 @@ TEST_F(SignIn, TooManyWrongPasswordsAskTheLearnerToWaitAndTheGameStaysOpen) {
     app.waitUntilGone("Popup_UGUI_MessageBox");
     EXPECT_EQ(Device::Instance().record().quitRequests, 0);
     EXPECT_EQ(app.waitForText("Popup_CreateEmailAccount/id"), Address);
+
+    // A temporary password draws on the same allowance, which may have come back by a try meanwhile.
+    app.back();
+    app.waitUntilGone("Popup_CreateEmailAccount");
+    app.tap("tmp_Login");
+    app.tap("tmp_Forgotten");
+    app.type("id", Address);
+    app.server.inject("TempPasswordMailReq", {.status = 429});
+    app.tap("bt_OK");
+    app.waitUntilTextShows("Too many tries. Please wait a while and try again.");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_EQ(Device::Instance().record().quitRequests, 0);
+    EXPECT_EQ(app.waitForText("Popup_CreateEmailAccount/id"), Address) << "the address stays, to be sent later";
+}
+
+// Once an address has had too many wrong passwords, as from another phone, the server refuses even the right one for
+// a while: the game's own sign-in at launch keeps the learner's password for the next time.
+TEST_F(SignIn, TooManyTriesAtTheSignInByItselfKeepTheLearnersPassword) {
+    signUpByEmail();
+    const QByteArray learner = MyAccount::UserGUID();
+    for (const LanguageType language : {LanguageType::Korean, LanguageType::Japanese, LanguageType::English}) {
+        SCOPED_TRACE(enumName(language));
+        UtilPlayerPrefs::SetUILanguageType(language);
+        app.server.inject("AuthenticationReq", {.status = 429});
+        app.restart();
+        app.waitUntilTextShows(StringTable::GetString("login_too_many"));
+        app.screenshot("SignIn_TooManyTriesByItself_" + enumName(language));
+        app.tap("Popup_UGUI_MessageBox/bt_Ok");
+        app.waitUntilGone("Popup_UGUI_MessageBox");
+        EXPECT_EQ(app.waitForText("Popup_CreateEmailAccount/id"), Address);
+        EXPECT_EQ(Device::Instance().record().quitRequests, 0);
+    }
+
+    app.restart();
+    app.waitForHome();
+    EXPECT_EQ(MyAccount::UserGUID(), learner) << "signed in by itself with the kept password";
 }
 
 TEST_F(SignIn, AnEmailSignUpOutsideKoreaExplainsTheCardsInEnglish) {

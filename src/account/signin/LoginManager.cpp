@@ -246,22 +246,32 @@ void LoginManager::authenticate(const QString& token) {
 // The server counts the wrong passwords of an address, and new accounts made from it, and takes no more of them for a
 // while: the learner is told to wait, and the game stays open at the way in.
 void LoginManager::onTooManyTries(bool isForLink) {
-    Popup_UGUI_Spinner::DeleteImmediate();
-    Popup_ToastMessage::Delete(); // The last wrong password's, which the box now says more of.
     if (isForLink) {
         cancelLink();
+    } else if (LoginType == LoginType::Email) {
+        // Even the right password is refused now, so one that the game typed in by itself is kept for next time.
+        backToEmailForm(m_IsSelectedLogin);
     } else {
-        if (!m_IsSelectedLogin)
-            letHeldLearnerGo();
-        const QString address = UtilPlayerPrefs::GetString(Pref::AccountID);
         openSignInPopup();
-        if (LoginType == LoginType::Email) {
-            forgetEmailAccount();
-            reopenEmailSignIn(address);
-        }
     }
+    if (!isForLink && !m_IsSelectedLogin)
+        letHeldLearnerGo();
+    TellToWait();
+}
+
+void LoginManager::TellToWait() {
+    Popup_UGUI_Spinner::DeleteImmediate();
+    Popup_ToastMessage::Delete(); // The last wrong password's, which the box now says more of.
     Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("login_too_many"), {},
                                           Popup_UGUI_MessageBox::Type::Confirm);
+}
+
+void LoginManager::backToEmailForm(bool forgetsPassword) {
+    const QString address = UtilPlayerPrefs::GetString(Pref::AccountID);
+    if (forgetsPassword)
+        forgetEmailAccount();
+    openSignInPopup();
+    reopenEmailSignIn(address);
 }
 
 void LoginManager::OnResponseAuthentication(const AuthenticationAck& ack, bool isForLink) {
@@ -316,12 +326,8 @@ void LoginManager::onRefused(const AuthenticationAck& ack, bool isForLink) {
             Logout(true, {this, &openProviderList});
         return;
     case Authentication::IdPasswordDifferent:
-        if (!isForLink) {
-            const QString address = UtilPlayerPrefs::GetString(Pref::AccountID);
-            forgetEmailAccount();
-            openSignInPopup();
-            reopenEmailSignIn(address);
-        }
+        if (!isForLink)
+            backToEmailForm(true);
         Popup_ToastMessage::showString("login_error");
         return;
     default:

@@ -45,6 +45,9 @@ public:
     void OnAccountDataReq();
     void FailLogin();
     void CompleteLogin();
+    /// The server takes no more tries from this address for a while, as of passwords or new accounts: asks the
+    /// learner to wait, over a game that stays open.
+    static void TellToWait();
 
     /// The caller takes the learner back to the title afterwards.
     void Logout(bool IsWithdrawal, const Callback<>& callback = {});
@@ -96,6 +99,8 @@ private:
     void onTooManyTries(bool isForLink);
     bool authenticateAgain();
     void LoginRestrictionNotice(bool isForLink);
+    /// Opens the e-mail form again on the stored address; `forgetsPassword` drops the stored address and password.
+    void backToEmailForm(bool forgetsPassword);
     /// The sign-in that ran by itself for the learner whose account is still held, after their session lapsed or the
     /// game began again, has failed: whoever signs in next may be another learner, so what the game holds for this
     /// one goes as at a sign-out.

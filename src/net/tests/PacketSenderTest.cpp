@@ -559,6 +559,31 @@ TEST_F(Sending, ABlockingCallRefusedWithAnErrorStatusIsReportedOnceAndNotSentAga
     EXPECT_FALSE(feedback.spins);
 }
 
+// The refusal of too many from this address for a while, as of passwords, goes to the call that the server counts so,
+// and to no call that may be forbidden: the server says the same of too many connections, which is no lost right.
+TEST_F(Sending, OnlyACallThatTheServerCountsHearsOfTooManyTries) {
+    const struct {
+        int status;
+        bool isCounted;
+        int heard;
+    } cases[] = {{429, true, 1}, {403, true, 0}, {429, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.status << c.isCounted);
+        const int failuresBefore = feedback.failures;
+        int heard = 0;
+        const Callback<> hear{&owner, [&heard] { ++heard; }};
+        server.inject("CheckDeviceIDReq", {.times = 1, .status = c.status});
+        if (c.isCounted)
+            PacketSender::SendLimited(CheckDeviceIDReq{}, note(), hear);
+        else
+            PacketSender::Send(CheckDeviceIDReq{}, note(), hear);
+        step(2);
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(feedback.failures - failuresBefore, 1 - c.heard) << "the box that closes the game";
+        EXPECT_TRUE(answers.isEmpty());
+    }
+}
+
 // A call that the learner may find forbidden, as past a limit, hears of that refusal itself; another refusal of it
 // still opens the box that closes the game.
 TEST_F(Sending, ABlockingCallThatCanBeForbiddenHearsOfThatRefusalAloneAndNoBoxOpens) {
