@@ -61,6 +61,8 @@ NormalPacket::Outcome NormalPacket::SendPacket(const Exchange& exchange) {
 // A lesson's answers that wait for their retry must reach the server before its result does, or the result is
 // scored without them and they arrive afterwards as the start of another lesson.
 void NormalPacket::sendWaitingFirst() {
+    if (m_isHeld)
+        return;
     // Only those waiting now: one whose answer cannot be read goes back to the queue's end.
     for (size_t waiting = m_retryPacketQueue.size(); waiting > 0 && !m_retryPacketQueue.empty(); --waiting) {
         const Waiting next = m_retryPacketQueue.front();
@@ -131,7 +133,19 @@ void NormalPacket::DropRetries() {
     m_newestSettings.clear();
     m_sharers.clear();
     m_retries.stop();
+    m_isHeld = false;
     ++m_session;
+}
+
+void NormalPacket::HoldRetries() {
+    m_isHeld = true;
+    m_retries.stop();
+}
+
+void NormalPacket::ResumeRetries() {
+    m_isHeld = false;
+    if (!m_retryPacketQueue.empty() && !m_retries.isRunning())
+        m_retries = retryAll();
 }
 
 void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
@@ -247,7 +261,7 @@ void NormalPacket::deliver(const RecvAsyncPacket& packet) {
 void NormalPacket::queueRetry(const Exchange& exchange, quint64 order) {
     m_retryPacketQueue.insert(std::ranges::upper_bound(m_retryPacketQueue, order, {}, &Waiting::order),
                               {exchange, order});
-    if (!m_retries.isRunning())
+    if (!m_isHeld && !m_retries.isRunning())
         m_retries = retryAll();
 }
 

@@ -271,13 +271,39 @@ TEST_F(SharedPhone, TheNextLearnerAfterALapsedSessionWhoseSignInFailedInheritsNo
     const AuthenticationAck refused{.result = ThPacket::PacketResult::Authentication::Fail};
     app.server.inject("AuthenticationReq", {.body = ThPacket::serialize(refused)});
     app.waitFor("Popup_Login", 30); // home asks the server now and then, and hears that the session has lapsed
-    signUp(SecondAddress);
     app.server.heal();
+    signUp(SecondAddress);
     app.step(12);
     EXPECT_EQ(app.server.db().value<int>("SELECT count(*) FROM battle_players WHERE greeting = 'Hi from Mia'"), 0)
         << "the first learner's greeting, waiting to go again";
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyCard")) << "the link that the first learner opened";
     EXPECT_TRUE(TutorialController::Instance().CheckGuide(Guide::Recommned)) << "as the server has it for this one";
+}
+
+// When the learner whose sign-in by itself failed is the one who signs in next, their calls waiting to go again go
+// on: until then they wait unsent.
+TEST_F(SharedPhone, TheSameLearnerAfterALapsedSessionWhoseSignInFailedGetsTheirWaitingCalls) {
+    app.signIn();
+    signOut(FirstAddress);
+    signInWith(FirstAddress);
+    const auto greetings = [this] {
+        return app.server.db().value<int>("SELECT count(*) FROM battle_players WHERE greeting = 'Hi from Mia'");
+    };
+    app.server.inject("BattleMatchingOptionNtf", {.times = TestServer::Always, .refuses = true});
+    Packet::Battle::BattleMatchingOptionNtf("Hi from Mia");
+    app.step(1);
+
+    app.server.advanceClock(31 * 24 * 3600.0);
+    const ThPacket::Login::AuthenticationAck refused{.result = ThPacket::PacketResult::Authentication::Fail};
+    app.server.inject("AuthenticationReq", {.body = ThPacket::serialize(refused)});
+    app.waitFor("Popup_Login", 30);
+    app.server.heal();
+    app.step(12);
+    EXPECT_EQ(greetings(), 0) << "nobody is signed in whose it may be";
+    signInByEmail(app, FirstAddress, Password);
+    app.waitForHome();
+    app.step(12);
+    EXPECT_EQ(greetings(), 1);
 }
 
 TEST_F(SharedPhone, EachLearnerKeepsTheirOwnStudyReminder) {

@@ -46,9 +46,12 @@ constexpr int FramesBeforeHomeLoads = 4;
 
 struct RestartState : NonMonoSingletonBase<RestartState> {
     bool isFastLogin = false;
-    /// A learner has signed in during this run and not signed out: the title, which lets their account go, leaves
-    /// what waits for them in place for their sign-in again.
-    bool isLearnerHeld = false;
+    /// The account of the learner who signed in last during this run, until they sign out. Going back to the title
+    /// does not sign them out, so what waits for them stays for their next sign-in.
+    QByteArray learner;
+    /// Their sign-in by itself has failed, and whoever signs in next may be someone else: their calls waiting to go
+    /// again wait unsent until the next account shows whose they are.
+    bool isLearnerAway = false;
 };
 
 LinkedPlatformType linkBitOf(LoginType type) {
@@ -79,15 +82,17 @@ void openProviderList() {
     Popup_LogInList::Create(LoginType::None);
 }
 
-/// What waits on the learner who leaves: their calls waiting to go again, and the push or the link that waits for
-/// home, which were all meant for them and not for whoever signs in next.
-void dropWhatWaitsForTheLearner() {
-    if (NormalPacket::Exists())
-        NormalPacket::Instance().DropRetries();
-    // And the pushes in the tray.
+/// The push or the link that waits for home, and the pushes in the tray, which were meant for the learner who leaves
+/// and not for whoever signs in next.
+void dropLandingsForTheLearner() {
     PushNotificationManager::Instance().ClearPushNotification();
     if (DynamicLinksManager::Exists())
         DynamicLinksManager::Instance().DropWaiting();
+}
+
+void dropRetries() {
+    if (NormalPacket::Exists())
+        NormalPacket::Instance().DropRetries();
 }
 
 void forgetEmailAccount() {
@@ -220,7 +225,7 @@ void LoginManager::loginWithEmail(const QString& address, const QString& passwor
 void LoginManager::FailLogin() {
     signOutOf(LoginType);
     if (!m_IsSelectedLogin) {
-        letHeldLearnerGo();
+        holdForAwayLearner();
         LoginByPlatform(LoginType::Guest, false, false);
         return;
     }
@@ -255,7 +260,7 @@ void LoginManager::onTooManyTries(bool isForLink) {
         openSignInPopup();
     }
     if (!isForLink && !m_IsSelectedLogin)
-        letHeldLearnerGo();
+        holdForAwayLearner();
     TellToWait();
 }
 
@@ -284,17 +289,34 @@ void LoginManager::OnResponseAuthentication(const AuthenticationAck& ack, bool i
     if (result == Authentication::ReAuthentication && authenticateAgain())
         return;
     if (!isForLink && !m_IsSelectedLogin && result != Authentication::LoginRestriction)
-        letHeldLearnerGo();
+        holdForAwayLearner();
     onRefused(ack, isForLink);
     if (isForLink)
         cancelLink();
 }
 
-void LoginManager::letHeldLearnerGo() {
-    if (!std::exchange(RestartState::Instance().isLearnerHeld, false))
+void LoginManager::holdForAwayLearner() {
+    RestartState& state = RestartState::Instance();
+    if (state.learner.isEmpty() || std::exchange(state.isLearnerAway, true))
         return;
+    // The guides' progress is kept for each account on the phone and on the server, so the same learner loses none
+    // of it, and another does not take it for theirs as their account comes.
     TutorialController::Instance().ClearGuideData(false);
-    dropWhatWaitsForTheLearner();
+    if (NormalPacket::Exists())
+        NormalPacket::Instance().HoldRetries();
+    dropLandingsForTheLearner();
+}
+
+void LoginManager::welcomeBackOrLetGo() {
+    RestartState& state = RestartState::Instance();
+    const QByteArray learner = MyAccount::UserGUID();
+    if (std::exchange(state.isLearnerAway, false)) {
+        if (learner == state.learner)
+            NormalPacket::Instance().ResumeRetries();
+        else
+            dropRetries();
+    }
+    state.learner = learner;
 }
 
 void LoginManager::onAuthenticated(bool isForLink) {
@@ -359,7 +381,7 @@ void LoginManager::LoginRestrictionNotice(bool isForLink) {
 }
 
 void LoginManager::OnAccountDataReq() {
-    RestartState::Instance().isLearnerHeld = true;
+    welcomeBackOrLetGo();
     requestTables();
     if (!MyAccount::HasFlag(UserInfoExFlag::TutorialFinished)) {
         AnalyticsManager::Instance().LogFirstTimeExperience(FirstTimeLog::AuthenticationSuccess);
@@ -424,8 +446,10 @@ void LoginManager::Logout(bool IsWithdrawal, const Callback<>& callback) {
 }
 
 void LoginManager::ResetLoginData() {
-    RestartState::Instance().isLearnerHeld = false;
-    dropWhatWaitsForTheLearner();
+    RestartState::Instance().learner.clear();
+    RestartState::Instance().isLearnerAway = false;
+    dropRetries();
+    dropLandingsForTheLearner();
     PushNotificationManager::Instance().PutAwayLearningTimeReminder();
     forgetEmailAccount();
     PaybackDetails::clear();

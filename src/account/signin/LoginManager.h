@@ -101,10 +101,13 @@ private:
     void LoginRestrictionNotice(bool isForLink);
     /// Opens the e-mail form again on the stored address; `forgetsPassword` drops the stored address and password.
     void backToEmailForm(bool forgetsPassword);
-    /// The sign-in that ran by itself for the learner whose account is still held, after their session lapsed or the
-    /// game began again, has failed: whoever signs in next may be another learner, so what the game holds for this
-    /// one goes as at a sign-out.
-    void letHeldLearnerGo();
+    /// The sign-in that ran by itself for the learner who signed in last, after their session lapsed or the game went
+    /// back to the title, has failed: whoever signs in next may be someone else. Their link or push waiting for home
+    /// and the guides' progress in memory go; their calls waiting to go again wait unsent for the next account.
+    void holdForAwayLearner();
+    /// An account has come: after such a failure, the calls that wait go on if it is the same learner's, and are
+    /// dropped if it is another's.
+    void welcomeBackOrLetGo();
 
     void requestHomeData();
     Routine WaitForStringData();

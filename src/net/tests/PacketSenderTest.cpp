@@ -462,6 +462,23 @@ TEST_F(Sending, CallsWaitingForTheirRetryGoBeforeABlockingOne) {
     EXPECT_EQ(server.count("CheckDeviceIDReq"), 2) << "it is not sent again after that";
 }
 
+/// While nobody is signed in whose it may be, a waiting call goes neither by itself nor before a blocking call, and
+/// it goes again once its learner is back.
+TEST_F(Sending, AHeldCallWaitsUnsentUntilItsLearnerIsBack) {
+    server.inject("CheckDeviceIDReq", {.cutsOff = true});
+    send("waiting");
+    ASSERT_TRUE(stepUntil([&] { return feedback.failures == 1; }));
+    NormalPacket::Instance().HoldRetries();
+    step(12);
+    PacketSender::Send(LoginTypesWithDeviceIDReq{}, note<LoginTypesWithDeviceIDAck>());
+    step(1);
+    EXPECT_EQ(server.count("CheckDeviceIDReq"), 1);
+    EXPECT_EQ(answers.size(), 1) << "the blocking call alone";
+    NormalPacket::Instance().ResumeRetries();
+    ASSERT_TRUE(stepUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(arrivals(), QStringList({"waiting", "waiting"}));
+}
+
 /// An earlier call sent again is still on its way when a blocking one goes: the later ones wait for it, since it goes
 /// before them if it fails.
 TEST_F(Sending, ASignOutDropsTheCallsWaitingForTheirRetryAndThoseOnTheWay) {
