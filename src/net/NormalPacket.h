@@ -41,8 +41,8 @@ public:
     /// For a sign-out: forgets the calls that wait for their retry, and those still on the way are not tried again if
     /// they fail. They were the learner's who has gone, and would reach the server in the next learner's session.
     void DropRetries();
-    /// While nobody is signed in whose the calls that wait for their retry may be: they wait on, unsent, until
-    /// ResumeRetries() sends them for the same learner or DropRetries() lets them go.
+    /// For a sign-in by itself that failed: the calls that wait for their retry may be the next learner's, or not.
+    /// They wait, unsent, until ResumeRetries() sends them on for the same learner or DropRetries() lets them go.
     void HoldRetries();
     void ResumeRetries();
     /// Counts the sign-outs: a call made before one is not to be sent again after it.
