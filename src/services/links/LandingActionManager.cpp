@@ -60,7 +60,8 @@ bool LandingActionManager::isAtHome() {
 
 bool LandingActionManager::isFreeAtHome() {
     const auto& home = HomeLanding::get();
-    return isAtHome() && !home.isWaitingForInit() && !home.isBusy();
+    // An ad that the learner watches would close unpaid under a landing, so the landing waits for its end.
+    return isAtHome() && !home.isWaitingForInit() && !home.isBusy() && !PopupBaseManager::IsHoldingOpen();
 }
 
 void LandingActionManager::GoToBuilding(ContentsType type, RoomType roomType, const QString& roomGUID, int cardIndex) {
