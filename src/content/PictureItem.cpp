@@ -175,7 +175,8 @@ void PictureItem::setImage(RawImage* image) {
     if (m_image != &m_ownImage) {
         // A controller may go before its view, which then shows nothing.
         connect(m_image, &QObject::destroyed, this, &PictureItem::refresh);
-        m_image->drawAt(drawnSize());
+        if (!m_isBeingMade)
+            m_image->drawAt(drawnSize());
     }
     refresh();
 }
@@ -272,8 +273,18 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     return node;
 }
 
+void PictureItem::classBegin() {
+    QQuickItem::classBegin();
+    m_isBeingMade = true;
+}
+
 void PictureItem::componentComplete() {
+    // The item is laid out once its anchors have been applied, as it completes: a size asked for before would be that
+    // of a picture that was there already, which a picture read for that size would change again.
     QQuickItem::componentComplete();
+    m_isBeingMade = false;
+    if (m_image && m_image != &m_ownImage)
+        m_image->drawAt(drawnSize());
     load();
 }
 
@@ -327,6 +338,8 @@ void PictureItem::requestDrawnSize() {
 }
 
 void PictureItem::fitReading() {
+    if (m_isBeingMade)
+        return;
     if (m_image != &m_ownImage) {
         if (m_image)
             m_image->drawAt(drawnSize());
@@ -335,8 +348,6 @@ void PictureItem::fitReading() {
     // A picture read for a smaller size is read again once the item has grown past it.
     const QSize read = m_ownImage.drawnSize();
     const QSize now = textureSize();
-    if (!isComponentComplete())
-        return;
     const bool hasGrown = read.isValid() && (now.width() > read.width() || now.height() > read.height());
     if (hasGrown && m_version < 0 && !m_url.isEmpty())
         requestDrawnSize();

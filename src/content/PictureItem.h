@@ -86,6 +86,7 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    void classBegin() override;
     void componentComplete() override;
     void load();
     /// Reads the built-in picture for the size that the item has now.
@@ -114,6 +115,7 @@ private:
     QColor m_color = Qt::white;
     bool m_hasFailed = false;
     bool m_keepsPicture = false;
+    bool m_isBeingMade = false;     ///< Made by a view, which has not laid it out yet.
     QPointer<PictureGroup> m_group; ///< A group may go before its items, as its siblings in a view.
     std::optional<QImage> m_held;
 };
