@@ -677,6 +677,8 @@ TEST_F(MyProfile, TheSevenDayPlansMissionsAreToldAsTheyCloseAndTheirKeysCountAtO
     app.waitFor("Popup_DailyReward/QuestItem_5011");
     EXPECT_FALSE(app.isShown("Popup_DailyReward/QuestItem_5021"));
     EXPECT_EQ(app.waitForText("Popup_DailyReward/t_Nilo"), "You have done a mission of the plan!");
+    EXPECT_EQ(app.waitForText("Popup_DailyReward/QuestItem_5011/tmp_Progress"), "1 / 1");
+    EXPECT_FALSE(app.isShown("Popup_DailyReward/QuestItem_5011/bt_Go")) << "the mission is done";
     app.screenshot("DailyRewardEarlierMission");
     const auto closeReward = [&] {
         app.closeByTap("Popup_DailyReward", "bt_Exit");

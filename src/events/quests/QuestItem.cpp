@@ -64,6 +64,11 @@ void QuestItem::Init(const QuestInfoPtr& info, int rewardItemIndex, int rewardIt
     show();
 }
 
+void QuestItem::hideGo() {
+    m_showsGo = false;
+    emit changed();
+}
+
 void QuestItem::RefreshCellView() {
     if (m_isDefinitionForm)
         Init(m_Quest);

@@ -63,6 +63,8 @@ public:
     void Init(const QuestInfoPtr& info, int rewardItemIndex, int rewardItemCount);
     /// Fills the row again from the same definition.
     void RefreshCellView();
+    /// Offers no way to the quest, for a row that tells of one that is done.
+    void hideGo();
 
     int questIndex() const { return m_Quest ? m_Quest->index : 0; }
     const QuestInfoPtr& info() const { return m_Info; }
