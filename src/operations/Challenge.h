@@ -3,13 +3,17 @@
 #include "net/Answer.h"
 #include "protocol/Forward.h"
 
+#include <optional>
+
 /// Time-limited challenges.
 namespace Packet::Challenge {
 
 namespace Msg = ThPacket::Challenge;
 
 void GetChallengeInfoListReq(const Answer<Msg::ChallengeInfoListAck>& callback);
-void ChallengeJoinListReq(ChallengeType type, const Answer<Msg::ChallengeJoinAck>& callback);
+/// Joins the challenge of that kind whose end is `endRemainTime` seconds away: one that has ended is not joined.
+void ChallengeJoinListReq(ChallengeType type, std::optional<int> endRemainTime,
+                          const Answer<Msg::ChallengeJoinAck>& callback);
 void ChallengeCompletedListReq(const Answer<Msg::ChallengeCompletedListAck>& callback);
 void GetChallengeTopRankingReq(ChallengeType type, const Answer<Msg::ChallengeTopRankingAck>& callback);
 void GetChallengeFriendPageInfoReq(ChallengeType type, const Answer<Msg::ChallengeFriendPageInfoAck>& callback);

@@ -191,6 +191,24 @@ TEST_F(Challenges, AComboChallengeCountsTheLessonsAfterJoiningAndPaysItsMedalOnc
     EXPECT_EQ(goldKeys(), keys + 15);
 }
 
+// The list left open over the month's turn still shows May's challenges: a Join tapped there is refused, and the
+// learner is told so, rather than finding themselves in June's.
+TEST_F(Challenges, AJoinTappedOnLastMonthsCardAfterTheTurnIsRefusedAndJoinsNothing) {
+    signIn(MayEnding.addSecs(200000 - 60));
+    openChallenges();
+    app.server.advanceClock(120);
+    app.step(120);
+    app.tap(QString(Cards) + "/bt_Join");
+    app.waitUntilTextShows("This challenge is over. Open the challenges again for this month's.");
+    app.screenshot("ChallengeJoinAfterTheTurn", 0.2);
+    EXPECT_FALSE(app.isShown("Popup_NewChallenge/go_Join"));
+    EXPECT_TRUE(app.isShown(QString(Cards) + "/bt_Join")) << "the card is still one to join";
+    EXPECT_EQ(app.server.db().value<int>("SELECT count(*) FROM challengers c JOIN learners l ON l.id = c.learner_id "
+                                         "WHERE l.guid = ?",
+                                         MyAccount::UserGUID()),
+              0);
+}
+
 TEST_F(Challenges, AreNamedAfterTheServicesMonthWhereverTheLearnerIs) {
     // June has begun in the service's calendar; in Berlin it is still the evening of 31 May.
     const QDateTime juneInSeoul(QDate(2026, 5, 31), QTime(16, 30), Qt::UTC);

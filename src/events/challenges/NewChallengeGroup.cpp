@@ -1,6 +1,7 @@
 #include "events/challenges/NewChallengeGroup.h"
 
 #include "core/Format.h"
+#include "engine/GameClock.h"
 #include "events/challenges/Popup_NewChallenge.h"
 #include "events/challenges/Popup_NewChallengeDetail.h"
 #include "events/challenges/Popup_NewChallengeReward.h"
@@ -13,6 +14,7 @@
 #include "tables/ItemTable.h"
 #include "tables/StringTable.h"
 #include "tables/progress/ChallengeTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 
 using namespace ThPacket::Challenge;
 
@@ -48,6 +50,7 @@ void NewChallengeGroup::SetRemainTime(int remainTime) {
 
 void NewChallengeGroup::InitReady(const ChallengeInfo& info) {
     m_Info = info;
+    m_listedAt = GameClock::deviceNow();
     m_mode = Mode::Ready;
     SetTitle(info.challengeType, ChallengeToday().month());
     SetRewardGroup(info.challengeType);
@@ -121,22 +124,29 @@ void NewChallengeGroup::InitDetailStandIn() {
 
 void NewChallengeGroup::OnClickJoin() {
     const ChallengeInfo info = m_Info;
+    // The card may have been open since before the month's turn: the server is told which month's challenge it shows.
+    std::optional<int> left;
+    if (const std::optional<int> listed = info.endRemainTime.ifSet())
+        left = int(std::floor(*listed - (GameClock::deviceNow() - m_listedAt)));
     Packet::Challenge::ChallengeJoinListReq(
-        info.challengeType, {this, [this, info](const std::shared_ptr<ChallengeJoinAck>& ack) {
-                                 auto& analytics = AnalyticsManager::Instance();
-                                 analytics.SetLogEventParameter("type", enumName(info.challengeType));
-                                 analytics.SetLogEventParameter("datetype", ChallengeDateType());
-                                 analytics.SetLogEventParameter("friends", int(info.friendChallengerCount));
-                                 analytics.LogEventAmplitude("Event_Challenge_join");
-                                 if (!ack->success.isSet() || !*ack->success)
-                                     return;
-                                 // The count came before the learner joined; the details shown next count them.
-                                 ChallengeInfo joined = info;
-                                 joined.challengerCount = *info.challengerCount + 1;
-                                 InitInProgress(joined);
-                                 if (auto* popup = Popup_NewChallenge::Instance())
-                                     popup->JoinChallegne(joined);
-                             }});
+        info.challengeType, left, {this, [this, info](const std::shared_ptr<ChallengeJoinAck>& ack) {
+                                       auto& analytics = AnalyticsManager::Instance();
+                                       analytics.SetLogEventParameter("type", enumName(info.challengeType));
+                                       analytics.SetLogEventParameter("datetype", ChallengeDateType());
+                                       analytics.SetLogEventParameter("friends", int(info.friendChallengerCount));
+                                       analytics.LogEventAmplitude("Event_Challenge_join");
+                                       // Refused: the challenge on the card has ended.
+                                       if (!ack->success.isSet() || !*ack->success) {
+                                           Popup_ToastMessage::showString("toast_msg_challenge_over");
+                                           return;
+                                       }
+                                       // The count came before the learner joined; the details shown next count them.
+                                       ChallengeInfo joined = info;
+                                       joined.challengerCount = *info.challengerCount + 1;
+                                       InitInProgress(joined);
+                                       if (auto* popup = Popup_NewChallenge::Instance())
+                                           popup->JoinChallegne(joined);
+                                   }});
 }
 
 void NewChallengeGroup::OnClickDetail() {

@@ -88,5 +88,6 @@ private:
     ItemControl m_rewardIcon{this};
     QList<QObject*> m_rewards;
     ThPacket::Challenge::ChallengeInfo m_Info;
+    double m_listedAt = 0; ///< When an open card's record came, on the device's clock.
     ThPacket::Challenge::ChallengeCompleteInfo m_CompleteInfo;
 };
