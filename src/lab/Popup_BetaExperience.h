@@ -46,6 +46,8 @@ signals:
     void changed();
 
 private:
+    /// Today's plays from the page, and the label that tells how many are left.
+    void readTodaysPlays();
     void InitInstance() override;
     void OnDestroy() override;
     void OnLoadedWebView();
