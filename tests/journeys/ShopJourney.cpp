@@ -304,17 +304,27 @@ TEST_F(ItemShop, APurchaseLeavesTheListWhereItWas) {
         EXPECT_TRUE(app.isShown(QString(list) + "/bt_Use")) << "the cell bought shows it owned";
     }
 
+    // Down to the buildings' end, as far as the list holds at this window's size.
     app.tap("tg_Classic");
     app.waitFor("sc_Classic/bt_Ruby");
     QQuickItem* buildings = app.find("sc_Classic");
     const int count = buildings->property("count").toInt();
-    app.drag("sc_Classic", {0, -2000}, 0.2);
+    const double height = buildings->property("contentHeight").toDouble();
+    ASSERT_GT(height, buildings->height()) << "the buildings scroll";
+    const double top = buildings->property("contentY").toDouble();
+    app.drag("sc_Classic", {0, -height}, 0.2);
     app.step(2);
     const double scrolled = buildings->property("contentY").toDouble();
-    ASSERT_GT(scrolled, 350) << "the buildings scroll";
+    ASSERT_GT(scrolled, top) << "the buildings scrolled";
+    QSignalSpy resets(shop->classicPanel()->buildings(), &QAbstractItemModel::modelReset);
     buy("sc_Classic", "bt_Ruby");
     EXPECT_EQ(buildings->property("count").toInt(), count - 1);
-    EXPECT_NEAR(buildings->property("contentY").toDouble(), scrolled, 250) << "at most the row bought up";
+    EXPECT_EQ(resets.count(), 0) << "the row bought leaves, and the others stay as they were";
+    // At its end the list rises by the row bought at most, and stays below its top where it still reaches.
+    const double row = height - buildings->property("contentHeight").toDouble();
+    const double now = buildings->property("contentY").toDouble();
+    EXPECT_LE(now, scrolled + 1);
+    EXPECT_GE(now, std::max(top, scrolled - row) - 1) << "at most the row bought up";
 }
 
 TEST_F(ItemShop, ACouponCodeIsSentInCapitalsAndGivesItsRubiesOnce) {
