@@ -25,6 +25,11 @@ HttpResponse unreadable(const HttpResponse& answer) {
     return {.status = WebExceptionStatus::UnknownError, .code = answer.code, .message = "Unreadable answer"};
 }
 
+/// Fills the exchange's answer from the response: false if it cannot be read. A notice, which has none, reads any.
+bool readsAnswer(const Exchange& exchange, const HttpResponse& response) {
+    return !exchange.ack || ThPacket::deserialize(response.body, *exchange.ack);
+}
+
 } // namespace
 
 QString NormalPacket::GetUri(const Exchange& exchange) {
@@ -50,7 +55,7 @@ NormalPacket::Outcome NormalPacket::SendPacket(const Exchange& exchange) {
         return response.status == WebExceptionStatus::ProtocolError ? Outcome::Refused : Outcome::Unreachable;
     }
     ++m_answered;
-    if (exchange.ack && !ThPacket::deserialize(response.body, *exchange.ack)) {
+    if (!readsAnswer(exchange, response)) {
         clientLog("Unreadable answer - " + GetUri(exchange), ClientLogType::Error);
         PacketFeedback::get().OnWebException(unreadable(response), GetUri(exchange));
         return Outcome::Unreadable;
@@ -70,8 +75,7 @@ void NormalPacket::sendWaitingFirst() {
         if (!response.isSuccess())
             return; // It waits on; the blocking call is likely to fail too, and says so.
         m_retryPacketQueue.pop_front();
-        const bool isReadable = !exchange.ack || ThPacket::deserialize(response.body, *exchange.ack);
-        receive({exchange, response, isReadable, m_session}, next.order);
+        receive({exchange, response, readsAnswer(exchange, response), m_session}, next.order);
     }
 }
 
@@ -190,8 +194,7 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
     for (const Exchange& sharer : sharers) {
         // A refusal that is not its own to hear has been reported with the waiting call's.
         if (response.isSuccess()) {
-            const bool isReadable = !sharer.ack || ThPacket::deserialize(response.body, *sharer.ack);
-            m_recvPacketQueue.push_back({sharer, response, isReadable, session});
+            m_recvPacketQueue.push_back({sharer, response, readsAnswer(sharer, response), session});
         } else if (sharer.isForbiddenHere(response)) {
             m_recvPacketQueue.push_back({sharer, response, false, session});
         }

@@ -23,6 +23,7 @@
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyPeer.h"
+#include "support/LiveObjects.h"
 #include "support/SoundLog.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/StringTable.h"
@@ -1317,6 +1318,30 @@ TEST_F(Battle, ASecondInvitationReplacesTheFirstWithoutRefusingIt) {
     app.waitUntil([&] { return stateOf(ids[1]) == 1; }, "the second invitation to be accepted");
     EXPECT_EQ(stateOf(ids[0]), 0) << "the first is left unanswered, not refused";
     EXPECT_EQ(app.server.count("BattleFriendStartReplyNtf"), 1);
+}
+
+} // namespace
+
+namespace {
+
+/// A training battle played to its result and left for home leaves nothing behind after the first.
+TEST_F(Battle, TrainingBattlesLeaveNothingBehindRoundAfterRound) {
+    openLobby();
+    app.back();
+    app.waitForHome();
+    LiveObjects::expectNothingPilesUp([&] {
+        // Each win stays short of a new level, whose celebration would stand over the result.
+        app.server.db().run("UPDATE learners SET exp = 0 WHERE guid = ?", MyAccount::UserGUID());
+        enterLobby();
+        startTraining();
+        JourneyBattle::playToResult(app);
+        app.waitUntil([] { return game().result()->property("exitable").toBool(); }, "the result's end");
+        app.tap("BattleUIResult/bt_Exit");
+        app.waitFor("BattleUILobby/bt_Random");
+        app.back();
+        app.waitForHome();
+        app.step(2);
+    });
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "support/Journey.h"
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
+#include "support/LiveObjects.h"
 #include "support/Voice.h"
 #include "tables/BannedWordTable.h"
 #include "tables/Card.h"
@@ -1337,3 +1338,22 @@ TEST_F(Collection, ABookmarkTakenOffInTheBookmarksLeavesTheListWhereItWas) {
     EXPECT_NEAR(list->property("contentY").toDouble(), scrolled, 420) << "to the row";
     EXPECT_TRUE(app.isShown("sc_Bookmarks/bt_MyCard18"));
 }
+
+namespace {
+
+/// A card's detail and its study popup, opened from the collection and closed back to home, leave nothing behind
+/// after the first time: no objects and no connections on what outlives them.
+TEST_F(Collection, ACardsDetailAndItsStudyPopupLeaveNothingBehindRoundAfterRound) {
+    seed({{Sentences, 3}});
+    LiveObjects::expectNothingPilesUp([&] {
+        openCollection();
+        app.tap("bt_MyCard2/bt_Card");
+        app.waitFor("Popup_UGUI_MyCardDetail");
+        app.tap("bt_Memo");
+        app.waitUntil([&] { return !app.isWaiting(); }, "the memos");
+        app.backToHome();
+        app.step(2);
+    });
+}
+
+} // namespace

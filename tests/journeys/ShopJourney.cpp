@@ -12,6 +12,7 @@
 #include "support/JourneyHome.h"
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyItems.h"
+#include "support/LiveObjects.h"
 #include "tables/StringTable.h"
 #include "tables/shop/ShopTable.h"
 
@@ -533,5 +534,19 @@ const std::vector<InterruptedStep> PurchaseCases{{"Confirm", Interruption::Relau
 
 INSTANTIATE_TEST_SUITE_P(Shop, PurchaseInterrupted, testing::ValuesIn(PurchaseCases),
                          testing::PrintToStringParamName());
+
+} // namespace
+
+namespace {
+
+/// The shop opened and closed again leaves nothing behind after the first time.
+TEST_F(ItemShop, TheShopLeavesNothingBehindRoundAfterRound) {
+    LiveObjects::expectNothingPilesUp([&] {
+        openShop();
+        app.waitUntil([&] { return !app.isWaiting(); }, "the shop");
+        app.backToHome();
+        app.step(2);
+    });
+}
 
 } // namespace
