@@ -11,7 +11,8 @@ namespace Packet::Challenge {
 namespace Msg = ThPacket::Challenge;
 
 void GetChallengeInfoListReq(const Answer<Msg::ChallengeInfoListAck>& callback);
-/// Joins the challenge of that kind whose end is `endRemainTime` seconds away: one that has ended is not joined.
+/// Joins the challenge of that kind whose end is `endRemainTime` seconds away. Not every server reads that end, so a
+/// caller that knows the challenge has ended asks nothing; a server that reads it refuses one that has ended.
 void ChallengeJoinListReq(ChallengeType type, std::optional<int> endRemainTime,
                           const Answer<Msg::ChallengeJoinAck>& callback);
 void ChallengeCompletedListReq(const Answer<Msg::ChallengeCompletedListAck>& callback);
