@@ -127,9 +127,11 @@ void Popup_BetaExperience::OnCallFromJS(const QString& json) {
         m_canPlay = true;
         m_LimitPlayableCount = RemoteConfigManager::Instance().GetBoolValue(Key::BETA_EXP_LIMIT);
         m_titleText = StringTable::GetString("beta_experience_title");
-        if (m_LimitPlayableCount)
+        if (m_LimitPlayableCount) {
             readTodaysPlays();
-        else
+            if (!m_countWatch.isRunning())
+                m_countWatch = watchTodaysPlays();
+        } else
             m_playText = play;
     } else if (kind == "news") {
         m_Type = Type::News;
@@ -185,9 +187,19 @@ Routine Popup_BetaExperience::WaitForEventInfo() {
 
 void Popup_BetaExperience::readTodaysPlays() {
     m_PlayableCount = GetTodayPlayableCount();
-    m_playText = format("{0} {1}", StringTable::GetString("beta_experience_play"),
-                        format("{0} / {1}", PlaysADay - m_PlayableCount, PlaysADay));
-    emit changed();
+    const QString text = format("{0} {1}", StringTable::GetString("beta_experience_play"),
+                                format("{0} / {1}", PlaysADay - m_PlayableCount, PlaysADay));
+    if (text != std::exchange(m_playText, text))
+        emit changed();
+}
+
+Routine Popup_BetaExperience::watchTodaysPlays() {
+    // The page may stay open over a play elsewhere, or over midnight.
+    for (;;) {
+        co_await seconds(1);
+        if (m_Type == Type::QuizQuiz && m_LimitPlayableCount)
+            readTodaysPlays();
+    }
 }
 
 int Popup_BetaExperience::GetTodayPlayableCount() {

@@ -48,6 +48,8 @@ signals:
 private:
     /// Today's plays from the page, and the label that tells how many are left.
     void readTodaysPlays();
+    /// Keeps that label true while the page is open.
+    Routine watchTodaysPlays();
     void InitInstance() override;
     void OnDestroy() override;
     void OnLoadedWebView();
@@ -69,4 +71,5 @@ private:
     bool m_SendedPacket = false;
     bool m_isWaitingForEvent = false;
     std::optional<bool> m_CompletedEvent;
+    Routine m_countWatch;
 };

@@ -217,6 +217,9 @@ TEST_F(Lab, APlayTappedOnAPageLeftOpenCountsTodaysPlaysAsTheyAreThen) {
             QString(R"({"2027-03-01": %1})").arg(each.playsAtOpening + each.playsMeanwhile));
         if (each.dayTurns)
             WallClock::set(lateAtNight.addSecs(120));
+        const int left = each.dayTurns ? 3 : 3 - each.playsAtOpening - each.playsMeanwhile;
+        app.step(1.5);
+        EXPECT_EQ(app.waitForText("bt_Play"), QString("Play %1 / 3").arg(left)) << "the label as it is now";
         app.tap("bt_Play");
         if (each.plays) {
             app.waitUntil([] { return Engine::scenes().activeSceneName() == "QuizQuiz"; }, "the quiz game");
