@@ -175,7 +175,7 @@ void PictureItem::setImage(RawImage* image) {
     if (m_image != &m_ownImage) {
         // A controller may go before its view, which then shows nothing.
         connect(m_image, &QObject::destroyed, this, &PictureItem::refresh);
-        if (!m_isBeingMade)
+        if (!m_isBeingMade && !m_awaitsLayout)
             m_image->drawAt(drawnSize());
     }
     refresh();
@@ -279,13 +279,34 @@ void PictureItem::classBegin() {
 }
 
 void PictureItem::componentComplete() {
-    // The item is laid out once its anchors have been applied, as it completes: a size asked for before would be that
-    // of a picture that was there already, which a picture read for that size would change again.
+    // A size asked for while the view is being made would be that of a picture that was there already, which a picture
+    // read for that size would change again. Nor is the size at completion final: a layout places its items, and an
+    // item whose size follows another's takes it, as the window polishes them before the first frame. A controller's
+    // picture keeps the largest size that it was asked for, so it is asked once all of those have run.
     QQuickItem::componentComplete();
     m_isBeingMade = false;
+    if (m_image && m_image != &m_ownImage) {
+        if (window())
+            awaitLayout();
+        else
+            m_image->drawAt(drawnSize());
+    }
+    load();
+}
+
+void PictureItem::awaitLayout() {
+    if (m_awaitsLayout)
+        return;
+    m_awaitsLayout = true;
+    // The window emits this on its thread once it has polished its items for a frame, before that frame is drawn.
+    connect(window(), &QQuickWindow::afterAnimating, this, &PictureItem::askOnceLaidOut, Qt::SingleShotConnection);
+    window()->update();
+}
+
+void PictureItem::askOnceLaidOut() {
+    m_awaitsLayout = false;
     if (m_image && m_image != &m_ownImage)
         m_image->drawAt(drawnSize());
-    load();
 }
 
 void PictureItem::load() {
@@ -341,7 +362,7 @@ void PictureItem::fitReading() {
     if (m_isBeingMade)
         return;
     if (m_image != &m_ownImage) {
-        if (m_image)
+        if (m_image && !m_awaitsLayout)
             m_image->drawAt(drawnSize());
         return;
     }
