@@ -235,7 +235,7 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             if (madeSize.isEmpty())
                 return tinted(picture, colour);
             // Scaling the picture first filters it properly; the texture alone would alias as it shrinks.
-            const QImage scaled =
+            QImage scaled =
                 tinted(picture.scaled(targetPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), colour);
             if (!isRounded)
                 return scaled;
