@@ -3,6 +3,7 @@
 #include "collection/player/Popup_UGUI_MyCardPlayer.h"
 #include "collection/study/Popup_UGUI_Study.h"
 #include "content/HTTPDownloader.h"
+#include "content/PictureItem.h"
 #include "core/DataFolder.h"
 #include "core/PagedRows.h"
 #include "core/WallClock.h"
@@ -196,6 +197,11 @@ TEST_F(Collection, TenCardsFillFourRowsAndTheDetailWalksTheBookmarks) {
     app.tap("sc_Bookmarks/bt_MyCard9/bt_Card");
     EXPECT_EQ(app.waitForText("t_CardIndex"), "9");
     app.screenshot("CardDetail");
+    // The picture is read for the size that the card shows it at, neither larger nor smaller.
+    auto* picture = app.waitFor("Popup_UGUI_MyCardDetail/ImageCard")->findChild<PictureItem*>();
+    ASSERT_TRUE(picture && picture->image());
+    app.waitUntil([&] { return picture->isReady(); }, "the card's picture");
+    EXPECT_EQ(picture->image()->drawnSize(), picture->textureSize());
     app.tap("bt_Next");
     app.waitUntil([] { return Popup_UGUI_MyCardDetail::Instance()->CardIndex() == 2; }, "card 2");
     app.tap("bt_Next");
