@@ -47,8 +47,9 @@ public:
     void ResumeRetries();
     /// Counts the sign-outs: a call made before one is not to be sent again after it.
     int session() const { return m_session; }
-    /// Whether a call that failed waits for its next try, or is on its way again.
-    bool isRetrying() const { return !m_retryPacketQueue.empty() || !m_retriesOnTheWay.empty(); }
+    /// Whether a call that failed waits for its next try, or is on its way again; not while the waiting ones are held,
+    /// as nothing is tried then.
+    bool isRetrying() const { return !m_isHeld && (!m_retryPacketQueue.empty() || !m_retriesOnTheWay.empty()); }
 
 signals:
     /// An asynchronous exchange, named by its request id, was answered or has failed; whoever waits for it may stop.

@@ -469,14 +469,18 @@ TEST_F(Sending, AHeldCallWaitsUnsentUntilItsLearnerIsBack) {
     send("waiting");
     ASSERT_TRUE(stepUntil([&] { return feedback.failures == 1; }));
     NormalPacket::Instance().HoldRetries();
+    EXPECT_FALSE(NormalPacket::Instance().isRetrying()) << "nothing is tried while they are held";
+    server.inject("CheckDeviceIDReq", {.cutsOff = true});
+    send("failed while held");
+    ASSERT_TRUE(stepUntil([&] { return feedback.failures == 2; }));
     step(12);
     PacketSender::Send(LoginTypesWithDeviceIDReq{}, note<LoginTypesWithDeviceIDAck>());
     step(1);
-    EXPECT_EQ(server.count("CheckDeviceIDReq"), 1);
+    EXPECT_EQ(server.count("CheckDeviceIDReq"), 2) << "each once, neither again";
     EXPECT_EQ(answers.size(), 1) << "the blocking call alone";
     NormalPacket::Instance().ResumeRetries();
-    ASSERT_TRUE(stepUntil([&] { return answers.size() == 2; }));
-    EXPECT_EQ(arrivals(), QStringList({"waiting", "waiting"}));
+    ASSERT_TRUE(stepUntil([&] { return answers.size() == 3; }));
+    EXPECT_EQ(arrivals(), QStringList({"waiting", "failed while held", "waiting", "failed while held"}));
 }
 
 /// An earlier call sent again is still on its way when a blocking one goes: the later ones wait for it, since it goes
