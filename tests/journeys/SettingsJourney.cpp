@@ -366,6 +366,24 @@ TEST_F(SettingsScreens, SwitchingPushOffKeepsTheOptionsBelowIt) {
         EXPECT_EQ(*notice.type, UserOptionFlag::PushMessage);
 }
 
+TEST_F(SettingsScreens, WithPushMessagesOffTheStudyReminderDoesNotCome) {
+    app.signIn();
+    const auto isReminderDue = [] {
+        return LocalNotifications::Instance().scheduled().contains(ReservedPush::ReapeatPushID);
+    };
+    ASSERT_TRUE(isReminderDue());
+    openSettings(app);
+    app.tap("tg_PushMessage");
+    EXPECT_FALSE(isReminderDue()) << "at once";
+    app.quit();
+    app.signIn();
+    EXPECT_FALSE(isReminderDue()) << "nor after a restart";
+
+    openSettings(app);
+    app.tap("tg_PushMessage");
+    EXPECT_TRUE(isReminderDue());
+}
+
 TEST_F(SettingsScreens, ASwitchWhoseFirstTryFailsIsNotPutBackOverTheTurnAfterIt) {
     app.signIn();
     openSettings(app);

@@ -222,7 +222,9 @@ void PushNotificationManager::SetLearningTimeReminder(QTime timeOfDay, bool isSe
         return;
 
     CancelReservedPushNotification(ReservedPush::ReapeatPushID);
-    if (isSet) {
+    // With push messages off a reminder that is on waits for them, and comes once they are on again.
+    const bool comes = isSet && MyAccount::HasFlag(UserOptionFlag::PushMessage);
+    if (comes) {
         // A time that has passed today comes first tomorrow: the schedule moves it on.
         const QDateTime today = WallClock::at(WallClock::today(), timeOfDay);
         const bool isKorean = AppConfig::Instance().UILanguageType == LanguageType::Korean;
@@ -235,9 +237,24 @@ void PushNotificationManager::SetLearningTimeReminder(QTime timeOfDay, bool isSe
             .isRepeat = true,
             .timeOfDay = timeOfDay,
         });
-        StoreLearningTime(timeOfDay);
     }
-    UtilPlayerPrefs::SetIntWithAccount(Type::OnLearningTimeReminder, {}, isSet ? ReminderOn : ReminderOff);
+    if (isSet)
+        StoreLearningTime(timeOfDay);
+    UtilPlayerPrefs::SetIntWithAccount(Type::OnLearningTimeReminder, {},
+                                       !isSet  ? ReminderOff
+                                       : comes ? ReminderOn
+                                               : ReminderToRenew);
+}
+
+void PushNotificationManager::FollowPushMessages() {
+    using UtilPlayerPrefs::Type;
+    const int state = UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder);
+    if (state != ReminderOn && state != ReminderToRenew)
+        return;
+    if (MyAccount::HasFlag(UserOptionFlag::PushMessage))
+        SetLearningTimeReminder(LearningTimeOrNow(), true);
+    else
+        PutAwayLearningTimeReminder();
 }
 
 // Kept as the time reads, "PM 06:00", as earlier versions kept it; written as on a day without a gap.
@@ -248,6 +265,11 @@ void PushNotificationManager::StoreLearningTime(QTime timeOfDay) {
 
 QTime PushNotificationManager::LearningTime() {
     return QLocale::c().toTime(UtilPlayerPrefs::GetStringWithAccount(UtilPlayerPrefs::Type::LearningTime), "AP hh:mm");
+}
+
+QTime PushNotificationManager::LearningTimeOrNow() {
+    const QTime timeOfDay = LearningTime();
+    return timeOfDay.isValid() ? timeOfDay : WallClock::now().time();
 }
 
 void PushNotificationManager::RenewLearningTimeReminder() {

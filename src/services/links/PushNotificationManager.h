@@ -52,10 +52,15 @@ public:
     void AfterIgnorePush(double wait, const QObject* owner);
 
     /// Sets or clears the signed-in learner's daily reminder at a time of day on the device's clock, from today, or
-    /// from tomorrow if it has passed. The tutorial leaves it alone.
+    /// from tomorrow if it has passed. The tutorial leaves it alone. While push messages are off it is kept on but
+    /// does not come.
     void SetLearningTimeReminder(QTime timeOfDay, bool isSet);
+    /// Push messages have been switched on or off: a reminder that is on comes again, or no longer comes.
+    void FollowPushMessages();
     /// The signed-in learner's reminder's time of day as last set; invalid if none was kept or it cannot be read.
     static QTime LearningTime();
+    /// That time, or now's if there is none.
+    static QTime LearningTimeOrNow();
     /// Has a reminder that is on written again when home next opens, so that it speaks with the learner's name and
     /// language of the moment.
     static void RenewLearningTimeReminder();

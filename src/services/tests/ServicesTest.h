@@ -39,6 +39,7 @@ protected:
         TableManager::readBuiltInTables();
         MyAccount::SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>(
             ThPacket::Login::AccountDataAck{.memberItem = MemberItem{.userGUID = ObjectIdUtil::generate()}}));
+        MyAccount::SetUserOptionFlag(UserOptionFlag::PushMessage, true); // as a new account has it
         MyAccount::SetNickName("Mia");
         MyAccount::AccountData()->inviteCode = "MINE";
         MyAccount::AccountData()->lastContentsType = ContentsType::EverydayLife;
