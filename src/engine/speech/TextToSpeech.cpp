@@ -26,10 +26,12 @@ TextToSpeech::~TextToSpeech() {
     stop();
 }
 
-void TextToSpeech::speak(const QString& text, const QString& language, float rate) {
+void TextToSpeech::speak(const QString& text, const QString& language, float rate, float volume) {
     stop();
-    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Android && text.contains(':'))
+    if (volume <= 0 ||
+        (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Android && text.contains(':')))
         return;
+    m_voice.setVolume(volume);
     if (Device::isSimulated())
         return m_record.append(text);
 

@@ -15,12 +15,14 @@ public:
 
     ~TextToSpeech() override;
 
-    /// Cuts off what is being said. `language` is a code such as "en"; a rate of 1 is the voice's own.
-    /// On Android a text with a colon in it is not spoken.
-    void speak(const QString& text, const QString& language, float rate = 1);
+    /// Cuts off what is being said. `language` is a code such as "en"; a rate of 1 is the voice's own. At a volume
+    /// of 0 nothing is said. On Android a text with a colon in it is not spoken.
+    void speak(const QString& text, const QString& language, float rate = 1, float volume = 1);
     void stop();
 
-    /// What a simulated device has been asked to say.
+    /// How loud it speaks, from 0 to 1.
+    float volume() const { return m_voice.volume(); }
+    /// What a simulated device has said aloud.
     const QStringList& record() const { return m_record; }
 
 private:
