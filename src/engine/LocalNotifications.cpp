@@ -105,6 +105,8 @@ void LocalNotifications::showOnDesktop(const Notification& notification) {
     QVariantMap hints{{"sound-name", notification.soundName}};
     if (!notification.soundFile.isEmpty())
         hints.insert("sound-file", notification.soundFile);
+    if (notification.soundName.isEmpty() && notification.soundFile.isEmpty())
+        hints.insert("suppress-sound", true);
     const auto call =
         callDesktop("Notify", {"Lumora", 0U, QString(), notification.title, notification.body.toHtmlEscaped(),
                                QStringList(), hints, DesktopsOwnTimeout});

@@ -366,22 +366,25 @@ TEST_F(SettingsScreens, SwitchingPushOffKeepsTheOptionsBelowIt) {
         EXPECT_EQ(*notice.type, UserOptionFlag::PushMessage);
 }
 
-TEST_F(SettingsScreens, WithPushMessagesOffTheStudyReminderDoesNotCome) {
+TEST_F(SettingsScreens, WithPushMessagesOffTheStudyReminderDoesNotComeAndWithTheirSoundOffItIsSilent) {
     app.signIn();
-    const auto isReminderDue = [] {
-        return LocalNotifications::Instance().scheduled().contains(ReservedPush::ReapeatPushID);
-    };
-    ASSERT_TRUE(isReminderDue());
+    // Read anew each time: the run that quits takes its schedule keeper with it.
+    const auto scheduled = [] { return LocalNotifications::Instance().scheduled(); };
+    ASSERT_TRUE(scheduled().contains(ReservedPush::ReapeatPushID));
     openSettings(app);
     app.tap("tg_PushMessage");
-    EXPECT_FALSE(isReminderDue()) << "at once";
+    EXPECT_FALSE(scheduled().contains(ReservedPush::ReapeatPushID)) << "at once";
     app.quit();
     app.signIn();
-    EXPECT_FALSE(isReminderDue()) << "nor after a restart";
+    EXPECT_FALSE(scheduled().contains(ReservedPush::ReapeatPushID)) << "nor after a restart";
 
     openSettings(app);
     app.tap("tg_PushMessage");
-    EXPECT_TRUE(isReminderDue());
+    ASSERT_TRUE(scheduled().contains(ReservedPush::ReapeatPushID));
+    EXPECT_FALSE(scheduled().first().soundName.isEmpty());
+    app.tap("tg_PushMessageSound");
+    EXPECT_EQ(scheduled().first().soundName, "");
+    EXPECT_EQ(scheduled().first().soundFile, "");
 }
 
 TEST_F(SettingsScreens, ASwitchWhoseFirstTryFailsIsNotPutBackOverTheTurnAfterIt) {

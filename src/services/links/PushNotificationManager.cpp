@@ -122,7 +122,8 @@ void land(const QString& message, const QString& params) {
 
 void schedule(int id, const ReservedPush& push, std::chrono::seconds repeat) {
     const QDateTime time = WallClock::utcNow().addSecs(push.delay.count());
-    const QString soundFile = SoundManager::clipFile("Sounds/Notifications/" + push.soundName);
+    const QString soundFile =
+        push.soundName.isEmpty() ? QString() : SoundManager::clipFile("Sounds/Notifications/" + push.soundName);
     LocalNotifications::Instance().schedule(id, {.title = push.title,
                                                  .body = push.body,
                                                  .soundName = push.soundName,
@@ -233,7 +234,9 @@ void PushNotificationManager::SetLearningTimeReminder(QTime timeOfDay, bool isSe
             .repeat = std::chrono::days(1),
             .title = format("⏰{0}⏰", StringTable::GetString("learning_time_reminder")),
             .body = format(StringTable::GetString("learning_time_reminder_body"), MyAccount::NickName()),
-            .soundName = isKorean ? "give_and_take" : "lumora",
+            .soundName = !MyAccount::HasFlag(UserOptionFlag::PushMessageSound) ? ""
+                         : isKorean                                            ? "give_and_take"
+                                                                               : "lumora",
             .isRepeat = true,
             .timeOfDay = timeOfDay,
         });

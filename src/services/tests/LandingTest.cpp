@@ -236,7 +236,7 @@ TEST_F(ServicesTest, TheReminderComesEveryDayEvenAfterARestart) {
     EXPECT_TRUE(notifications.scheduled().isEmpty());
 }
 
-TEST_F(ServicesTest, TheReminderComesOnlyWhilePushMessagesAreOn) {
+TEST_F(ServicesTest, TheReminderComesOnlyWhilePushMessagesAreOnAndSoundsOnlyWithTheirSound) {
     using UtilPlayerPrefs::Type;
     WallClock::setTimeZone(QTimeZone::utc());
     WallClock::set(QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC));
@@ -254,6 +254,14 @@ TEST_F(ServicesTest, TheReminderComesOnlyWhilePushMessagesAreOn) {
     MyAccount::SetUserOptionFlag(UserOptionFlag::PushMessage, true);
     pushes.FollowPushMessages();
     ASSERT_TRUE(scheduled.contains(ReservedPush::ReapeatPushID));
+    EXPECT_EQ(WallClock::toLocal(scheduled.first().time).time(), QTime(19, 0));
+
+    // Their sound off, it comes without one.
+    EXPECT_FALSE(scheduled.first().soundName.isEmpty());
+    MyAccount::SetUserOptionFlag(UserOptionFlag::PushMessageSound, false);
+    pushes.FollowPushMessages();
+    EXPECT_EQ(scheduled.first().soundName, "");
+    EXPECT_EQ(scheduled.first().soundFile, "");
     EXPECT_EQ(WallClock::toLocal(scheduled.first().time).time(), QTime(19, 0));
 
     // Switched off, the reminder stays away when push messages come back.

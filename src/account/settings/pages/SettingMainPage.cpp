@@ -64,6 +64,7 @@ void SettingMainPage::applyOption(UserOptionFlag option, bool enable) {
         SetDisturbTimer();
         PushNotificationManager::Instance().FollowPushMessages();
         break;
+    case UserOptionFlag::PushMessageSound: PushNotificationManager::Instance().FollowPushMessages(); break;
     case UserOptionFlag::PushDoNotDisturb:
         m_savedHours.reset();
         SetDisturbTimer();
