@@ -9,6 +9,8 @@
 #include "engine/LocalNotifications.h"
 #include "engine/Preferences.h"
 #include "engine/UtilPlayerPrefs.h"
+#include "engine/speech/TextToSpeech.h"
+#include "lesson/engine/LearningManager.h"
 #include "model/MyAccount.h"
 #include "model/VersionInfo.h"
 #include "protocol/Login.h"
@@ -24,6 +26,8 @@
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundController.h"
+#include "ui/video/Popup_Streaming.h"
+#include "ui/video/VideoPlayerToRawImage.h"
 
 #include <QDirIterator>
 #include <QGuiApplication>
@@ -274,6 +278,21 @@ TEST_F(SettingsScreens, MusicAndEffectsTurnedOffStayOffUntilTurnedUp) {
     app.drag("sd_BGM", {400, 0});
     ASSERT_GT(MyAccount::GetBGMVolume(), 0);
     EXPECT_TRUE(musicPlaysAt(MyAccount::GetBGMVolume()));
+}
+
+TEST_F(SettingsScreens, TheVoicesTurnedOffSilenceTheLessonsSpokenTextAndVideos) {
+    app.signIn();
+    openSettings(app);
+    app.tap("tg_TTS");
+    ASSERT_TRUE(MyAccount::EnableTTS());
+    app.drag("sd_Native", {-400, 0});
+    ASSERT_EQ(MyAccount::GetNativeVoice(), 0);
+
+    LearningManager::PlayTTS("apple");
+    EXPECT_TRUE(TextToSpeech::Instance().record().isEmpty());
+    const auto* lecture = qobject_cast<VideoPlayerToRawImage*>(Popup_Streaming::Create("missing.m3u8")->video());
+    ASSERT_TRUE(lecture);
+    EXPECT_EQ(lecture->player.volume(), 0);
 }
 
 TEST_F(SettingsScreens, TheWelcomeSpeaksTheScreensLanguageWhereTheCountryDoesNotTellIt) {
