@@ -65,8 +65,10 @@ void scheduleStudyReminder() {
         pushes.SetLearningTimeReminder(WallClock::now().time().addSecs(-60), true);
     else if (state == ReminderToReschedule)
         pushes.SetLearningTimeReminder(PushNotificationManager::LearningTimeOrNow(), true);
-    else if (state == ReminderOn && !MyAccount::HasFlag(UserOptionFlag::PushMessage))
-        pushes.PutAwayLearningTimeReminder(); // switched off on another phone
+    else if (state == ReminderOn)
+        // Push messages or their sound may have changed on another phone, or been switched off while this learner was
+        // signed out here: the reminder comes again with the sound they now ask for, or is put away.
+        pushes.FollowPushMessages();
 }
 
 void showNotices() {

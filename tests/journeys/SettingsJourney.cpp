@@ -406,6 +406,19 @@ TEST_F(SettingsScreens, WithPushMessagesOffTheStudyReminderDoesNotComeAndWithThe
     EXPECT_EQ(scheduled().first().soundFile, "");
 }
 
+TEST_F(SettingsScreens, PushSoundSwitchedOffOnAnotherPhoneSilencesTheReminderHere) {
+    app.signIn();
+    const auto reminder = [] { return LocalNotifications::Instance().scheduled().value(ReservedPush::ReapeatPushID); };
+    ASSERT_FALSE(reminder().soundName.isEmpty());
+    const QByteArray learner = MyAccount::UserGUID();
+    app.quit();
+    app.server.db().run("UPDATE learners SET options = options & ? WHERE guid = ?",
+                        ~(1U << quint32(UserOptionFlag::PushMessageSound)), learner);
+    app.signIn();
+    EXPECT_EQ(reminder().soundName, "");
+    EXPECT_EQ(WallClock::toLocal(reminder().time).time(), PushNotificationManager::LearningTime()) << "at its time";
+}
+
 TEST_F(SettingsScreens, ASwitchWhoseFirstTryFailsIsNotPutBackOverTheTurnAfterIt) {
     app.signIn();
     openSettings(app);
