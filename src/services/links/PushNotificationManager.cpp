@@ -251,6 +251,8 @@ void PushNotificationManager::SetLearningTimeReminder(QTime timeOfDay, bool isSe
 
 void PushNotificationManager::FollowPushMessages() {
     using UtilPlayerPrefs::Type;
+    if (isTutorial())
+        return;
     const int state = UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder);
     if (state != ReminderOn && state != ReminderToRenew)
         return;

@@ -56,7 +56,7 @@ public:
     /// does not come; while their sound is off it comes without a sound.
     void SetLearningTimeReminder(QTime timeOfDay, bool isSet);
     /// Push messages or their sound have been switched on or off: a reminder that is on comes again, or no longer
-    /// comes, and with its sound or without.
+    /// comes, and with its sound or without. The tutorial leaves it alone.
     void FollowPushMessages();
     /// The signed-in learner's reminder's time of day as last set; invalid if none was kept or it cannot be read.
     static QTime LearningTime();

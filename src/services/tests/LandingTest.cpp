@@ -245,6 +245,10 @@ TEST_F(ServicesTest, TheReminderComesOnlyWhilePushMessagesAreOnAndSoundsOnlyWith
 
     pushes.SetLearningTimeReminder({18, 0}, true);
     MyAccount::SetUserOptionFlag(UserOptionFlag::PushMessage, false);
+    TutorialController::Instance().playTutorial = true;
+    pushes.FollowPushMessages();
+    EXPECT_TRUE(scheduled.contains(ReservedPush::ReapeatPushID)) << "the tutorial leaves it alone";
+    TutorialController::Instance().playTutorial = false;
     pushes.FollowPushMessages();
     EXPECT_TRUE(scheduled.isEmpty());
     pushes.SetLearningTimeReminder({19, 0}, true); // saved while push messages are off
