@@ -102,7 +102,9 @@ QList<LocalNotifications::Notification> LocalNotifications::takeDue() {
 }
 
 void LocalNotifications::showOnDesktop(const Notification& notification) {
-    QVariantMap hints{{"sound-name", notification.soundName}};
+    QVariantMap hints;
+    if (!notification.soundName.isEmpty())
+        hints.insert("sound-name", notification.soundName);
     if (!notification.soundFile.isEmpty())
         hints.insert("sound-file", notification.soundFile);
     if (notification.soundName.isEmpty() && notification.soundFile.isEmpty())
