@@ -419,6 +419,37 @@ TEST_F(SettingsScreens, PushSoundSwitchedOffOnAnotherPhoneSilencesTheReminderHer
     EXPECT_EQ(WallClock::toLocal(reminder().time).time(), PushNotificationManager::LearningTime()) << "at its time";
 }
 
+TEST_F(SettingsScreens, WithPushMessagesOffTheStudySettingsSayTheReminderWaitsForThem) {
+    app.signIn();
+    const auto openStudySettings = [this] {
+        app.tap("DailyGoalControl");
+        app.waitFor("go_TimeReminder_On");
+    };
+    openStudySettings();
+    EXPECT_FALSE(app.isShown("tmp_ReminderWaitsForPush")) << "with push messages on";
+    app.back();
+    app.waitUntilGone("Popup_UGUI_StudySetting");
+    openSettings(app);
+    app.tap("tg_PushMessage");
+    closeSettings();
+
+    for (const auto& [language, name] :
+         {std::pair{LanguageType::English, "English"}, std::pair{LanguageType::Korean, "Korean"},
+          std::pair{LanguageType::Japanese, "Japanese"}}) {
+        SCOPED_TRACE(name);
+        if (language != LanguageType::English)
+            app.relaunchIn(language);
+        openStudySettings();
+        EXPECT_TRUE(app.isShown("tmp_ReminderWaitsForPush"));
+        app.screenshot(QString("StudySettingWithPushOff") + name);
+        app.back();
+        app.waitUntilGone("Popup_UGUI_StudySetting");
+    }
+    openStudySettings();
+    app.tap("tg_TimeReminder");
+    EXPECT_FALSE(app.isShown("tmp_ReminderWaitsForPush")) << "with the reminder off";
+}
+
 TEST_F(SettingsScreens, ASwitchWhoseFirstTryFailsIsNotPutBackOverTheTurnAfterIt) {
     app.signIn();
     openSettings(app);
