@@ -27,4 +27,14 @@ TEST_F(DeviceVoice, IsSaidOnlyWhenSwitchedOnAndTheVoicesAreAudible) {
     EXPECT_FLOAT_EQ(TextToSpeech::Instance().volume(), 0.4f);
 }
 
+TEST_F(DeviceVoice, FallsSilentWhenTheGameGoesOutOfSight) {
+    MyAccount::SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>());
+    MyAccount::SetUserOptionFlag(UserOptionFlag::TTS, true);
+    LearningManager::PlayTTS("apple");
+    ASSERT_TRUE(TextToSpeech::Instance().isSpeaking());
+    Engine::instance().setPaused(true);
+    EXPECT_FALSE(TextToSpeech::Instance().isSpeaking());
+    Engine::instance().setPaused(false);
+}
+
 } // namespace
