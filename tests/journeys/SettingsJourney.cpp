@@ -10,7 +10,6 @@
 #include "engine/Preferences.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "engine/speech/TextToSpeech.h"
-#include "lesson/engine/LearningManager.h"
 #include "model/MyAccount.h"
 #include "model/VersionInfo.h"
 #include "protocol/Login.h"
@@ -20,6 +19,7 @@
 #include "services/links/PushNotificationManager.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
+#include "support/JourneyLesson.h"
 #include "support/Music.h"
 #include "support/SoundLog.h"
 #include "tables/BannedWordTable.h"
@@ -281,18 +281,30 @@ TEST_F(SettingsScreens, MusicAndEffectsTurnedOffStayOffUntilTurnedUp) {
 }
 
 TEST_F(SettingsScreens, TheVoicesTurnedOffSilenceTheLessonsSpokenTextAndVideos) {
-    app.signIn();
+    signInAs(app, {.studied = 14}); // the next card comes with a lecture
     openSettings(app);
     app.tap("tg_TTS");
     ASSERT_TRUE(MyAccount::EnableTTS());
     app.drag("sd_Native", {-400, 0});
     ASSERT_EQ(MyAccount::GetNativeVoice(), 0);
+    closeSettings();
 
-    LearningManager::PlayTTS("apple");
-    EXPECT_TRUE(TextToSpeech::Instance().record().isEmpty());
-    const auto* lecture = qobject_cast<VideoPlayerToRawImage*>(Popup_Streaming::Create("missing.m3u8")->video());
+    app.tap("Building/bt_Start");
+    app.waitFor("Popup_Streaming");
+    const auto* lecture = qobject_cast<VideoPlayerToRawImage*>(Popup_Streaming::Instance()->video());
     ASSERT_TRUE(lecture);
     EXPECT_EQ(lecture->player.volume(), 0);
+    app.tapAt({540, 400}); // brings up its controls
+    app.tap("bt_Exit");
+    app.tapText("Yes");
+    app.waitUntilGone("Popup_Streaming");
+
+    passTheReadyPopupsPreview(app);
+    app.tap("Popup_ReadyLearning1/bt_Start");
+    waitForQuestion(app);
+    tapPiece(app, "Can I try on");
+    EXPECT_EQ(shownRow(app).value(0), "Can I try on");
+    EXPECT_TRUE(TextToSpeech::Instance().record().isEmpty());
 }
 
 TEST_F(SettingsScreens, TheWelcomeSpeaksTheScreensLanguageWhereTheCountryDoesNotTellIt) {
