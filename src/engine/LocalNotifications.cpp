@@ -102,9 +102,13 @@ QList<LocalNotifications::Notification> LocalNotifications::takeDue() {
 }
 
 void LocalNotifications::showOnDesktop(const Notification& notification) {
-    QVariantMap hints{{"sound-name", notification.soundName}};
+    QVariantMap hints;
+    if (!notification.soundName.isEmpty())
+        hints.insert("sound-name", notification.soundName);
     if (!notification.soundFile.isEmpty())
         hints.insert("sound-file", notification.soundFile);
+    if (notification.soundName.isEmpty() && notification.soundFile.isEmpty())
+        hints.insert("suppress-sound", true);
     const auto call =
         callDesktop("Notify", {"Lumora", 0U, QString(), notification.title, notification.body.toHtmlEscaped(),
                                QStringList(), hints, DesktopsOwnTimeout});

@@ -15,6 +15,7 @@ public:
     struct Notification {
         QString title;
         QString body;
+        /// Empty, with no file, for a notification that comes without a sound.
         QString soundName;
         /// The sound as a file on this device, for a desktop that plays files; empty to leave it to the name.
         QString soundFile;

@@ -51,15 +51,10 @@ constexpr int MostFriendRoomsForRecommendation = 10;
 
 constexpr int ReminderNeverSet = -1;
 constexpr int ReminderToReschedule = 1;
+constexpr int ReminderOn = 2;
 
 bool isChallengeCourse() {
     return UtilContents::IsChallenge(MyAccount::CurrentContentsType());
-}
-
-/// The stored time of day; now's if that cannot be read.
-QTime storedReminderTime() {
-    const QTime timeOfDay = PushNotificationManager::LearningTime();
-    return timeOfDay.isValid() ? timeOfDay : WallClock::now().time();
 }
 
 void scheduleStudyReminder() {
@@ -69,7 +64,11 @@ void scheduleStudyReminder() {
     if (state == ReminderNeverSet)
         pushes.SetLearningTimeReminder(WallClock::now().time().addSecs(-60), true);
     else if (state == ReminderToReschedule)
-        pushes.SetLearningTimeReminder(storedReminderTime(), true);
+        pushes.SetLearningTimeReminder(PushNotificationManager::LearningTimeOrNow(), true);
+    else if (state == ReminderOn)
+        // Push messages or their sound may have changed on another phone, or been switched off while this learner was
+        // signed out here: the reminder comes again with the sound they now ask for, or is put away.
+        pushes.FollowPushMessages();
 }
 
 void showNotices() {

@@ -61,6 +61,10 @@ QString Popup_UGUI_StudySetting::timeFormat() const {
     return AppConfig::Instance().UILanguageType == LanguageType::German_DE ? "{0}<size=50%> Min." : "{0}<size=50%> min";
 }
 
+bool Popup_UGUI_StudySetting::pushMessagesOff() {
+    return !MyAccount::HasFlag(UserOptionFlag::PushMessage);
+}
+
 void Popup_UGUI_StudySetting::loadReminder() {
     using UtilPlayerPrefs::Type;
     m_isReminderOn = UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder) != 0;

@@ -12,6 +12,8 @@ class Popup_UGUI_StudySetting : public PopupBaseImpl, public SingletonPopupBase<
     Q_PROPERTY(int reward READ reward NOTIFY changed)
     Q_PROPERTY(QString timeFormat READ timeFormat CONSTANT)
     Q_PROPERTY(bool reminderOn MEMBER m_isReminderOn NOTIFY changed)
+    /// While push messages are off a reminder that is on does not come.
+    Q_PROPERTY(bool pushMessagesOff READ pushMessagesOff NOTIFY changed)
     Q_PROPERTY(bool afternoon MEMBER m_isAfternoon NOTIFY changed)
     Q_PROPERTY(int hour MEMBER m_hour NOTIFY changed)
     Q_PROPERTY(int minute MEMBER m_minute NOTIFY changed)
@@ -27,6 +29,7 @@ public:
     int goalMinutes() const;
     int reward() const;
     QString timeFormat() const;
+    static bool pushMessagesOff();
 
 signals:
     void changed();

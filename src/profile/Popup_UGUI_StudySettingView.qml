@@ -97,6 +97,15 @@ SheetFrame {
             onClicked: view.popup.OnToggleTimeReminder()
         }
     }
+    Label {
+        objectName: "tmp_ReminderWaitsForPush"
+        Layout.fillWidth: true
+        visible: view.popup.reminderOn && view.popup.pushMessagesOff
+        horizontalAlignment: Text.AlignHCenter
+        text: Strings.get("learning_time_reminder_push_off")
+        size: Theme.textSmall
+        color: Theme.muted
+    }
     RowLayout {
         objectName: "go_TimeReminder_On"
         Layout.alignment: Qt.AlignHCenter

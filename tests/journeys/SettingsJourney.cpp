@@ -9,6 +9,7 @@
 #include "engine/LocalNotifications.h"
 #include "engine/Preferences.h"
 #include "engine/UtilPlayerPrefs.h"
+#include "engine/speech/TextToSpeech.h"
 #include "model/MyAccount.h"
 #include "model/VersionInfo.h"
 #include "protocol/Login.h"
@@ -18,12 +19,15 @@
 #include "services/links/PushNotificationManager.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
+#include "support/JourneyLesson.h"
 #include "support/Music.h"
 #include "support/SoundLog.h"
 #include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundController.h"
+#include "ui/video/Popup_Streaming.h"
+#include "ui/video/VideoPlayerToRawImage.h"
 
 #include <QDirIterator>
 #include <QGuiApplication>
@@ -276,6 +280,33 @@ TEST_F(SettingsScreens, MusicAndEffectsTurnedOffStayOffUntilTurnedUp) {
     EXPECT_TRUE(musicPlaysAt(MyAccount::GetBGMVolume()));
 }
 
+TEST_F(SettingsScreens, TheVoicesTurnedOffSilenceTheLessonsSpokenTextAndVideos) {
+    signInAs(app, {.studied = 14}); // the next card comes with a lecture
+    openSettings(app);
+    app.tap("tg_TTS");
+    ASSERT_TRUE(MyAccount::EnableTTS());
+    app.drag("sd_Native", {-400, 0});
+    ASSERT_EQ(MyAccount::GetNativeVoice(), 0);
+    closeSettings();
+
+    app.tap("Building/bt_Start");
+    app.waitFor("Popup_Streaming");
+    const auto* lecture = qobject_cast<VideoPlayerToRawImage*>(Popup_Streaming::Instance()->video());
+    ASSERT_TRUE(lecture);
+    EXPECT_EQ(lecture->player.volume(), 0);
+    app.tapAt({540, 400}); // brings up its controls
+    app.tap("bt_Exit");
+    app.tapText("Yes");
+    app.waitUntilGone("Popup_Streaming");
+
+    passTheReadyPopupsPreview(app);
+    app.tap("Popup_ReadyLearning1/bt_Start");
+    waitForQuestion(app);
+    tapPiece(app, "Can I try on");
+    EXPECT_EQ(shownRow(app).value(0), "Can I try on");
+    EXPECT_TRUE(TextToSpeech::Instance().record().isEmpty());
+}
+
 TEST_F(SettingsScreens, TheWelcomeSpeaksTheScreensLanguageWhereTheCountryDoesNotTellIt) {
     // The Korean edition does not ask for the country, and this learner has chosen no language yet.
     const QStringList korean{"--edition", "korean"};
@@ -364,6 +395,71 @@ TEST_F(SettingsScreens, SwitchingPushOffKeepsTheOptionsBelowIt) {
     waitForRequests("ChangeUserOptionNtf", 2);
     for (const auto& notice : app.server.received<ChangeUserOptionNtf>())
         EXPECT_EQ(*notice.type, UserOptionFlag::PushMessage);
+}
+
+TEST_F(SettingsScreens, WithPushMessagesOffTheStudyReminderDoesNotComeAndWithTheirSoundOffItIsSilent) {
+    app.signIn();
+    // Read anew each time: the run that quits takes its schedule keeper with it.
+    const auto scheduled = [] { return LocalNotifications::Instance().scheduled(); };
+    ASSERT_TRUE(scheduled().contains(ReservedPush::ReapeatPushID));
+    openSettings(app);
+    app.tap("tg_PushMessage");
+    EXPECT_FALSE(scheduled().contains(ReservedPush::ReapeatPushID)) << "at once";
+    app.quit();
+    app.signIn();
+    EXPECT_FALSE(scheduled().contains(ReservedPush::ReapeatPushID)) << "nor after a restart";
+
+    openSettings(app);
+    app.tap("tg_PushMessage");
+    ASSERT_TRUE(scheduled().contains(ReservedPush::ReapeatPushID));
+    EXPECT_FALSE(scheduled().first().soundName.isEmpty());
+    app.tap("tg_PushMessageSound");
+    EXPECT_EQ(scheduled().first().soundName, "");
+    EXPECT_EQ(scheduled().first().soundFile, "");
+}
+
+TEST_F(SettingsScreens, PushSoundSwitchedOffOnAnotherPhoneSilencesTheReminderHere) {
+    app.signIn();
+    const auto reminder = [] { return LocalNotifications::Instance().scheduled().value(ReservedPush::ReapeatPushID); };
+    ASSERT_FALSE(reminder().soundName.isEmpty());
+    const QByteArray learner = MyAccount::UserGUID();
+    app.quit();
+    app.server.db().run("UPDATE learners SET options = options & ? WHERE guid = ?",
+                        ~(1U << quint32(UserOptionFlag::PushMessageSound)), learner);
+    app.signIn();
+    EXPECT_EQ(reminder().soundName, "");
+    EXPECT_EQ(WallClock::toLocal(reminder().time).time(), PushNotificationManager::LearningTime()) << "at its time";
+}
+
+TEST_F(SettingsScreens, WithPushMessagesOffTheStudySettingsSayTheReminderWaitsForThem) {
+    app.signIn();
+    const auto openStudySettings = [this] {
+        app.tap("DailyGoalControl");
+        app.waitFor("go_TimeReminder_On");
+    };
+    openStudySettings();
+    EXPECT_FALSE(app.isShown("tmp_ReminderWaitsForPush")) << "with push messages on";
+    app.back();
+    app.waitUntilGone("Popup_UGUI_StudySetting");
+    openSettings(app);
+    app.tap("tg_PushMessage");
+    closeSettings();
+
+    for (const auto& [language, name] :
+         {std::pair{LanguageType::English, "English"}, std::pair{LanguageType::Korean, "Korean"},
+          std::pair{LanguageType::Japanese, "Japanese"}}) {
+        SCOPED_TRACE(name);
+        if (language != LanguageType::English)
+            app.relaunchIn(language);
+        openStudySettings();
+        EXPECT_TRUE(app.isShown("tmp_ReminderWaitsForPush"));
+        app.screenshot(QString("StudySettingWithPushOff") + name);
+        app.back();
+        app.waitUntilGone("Popup_UGUI_StudySetting");
+    }
+    openStudySettings();
+    app.tap("tg_TimeReminder");
+    EXPECT_FALSE(app.isShown("tmp_ReminderWaitsForPush")) << "with the reminder off";
 }
 
 TEST_F(SettingsScreens, ASwitchWhoseFirstTryFailsIsNotPutBackOverTheTurnAfterIt) {

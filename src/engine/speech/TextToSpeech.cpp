@@ -1,6 +1,7 @@
 #include "engine/speech/TextToSpeech.h"
 
 #include "engine/Device.h"
+#include "engine/Engine.h"
 #include "engine/audio/AudioDecoder.h"
 
 #include <QOperatingSystemVersion>
@@ -22,14 +23,23 @@ QStringList commandFor(const QString& text, const QString& language, float rate)
 
 } // namespace
 
+TextToSpeech::TextToSpeech() {
+    connect(&m_voice, &AudioSource::finished, this, [this] { m_isSpeaking = false; });
+    if (Engine::exists())
+        connect(&Engine::instance(), &Engine::paused, this, &TextToSpeech::stop);
+}
+
 TextToSpeech::~TextToSpeech() {
     stop();
 }
 
-void TextToSpeech::speak(const QString& text, const QString& language, float rate) {
+void TextToSpeech::speak(const QString& text, const QString& language, float rate, float volume) {
     stop();
-    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Android && text.contains(':'))
+    if (volume <= 0 ||
+        (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Android && text.contains(':')))
         return;
+    m_voice.setVolume(volume);
+    m_isSpeaking = true;
     if (Device::isSimulated())
         return m_record.append(text);
 
@@ -37,12 +47,18 @@ void TextToSpeech::speak(const QString& text, const QString& language, float rat
     connect(m_synthesizer, &QProcess::finished, this, [this] {
         m_voice.setClip(AudioDecoder::decode(m_synthesizer->readAllStandardOutput()));
         m_voice.Play();
+        m_isSpeaking = m_voice.isPlaying();
+    });
+    connect(m_synthesizer, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            m_isSpeaking = false;
     });
     const QStringList command = commandFor(text, language, rate);
     m_synthesizer->start(command.first(), command.mid(1));
 }
 
 void TextToSpeech::stop() {
+    m_isSpeaking = false;
     m_voice.Stop();
     if (!m_synthesizer)
         return;

@@ -45,8 +45,10 @@ void VideoPlayer::open(const QString& address) {
     m_address = address;
     m_player = std::make_unique<QMediaPlayer>();
     QMediaPlayer* player = m_player.get();
-    if (!Device::isSimulated() && !QMediaDevices::defaultAudioOutput().isNull())
+    if (!Device::isSimulated() && !QMediaDevices::defaultAudioOutput().isNull()) {
         player->setAudioOutput(new QAudioOutput(player));
+        player->audioOutput()->setVolume(m_volume);
+    }
     player->setVideoSink(new QVideoSink(player));
 
     // The player is the context, so that nothing queued outlives it; and listeners may close it, so all is queued.
@@ -65,6 +67,12 @@ void VideoPlayer::open(const QString& address) {
     follow(player, &QMediaPlayer::bufferProgressChanged, [this] { emit progressed(); });
     follow(player, &QMediaPlayer::errorOccurred, [this] { emit failed(); });
     player->setSource(address.startsWith('/') ? QUrl::fromLocalFile(address) : QUrl(address));
+}
+
+void VideoPlayer::setVolume(float volume) {
+    m_volume = std::clamp(volume, 0.0f, 1.0f);
+    if (m_player && m_player->audioOutput())
+        m_player->audioOutput()->setVolume(m_volume);
 }
 
 void VideoPlayer::close() {

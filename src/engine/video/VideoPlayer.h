@@ -32,6 +32,10 @@ public:
     /// From 0 to 1.
     float bufferProgress() const;
 
+    /// The loudness of its sound, from 0 to 1, for this video and the next.
+    float volume() const { return m_volume; }
+    void setVolume(float volume);
+
 signals:
     void readyToPlay();
     /// The video has begun to move, for the first time since it was opened.
@@ -55,4 +59,5 @@ private:
     bool m_hasStarted = false;
     bool m_isSeeking = false;
     bool m_playsOnReturn = false;
+    float m_volume = 1;
 };

@@ -179,10 +179,12 @@ void LearningManager::PlayTTS(const QString& text) {
     if (!MyAccount::EnableTTS() || isTutorial() || text.isEmpty())
         return;
     const QString spoken = QString(text).replace('#', "pound") + '.';
+    // The device's voice stands in for a native speaker's, and is as loud.
+    const float volume = MyAccount::GetNativeVoice();
     if (AppConfig::isKoreanEdition())
-        TextToSpeech::Instance().speak(spoken, "ko", KoreanSpeechRate);
+        TextToSpeech::Instance().speak(spoken, "ko", KoreanSpeechRate, volume);
     else
-        TextToSpeech::Instance().speak(spoken, "en");
+        TextToSpeech::Instance().speak(spoken, "en", 1, volume);
 }
 
 void LearningManager::OnClickGuide() {

@@ -84,7 +84,7 @@ public:
     /// Plays the card's sound again, unless it is still playing.
     bool ListeningRepeat(int price);
     void UseGoldKey(GoldKeyUseType type, int count);
-    /// Speaks an answer piece with the device's voice.
+    /// Speaks an answer piece with the device's voice, as loud as the native speakers' voices.
     static void PlayTTS(const QString& text);
 
     Q_INVOKABLE void OnClickClose();

@@ -122,7 +122,8 @@ void land(const QString& message, const QString& params) {
 
 void schedule(int id, const ReservedPush& push, std::chrono::seconds repeat) {
     const QDateTime time = WallClock::utcNow().addSecs(push.delay.count());
-    const QString soundFile = SoundManager::clipFile("Sounds/Notifications/" + push.soundName);
+    const QString soundFile =
+        push.soundName.isEmpty() ? QString() : SoundManager::clipFile("Sounds/Notifications/" + push.soundName);
     LocalNotifications::Instance().schedule(id, {.title = push.title,
                                                  .body = push.body,
                                                  .soundName = push.soundName,
@@ -222,7 +223,9 @@ void PushNotificationManager::SetLearningTimeReminder(QTime timeOfDay, bool isSe
         return;
 
     CancelReservedPushNotification(ReservedPush::ReapeatPushID);
-    if (isSet) {
+    // With push messages off a reminder that is on waits for them, and comes once they are on again.
+    const bool comes = isSet && MyAccount::HasFlag(UserOptionFlag::PushMessage);
+    if (comes) {
         // A time that has passed today comes first tomorrow: the schedule moves it on.
         const QDateTime today = WallClock::at(WallClock::today(), timeOfDay);
         const bool isKorean = AppConfig::Instance().UILanguageType == LanguageType::Korean;
@@ -231,13 +234,32 @@ void PushNotificationManager::SetLearningTimeReminder(QTime timeOfDay, bool isSe
             .repeat = std::chrono::days(1),
             .title = format("⏰{0}⏰", StringTable::GetString("learning_time_reminder")),
             .body = format(StringTable::GetString("learning_time_reminder_body"), MyAccount::NickName()),
-            .soundName = isKorean ? "give_and_take" : "lumora",
+            .soundName = !MyAccount::HasFlag(UserOptionFlag::PushMessageSound) ? ""
+                         : isKorean                                            ? "give_and_take"
+                                                                               : "lumora",
             .isRepeat = true,
             .timeOfDay = timeOfDay,
         });
-        StoreLearningTime(timeOfDay);
     }
-    UtilPlayerPrefs::SetIntWithAccount(Type::OnLearningTimeReminder, {}, isSet ? ReminderOn : ReminderOff);
+    if (isSet)
+        StoreLearningTime(timeOfDay);
+    UtilPlayerPrefs::SetIntWithAccount(Type::OnLearningTimeReminder, {},
+                                       !isSet  ? ReminderOff
+                                       : comes ? ReminderOn
+                                               : ReminderToRenew);
+}
+
+void PushNotificationManager::FollowPushMessages() {
+    using UtilPlayerPrefs::Type;
+    if (isTutorial())
+        return;
+    const int state = UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder);
+    if (state != ReminderOn && state != ReminderToRenew)
+        return;
+    if (MyAccount::HasFlag(UserOptionFlag::PushMessage))
+        SetLearningTimeReminder(LearningTimeOrNow(), true);
+    else
+        PutAwayLearningTimeReminder();
 }
 
 // Kept as the time reads, "PM 06:00", as earlier versions kept it; written as on a day without a gap.
@@ -248,6 +270,11 @@ void PushNotificationManager::StoreLearningTime(QTime timeOfDay) {
 
 QTime PushNotificationManager::LearningTime() {
     return QLocale::c().toTime(UtilPlayerPrefs::GetStringWithAccount(UtilPlayerPrefs::Type::LearningTime), "AP hh:mm");
+}
+
+QTime PushNotificationManager::LearningTimeOrNow() {
+    const QTime timeOfDay = LearningTime();
+    return timeOfDay.isValid() ? timeOfDay : WallClock::now().time();
 }
 
 void PushNotificationManager::RenewLearningTimeReminder() {

@@ -52,10 +52,16 @@ public:
     void AfterIgnorePush(double wait, const QObject* owner);
 
     /// Sets or clears the signed-in learner's daily reminder at a time of day on the device's clock, from today, or
-    /// from tomorrow if it has passed. The tutorial leaves it alone.
+    /// from tomorrow if it has passed. The tutorial leaves it alone. While push messages are off it is kept on but
+    /// does not come; while their sound is off it comes without a sound.
     void SetLearningTimeReminder(QTime timeOfDay, bool isSet);
+    /// Push messages or their sound have been switched on or off: a reminder that is on comes again, or no longer
+    /// comes, and with its sound or without. The tutorial leaves it alone.
+    void FollowPushMessages();
     /// The signed-in learner's reminder's time of day as last set; invalid if none was kept or it cannot be read.
     static QTime LearningTime();
+    /// That time, or now's if there is none.
+    static QTime LearningTimeOrNow();
     /// Has a reminder that is on written again when home next opens, so that it speaks with the learner's name and
     /// language of the moment.
     static void RenewLearningTimeReminder();

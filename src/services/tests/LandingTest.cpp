@@ -236,6 +236,47 @@ TEST_F(ServicesTest, TheReminderComesEveryDayEvenAfterARestart) {
     EXPECT_TRUE(notifications.scheduled().isEmpty());
 }
 
+TEST_F(ServicesTest, TheReminderComesOnlyWhilePushMessagesAreOnAndSoundsOnlyWithTheirSound) {
+    using UtilPlayerPrefs::Type;
+    WallClock::setTimeZone(QTimeZone::utc());
+    WallClock::set(QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC));
+    auto& pushes = PushNotificationManager::Instance();
+    const auto& scheduled = LocalNotifications::Instance().scheduled();
+
+    pushes.SetLearningTimeReminder({18, 0}, true);
+    MyAccount::SetUserOptionFlag(UserOptionFlag::PushMessage, false);
+    TutorialController::Instance().playTutorial = true;
+    pushes.FollowPushMessages();
+    EXPECT_TRUE(scheduled.contains(ReservedPush::ReapeatPushID)) << "the tutorial leaves it alone";
+    TutorialController::Instance().playTutorial = false;
+    pushes.FollowPushMessages();
+    EXPECT_TRUE(scheduled.isEmpty());
+    pushes.SetLearningTimeReminder({19, 0}, true); // saved while push messages are off
+    EXPECT_TRUE(scheduled.isEmpty());
+    EXPECT_NE(UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder), 0); // still shown on
+
+    MyAccount::SetUserOptionFlag(UserOptionFlag::PushMessage, true);
+    pushes.FollowPushMessages();
+    ASSERT_TRUE(scheduled.contains(ReservedPush::ReapeatPushID));
+    EXPECT_EQ(WallClock::toLocal(scheduled.first().time).time(), QTime(19, 0));
+
+    // Their sound off, it comes without one.
+    EXPECT_FALSE(scheduled.first().soundName.isEmpty());
+    MyAccount::SetUserOptionFlag(UserOptionFlag::PushMessageSound, false);
+    pushes.FollowPushMessages();
+    EXPECT_EQ(scheduled.first().soundName, "");
+    EXPECT_EQ(scheduled.first().soundFile, "");
+    EXPECT_EQ(WallClock::toLocal(scheduled.first().time).time(), QTime(19, 0));
+
+    // Switched off, the reminder stays away when push messages come back.
+    pushes.SetLearningTimeReminder({19, 0}, false);
+    MyAccount::SetUserOptionFlag(UserOptionFlag::PushMessage, false);
+    pushes.FollowPushMessages();
+    MyAccount::SetUserOptionFlag(UserOptionFlag::PushMessage, true);
+    pushes.FollowPushMessages();
+    EXPECT_TRUE(scheduled.isEmpty());
+}
+
 TEST_F(ServicesTest, TheReminderKeepsItsHourWhenTheClocksGoForward) {
     const QTimeZone newYork("America/New_York");
     WallClock::setTimeZone(newYork);

@@ -39,6 +39,9 @@ protected:
         TableManager::readBuiltInTables();
         MyAccount::SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>(
             ThPacket::Login::AccountDataAck{.memberItem = MemberItem{.userGUID = ObjectIdUtil::generate()}}));
+        // As a new account has them.
+        MyAccount::SetUserOptionFlag(UserOptionFlag::PushMessage, true);
+        MyAccount::SetUserOptionFlag(UserOptionFlag::PushMessageSound, true);
         MyAccount::SetNickName("Mia");
         MyAccount::AccountData()->inviteCode = "MINE";
         MyAccount::AccountData()->lastContentsType = ContentsType::EverydayLife;

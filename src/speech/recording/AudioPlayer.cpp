@@ -22,6 +22,7 @@ bool AudioPlayer::StartPlaying(AudioClipPtr clip, double delay) {
         return false;
     StopPlaying();
     m_output.setClip(std::move(clip));
+    m_output.setVolume(MyAccount::GetNativeVoice());
     m_output.Play(delay);
     emit OnPlaybackStart();
     return true;

@@ -9,7 +9,7 @@ struct WordsItem;
 /// Plays the stretch of `clip` that a scored word takes, at the volume of native voices. Does nothing without a clip.
 void playWord(AudioSource& player, const AudioClipPtr& clip, const Speech::WordsItem& word);
 
-/// Plays a recording and tells when it starts and ends.
+/// Plays a recording at the learner's volume for voices, and tells when it starts and ends.
 class AudioPlayer : public QObject {
     Q_OBJECT
 public:

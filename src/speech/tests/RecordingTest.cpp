@@ -1,5 +1,6 @@
 #include "core/DataFolder.h"
 #include "engine/speech/Microphone.h"
+#include "model/MyAccount.h"
 #include "speech/recording/AudioPlayer.h"
 #include "speech/recording/AudioRecorder.h"
 #include "speech/recording/SaveWav.h"
@@ -82,13 +83,15 @@ TEST_F(Recording, ALostMicrophoneEndsItWithNoClip) {
     EXPECT_FALSE(recorder.StartRecording());
 }
 
-TEST_F(Recording, ThePlayerReportsAStopBeforeEachStartAndTheEndAfterTheDelay) {
+TEST_F(Recording, ThePlayerPlaysAsLoudAsTheVoicesAndReportsAStopBeforeEachStartAndTheEndAfterTheDelay) {
     AudioPlayer player;
     QStringList events;
     QObject::connect(&player, &AudioPlayer::OnPlaybackStart, [&] { events << "start"; });
     QObject::connect(&player, &AudioPlayer::OnPlaybackEnd, [&](bool isEnd) { events << (isEnd ? "end" : "stop"); });
     EXPECT_FALSE(player.StartPlaying(nullptr));
+    MyAccount::SetNativeVoice(0.25f);
     player.StartPlaying(clipOf(Voice::silence(1)), 0.5);
+    EXPECT_FLOAT_EQ(player.output().volume(), 0.25f) << "as loud as the voices";
     step(1.4);
     EXPECT_THAT(events, ElementsAre("stop", "start"));
     step(0.2);

@@ -3,13 +3,14 @@
 #include "content/RawImage.h"
 #include "engine/video/VideoPlayer.h"
 
-/// A video as a picture that keeps changing, for a view's DownloadedImage.
+/// A video as a picture that keeps changing, for a view's DownloadedImage. Its sound is as loud as the native
+/// speakers' voices, and follows their slider.
 class VideoPlayerToRawImage : public RawImage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A controller owns it")
 public:
-    VideoPlayerToRawImage() { connect(&player, &VideoPlayer::pictureChanged, this, &RawImage::setTexture); }
+    VideoPlayerToRawImage();
 
     Q_INVOKABLE void OnClickVideo() { player.isPlaying() ? player.pause() : player.play(); }
 

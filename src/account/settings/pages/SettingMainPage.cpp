@@ -12,6 +12,7 @@
 #include "operations/User.h"
 #include "protocol/User.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/links/PushNotificationManager.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundController.h"
 
@@ -59,7 +60,11 @@ void SettingMainPage::OnToggleOption(const QString& name, bool enable) {
 
 void SettingMainPage::applyOption(UserOptionFlag option, bool enable) {
     switch (option) {
-    case UserOptionFlag::PushMessage: SetDisturbTimer(); break;
+    case UserOptionFlag::PushMessage:
+        SetDisturbTimer();
+        PushNotificationManager::Instance().FollowPushMessages();
+        break;
+    case UserOptionFlag::PushMessageSound: PushNotificationManager::Instance().FollowPushMessages(); break;
     case UserOptionFlag::PushDoNotDisturb:
         m_savedHours.reset();
         SetDisturbTimer();
