@@ -219,6 +219,28 @@ TEST_F(TutorialVariants, TheCourseKindVariantGoesOnAtAHomeWithoutAClassroomForAL
     expectTheTutorialOverForGood();
 }
 
+// A learner of the second version who left at home after its one lesson goes on after that lesson at the next launch:
+// no second card is taught as if it were the first.
+TEST_F(TutorialVariants, TheSecondVersionLeftAtHomeAfterItsLessonGoesOnAfterIt) {
+    launchIntoTheTutorial(SecondVersion);
+    m_player.settles = true;
+    playOnUntil([] { return tutorialState() == "HomeStudy"; }, "the tour of home");
+    const qint64 learner =
+        *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    app.quit();
+
+    launchIntoTheTutorial(SecondVersion);
+    EXPECT_EQ(tutorialState(), "CourseTypeChallengeQuiz");
+    app.waitUntilTextShows(StringTable::GetString("tutorial_ok"));
+    app.screenshot("TutorialVariants_Second_ResumedAfterTheLesson", 1.2);
+    playOnUntil([this] { return isHomeForGood(); }, "home");
+    EXPECT_FALSE(m_states.contains("GetCard")) << "no card again";
+    EXPECT_FALSE(m_states.contains("GoLearning"));
+    EXPECT_THAT(m_states, testing::IsSupersetOf({"SelectCourseType", "HomeWelcome", "FinishTutorial"}));
+    EXPECT_EQ(*app.server.db().value<int>("SELECT count(*) FROM user_cards WHERE learner_id = ?", learner), 1);
+    expectTheTutorialOverForGood();
+}
+
 // A learner of the course-kind variant who left at home, their first lesson studied, goes on there at the next launch:
 // not from the greeting, choosing a kind and a course again and studying the cards of a second course.
 TEST_F(TutorialVariants, TheCourseKindVariantLeftAtHomeAfterItsLessonGoesOnAtHome) {
