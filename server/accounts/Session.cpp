@@ -81,11 +81,8 @@ QList<EndedSession> Session::signIn(LearnerId learnerId, const QString& deviceId
     m_deviceKey = Secrets::hashDeviceId(deviceId);
     const auto end = [&](Sql which, Sql remove, const auto& value) {
         const auto sessions = m_db.rows<LearnerId, QString>(which, value);
-        for (const auto& [learner, device] : sessions) {
-            // The learner's own session on this device goes on in the new one.
-            if (learner != learnerId || device != m_deviceKey)
-                ended.append({.learnerId = learner, .deviceKey = device});
-        }
+        for (const auto& [learner, device] : sessions)
+            ended.append({.learnerId = learner, .deviceKey = device});
         if (!sessions.empty())
             m_db.run(remove, value);
     };

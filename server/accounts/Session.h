@@ -47,8 +47,8 @@ public:
     /// What the client's cookie must hold from now on.
     const QByteArray& token() const { return m_token; }
 
-    /// Begins anew, with a fresh token. Gives the other sessions that it ended: the cookie's own, unless it is
-    /// this learner's on this device, those long unused and those of the learner that made room.
+    /// Begins anew, with a fresh token. Gives the sessions that it ended: the cookie's own, which goes on in the new
+    /// one if it was this learner's on this device, those long unused and those of the learner that made room.
     QList<EndedSession> signIn(LearnerId learnerId, const QString& deviceId);
     /// Gives the session that it ended, if the cookie still had one, expired or not.
     QList<EndedSession> signOut();

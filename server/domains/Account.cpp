@@ -40,18 +40,19 @@ AccountDataAck_Bin accountData(Call& call, const AccountDataReq& request) {
         me.lastSignIn = now;
     me.utcOffsetHours = std::clamp(*request.UTCDiffHour, -WidestUtcOffset, WidestUtcOffset);
 
-    AccountDataAck account{.memberItem = Learners::memberItem(call, me),
-                           .coin = me.rubies,
-                           .goldKey = me.goldKeys,
-                           .userInfoExFlag = qint32(me.flags.word),
+    AccountDataAck account{.userInfoExFlag = qint32(me.flags.word),
                            .userOptionFlag = qint32(me.options.word),
                            .yearOfBirth = me.yearOfBirth,
                            .groupTestInfo = QString("[]"),
                            .dailyLearningGoalTime = me.dailyGoalSeconds,
                            .contentsLanguageType = me.contentsLanguage,
-                           .lastContentsType = me.course,
-                           .userItemList = Items::all(call.db, me.id)};
+                           .lastContentsType = me.course};
     call.announce(account);
+    // Read once the other domains have had their say, as a sign-in may pay what the seven-day plan owes.
+    account.memberItem = Learners::memberItem(call, me);
+    account.coin = me.rubies;
+    account.goldKey = me.goldKeys;
+    account.userItemList = Items::all(call.db, me.id);
 
     AccountDataAck_Bin ack{.accountData = PackedWriter().put(account).bytes(),
                            .countryType = me.country,

@@ -692,19 +692,23 @@ BattleSyncUpdateAck battleSync(Call& call, const BattleSyncUpdateReq&) {
     return ack;
 }
 
-/// How many places past the side's an answer may be for: a pass or two, and an answer lost on the way.
+/// How many places past the side's an answer may be for: those after answers lost on the way, which the game sends
+/// again later. A pass needs none: the server moves the side on as the pass is used.
 constexpr int AnswersAhead = 3;
 /// How many places behind the side's an answer may be for, that of its last answer among them: one that failed and
 /// comes again after the next one or two.
 constexpr int AnswersBehind = 3;
 
-/// How far behind and ahead of the side's place an answer may be for. A battle of few cards looks less far behind, and
-/// then less far ahead: from the furthest place behind to the furthest ahead there are never more places than cards,
-/// so that each card has one place there, and an answer that comes again while its place is still in reach meets that
-/// place, already taken, never its card's place in the next round.
+/// How far behind and ahead of the side's place an answer may be for. From the furthest place behind to the furthest
+/// ahead there are never more places than cards, so that each card has one place there, and an answer that comes again
+/// while its place is still in reach meets that place, already taken, never its card's place in the next round. A
+/// battle of few cards gives up looking far ahead before it gives up a late answer: it looks two places back (the last
+/// answer's and the one before it) as long as it can still look one ahead, past an answer lost on the way. Three
+/// cards are too few for both: there an answer sent again after the next one meets its card's place in the next
+/// round, and so do two cards, which look at the side's place and the last answer's only.
 std::pair<int, int> reachOf(const Match& match) {
     const int cards = int(match.cards.size());
-    const int ahead = std::clamp(cards - 2, 0, AnswersAhead);
+    const int ahead = std::clamp(cards - 3, std::clamp(cards - 2, 0, 1), AnswersAhead);
     return {std::clamp(cards - 1 - ahead, 0, AnswersBehind), ahead};
 }
 
@@ -736,6 +740,13 @@ void takePlace(Side& side, int place) {
     const int between = ((1 << (moved - 1)) - 1) << 1;
     side.missed = ((side.missed << moved) | between) & Kept;
     side.answered = place + 1;
+}
+
+/// A pass skips the side's card: its place goes by with no answer taken, and stays open for one that comes after all,
+/// as from a game that was still grading the card when the pass came and so passed nothing.
+void pass(Side& side) {
+    takePlace(side, side.answered);
+    side.missed |= 1;
 }
 
 BattleAnsweringAck battleAnswer(Call& call, const BattleAnsweringReq& request) {
@@ -785,6 +796,8 @@ BattleItemUseAck useItem(Call& call, const BattleItemUseReq& request) {
     const bool hits = Random::range(0, 100) < item->successRate;
     if (hits) {
         applyItem(call, match, match.sides.at(mine), *item, nowMs());
+        if (item->kind == BattleKind::PassCard)
+            pass(match.sides.at(mine));
         save(call, match);
     }
     return {.result = hits ? Result::Success : Result::Miss, .useItemIndex = item->index, .isDropItem = isDrop};

@@ -269,8 +269,21 @@ void join(Call& call, ChallengeType kind) {
                 call.me().id, currentPeriod(), kind, UserCards::of(call).total(), WallClock::unixSeconds());
 }
 
+/// Whether a challenge that ends that many seconds from now is this month's, rather than one that is over: a card
+/// left open over the month's turn still shows last month's. Without an end it is this month's.
+bool isOfThisMonth(std::optional<int> secondsLeft) {
+    if (!secondsLeft)
+        return true;
+    const int period = currentPeriod();
+    const qint64 end = WallClock::unixSeconds() + *secondsLeft;
+    return std::abs(end - endOf(period)) < std::abs(end - startOf(period));
+}
+
 ChallengeJoinAck joinChallenge(Call& call, const ChallengeJoinReq& request) {
-    join(call, checked(request.challengeType));
+    const ChallengeType kind = checked(request.challengeType);
+    if (!isOfThisMonth(request.endRemainTime.ifSet()))
+        return {.success = false};
+    join(call, kind);
     return {.success = true};
 }
 

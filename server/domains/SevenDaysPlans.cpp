@@ -299,27 +299,16 @@ SevenDaysPlanQuestCompleteCheckAck newlyClosed(Call& call, const SevenDaysPlanQu
     return ack;
 }
 
-/// After the plan's end, pays a learner of the trial once for each of the plan's quests that closed after the last
-/// check, as one done late on the seventh day does; nothing is paid at any later time. Gives whether it paid anything.
-bool payAtTheEnd(Call& call) {
+/// After the plan's end, the first sign-in pays a learner of the trial once for each of the plan's quests that closed
+/// after the last check, as one done late on the seventh day does; nothing is paid at any later time. The account reads
+/// its totals after this, so the game loads the new ones: home's answer carries no balances.
+void payAtSignIn(Call& call, ThPacket::Login::AccountDataAck&) {
     // Asked first, so that every later sign-in stays a read and is not sent again to the writers' turn.
     const bool paidAlready = call.db.exists("SELECT 1 FROM seven_days_paid WHERE learner_id = ? AND quest_index = ?",
                                             call.me().id, EndPayment);
     if (paidAlready || planRuns(call.me()) || !isInTrial(call) || !isFirstPayment(call, EndPayment))
-        return false;
-    return !payClosed(call, closedQuests(call, recordOf(call), PlanDays)).isEmpty();
-}
-
-/// The first sign-in after the plan's end pays what closed late, and the account that the game loads holds the new
-/// totals. Only here: home's answer carries no balances.
-void payAtSignIn(Call& call, ThPacket::Login::AccountDataAck& account) {
-    if (!payAtTheEnd(call))
         return;
-    Learner& me = call.me();
-    account.memberItem = Learners::memberItem(call, me);
-    account.coin = me.rubies;
-    account.goldKey = me.goldKeys;
-    account.userItemList = Items::all(call.db, me.id);
+    payClosed(call, closedQuests(call, recordOf(call), PlanDays));
 }
 
 /// The first arrival at home after the plan's last day tells of its end, once.

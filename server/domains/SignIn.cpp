@@ -154,7 +154,8 @@ void forgetDevices(Call& call, const QList<EndedSession>& ended) {
 }
 
 /// The other domains drop what they kept open for a device of a learner once that learner's session there is gone,
-/// or those rows would stay for every device that the learner has ever used.
+/// or those rows would stay for every device that the learner has ever used. One that the learner still has there, as
+/// after signing in again on it, goes on.
 void endSessions(Call& call, QList<EndedSession> ended) {
     forgetDevices(call, ended);
     ended.removeIf([&](const EndedSession& session) {

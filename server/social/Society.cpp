@@ -88,6 +88,10 @@ void nameSeeds(Database& db) {
                seeded[seed]);
 }
 
+bool hasRoomForAFriend(Call& call, LearnerId learner) {
+    return friendCount(call, learner) < FriendCountMax;
+}
+
 void introduce(Call& call) {
     const LearnerId me = call.me().id;
     // Asked first, so that a learner met before holds no other writer back.
@@ -95,20 +99,24 @@ void introduce(Call& call) {
         call.db.run("INSERT OR IGNORE INTO society_met VALUES (?)", me) == 0)
         return;
     for (const LearnerId friendId : call.db.column<LearnerId>("SELECT learner_id FROM society_friends_of_newcomers"))
-        befriend(call, me, friendId);
+        if (hasRoomForAFriend(call, me) && hasRoomForAFriend(call, friendId))
+            befriend(call, me, friendId);
     for (const LearnerId asker :
          call.db.column<LearnerId>("SELECT learner_id FROM society WHERE manner = ?", Manner::Asks))
         call.db.run("INSERT OR IGNORE INTO friend_requests VALUES (?, ?, ?)", asker, me, WallClock::unixSeconds());
 }
 
-/// Seeded learners answer the requests sent to them a few seconds ago.
+/// Seeded learners answer the requests sent to them a few seconds ago. One who accepts and has friends enough leaves
+/// the request waiting, as any learner who tried to accept it would.
 void answerRequests(Call& call) {
     const qint64 due = WallClock::unixSeconds() - AnswerSeconds;
     for (const auto& [from, to, manner] : call.db.rows<LearnerId, LearnerId, Manner>(
              R"(SELECT r.from_id, r.to_id, s.manner FROM friend_requests r JOIN society s ON s.learner_id = r.to_id
                 WHERE r.sent_at <= ? AND s.manner IN (?, ?))",
              due, Manner::Accepts, Manner::Refuses)) {
-        if (manner == Manner::Accepts && friendCount(call, from) < FriendCountMax)
+        if (manner == Manner::Accepts && !hasRoomForAFriend(call, to))
+            continue;
+        if (manner == Manner::Accepts && hasRoomForAFriend(call, from))
             befriend(call, from, to);
         else
             call.db.run("DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?", from, to);

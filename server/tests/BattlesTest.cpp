@@ -234,6 +234,57 @@ TEST_F(ATrainingBattle, InABattleOfFewCardsALateAnswerScoresOnceAndNoPlaceTwice)
     EXPECT_EQ(answer(learner, cards.at(5), true).takePoint, 0) << "sent again";
 }
 
+// A battle of few cards looks no further than it has cards. A pass used moves the side's place on at the server, so
+// that passes back to back leave the next answer at its own place; an answer sent again after the next one meets its
+// own place, already taken, not its card's place in the next round; one that comes late after the next one scores at
+// its place, once. A pass that came while the game was still grading its card, and so passed nothing, leaves that
+// card's answer scoring at the place that went by.
+TEST_F(ATrainingBattle, InABattleOfFewCardsPassesResendsAndLateAnswersMeetTheirOwnPlaces) {
+    constexpr int Pass = -1;
+    struct Step {
+        int turn; // the card's turn in the battle's order, or a pass
+        bool right = true;
+        int takes = 0;
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> sizes;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> table{
+        {"two passes", {4, 5, 6}, {{0, true, 30}, {Pass}, {Pass}, {3, true, 32}, {4, true, 33}, {5, true, 34}}},
+        {"three passes", {4, 5, 6}, {{0, true, 30}, {Pass}, {Pass}, {Pass}, {4, true, 32}, {5, true, 33}}},
+        {"a resend after the next one, then a late answer",
+         {4, 5, 6},
+         {{0, true, 30}, {1, false, 0}, {0, true, 0}, {3, true, 30}, {2, true, 32}, {2, true, 0}, {4, true, 33}}},
+        {"a pass that passed nothing", {4, 5}, {{0, true, 30}, {Pass}, {1, true, 32}, {1, true, 0}, {2, true, 33}}},
+    };
+    using Result = ThPacket::PacketResult::BattleItemUse;
+    for (const Case& row : table) {
+        for (const int size : row.sizes) {
+            SCOPED_TRACE(testing::Message() << row.name << ", " << size << " cards");
+            TestClient player = TestClient::guest(server);
+            startTraining(player);
+            player.call(BattleSyncUpdateReq{});
+            server.db().run("INSERT INTO items (learner_id, item_index, count) VALUES ((SELECT max(id) FROM "
+                            "learners), 10500006, 3) ON CONFLICT DO UPDATE SET count = 3");
+            const QList<int> all = cardsOf(player);
+            QStringList few;
+            for (const int card : all.mid(0, size))
+                few.append(QString::number(card));
+            server.db().run("UPDATE battles SET cards = ? WHERE id = (SELECT max(id) FROM battles)", few.join(','));
+            int step = 0;
+            for (const auto& [turn, right, takes] : row.steps) {
+                ++step;
+                if (turn == Pass)
+                    EXPECT_EQ(player.call(BattleItemUseReq{.battleItemIndex = 6}).result, Result::Success) << step;
+                else
+                    EXPECT_EQ(answer(player, all.at(turn % size), right).takePoint, takes) << "step " << step;
+            }
+        }
+    }
+}
+
 // An answer sent again, or one for a card well past the side's, takes nothing and leaves the combo as it was; past the
 // last card the battle begins its cards again.
 TEST_F(ATrainingBattle, ARepeatOrACardFarAheadScoresNothingAndTheCardsComeRoundAgain) {

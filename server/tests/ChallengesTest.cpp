@@ -104,6 +104,26 @@ TEST_F(Challenges, AtTheMonthsEndTheMedalIsSettledAndItsRewardsMailedOnce) {
     EXPECT_FALSE(find(ChallengeType::ComboCount)->joined) << "June's challenge is a new one";
 }
 
+// A Join tells how long the challenge on its card had left: one that has ended by the time it comes is refused, and
+// the month's new challenge of its kind is not joined in its place.
+TEST_F(Challenges, AJoinOfAChallengeThatHasEndedIsRefusedAndJoinsNotTheNextMonths) {
+    const auto joins = [&](int left) {
+        return *me.call(ChallengeJoinReq{.challengeType = ChallengeType::ComboCount, .endRemainTime = left}).success;
+    };
+    server.advanceClock(200000 - 5);
+    EXPECT_TRUE(joins(5)) << "May's, with five seconds left";
+    EXPECT_TRUE(find(ChallengeType::ComboCount)->joined);
+
+    server.advanceClock(10);
+    const std::pair<int, bool> cases[] = {{-5, false}, {-2000, false}, {200, false}, {30 * 86400, true}};
+    for (const auto& [left, isJoined] : cases) {
+        EXPECT_EQ(joins(left), isJoined) << left;
+        EXPECT_EQ(find(ChallengeType::ComboCount)->joined, isJoined) << left;
+    }
+    EXPECT_TRUE(*me.call(ChallengeJoinReq{.challengeType = ChallengeType::ObtainCardCount}).success)
+        << "a join that tells no end is of this month";
+}
+
 TEST_F(Challenges, AFriendInvitedOrNudgedLeavesTheInvitePageAndTheNudgeList) {
     server.setClock(QDateTime(QDate(2026, 5, 1), QTime(0, 0), Qt::UTC)); // nobody has come far yet
     me.call(ChallengeJoinReq{.challengeType = ChallengeType::ComboCount});

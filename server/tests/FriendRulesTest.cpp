@@ -1,6 +1,7 @@
 #include "protocol/Login.h"
 #include "protocol/ProtocolUtil.h"
 #include "protocol/StudyMember.h"
+#include "protocol/User.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,53 @@ TEST_F(FriendRules, ARequestGoneBeforeItIsAnsweredChangesNothing) {
     EXPECT_EQ(answer(false), PacketResult::FriendAccept::Success);
     EXPECT_TRUE(areFriends(mine, mias)) << "refusing a request that is gone parts nobody";
     EXPECT_TRUE(areFriends(mias, mine));
+}
+
+// The seeded learners who befriend every newcomer or accept every request keep the friends' limit as anyone does.
+TEST_F(FriendRules, ASeededLearnerWithFriendsEnoughBefriendsNoNewcomerAndLeavesARequestWaiting) {
+    me.call(User::MyUserInfoReq{}); // seeds the world
+    const auto seeded = [&](const char* name) {
+        return *server.db().value<qint64>("SELECT learner_id FROM society WHERE seed = ?", QString(name));
+    };
+    const auto friends = [&](qint64 learner) {
+        return *server.db().value<int>("SELECT count(*) FROM friends WHERE learner_id = ?", learner);
+    };
+    const auto fillFriends = [&](qint64 learner) {
+        while (friends(learner) < 50) {
+            server.db().run("INSERT INTO learners (guid) VALUES (randomblob(12))");
+            const qint64 other = *server.db().value<qint64>("SELECT max(id) FROM learners");
+            server.db().run("INSERT INTO friends VALUES (?, ?, 0), (?, ?, 0)", learner, other, other, learner);
+        }
+    };
+    const qint64 mateo = seeded("Mateo");
+    const qint64 hana = seeded("Hana");
+    fillFriends(mateo);
+    fillFriends(hana);
+
+    TestClient newcomer = TestClient::guest(server, "newcomer");
+    newcomer.call(User::MyUserInfoReq{}); // meets the seeded learners
+    const qint64 mine = idOf(newcomer);
+    EXPECT_FALSE(areFriends(mine, mateo)) << "Mateo has friends enough";
+    EXPECT_TRUE(areFriends(mine, seeded("Yuki"))) << "the other friends of newcomers still befriend them";
+    EXPECT_EQ(friends(mateo), 50);
+
+    const QByteArray hanas = *server.db().value<QByteArray>("SELECT guid FROM learners WHERE id = ?", hana);
+    ASSERT_EQ(*newcomer.call(FriendRequestReq{.userGUID = hanas}).result, PacketResult::FriendRequest::Success);
+    const auto waits = [&] {
+        return server.db().exists("SELECT 1 FROM friend_requests WHERE from_id = ? AND to_id = ?", mine, hana);
+    };
+    server.advanceClock(6);
+    newcomer.call(User::MyUserInfoReq{});
+    EXPECT_FALSE(areFriends(mine, hana)) << "Hana has friends enough";
+    EXPECT_TRUE(waits()) << "the request waits, as it would for anyone";
+    EXPECT_EQ(friends(hana), 50);
+
+    server.db().run("DELETE FROM friends WHERE learner_id = ?1 AND "
+                    "friend_id = (SELECT max(friend_id) FROM friends WHERE learner_id = ?1)",
+                    hana);
+    newcomer.call(User::MyUserInfoReq{});
+    EXPECT_TRUE(areFriends(mine, hana)) << "accepted once she has room";
+    EXPECT_FALSE(waits());
 }
 
 } // namespace

@@ -49,6 +49,7 @@ void forgetChallenge() {
     lesson.ChallengeDifficulty = 0;
     lesson.IsChallenge = false;
     lesson.IsChallengeTest = false;
+    lesson.IsChallengeTryBooked = false;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "lesson/questions/card/UIQuestion.h"
 #include "lesson/questions/steps/Sentence.h"
 #include "model/ItemUtil.h"
+#include "model/LevelRewards.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "model/UserCardProcessor.h"
@@ -475,7 +476,7 @@ void BattleGameManager::OnBattleResultReq(const std::shared_ptr<BattleResultAck>
     m_info.MyInfo.TotalAnsweringTime = GameClock::now() - m_info.MyInfo.TotalAnsweringTime;
     UpdateBattle = false;
     if (ack->userExp > 0)
-        MyAccount::SetExp(ack->userExp);
+        MyAccount::takeEarnedExp(ack->userExp, ack->levelUp);
     m_questions.SetActive(false);
     m_result.Init(ack);
 }

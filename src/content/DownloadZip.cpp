@@ -14,10 +14,8 @@ constexpr double Mebibyte = 1024 * 1024;
 DownloadZip::DownloadZip() {
     connect(&m_download, &UDAssetDownload::downloaded, this, &DownloadZip::OnDownloaded);
     connect(&m_download, &UDAssetDownload::downloadError, this, &DownloadZip::ended);
-    connect(&m_download, &UDAssetDownload::localCachedFileError, this, [this] {
-        m_isFromCache = false; // The cache's copy is gone: the pack comes from the network after all.
-        m_download.retry();
-    });
+    // The cache's copy is gone: the pack comes from the network after all.
+    connect(&m_download, &UDAssetDownload::localCachedFileError, this, [this] { m_download.retry(); });
 }
 
 QString DownloadZip::DownloadURL(const QString& name) {
@@ -45,7 +43,6 @@ void DownloadZip::StartDownload(const QString& name, const QString& url, const Q
     m_version = version;
     m_isDownloaded = false;
     m_download.InitDownloadInfo(name, url);
-    m_isFromCache = UtilDownload::IsCachedFile(m_download.cachedPath(), version);
     m_download.StartDownload(version);
 }
 

@@ -25,7 +25,7 @@ public:
     bool IsDownloaded() const { return m_isDownloaded; }
     /// Whether this start took the copy that the cache had, rather than fetching the pack. It turns false where that
     /// copy is found missing or damaged and the pack is fetched instead.
-    bool isFromCache() const { return m_isFromCache; }
+    bool isFromCache() const { return m_download.isFromCache(); }
     float progress() const { return m_isDownloaded ? 1 : m_download.progress(); }
 
 signals:
@@ -39,7 +39,6 @@ private:
     QString m_url;
     QString m_version;
     bool m_isDownloaded = false;
-    bool m_isFromCache = false;
 };
 
 /// Asks the content network how large a course's packs are.

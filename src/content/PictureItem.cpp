@@ -175,7 +175,8 @@ void PictureItem::setImage(RawImage* image) {
     if (m_image != &m_ownImage) {
         // A controller may go before its view, which then shows nothing.
         connect(m_image, &QObject::destroyed, this, &PictureItem::refresh);
-        m_image->drawAt(drawnSize());
+        if (!m_isBeingMade && !m_awaitsLayout)
+            m_image->drawAt(drawnSize());
     }
     refresh();
 }
@@ -234,7 +235,7 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             if (madeSize.isEmpty())
                 return tinted(picture, colour);
             // Scaling the picture first filters it properly; the texture alone would alias as it shrinks.
-            const QImage scaled =
+            QImage scaled =
                 tinted(picture.scaled(targetPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), colour);
             if (!isRounded)
                 return scaled;
@@ -272,9 +273,40 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     return node;
 }
 
+void PictureItem::classBegin() {
+    QQuickItem::classBegin();
+    m_isBeingMade = true;
+}
+
 void PictureItem::componentComplete() {
+    // A size asked for while the view is being made would be that of a picture that was there already, which a picture
+    // read for that size would change again. Nor is the size at completion final: a layout places its items, and an
+    // item whose size follows another's takes it, as the window polishes them before the first frame. A controller's
+    // picture keeps the largest size that it was asked for, so it is asked once all of those have run.
     QQuickItem::componentComplete();
+    m_isBeingMade = false;
+    if (m_image && m_image != &m_ownImage) {
+        if (window())
+            awaitLayout();
+        else
+            m_image->drawAt(drawnSize());
+    }
     load();
+}
+
+void PictureItem::awaitLayout() {
+    if (m_awaitsLayout)
+        return;
+    m_awaitsLayout = true;
+    // The window emits this on its thread once it has polished its items for a frame, before that frame is drawn.
+    connect(window(), &QQuickWindow::afterAnimating, this, &PictureItem::askOnceLaidOut, Qt::SingleShotConnection);
+    window()->update();
+}
+
+void PictureItem::askOnceLaidOut() {
+    m_awaitsLayout = false;
+    if (m_image && m_image != &m_ownImage)
+        m_image->drawAt(drawnSize());
 }
 
 void PictureItem::load() {
@@ -327,16 +359,16 @@ void PictureItem::requestDrawnSize() {
 }
 
 void PictureItem::fitReading() {
+    if (m_isBeingMade)
+        return;
     if (m_image != &m_ownImage) {
-        if (m_image)
+        if (m_image && !m_awaitsLayout)
             m_image->drawAt(drawnSize());
         return;
     }
     // A picture read for a smaller size is read again once the item has grown past it.
     const QSize read = m_ownImage.drawnSize();
     const QSize now = textureSize();
-    if (!isComponentComplete())
-        return;
     const bool hasGrown = read.isValid() && (now.width() > read.width() || now.height() > read.height());
     if (hasGrown && m_version < 0 && !m_url.isEmpty())
         requestDrawnSize();

@@ -86,7 +86,11 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    void classBegin() override;
     void componentComplete() override;
+    /// Asks a controller's picture for its size only once the window has laid the item out.
+    void awaitLayout();
+    void askOnceLaidOut();
     void load();
     /// Reads the built-in picture for the size that the item has now.
     void readResource();
@@ -114,6 +118,8 @@ private:
     QColor m_color = Qt::white;
     bool m_hasFailed = false;
     bool m_keepsPicture = false;
+    bool m_isBeingMade = false;     ///< Made by a view, which has not laid it out yet.
+    bool m_awaitsLayout = false;    ///< Made, and waiting for the window to lay it out.
     QPointer<PictureGroup> m_group; ///< A group may go before its items, as its siblings in a view.
     std::optional<QImage> m_held;
 };

@@ -50,11 +50,13 @@ void UDAssetDownload::InitDownloadInfo(const QString& name, const QString& url) 
 void UDAssetDownload::StartDownload(const QString& downloadVersion) {
     Dispose();
     m_version = downloadVersion;
-    m_routine = IsCached() ? loadStoredCopy() : fetch(true);
+    m_isFromCache = IsCached();
+    m_routine = m_isFromCache ? loadStoredCopy() : fetch(true);
 }
 
 void UDAssetDownload::StartDownloadWithoutVersion() {
     Dispose();
+    m_isFromCache = false;
     m_routine = fetch(false);
 }
 

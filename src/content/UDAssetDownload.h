@@ -32,6 +32,9 @@ public:
     const QString& name() const { return m_name; }
     const QString& cachedPath() const { return m_cachedPath; }
     bool IsCached() const;
+    /// Whether the last start took the stored copy rather than the network. A retry after localCachedFileError() does
+    /// not.
+    bool isFromCache() const { return m_isFromCache; }
     /// From 0 to 1.
     float progress() const;
 
@@ -66,4 +69,5 @@ private:
     QByteArray m_bytes;
     QImage m_texture;
     AudioClipPtr m_audioClip;
+    bool m_isFromCache = false;
 };

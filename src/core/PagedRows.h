@@ -37,12 +37,14 @@ public:
         m_atEnd = count == skip;
         return skip;
     }
-    /// A row shown has gone, here and on the server: true when it was the last one shown, so that the list, empty now
-    /// and with nothing left to scroll, asks for its first page again to show what came after it or that there is none.
-    bool removed() {
+    /// A row shown has gone, here and on the server, and the list shows `left` rows still: true when it was the last
+    /// one, so that the list, empty now and with nothing left to scroll, asks for its first page again to show what
+    /// came after it or that there is none. A list that leaves rows out as shown already counts them among the rows
+    /// passed, so it may empty before the count says so.
+    bool removed(qsizetype left) {
         const bool wasLast = m_shown == 1;
         m_shown = std::max(0, m_shown - 1);
-        return wasLast;
+        return wasLast || left == 0;
     }
 
 private:

@@ -35,6 +35,8 @@ struct HttpResponse {
     bool isUnauthorized() const { return status == WebExceptionStatus::ProtocolError && code == 401; }
     /// The server will not do what the learner asked, as past a limit that they have reached.
     bool isForbidden() const { return status == WebExceptionStatus::ProtocolError && code == 403; }
+    /// The server takes no more of these from this address for a while, as after many wrong passwords.
+    bool isTooMany() const { return status == WebExceptionStatus::ProtocolError && code == 429; }
 };
 
 struct HttpRequest {

@@ -1,6 +1,7 @@
 #include "lab/Popup_BetaExperience.h"
 
 #include "core/Format.h"
+#include "core/WallClock.h"
 #include "courses/catalogue/Popup_Courses.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "events/attendance/Popup_UGUI_TreasureChest.h"
@@ -50,7 +51,7 @@ constexpr StubChoice StubChoices[] = {
 };
 
 QString today() {
-    return QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
+    return WallClock::utcNow().date().toString(Qt::ISODate);
 }
 
 QJsonObject storedPlays() {
@@ -127,11 +128,11 @@ void Popup_BetaExperience::OnCallFromJS(const QString& json) {
         m_LimitPlayableCount = RemoteConfigManager::Instance().GetBoolValue(Key::BETA_EXP_LIMIT);
         m_titleText = StringTable::GetString("beta_experience_title");
         if (m_LimitPlayableCount) {
-            m_PlayableCount = GetTodayPlayableCount();
-            m_playText = format("{0} {1}", play, format("{0} / {1}", PlaysADay - m_PlayableCount, PlaysADay));
-        } else {
+            readTodaysPlays();
+            if (!m_countWatch.isRunning())
+                m_countWatch = watchTodaysPlays();
+        } else
             m_playText = play;
-        }
     } else if (kind == "news") {
         m_Type = Type::News;
         m_playText = StringTable::GetString("get_reward");
@@ -184,6 +185,23 @@ Routine Popup_BetaExperience::WaitForEventInfo() {
         enablePlay();
 }
 
+void Popup_BetaExperience::readTodaysPlays() {
+    m_PlayableCount = GetTodayPlayableCount();
+    const QString text = format("{0} {1}", StringTable::GetString("beta_experience_play"),
+                                format("{0} / {1}", PlaysADay - m_PlayableCount, PlaysADay));
+    if (text != std::exchange(m_playText, text))
+        emit changed();
+}
+
+Routine Popup_BetaExperience::watchTodaysPlays() {
+    // The page may stay open over a play elsewhere, or over midnight.
+    for (;;) {
+        co_await seconds(1);
+        if (m_Type == Type::QuizQuiz && m_LimitPlayableCount)
+            readTodaysPlays();
+    }
+}
+
 int Popup_BetaExperience::GetTodayPlayableCount() {
     return storedPlays().value(today()).toInt(0);
 }
@@ -220,6 +238,8 @@ void Popup_BetaExperience::OnClickPlay() {
     if (!m_canPlay || !std::exchange(m_InteractableButton, false))
         return;
     if (m_Type == Type::QuizQuiz && m_LimitPlayableCount) {
+        // The page may have been open since a play elsewhere, or since the day began again.
+        readTodaysPlays();
         if (m_PlayableCount >= PlaysADay) {
             Popup_ToastMessage::showString("warning_limit_number_of_play_quizquiz");
             close();

@@ -46,6 +46,10 @@ signals:
     void changed();
 
 private:
+    /// Today's plays from the page, and the label that tells how many are left.
+    void readTodaysPlays();
+    /// Keeps that label true while the page is open.
+    Routine watchTodaysPlays();
     void InitInstance() override;
     void OnDestroy() override;
     void OnLoadedWebView();
@@ -67,4 +71,5 @@ private:
     bool m_SendedPacket = false;
     bool m_isWaitingForEvent = false;
     std::optional<bool> m_CompletedEvent;
+    Routine m_countWatch;
 };

@@ -2,6 +2,7 @@
 
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
+#include "tables/CommonConfigTable.h"
 #include "tables/ItemTable.h"
 
 namespace MyAccount {
@@ -35,6 +36,11 @@ void AddPaid(const UserItemInfo& item) {
         SetRuby(Ruby() + item.itemCount);
     else
         ItemUtil::AddItem(item.itemIndex, item.itemCount);
+}
+
+void AddInviteRewards() {
+    for (const auto& reward : CommonConfigTable::FriendInvite().ReceiverRewardList)
+        AddPaid({.itemIndex = reward.itemIndex, .itemCount = reward.itemCount});
 }
 
 } // namespace MyAccount

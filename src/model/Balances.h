@@ -12,5 +12,7 @@ void TakeNewTotals(const QList<UserItemInfoPtr>& items);
 
 /// Adds an item that the server has paid without naming the balance it came to.
 void AddPaid(const UserItemInfo& item);
+/// Adds what the server pays a learner whose friend's invite code it has just accepted, an answer that names none.
+void AddInviteRewards();
 
 } // namespace MyAccount

@@ -27,6 +27,10 @@ struct Exchange {
     /// that they may have lost the right to make: that refusal comes here, for the screen to say so, instead of the box
     /// that closes the game. Other failures go as they would without it.
     std::function<void()> forbidden;
+    /// For a call that the server takes only so many of from one address for a while, as a sign-in's password: its
+    /// refusal of one too many (429) comes here, for the screen to ask the learner to wait, instead of the box that
+    /// closes the game.
+    std::function<void()> tooMany;
     /// For a call sent with the busy sign whose screen must take no touch until it is answered, as a friend room's
     /// check: each time it goes again after a failure, the busy sign is up again while it is on the way.
     bool busyOnRetry = false;
@@ -37,6 +41,12 @@ struct Exchange {
 
     /// Whether `response` is a refusal that `forbidden` is there for.
     bool isForbiddenHere(const HttpResponse& response) const { return forbidden && response.isForbidden(); }
+    /// The callback that `response`'s refusal goes to, `forbidden` or `tooMany`, when this call has one for it.
+    std::function<void()> refusalHandler(const HttpResponse& response) const {
+        if (isForbiddenHere(response))
+            return forbidden;
+        return tooMany && response.isTooMany() ? tooMany : nullptr;
+    }
 
     static QByteArray newRequestId();
 

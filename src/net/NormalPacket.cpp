@@ -25,6 +25,11 @@ HttpResponse unreadable(const HttpResponse& answer) {
     return {.status = WebExceptionStatus::UnknownError, .code = answer.code, .message = "Unreadable answer"};
 }
 
+/// Fills the exchange's answer from the response: false if it cannot be read. A notice, which has none, reads any.
+bool readsAnswer(const Exchange& exchange, const HttpResponse& response) {
+    return !exchange.ack || ThPacket::deserialize(response.body, *exchange.ack);
+}
+
 } // namespace
 
 QString NormalPacket::GetUri(const Exchange& exchange) {
@@ -43,14 +48,14 @@ NormalPacket::Outcome NormalPacket::SendPacket(const Exchange& exchange) {
     sendWaitingFirst();
     const HttpResponse response = Http::send(THttpClient::request(GetUri(exchange), *exchange.req, exchange.requestId));
     if (!response.isSuccess()) {
-        if (exchange.isForbiddenHere(response))
-            exchange.forbidden();
+        if (const auto refused = exchange.refusalHandler(response))
+            refused();
         else
             PacketFeedback::get().OnWebException(response, GetUri(exchange));
         return response.status == WebExceptionStatus::ProtocolError ? Outcome::Refused : Outcome::Unreachable;
     }
     ++m_answered;
-    if (exchange.ack && !ThPacket::deserialize(response.body, *exchange.ack)) {
+    if (!readsAnswer(exchange, response)) {
         clientLog("Unreadable answer - " + GetUri(exchange), ClientLogType::Error);
         PacketFeedback::get().OnWebException(unreadable(response), GetUri(exchange));
         return Outcome::Unreadable;
@@ -61,6 +66,8 @@ NormalPacket::Outcome NormalPacket::SendPacket(const Exchange& exchange) {
 // A lesson's answers that wait for their retry must reach the server before its result does, or the result is
 // scored without them and they arrive afterwards as the start of another lesson.
 void NormalPacket::sendWaitingFirst() {
+    if (m_isHeld)
+        return;
     // Only those waiting now: one whose answer cannot be read goes back to the queue's end.
     for (size_t waiting = m_retryPacketQueue.size(); waiting > 0 && !m_retryPacketQueue.empty(); --waiting) {
         const Waiting next = m_retryPacketQueue.front();
@@ -70,8 +77,7 @@ void NormalPacket::sendWaitingFirst() {
         if (!response.isSuccess())
             return; // It waits on; the blocking call is likely to fail too, and says so.
         m_retryPacketQueue.pop_front();
-        const bool isReadable = !exchange.ack || ThPacket::deserialize(response.body, *exchange.ack);
-        receive({exchange, response, isReadable, m_session}, next.order);
+        receive({exchange, response, readsAnswer(exchange, response), m_session}, next.order);
     }
 }
 
@@ -131,7 +137,19 @@ void NormalPacket::DropRetries() {
     m_newestSettings.clear();
     m_sharers.clear();
     m_retries.stop();
+    m_isHeld = false;
     ++m_session;
+}
+
+void NormalPacket::HoldRetries() {
+    m_isHeld = true;
+    m_retries.stop();
+}
+
+void NormalPacket::ResumeRetries() {
+    m_isHeld = false;
+    if (!m_retryPacketQueue.empty() && !m_retries.isRunning())
+        m_retries = retryAll();
 }
 
 void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
@@ -165,7 +183,7 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
                 std::swap(joining, same->exchange);
                 std::ranges::move(m_sharers.take(joining.requestId), std::back_inserter(sharers));
             }
-            if (joining.success || joining.forbidden)
+            if (joining.success || joining.forbidden || joining.tooMany)
                 sharers.push_back(std::move(joining));
             if (!sharers.empty())
                 std::ranges::move(sharers, std::back_inserter(m_sharers[same->exchange.requestId]));
@@ -190,9 +208,8 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
     for (const Exchange& sharer : sharers) {
         // A refusal that is not its own to hear has been reported with the waiting call's.
         if (response.isSuccess()) {
-            const bool isReadable = !sharer.ack || ThPacket::deserialize(response.body, *sharer.ack);
-            m_recvPacketQueue.push_back({sharer, response, isReadable, session});
-        } else if (sharer.isForbiddenHere(response)) {
+            m_recvPacketQueue.push_back({sharer, response, readsAnswer(sharer, response), session});
+        } else if (sharer.refusalHandler(response)) {
             m_recvPacketQueue.push_back({sharer, response, false, session});
         }
     }
@@ -226,9 +243,9 @@ void NormalPacket::deliver(const RecvAsyncPacket& packet) {
             packet.exchange.complete();
         return;
     }
-    if (packet.exchange.isForbiddenHere(response)) {
+    if (const auto refused = packet.exchange.refusalHandler(response)) {
         if (packet.session == m_session)
-            packet.exchange.forbidden();
+            refused();
         return;
     }
     // A lapsed session is the whole game's to mend, whoever asked.
@@ -247,7 +264,7 @@ void NormalPacket::deliver(const RecvAsyncPacket& packet) {
 void NormalPacket::queueRetry(const Exchange& exchange, quint64 order) {
     m_retryPacketQueue.insert(std::ranges::upper_bound(m_retryPacketQueue, order, {}, &Waiting::order),
                               {exchange, order});
-    if (!m_retries.isRunning())
+    if (!m_isHeld && !m_retries.isRunning())
         m_retries = retryAll();
 }
 

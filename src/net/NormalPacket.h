@@ -41,10 +41,15 @@ public:
     /// For a sign-out: forgets the calls that wait for their retry, and those still on the way are not tried again if
     /// they fail. They were the learner's who has gone, and would reach the server in the next learner's session.
     void DropRetries();
+    /// For a sign-in by itself that failed: the calls that wait for their retry may be the next learner's, or not.
+    /// They wait, unsent, until ResumeRetries() sends them on for the same learner or DropRetries() lets them go.
+    void HoldRetries();
+    void ResumeRetries();
     /// Counts the sign-outs: a call made before one is not to be sent again after it.
     int session() const { return m_session; }
-    /// Whether a call that failed waits for its next try, or is on its way again.
-    bool isRetrying() const { return !m_retryPacketQueue.empty() || !m_retriesOnTheWay.empty(); }
+    /// Whether a call that failed waits for its next try, or is on its way again; not while the waiting ones are held,
+    /// as nothing is tried then.
+    bool isRetrying() const { return !m_isHeld && (!m_retryPacketQueue.empty() || !m_retriesOnTheWay.empty()); }
 
 signals:
     /// An asynchronous exchange, named by its request id, was answered or has failed; whoever waits for it may stop.
@@ -109,4 +114,5 @@ private:
     /// answer, or the refusal that they are there for, and go with it if it is dropped.
     QHash<QByteArray, std::vector<Exchange>> m_sharers;
     int m_session = 0; ///< Counts the sign-outs, so that a call made before one is not queued after it.
+    bool m_isHeld = false;
 };

@@ -127,6 +127,16 @@ void Send(Req req, Callback<Ack...> success = {}, Callback<> forbidden = {}) {
     detail::send(detail::exchangeOf(std::move(req), std::move(success), std::move(forbidden)));
 }
 
+/// Like Send(), for a call that the server takes only so many of from one address for a while, as a sign-in's
+/// password: its refusal of one too many (429) runs `tooMany` in place of the box that closes the game.
+template <class Req, class Ack>
+void SendLimited(Req req, Answer<Ack> success, Callback<> tooMany) {
+    Exchange exchange = detail::exchangeOf(std::move(req), std::move(success));
+    if (tooMany)
+        exchange.tooMany = std::move(tooMany);
+    detail::send(exchange);
+}
+
 /// Like Send(), for an answer that comes packed: `binary` makes the full answer out of it.
 template <class Req, class AckBin, class Ack>
 void Send_Bin(Req req, void (*binary)(const AckBin&, Ack&), const std::type_identity_t<Answer<Ack>>& success) {

@@ -4,6 +4,7 @@
 #include "core/Util.h"
 #include "core/UtilApp.h"
 #include "model/AccountEvents.h"
+#include "model/Balances.h"
 #include "model/HomeState.h"
 #include "model/LevelRewards.h"
 #include "model/MyAccount.h"
@@ -13,6 +14,7 @@
 #include "operations/Ports.h"
 #include "protocol/Answering.h"
 #include "protocol/Login.h"
+#include "tables/ItemTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
 namespace Packet::Answering {
@@ -23,8 +25,26 @@ namespace {
 
 struct Cache : NonMonoSingletonBase<Cache> {
     std::shared_ptr<Msg::AnsweringResultAck> answeringAck;
-    const OnAccountChange forgetting{[this] { answeringAck = nullptr; }};
+    /// The study day whose goal keys have been added to the purse.
+    QDate goalKeysDay;
+    const OnAccountChange forgetting{[this] {
+        answeringAck = nullptr;
+        goalKeysDay = {};
+    }};
 };
+
+/// The answer that first tells of today's goal reached is the one whose lesson the server paid the goal's gold keys
+/// for, naming no balance. Later answers before home celebrates it tell the same, and a balance that the server sends
+/// meanwhile holds the keys already.
+void takeGoalKeys(bool isRewarded, bool isCelebrated, int goalSeconds) {
+    auto& paidDay = Cache::Instance().goalKeysDay;
+    const QDate today = MyAccount::ServersToday();
+    if (!isRewarded || isCelebrated || paidDay == today)
+        return;
+    paidDay = today;
+    MyAccount::AddPaid({.itemIndex = ItemTable::GetGoldKeyItemIndex(),
+                        .itemCount = CalcUtil::GetDailyGoalLearningReward(goalSeconds)});
+}
 
 void applyResult(const Msg::AnsweringResultAck& result, int totalTime) {
     if (!MyAccount::AccountData()) {
@@ -39,8 +59,9 @@ void applyResult(const Msg::AnsweringResultAck& result, int totalTime) {
     MyAccount::TurnStudyDay();
     constexpr int Rewarded = int(UserInfoExFlag::CompletedDailyLearningReward);
     const bool isCelebrated = MyAccount::HasFlag(UserInfoExFlag::CompletedDailyLearningReward);
-    MyAccount::SetUserInfoExFlag(UtilApp::SetBitArray(
-        result.userInfoExFlag, Rewarded, isCelebrated && UtilApp::GetBitArray(result.userInfoExFlag, Rewarded)));
+    const bool isRewarded = UtilApp::GetBitArray(result.userInfoExFlag, Rewarded);
+    takeGoalKeys(isRewarded, isCelebrated, MyAccount::AccountData()->dailyLearningGoalTime);
+    MyAccount::SetUserInfoExFlag(UtilApp::SetBitArray(result.userInfoExFlag, Rewarded, isCelebrated && isRewarded));
     MyAccount::SetDailyLearningTime(MyAccount::DailyLearningTime() + CalcUtil::CountedLessonSeconds(totalTime));
     if (BuildingInfo::Instance().LastEnterRoomType == RoomType::ReviewRoom) {
         const auto& lesson = RunningLesson::get();

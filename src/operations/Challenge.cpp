@@ -13,8 +13,12 @@ void GetChallengeInfoListReq(const Answer<Msg::ChallengeInfoListAck>& callback) 
     Send(Msg::ChallengeInfoListReq{}, callback);
 }
 
-void ChallengeJoinListReq(ChallengeType type, const Answer<Msg::ChallengeJoinAck>& callback) {
-    SendAsync(Msg::ChallengeJoinReq{.challengeType = type}, callback);
+void ChallengeJoinListReq(ChallengeType type, std::optional<int> endRemainTime,
+                          const Answer<Msg::ChallengeJoinAck>& callback) {
+    Msg::ChallengeJoinReq request{.challengeType = type};
+    if (endRemainTime)
+        request.endRemainTime = *endRemainTime;
+    SendAsync(std::move(request), callback);
 }
 
 void ChallengeCompletedListReq(const Answer<Msg::ChallengeCompletedListAck>& callback) {

@@ -132,16 +132,17 @@ void CheckDeviceIDRequest(const Answer<Msg::CheckDeviceIDAck>& callback) {
 }
 
 void AuthenticationRequest(LoginType loginType, const QString& loginPlatformToken, bool inSetting,
-                           Msg::AuthenticationType accountLogin, const Answer<Msg::AuthenticationAck>& callback) {
+                           Msg::AuthenticationType accountLogin, const Answer<Msg::AuthenticationAck>& callback,
+                           const Callback<>& tooMany) {
     OutsideServices::get().whenCountryKnown(Callback<>::permanent([=] {
-        Send(Msg::AuthenticationReq{.deviceID = iOSKeyChain::GetUUID(),
-                                    .loginType = loginType,
-                                    .accessToken = loginPlatformToken,
-                                    .setting = inSetting,
-                                    .storeType = UtilApp::GetStoreType(),
-                                    .authType = accountLogin,
-                                    .countryType = AppConfig::Instance().CountryType},
-             callback);
+        SendLimited(Msg::AuthenticationReq{.deviceID = iOSKeyChain::GetUUID(),
+                                           .loginType = loginType,
+                                           .accessToken = loginPlatformToken,
+                                           .setting = inSetting,
+                                           .storeType = UtilApp::GetStoreType(),
+                                           .authType = accountLogin,
+                                           .countryType = AppConfig::Instance().CountryType},
+                    callback, tooMany);
     }));
 }
 
@@ -158,17 +159,18 @@ void LoginTypesWithDeviceIDReq(const Answer<Msg::LoginTypesWithDeviceIDAck>& cal
 }
 
 void EmailUserCreateReq(const QString& email, const QString& password, bool isSetting,
-                        const Answer<Msg::EmailUserCreateAck>& callback) {
-    Send(Msg::EmailUserCreateReq{.email = email,
-                                 .password = password,
-                                 .deviceID = iOSKeyChain::GetUUID(),
-                                 .storeType = UtilApp::GetStoreType(),
-                                 .setting = isSetting},
-         callback);
+                        const Answer<Msg::EmailUserCreateAck>& callback, const Callback<>& tooMany) {
+    SendLimited(Msg::EmailUserCreateReq{.email = email,
+                                        .password = password,
+                                        .deviceID = iOSKeyChain::GetUUID(),
+                                        .storeType = UtilApp::GetStoreType(),
+                                        .setting = isSetting},
+                callback, tooMany);
 }
 
-void TempPasswordMailReq(const QString& email, const Answer<Msg::TempPasswordMailAck>& callback) {
-    Send(Msg::TempPasswordMailReq{.email = email}, callback);
+void TempPasswordMailReq(const QString& email, const Answer<Msg::TempPasswordMailAck>& callback,
+                         const Callback<>& tooMany) {
+    SendLimited(Msg::TempPasswordMailReq{.email = email}, callback, tooMany);
 }
 
 void UserInfoCompleteReq(const QString& nickname, const QString& recommenderCode, int yearofBirth, bool thirdPartyOffer,
@@ -314,8 +316,9 @@ void EmailAddressReq(const Answer<Msg::EmailAddressAck>& callback) {
     Send(Msg::EmailAddressReq{}, callback);
 }
 
-void EmailAddressReq(const QString& passwordDigest, const Answer<Msg::EmailAddressAck>& callback) {
-    Send(Msg::EmailAddressReq{.password = passwordDigest}, callback);
+void EmailAddressReq(const QString& passwordDigest, const Answer<Msg::EmailAddressAck>& callback,
+                     const Callback<>& tooMany) {
+    SendLimited(Msg::EmailAddressReq{.password = passwordDigest}, callback, tooMany);
 }
 
 } // namespace Packet::Login

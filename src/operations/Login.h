@@ -10,14 +10,19 @@ namespace Msg = ThPacket::Login;
 
 void CheckDeviceIDRequest(const Answer<Msg::CheckDeviceIDAck>& callback);
 /// Waits for the country look-up; of several that wait, only the last is sent.
+///
+/// Here `tooMany` hears the server's refusal of too many tries from this address for a while, as after many wrong
+/// passwords or new accounts, in place of the box that closes the game.
 void AuthenticationRequest(LoginType loginType, const QString& loginPlatformToken, bool inSetting,
-                           Msg::AuthenticationType accountLogin, const Answer<Msg::AuthenticationAck>& callback);
+                           Msg::AuthenticationType accountLogin, const Answer<Msg::AuthenticationAck>& callback,
+                           const Callback<>& tooMany = {});
 void ChangePlatformIdRequest(const Callback<>& callback = {});
 void PrepareAuthInfoReq(const Answer<Msg::PrepareAuthInfoAck>& callback);
 void LoginTypesWithDeviceIDReq(const Answer<Msg::LoginTypesWithDeviceIDAck>& callback);
 void EmailUserCreateReq(const QString& email, const QString& password, bool isSetting,
-                        const Answer<Msg::EmailUserCreateAck>& callback);
-void TempPasswordMailReq(const QString& email, const Answer<Msg::TempPasswordMailAck>& callback);
+                        const Answer<Msg::EmailUserCreateAck>& callback, const Callback<>& tooMany = {});
+void TempPasswordMailReq(const QString& email, const Answer<Msg::TempPasswordMailAck>& callback,
+                         const Callback<>& tooMany = {});
 /// Applies the profile to the account. A refusal, as of a nickname that another learner took after it was checked,
 /// changes nothing and reaches the callback with `success` false.
 void UserInfoCompleteReq(const QString& nickname, const QString& recommenderCode, int yearofBirth, bool thirdPartyOffer,
@@ -49,6 +54,7 @@ void TutorialMarkingPointInfoReq(const Answer<Msg::TutorialMarkingPointInfoAck>&
 void TutorialUserCardInfoReq(const Answer<Msg::TutorialUserCardInfoAck>& callback);
 void EmailAddressReq(const Answer<Msg::EmailAddressAck>& callback);
 /// Asks too whether `passwordDigest` is the account's password: the answer's password is that digest when it is.
-void EmailAddressReq(const QString& passwordDigest, const Answer<Msg::EmailAddressAck>& callback);
+void EmailAddressReq(const QString& passwordDigest, const Answer<Msg::EmailAddressAck>& callback,
+                     const Callback<>& tooMany = {});
 
 } // namespace Packet::Login

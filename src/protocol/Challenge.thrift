@@ -33,6 +33,7 @@ struct ChallengeInfoListAck {
 
 struct ChallengeJoinReq {
     1: optional Common.ChallengeType challengeType
+    2: optional i32 endRemainTime // seconds left of the challenge that the card shows, counted from when it was listed
 }
 
 struct ChallengeJoinAck {

@@ -23,8 +23,11 @@
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyPeer.h"
+#include "support/LiveObjects.h"
 #include "support/SoundLog.h"
 #include "tables/CommonConfigTable.h"
+#include "tables/ItemTable.h"
+#include "tables/LevelUpTable.h"
 #include "tables/StringTable.h"
 #include "ui/popup/PopupBaseManager.h"
 
@@ -273,9 +276,14 @@ TEST_F(Battle, AWinThatBringsANewLevelCelebratesItAndLeavesItToATap) {
     constexpr int AlmostLevel2 = 49;
     app.server.db().run("UPDATE learners SET exp = ? WHERE guid = ?", AlmostLevel2, MyAccount::UserGUID());
     app.server.db().run("UPDATE battle_sides SET reward_item = ?, reward_count = 2", Hint);
+    const int keys = learnerKeys();
+    ASSERT_EQ(MyAccount::GoldKey(), keys);
     for (int right = 0; right < 4; ++right)
         answer(true);
     EXPECT_THAT(app.waitForText("Popup_UGUI_LevelUp/tmp_Level").toStdString(), testing::HasSubstr("2"));
+    const UserItemInfo reward = LevelUpTable::GetLevelInfoByLevel(2)->rewardItemList.first();
+    ASSERT_TRUE(ItemTable::IsGoldKey(reward.itemIndex));
+    EXPECT_EQ(learnerKeys(), keys + reward.itemCount);
     EXPECT_FALSE(app.isShown("InputBlock"));
     app.screenshot("BattleLevelUp");
     app.tap("Popup_UGUI_LevelUp/bt_Ok");
@@ -285,6 +293,9 @@ TEST_F(Battle, AWinThatBringsANewLevelCelebratesItAndLeavesItToATap) {
     app.waitUntil([] { return game().result()->property("exitable").toBool(); }, "the result's end");
     app.tap("BattleUIResult/bt_Exit");
     app.waitFor("BattleUILobby/bt_Random");
+    app.back();
+    app.waitForHome();
+    EXPECT_EQ(app.waitForText("TopUI/t_GoldKey"), QString::number(learnerKeys())) << "the new level's keys are there";
 }
 
 // A right answer that reaches the server after its clock has ended the battle, while the game has not heard of the
@@ -1317,6 +1328,30 @@ TEST_F(Battle, ASecondInvitationReplacesTheFirstWithoutRefusingIt) {
     app.waitUntil([&] { return stateOf(ids[1]) == 1; }, "the second invitation to be accepted");
     EXPECT_EQ(stateOf(ids[0]), 0) << "the first is left unanswered, not refused";
     EXPECT_EQ(app.server.count("BattleFriendStartReplyNtf"), 1);
+}
+
+} // namespace
+
+namespace {
+
+/// A training battle played to its result and left for home leaves nothing behind after the first.
+TEST_F(Battle, TrainingBattlesLeaveNothingBehindRoundAfterRound) {
+    openLobby();
+    app.back();
+    app.waitForHome();
+    LiveObjects::expectNothingPilesUp([&] {
+        // Each win stays short of a new level, whose celebration would stand over the result.
+        app.server.db().run("UPDATE learners SET exp = 0 WHERE guid = ?", MyAccount::UserGUID());
+        enterLobby();
+        startTraining();
+        JourneyBattle::playToResult(app);
+        app.waitUntil([] { return game().result()->property("exitable").toBool(); }, "the result's end");
+        app.tap("BattleUIResult/bt_Exit");
+        app.waitFor("BattleUILobby/bt_Random");
+        app.back();
+        app.waitForHome();
+        app.step(2);
+    });
 }
 
 } // namespace

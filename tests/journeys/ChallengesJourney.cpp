@@ -7,6 +7,7 @@
 #include "events/challenges/Popup_NewChallenge.h"
 #include "events/challenges/Popup_NewChallengeInvite.h"
 #include "model/MyAccount.h"
+#include "protocol/Challenge.h"
 #include "protocol/Login.h"
 #include "protocol/StudyMember.h"
 #include "server/Database.h"
@@ -189,6 +190,37 @@ TEST_F(Challenges, AComboChallengeCountsTheLessonsAfterJoiningAndPaysItsMedalOnc
     claimMail(app, reward, [&] { return goldKeys() == keys + 15; }, "the bronze medal's 15 gold keys");
     app.step(1);
     EXPECT_EQ(goldKeys(), keys + 15);
+}
+
+// The list left open over the month's turn still shows May's challenges: a Join tapped there asks nothing of the
+// server, and the learner is told, rather than finding themselves in June's.
+TEST_F(Challenges, AJoinTappedOnLastMonthsCardAfterTheTurnIsRefusedAndJoinsNothing) {
+    signIn(MayEnding.addSecs(200000 - 60));
+    openChallenges();
+    app.server.advanceClock(120);
+    app.step(120);
+    app.tap(QString(Cards) + "/bt_Join");
+    app.waitUntilTextShows("This challenge is over. Open the challenges again for this month's.");
+    app.screenshot("ChallengeJoinAfterTheTurn", 0.2);
+    EXPECT_EQ(app.server.count("ChallengeJoinReq"), 0) << "the game knows the card's end";
+    EXPECT_FALSE(app.isShown("Popup_NewChallenge/go_Join"));
+    EXPECT_TRUE(app.isShown(QString(Cards) + "/bt_Join")) << "the card is still one to join";
+    EXPECT_EQ(app.server.db().value<int>("SELECT count(*) FROM challengers c JOIN learners l ON l.id = c.learner_id "
+                                         "WHERE l.guid = ?",
+                                         MyAccount::UserGUID()),
+              0);
+}
+
+// A server may refuse a join for its own reasons: while the card's challenge runs, that is not told as its end.
+TEST_F(Challenges, AJoinRefusedWhileTheChallengeRunsSaysNothingOfItsEnd) {
+    signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
+    openChallenges();
+    app.server.answer<ThPacket::Challenge::ChallengeJoinReq>({.success = false});
+    app.tap(QString(Cards) + "/bt_Join");
+    app.waitUntil([this] { return app.server.count("ChallengeJoinReq") == 1 && !app.isWaiting(); }, "the answer");
+    app.step(1);
+    EXPECT_FALSE(app.showsText("This challenge is over. Open the challenges again for this month's."));
+    EXPECT_TRUE(app.isShown(QString(Cards) + "/bt_Join")) << "nothing joined";
 }
 
 TEST_F(Challenges, AreNamedAfterTheServicesMonthWhereverTheLearnerIs) {

@@ -3,6 +3,7 @@
 #include "collection/player/Popup_UGUI_MyCardPlayer.h"
 #include "collection/study/Popup_UGUI_Study.h"
 #include "content/HTTPDownloader.h"
+#include "content/PictureItem.h"
 #include "core/DataFolder.h"
 #include "core/PagedRows.h"
 #include "core/WallClock.h"
@@ -25,6 +26,7 @@
 #include "support/Journey.h"
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
+#include "support/LiveObjects.h"
 #include "support/Voice.h"
 #include "tables/BannedWordTable.h"
 #include "tables/Card.h"
@@ -195,6 +197,11 @@ TEST_F(Collection, TenCardsFillFourRowsAndTheDetailWalksTheBookmarks) {
     app.tap("sc_Bookmarks/bt_MyCard9/bt_Card");
     EXPECT_EQ(app.waitForText("t_CardIndex"), "9");
     app.screenshot("CardDetail");
+    // The picture is read for the size that the card shows it at, neither larger nor smaller.
+    auto* picture = app.waitFor("Popup_UGUI_MyCardDetail/ImageCard")->findChild<PictureItem*>();
+    ASSERT_TRUE(picture && picture->image());
+    app.waitUntil([&] { return picture->isReady(); }, "the card's picture");
+    EXPECT_EQ(picture->image()->drawnSize(), picture->textureSize());
     app.tap("bt_Next");
     app.waitUntil([] { return Popup_UGUI_MyCardDetail::Instance()->CardIndex() == 2; }, "card 2");
     app.tap("bt_Next");
@@ -1337,3 +1344,22 @@ TEST_F(Collection, ABookmarkTakenOffInTheBookmarksLeavesTheListWhereItWas) {
     EXPECT_NEAR(list->property("contentY").toDouble(), scrolled, 420) << "to the row";
     EXPECT_TRUE(app.isShown("sc_Bookmarks/bt_MyCard18"));
 }
+
+namespace {
+
+/// A card's detail and its study popup, opened from the collection and closed back to home, leave nothing behind
+/// after the first time: no objects and no connections on what outlives them.
+TEST_F(Collection, ACardsDetailAndItsStudyPopupLeaveNothingBehindRoundAfterRound) {
+    seed({{Sentences, 3}});
+    LiveObjects::expectNothingPilesUp([&] {
+        openCollection();
+        app.tap("bt_MyCard2/bt_Card");
+        app.waitFor("Popup_UGUI_MyCardDetail");
+        app.tap("bt_Memo");
+        app.waitUntil([&] { return !app.isWaiting(); }, "the memos");
+        app.backToHome();
+        app.step(2);
+    });
+}
+
+} // namespace

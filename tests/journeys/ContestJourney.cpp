@@ -15,6 +15,7 @@
 #include "support/Journey.h"
 #include "support/JourneyContest.h"
 #include "support/JourneyLesson.h"
+#include "support/LiveObjects.h"
 #include "tables/Card.h"
 #include "tables/ContentsTable.h"
 #include "ui/popup/AndroidBackButton.h"
@@ -277,10 +278,18 @@ TEST_F(Contest, AStartTappedAfterARematchBeginsOneGameOfThreeThatPlaysToItsResul
 }
 
 /// The week's turn: the start screen opened two minutes before midnight in the service's zone, on a Sunday, with a
-/// record in the week that is ending.
+/// record in the week that is ending. The Sunday is one to come, at least a week away, so that neither week is the
+/// one that the machine's own clock is in while the game and the server start up.
 class ContestOverTheTurn : public Contest {
 protected:
-    const QDateTime sundayNight{QDate(2027, 1, 3), QTime(14, 58), Qt::UTC};
+    static QDateTime aSundayToCome() {
+        QDate day = QDate::currentDate().addDays(7);
+        while (day.dayOfWeek() != Qt::Sunday)
+            day = day.addDays(1);
+        return {day, QTime(14, 58), Qt::UTC};
+    }
+
+    const QDateTime sundayNight = aSundayToCome();
     const QDateTime monday = sundayNight.addSecs(3 * 60);
 
     void SetUp() override {
@@ -456,6 +465,25 @@ TEST_F(Contest, AbsenceOfAPhoneThatFrozeTheGameClosesTheRoundsThatRanOutMeanwhil
     EXPECT_EQ(quiz().currentRound(), 2);
     EXPECT_FALSE(quiz().isStartRound());
     app.waitUntil([] { return quiz().isStartRound() && quiz().currentRound() == 3; }, "the fourth round", RoundLength);
+}
+
+} // namespace
+
+namespace {
+
+/// A contest played to its result and left for home leaves nothing behind after the first.
+TEST_F(Contest, ContestsLeftForHomeLeaveNothingBehindRoundAfterRound) {
+    openContest();
+    app.back();
+    app.waitForHome();
+    LiveObjects::expectNothingPilesUp([&] {
+        app.tap("bt_King");
+        startAndMeetOpponents();
+        winEveryRound();
+        app.tap(app.waitFor("QuizQuizResultUI/bt_Exit", RoundLength));
+        app.waitForHome();
+        app.step(2);
+    });
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "home/HomePorts.h"
 #include "lesson/engine/LearningInfo.h"
 #include "model/BetaCourses.h"
+#include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "operations/Quiz.h"
 #include "protocol/Answering.h"
@@ -67,6 +68,21 @@ protected:
 
     void sayEveryLine() {
         sayTheLearnersLines(app, [&] { app.screenshot("ConversationTurn", 2); });
+    }
+
+    /// Says the learner's lines of the conversation that has begun, all but the last, which is met with silence.
+    void sayEveryLineButTheLast() {
+        const auto& lines = LearningInfo::Instance().ChallengeConversationInfos;
+        const auto turns = std::ranges::count_if(lines, [](const auto& line) { return line->User; });
+        ASSERT_GT(turns, 1);
+        int turn = 0;
+        for (const auto& line : lines) {
+            if (!line->User)
+                continue;
+            app.waitUntil([&] { return app.isShown("t_userText") && app.showsText(line->Interpretation); }, "the turn");
+            app.waitFor("sp_Hand");
+            say(app, ++turn == turns ? Voice::silence(1) : Voice::say(line->Sentence));
+        }
     }
 
     void waitForString(const char* key) { app.waitUntilTextShows(StringTable::GetString(key)); }
@@ -203,22 +219,54 @@ TEST_F(Conversations, AUnitsConversationWhoseLastLineFailsFailsTheUnitOnTheServe
     enterRoom();
     app.tap("Row0");
     app.tap("bt_Retry");
-    const auto& lines = LearningInfo::Instance().ChallengeConversationInfos;
-    const auto turns = std::ranges::count_if(lines, [](const auto& line) { return line->User; });
-    ASSERT_GT(turns, 1);
-    int turn = 0;
-    for (const auto& line : lines) {
-        if (!line->User)
-            continue;
-        app.waitUntil([&] { return app.isShown("t_userText") && app.showsText(line->Interpretation); }, "the turn");
-        app.waitFor("sp_Hand");
-        say(app, ++turn == turns ? Voice::silence(1) : Voice::say(line->Sentence));
-    }
+    sayEveryLineButTheLast();
     waitForString("ui_text_challenge_endingscene_fail");
     app.screenshot("ChallengeLastLineFailed");
     const int score = *app.server.last<ThPacket::Quiz::QuizResultReq>().takeScore;
     EXPECT_GE(score, CommonConfigTable::OX().PassScore) << "a score that the true-or-false quiz would pass";
     EXPECT_EQ(app.server.db().value<bool>("SELECT passed FROM unit_quizzes WHERE unit = 1"), false);
+}
+
+// The tutorial may open a unit's conversation of a challenge course that is not the learner's current one. Played, it
+// is no try at a unit of the current course: a score that the current course's true-or-false quiz would pass books
+// nothing there, and the screen's fail stands.
+TEST_F(Conversations, AConversationOfAnotherCourseBooksNoTryAtTheCurrentCoursesUnit) {
+    signInAs(app, {.studied = 12});
+    app.step(5);
+    dismissTalk();
+    const int unitSize = ContentsTable::GetQuizCardCount(ContentsType::SmallTalk);
+    ASSERT_GT(unitSize, 0);
+    Popup_UGUI_Challenge::Create(ContentsType::SmallTalk, unitSize, {.isTest = true, .isStart = true, .tryQuiz = true});
+    app.waitUntil([this] { return app.canTap("bt_Retry"); }, "the conversation's start");
+    app.tap("bt_Retry");
+    sayEveryLineButTheLast();
+    waitForString("ui_text_challenge_endingscene_fail");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 0);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 0);
+    EXPECT_FALSE(app.server.db().exists("SELECT 1 FROM unit_quizzes WHERE tries > 0 AND course = ? AND learner_id "
+                                        "NOT IN (SELECT learner_id FROM society)",
+                                        ContentsType::EverydayLife));
+}
+
+// Passed, such a conversation passes no unit either: back home, the classroom's row does not tell of a quiz passed.
+TEST_F(Conversations, AConversationOfAnotherCoursePassedPassesNoUnitAtHome) {
+    signInAs(app, {.studied = 12});
+    app.step(5);
+    dismissTalk();
+    const int unitSize = ContentsTable::GetQuizCardCount(ContentsType::SmallTalk);
+    Popup_UGUI_Challenge::Create(ContentsType::SmallTalk, unitSize, {.isTest = true, .isStart = true, .tryQuiz = true});
+    app.waitUntil([this] { return app.canTap("bt_Retry"); }, "the conversation's start");
+    app.tap("bt_Retry");
+    sayEveryLine();
+    waitForString("ui_text_challenge_endingscene_success");
+    app.tap("bt_Result");
+    app.waitFor("Line1/t_Grade");
+    app.back();
+    app.waitForHome();
+    app.step(3);
+    EXPECT_FALSE(BuildingInfo::Instance().CardRoom.QuizPass);
+    EXPECT_FALSE(app.showsText(StringTable::GetString("pass_challengecourse_quiz")));
+    EXPECT_EQ(app.server.count("QuizResultReq"), 0);
 }
 
 // A unit's conversation is a try at the unit, which the server opens as it starts: while home hands in a killed

@@ -72,16 +72,48 @@ TEST_F(DailyGoal, IsCelebratedOnTheLessonThatReachesItAndNotAgainThatDay) {
 
     studyALesson();
     app.waitFor("Popup_UGUI_Reward");
-    EXPECT_EQ(goldKeys(), keys + CalcUtil::GetDailyGoalLearningReward(GoalSeconds));
+    const int reward = CalcUtil::GetDailyGoalLearningReward(GoalSeconds);
+    EXPECT_EQ(goldKeys(), keys + reward);
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Reward/rewardDesc"), QString("+%1").arg(reward));
     app.step(3.5);
     app.tapAt({540, 1500});
     app.waitUntilGone("Popup_UGUI_Reward");
+    EXPECT_EQ(app.waitForText("TopUI/t_GoldKey"), QString::number(keys + reward)) << "the purse holds the reward";
 
     studyALesson();
     EXPECT_FALSE(app.isShown("Popup_UGUI_Reward")) << "the next lesson's answer keeps the reward taken";
     EXPECT_EQ(MyAccount::DailyLearningTime(), serverSeconds());
     EXPECT_EQ(gauge(), 1);
     EXPECT_EQ(goldKeys(), keys + CalcUtil::GetDailyGoalLearningReward(GoalSeconds));
+}
+
+// The result leads on into the next card without home, whose answers send the whole balance of keys, the goal's
+// among them.
+TEST_F(DailyGoal, ItsKeysReachThePurseOnceWhenTheLearnerGoesOnWithoutHome) {
+    constexpr int Level3Exp = 130; // from which a hint costs keys
+    app.server.db().run("UPDATE learners SET exp = ?, gold_keys = 100 WHERE id = ?", Level3Exp, m_learner);
+    for (int card = 1; card <= 6; ++card)
+        app.server.db().run("INSERT INTO user_cards (learner_id, course, card, attributes) VALUES (?, ?, ?, ?)",
+                            m_learner, ContentsType::EverydayLife, card, card <= 4 ? 0b11 : 0b01);
+    studiedToday(GoalSeconds - 1, false);
+    app.signIn();
+    const int keys = goldKeys();
+
+    app.tap("bt_StartReview");
+    passTheReadyPopupsPreview(app);
+    app.tap("Popup_ReadyLearning1/bt_Start");
+    waitForQuestion(app);
+    playToResult(app);
+    ASSERT_EQ(goldKeys(), keys + CalcUtil::GetDailyGoalLearningReward(GoalSeconds)) << "the server paid the goal";
+    app.tap("UIResult/bt_Continue");
+    waitForQuestion(app);
+    app.tap("bt_Hint");
+    app.waitUntil([&] { return goldKeys() < keys + CalcUtil::GetDailyGoalLearningReward(GoalSeconds); }, "the hint");
+    playToResult(app);
+    returnHome(app);
+    app.step(1);
+    EXPECT_EQ(app.waitForText("TopUI/t_GoldKey"), QString::number(goldKeys()))
+        << "the goal's keys once, and the hint's cost";
 }
 
 TEST_F(DailyGoal, StartsAgainWithTheServersDayAndPromisesNoKeysItDidNotPay) {

@@ -452,20 +452,7 @@ void visitOtherLearners(JourneyDriver& app) {
 /// What the screens of other learners make, their popups, rows, pictures and requests, goes as they close: the first
 /// visit leaves only what is kept for good, as compiled views and the popups made ahead, and later ones add nothing.
 TEST_F(Friends, TheScreensOfOtherLearnersLeaveNothingBehindRoundAfterRound) {
-    LiveObjects objects;
-    visitOtherLearners(app);
-    const QHash<QByteArray, int> kept = objects.census();
-    for (int round = 2; round <= 3; ++round) {
-        visitOtherLearners(app);
-        QStringList grown;
-        const QHash<QByteArray, int> census = objects.census();
-        for (auto kind = census.begin(); kind != census.end(); ++kind) {
-            if (const int more = kind.value() - kept.value(kind.key()); more > 0)
-                grown.append(QString("%1 +%2").arg(QString::fromLatin1(kind.key())).arg(more));
-        }
-        grown.sort();
-        EXPECT_EQ(grown, QStringList()) << "round " << round;
-    }
+    LiveObjects::expectNothingPilesUp([&] { visitOtherLearners(app); });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "content/HTTPDownloader.h"
+#include "core/WallClock.h"
 #include "engine/Engine.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "exam/Popup_Exam.h"
@@ -186,6 +187,49 @@ TEST_F(Lab, QuizPlaysFromThePageAreLimitedToThreeAUtcDay) {
     app.tap("bt_Play");
     app.waitUntil([] { return Engine::scenes().activeSceneName() == "QuizQuiz"; }, "the quiz game");
     EXPECT_EQ(Popup_BetaExperience::GetTodayPlayableCount(), 3);
+}
+
+// The plays left are those of the moment Play is tapped, not of when the page opened: a play used meanwhile counts,
+// and a new UTC day starts the count again.
+TEST_F(Lab, APlayTappedOnAPageLeftOpenCountsTodaysPlaysAsTheyAreThen) {
+    struct Case {
+        const char* name;
+        int playsAtOpening;
+        int playsMeanwhile;
+        bool dayTurns;
+        bool plays;
+    };
+    // The last case plays, and so leaves home.
+    const Case cases[] = {{"a play used meanwhile", 2, 1, false, false}, {"the day turned", 3, 0, true, true}};
+    const QDateTime lateAtNight(QDate(2027, 3, 1), QTime(23, 58), Qt::UTC);
+    app.server.setClock(lateAtNight);
+    arriveInKorea(R"({"BETA_EXP_ENABLE": "true", "BETA_EXP_LIMIT": "true"})");
+    WallClock::set(lateAtNight);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        UtilPlayerPrefs::SetStringWithAccount(UtilPlayerPrefs::Type::BetaExpPlayableCount,
+                                              QString(R"({"2027-03-01": %1})").arg(each.playsAtOpening));
+        openBetaPage();
+        app.tap("bt_Choice2");
+        EXPECT_EQ(app.waitForText("bt_Play"), QString("Play %1 / 3").arg(3 - each.playsAtOpening));
+        UtilPlayerPrefs::SetStringWithAccount(
+            UtilPlayerPrefs::Type::BetaExpPlayableCount,
+            QString(R"({"2027-03-01": %1})").arg(each.playsAtOpening + each.playsMeanwhile));
+        if (each.dayTurns)
+            WallClock::set(lateAtNight.addSecs(120));
+        const int left = each.dayTurns ? 3 : 3 - each.playsAtOpening - each.playsMeanwhile;
+        app.step(1.5);
+        EXPECT_EQ(app.waitForText("bt_Play"), QString("Play %1 / 3").arg(left)) << "the label as it is now";
+        app.tap("bt_Play");
+        if (each.plays) {
+            app.waitUntil([] { return Engine::scenes().activeSceneName() == "QuizQuiz"; }, "the quiz game");
+            EXPECT_EQ(Popup_BetaExperience::GetTodayPlayableCount(), 1) << "the new day's first";
+        } else {
+            app.waitUntilTextShows("You have played 3 times today. Come back tomorrow!");
+            app.waitUntilGone("Popup_BetaExperience");
+            EXPECT_EQ(Popup_BetaExperience::GetTodayPlayableCount(), 3);
+        }
+    }
 }
 
 TEST_F(Lab, AnEventPictureShowsOnceLoadedAndAPopupClosedBeforeItComesIsLeftAlone) {

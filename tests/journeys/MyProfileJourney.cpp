@@ -3,6 +3,7 @@
 #include "core/WallClock.h"
 #include "courses/catalogue/cells/CourseListItem.h"
 #include "engine/Engine.h"
+#include "events/quests/QuestItem.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "profile/attendance/Popup_UGUI_Calendar.h"
@@ -677,6 +678,15 @@ TEST_F(MyProfile, TheSevenDayPlansMissionsAreToldAsTheyCloseAndTheirKeysCountAtO
     app.waitFor("Popup_DailyReward/QuestItem_5011");
     EXPECT_FALSE(app.isShown("Popup_DailyReward/QuestItem_5021"));
     EXPECT_EQ(app.waitForText("Popup_DailyReward/t_Nilo"), "You have done a mission of the plan!");
+    EXPECT_EQ(app.waitForText("Popup_DailyReward/QuestItem_5011/tmp_Progress"), "1 / 1");
+    EXPECT_FALSE(app.isShown("Popup_DailyReward/QuestItem_5011/bt_Go")) << "the mission is done";
+    // Nor once the row is filled again.
+    QuestItem* row =
+        app.find("Popup_DailyReward")->property("popup").value<QObject*>()->property("quest").value<QuestItem*>();
+    ASSERT_TRUE(row);
+    row->RefreshCellView();
+    app.step(0.2);
+    EXPECT_FALSE(app.isShown("Popup_DailyReward/QuestItem_5011/bt_Go")) << "the mission is done, filled again";
     app.screenshot("DailyRewardEarlierMission");
     const auto closeReward = [&] {
         app.closeByTap("Popup_DailyReward", "bt_Exit");

@@ -70,6 +70,23 @@ TEST_F(Services, OnlyAnAdWatchedToItsEndPaysARuby) {
     EXPECT_FALSE(app.isShown("Popup_RewardedAd"));
 }
 
+// A link to one of home's tabs that comes while an ad plays waits for the ad's end, which pays as ever.
+TEST_F(Services, ALinkToAHomeTabWaitsUntilTheAdHasPlayedToItsEnd) {
+    app.signIn();
+    const int rubies = MyAccount::Ruby();
+    showAd();
+    app.tap("Popup_GDPR/bt_Disagree");
+    app.waitFor("Popup_RewardedAd");
+    app.step(1);
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
+    app.step(2);
+    EXPECT_TRUE(app.isShown("Popup_RewardedAd")) << "the link leaves the ad playing";
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyCard"));
+    app.waitUntilTextShows("You got your reward!");
+    EXPECT_EQ(MyAccount::Ruby(), rubies + 1);
+    app.waitFor("Popup_UGUI_MyCard");
+}
+
 // The ad that the attendance offers pays the first day's reward again, which the purse shows at once.
 TEST_F(Services, TheAttendancesAdPutsItsBonusInThePurse) {
     app.signIn();
@@ -124,6 +141,9 @@ TEST_F(Services, AReviewIsAskedForOnceAndRewardedOnce) {
 TEST_F(Services, AFriendsShortLinkReachesTheRunningGameAndItsCodeWorksOnce) {
     using Key = DynamicLinksManager::Key;
     app.signIn();
+    const auto learnerKeys = [&] {
+        return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    };
     for (const auto& [inviter, toast] : {std::pair{"mia", "Invite code accepted!"}, {"leo", "can't be used"}}) {
         const QString code = TestClient::guest(app.server, inviter).call(ThPacket::Login::AccountDataReq{}).inviteCode;
         QString link;
@@ -132,8 +152,13 @@ TEST_F(Services, AFriendsShortLinkReachesTheRunningGameAndItsCodeWorksOnce) {
             Callback<QString, QString>::permanent([&](const QString& made, const QString&) { link = made; }));
         app.waitUntil([&] { return !link.isEmpty(); }, "the short link");
         HomeFlags::Instance().s_WaitForNextInit = false;
+        const int keys = learnerKeys();
         ASSERT_TRUE(RunningGame::send(app.dataFolder(), link));
         app.waitUntilTextShows(toast);
+        EXPECT_EQ(app.waitForText("TopUI/t_GoldKey"), QString::number(learnerKeys()))
+            << "what the code paid, and only that";
+        if (QString(inviter) == "mia")
+            EXPECT_GT(learnerKeys(), keys);
     }
     app.quit();
     EXPECT_FALSE(RunningGame::send(app.dataFolder(), "lumora://english/playapp"));
@@ -187,8 +212,9 @@ TEST_F(Services, APushDuringALessonAndALinkDuringAnExamWaitUntilTheLearnerIsHome
     app.screenshot("Link_MailBoxAfterTheExam");
 }
 
-// A push that waits for the learner to be free at home was sent to them, and goes with them when they sign out.
-TEST_F(Services, APushWaitingAtSignOutIsNotOpenedForTheNextLearner) {
+// A push or a link that waits for the learner to be free at home was sent to them, and goes with them when they sign
+// out.
+TEST_F(Services, APushOrALinkWaitingAtSignOutIsNotOpenedForTheNextLearner) {
     app.signIn();
     const QByteArray first = MyAccount::UserGUID();
     app.tap("bt_Start");
@@ -196,6 +222,9 @@ TEST_F(Services, APushWaitingAtSignOutIsNotOpenedForTheNextLearner) {
     ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://push?message=MyInfo&params={}"));
     app.step(1);
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo")) << "the ready popup holds the push back";
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyCard")) << "and the link";
     ReservedPush::Reserve({.title = "Lumora", .body = "for the first learner"});
     LocalNotifications::Instance().showDue();
     ASSERT_EQ(LocalNotifications::Instance().tray().size(), 1);
@@ -205,6 +234,7 @@ TEST_F(Services, APushWaitingAtSignOutIsNotOpenedForTheNextLearner) {
     EXPECT_TRUE(LocalNotifications::Instance().tray().isEmpty());
     app.step(5);
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo"));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyCard"));
 }
 
 // A push or a link to the profile of a learner who is no longer on the server says so instead of doing nothing.

@@ -5,10 +5,14 @@
 #include "courses/catalogue/list/Popup_Course_InProgress.h"
 #include "engine/LocalNotifications.h"
 #include "engine/Preferences.h"
+#include "engine/RunningGame.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "engine/speech/Microphone.h"
 #include "hearing/Signal.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "operations/Battle.h"
+#include "protocol/Login.h"
 #include "server/Database.h"
 #include "services/links/PushNotificationManager.h"
 #include "support/Journey.h"
@@ -241,6 +245,65 @@ TEST_F(SharedPhone, TheGuideToTheStartedCoursesTalksToEachLearnerOnce) {
     openStartedCourses();
     app.step(2);
     EXPECT_FALSE(app.isShown("Popup_UGUI_TutorialTemplate")) << "the first learner has heard it";
+}
+
+// A learner whose session has lapsed, and whose sign-in by itself then fails, has gone as at a sign-out: the next
+// learner on the phone gets none of their guides' progress, of their calls still waiting to go again or of the link
+// that they opened.
+TEST_F(SharedPhone, TheNextLearnerAfterALapsedSessionWhoseSignInFailedInheritsNothing) {
+    using namespace ThPacket::Login;
+    using Guide = TutorialController::Guide;
+    makeLearner(app, {});
+    app.server.db().run("DELETE FROM completed_guides WHERE name = 'Recommned'");
+    app.signIn();
+    ASSERT_FALSE(TutorialController::Instance().CheckGuide(Guide::Recommned)) << "a guide yet to be seen";
+    app.server.inject("BattleMatchingOptionNtf", {.times = TestServer::Always, .refuses = true});
+    Packet::Battle::BattleMatchingOptionNtf("Hi from Mia");
+    app.step(1);
+
+    app.tap("bt_Start");
+    app.waitFor("Popup_ReadyLearning1");
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
+    app.step(1);
+    ASSERT_FALSE(app.isShown("Popup_UGUI_MyCard")) << "the ready popup holds the link back";
+
+    app.server.advanceClock(31 * 24 * 3600.0);
+    const AuthenticationAck refused{.result = ThPacket::PacketResult::Authentication::Fail};
+    app.server.inject("AuthenticationReq", {.body = ThPacket::serialize(refused)});
+    app.waitFor("Popup_Login", 30); // home asks the server now and then, and hears that the session has lapsed
+    app.server.heal();
+    signUp(SecondAddress);
+    app.step(12);
+    EXPECT_EQ(app.server.db().value<int>("SELECT count(*) FROM battle_players WHERE greeting = 'Hi from Mia'"), 0)
+        << "the first learner's greeting, waiting to go again";
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyCard")) << "the link that the first learner opened";
+    EXPECT_TRUE(TutorialController::Instance().CheckGuide(Guide::Recommned)) << "as the server has it for this one";
+}
+
+// When the learner whose sign-in by itself failed is the one who signs in next, their calls waiting to go again go
+// on: until then they wait unsent.
+TEST_F(SharedPhone, TheSameLearnerAfterALapsedSessionWhoseSignInFailedGetsTheirWaitingCalls) {
+    app.signIn();
+    signOut(FirstAddress);
+    signInWith(FirstAddress);
+    const auto greetings = [this] {
+        return app.server.db().value<int>("SELECT count(*) FROM battle_players WHERE greeting = 'Hi from Mia'");
+    };
+    app.server.inject("BattleMatchingOptionNtf", {.times = TestServer::Always, .refuses = true});
+    Packet::Battle::BattleMatchingOptionNtf("Hi from Mia");
+    app.step(1);
+
+    app.server.advanceClock(31 * 24 * 3600.0);
+    const ThPacket::Login::AuthenticationAck refused{.result = ThPacket::PacketResult::Authentication::Fail};
+    app.server.inject("AuthenticationReq", {.body = ThPacket::serialize(refused)});
+    app.waitFor("Popup_Login", 30);
+    app.server.heal();
+    app.step(12);
+    EXPECT_EQ(greetings(), 0) << "nobody is signed in whose it may be";
+    signInByEmail(app, FirstAddress, Password);
+    app.waitForHome();
+    app.step(12);
+    EXPECT_EQ(greetings(), 1);
 }
 
 TEST_F(SharedPhone, EachLearnerKeepsTheirOwnStudyReminder) {

@@ -12,10 +12,13 @@
 #include "support/JourneyHome.h"
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyItems.h"
+#include "support/LiveObjects.h"
 #include "tables/StringTable.h"
+#include "tables/readers/TableResource.h"
 #include "tables/shop/ShopTable.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace {
@@ -273,10 +276,28 @@ TEST_F(ItemShop, TheBuildingOfACourseIsBoughtOnce) {
 /// A purchase leaves the list as it was: a grid of wallpapers or effects keeps its rows, of which only the cell bought
 /// changes, and the list of buildings, scrolled down, loses the row bought and stays where it was.
 TEST_F(ItemShop, APurchaseLeavesTheListWhereItWas) {
+    // The game lists three buildings more than the server sells, ahead of the others, so that the list still scrolls
+    // after the purchase in the tallest window: one bought from the list's end is one that the server sells.
+    const QString table = TableResource::text("Scripts/ShopTable");
+    const auto restore = qScopeGuard([&] { ShopTable::Instance().Read(table); });
+    QString more;
+    int index = 9000;
+    for (const char* course : {"SuperBeginner20_V1", "LoveExpert21", "Waiter21"})
+        more += QString("<Product Index=\"%1\"><Sale>True</Sale><ContentsType>%2</ContentsType>"
+                        "<ShopType>Building</ShopType><Ruby>150</Ruby></Product>\n")
+                    .arg(index++)
+                    .arg(course);
+    const qsizetype firstBuilding = table.lastIndexOf("<Product", table.indexOf("<ShopType>Building"));
+    ASSERT_GT(firstBuilding, 0);
+    ASSERT_TRUE(ShopTable::Instance().Read(QString(table).insert(firstBuilding, more)));
+    QList<ContentsType> courses;
     for (const auto& product : ShopTable::GetBuildingList())
+        courses.append(product->contentsType);
+    ASSERT_EQ(courses.size(), 10);
+    for (const ContentsType course : courses)
         app.server.db().run(
             "INSERT OR IGNORE INTO user_cards (learner_id, course, card) SELECT id, ?, 1 FROM learners WHERE guid = ?",
-            product->contentsType, MyAccount::UserGUID());
+            course, MyAccount::UserGUID());
     setBalances(100000, 0);
     openShop();
     const auto buy = [&](const QString& list, const QString& button) {
@@ -304,17 +325,30 @@ TEST_F(ItemShop, APurchaseLeavesTheListWhereItWas) {
         EXPECT_TRUE(app.isShown(QString(list) + "/bt_Use")) << "the cell bought shows it owned";
     }
 
+    // Down to the buildings' end, as far as the list holds at this window's size.
     app.tap("tg_Classic");
     app.waitFor("sc_Classic/bt_Ruby");
     QQuickItem* buildings = app.find("sc_Classic");
     const int count = buildings->property("count").toInt();
-    app.drag("sc_Classic", {0, -2000}, 0.2);
+    const double height = buildings->property("contentHeight").toDouble();
+    ASSERT_GT(height, buildings->height()) << "the buildings scroll";
+    const double top = buildings->property("contentY").toDouble();
+    app.drag("sc_Classic", {0, -height}, 0.2);
     app.step(2);
     const double scrolled = buildings->property("contentY").toDouble();
-    ASSERT_GT(scrolled, 350) << "the buildings scroll";
+    ASSERT_GT(scrolled, top) << "the buildings scrolled";
+    QSignalSpy resets(shop->classicPanel()->buildings(), &QAbstractItemModel::modelReset);
+    QSignalSpy removals(shop->classicPanel()->buildings(), &QAbstractItemModel::rowsRemoved);
     buy("sc_Classic", "bt_Ruby");
     EXPECT_EQ(buildings->property("count").toInt(), count - 1);
-    EXPECT_NEAR(buildings->property("contentY").toDouble(), scrolled, 250) << "at most the row bought up";
+    EXPECT_EQ(resets.count(), 0) << "the row bought leaves, and the others stay as they were";
+    EXPECT_EQ(removals.count(), 1);
+    // At its end the list rises by the row bought at most; it still scrolls, so a list sent to its top would show.
+    const double row = height - buildings->property("contentHeight").toDouble();
+    ASSERT_GT(scrolled - row, top + 1) << "the buildings still scroll";
+    const double now = buildings->property("contentY").toDouble();
+    EXPECT_LE(now, scrolled + 1);
+    EXPECT_GE(now, scrolled - row - 1) << "at most the row bought up";
 }
 
 TEST_F(ItemShop, ACouponCodeIsSentInCapitalsAndGivesItsRubiesOnce) {
@@ -523,5 +557,19 @@ const std::vector<InterruptedStep> PurchaseCases{{"Confirm", Interruption::Relau
 
 INSTANTIATE_TEST_SUITE_P(Shop, PurchaseInterrupted, testing::ValuesIn(PurchaseCases),
                          testing::PrintToStringParamName());
+
+} // namespace
+
+namespace {
+
+/// The shop opened and closed again leaves nothing behind after the first time.
+TEST_F(ItemShop, TheShopLeavesNothingBehindRoundAfterRound) {
+    LiveObjects::expectNothingPilesUp([&] {
+        openShop();
+        app.waitUntil([&] { return !app.isWaiting(); }, "the shop");
+        app.backToHome();
+        app.step(2);
+    });
+}
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "services/analytics/AnalyticsFile.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
+#include "tables/StringTable.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -84,6 +85,72 @@ TEST_F(SignIn, AnEmailAccountIsMadeAndEnteredAgainAfterAWrongPassword) {
     for (const QJsonObject& line : AnalyticsFile::read("product"))
         reported = line["properties"]["Login Type"].toString(reported);
     EXPECT_EQ(reported, "Email") << "the learner's profile in the analytics names how they signed in";
+}
+
+// The server takes no more wrong passwords from an address for a while: the learner is told to wait, and the game
+// stays open with the form at hand.
+TEST_F(SignIn, TooManyWrongPasswordsAskTheLearnerToWaitAndTheGameStaysOpen) {
+    app.server.setLimited(true);
+    signUpByEmail();
+    signOut();
+    signInByEmail(app, Address, "wrong");
+    // The allowance comes back slowly as the tries go on, so a few more may be taken than it holds.
+    for (int tries = 1; !app.isShown("Popup_UGUI_MessageBox"); ++tries) {
+        ASSERT_LE(tries, 15) << "wrong passwords are taken without end";
+        app.waitUntil(
+            [&] {
+                const QQuickItem* typed = app.isShown("Popup_CreateEmailAccount") ? app.find("password") : nullptr;
+                return app.isShown("Popup_UGUI_MessageBox") || (typed && typed->property("length").toInt() == 0);
+            },
+            "the form again, or the box");
+        if (app.isShown("Popup_UGUI_MessageBox"))
+            break;
+        app.type("password", "wrong");
+        app.tap("bt_OK");
+    }
+    app.waitUntilTextShows("Too many tries. Please wait a while and try again.");
+    app.screenshot("SignIn_TooManyTries");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_EQ(Device::Instance().record().quitRequests, 0);
+    EXPECT_EQ(app.waitForText("Popup_CreateEmailAccount/id"), Address);
+
+    // A temporary password draws on the same allowance, which may have come back by a try meanwhile.
+    app.back();
+    app.waitUntilGone("Popup_CreateEmailAccount");
+    app.tap("tmp_Login");
+    app.tap("tmp_Forgotten");
+    app.type("id", Address);
+    app.server.inject("TempPasswordMailReq", {.status = 429});
+    app.tap("bt_OK");
+    app.waitUntilTextShows("Too many tries. Please wait a while and try again.");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_EQ(Device::Instance().record().quitRequests, 0);
+    EXPECT_EQ(app.waitForText("Popup_CreateEmailAccount/id"), Address) << "the address stays, to be sent later";
+}
+
+// Once an address has had too many wrong passwords, as from another phone, the server refuses even the right one for
+// a while: the game's own sign-in at launch keeps the learner's password for the next time.
+TEST_F(SignIn, TooManyTriesAtTheSignInByItselfKeepTheLearnersPassword) {
+    signUpByEmail();
+    const QByteArray learner = MyAccount::UserGUID();
+    for (const LanguageType language : {LanguageType::Korean, LanguageType::Japanese, LanguageType::English}) {
+        SCOPED_TRACE(enumName(language));
+        UtilPlayerPrefs::SetUILanguageType(language);
+        app.server.inject("AuthenticationReq", {.status = 429});
+        app.restart();
+        app.waitUntilTextShows(StringTable::GetString("login_too_many"));
+        app.screenshot("SignIn_TooManyTriesByItself_" + enumName(language));
+        app.tap("Popup_UGUI_MessageBox/bt_Ok");
+        app.waitUntilGone("Popup_UGUI_MessageBox");
+        EXPECT_EQ(app.waitForText("Popup_CreateEmailAccount/id"), Address);
+        EXPECT_EQ(Device::Instance().record().quitRequests, 0);
+    }
+
+    app.restart();
+    app.waitForHome();
+    EXPECT_EQ(MyAccount::UserGUID(), learner) << "signed in by itself with the kept password";
 }
 
 TEST_F(SignIn, AnEmailSignUpOutsideKoreaExplainsTheCardsInEnglish) {

@@ -12,6 +12,7 @@
 #include "support/Journey.h"
 #include "support/JourneyGames.h"
 #include "support/JourneyLesson.h"
+#include "support/LiveObjects.h"
 #include "support/Music.h"
 #include "tables/CommonConfigTable.h"
 #include "ui/popup/AndroidBackButton.h"
@@ -590,6 +591,25 @@ TEST_F(UnitQuiz, AGameOpenedWithoutCardsSaysSoAndLeadsHome) {
         app.waitForHome();
     }
     EXPECT_EQ(app.server.count("QuizResultReq"), 0);
+}
+
+} // namespace
+
+namespace {
+
+/// A unit's quiz begun, left from its pause box and closed at its result leaves nothing behind after the first.
+TEST_F(UnitQuiz, QuizzesLeftForHomeLeaveNothingBehindRoundAfterRound) {
+    signInPastFirstUnit();
+    LiveObjects::expectNothingPilesUp([&] {
+        startFirstUnit();
+        answer(true);
+        failAndSeeTheResult();
+        app.back();
+        app.waitForHome();
+        app.step(2);
+        // Each round is the unit's first try, not the third that passes it and brings a guide.
+        app.server.db().run("UPDATE unit_quizzes SET tries = 0");
+    });
 }
 
 } // namespace

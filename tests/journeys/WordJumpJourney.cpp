@@ -11,6 +11,7 @@
 #include "support/JourneyGames.h"
 #include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
+#include "support/LiveObjects.h"
 #include "support/Music.h"
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/sound/SoundController.h"
@@ -379,6 +380,31 @@ TEST_F(WordJump, KoreanWordsOfferSyllablesAndClimb) {
     fillTarget();
     app.waitUntil([this] { return app.waitForText("tmp_Altitude") == "10m"; }, "the first word");
     app.screenshot("VocaJumpKorean");
+}
+
+} // namespace
+
+namespace {
+
+/// A word-jump game begun, left from its pause box and closed at its result leaves nothing behind after the first.
+TEST_F(WordJump, GamesLeftForHomeLeaveNothingBehindRoundAfterRound) {
+    const auto leave = [&] {
+        fillTarget();
+        app.tap("bt_Pause");
+        app.tap(app.waitFor("Popup_QuizPause/bt_Exit"));
+        app.tap(app.waitFor("VocaJumpResultUI/bt_Close"));
+        app.waitForHome();
+        app.step(2);
+        // Each round is the unit's first try, not the third that passes it and brings a guide.
+        app.server.db().run("UPDATE unit_quizzes SET tries = 0");
+    };
+    startFirstUnit();
+    leave();
+    LiveObjects::expectNothingPilesUp([&] {
+        JourneyGames::openFirstUnit(app);
+        app.waitUntil([] { return game().isTouchable(); }, "the start");
+        leave();
+    });
 }
 
 } // namespace

@@ -1,43 +1,73 @@
 #pragma once
 
+#include "engine/Engine.h"
+#include "engine/Views.h"
+
+#include <QGuiApplication>
 #include <QHash>
+#include <QMetaMethod>
 #include <QObject>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QStringList>
 #include <QThread>
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <unordered_set>
+#include <utility>
 
 // QtCore calls the hooks in this table as each object is made and destroyed.
 extern "C" Q_DECL_IMPORT quintptr qtHookData[];
 
-/// Every object made while it lives and not yet destroyed, so that a test can count those of a kind. One at a time.
+/// Every object made while it lives and not yet destroyed, so that a test can count those of a kind. They nest: the
+/// journeys keep one for their whole run, which also sees what was made before a test's own.
 class LiveObjects {
 public:
     LiveObjects() {
-        s_live = this;
-        std::swap(qtHookData[AddHook], m_previousAdd);
-        std::swap(qtHookData[RemoveHook], m_previousRemove);
+        const std::scoped_lock lock(s_mutex);
+        m_outer = std::exchange(s_live, this);
+        if (!m_outer) {
+            qtHookData[AddHook] = reinterpret_cast<quintptr>(&add);
+            qtHookData[RemoveHook] = reinterpret_cast<quintptr>(&remove);
+        }
     }
     ~LiveObjects() {
-        std::swap(qtHookData[AddHook], m_previousAdd);
-        std::swap(qtHookData[RemoveHook], m_previousRemove);
-        s_live = nullptr;
+        const std::scoped_lock lock(s_mutex);
+        s_live = m_outer;
+        if (!m_outer) {
+            qtHookData[AddHook] = 0;
+            qtHookData[RemoveHook] = 0;
+        }
     }
     LiveObjects(const LiveObjects&) = delete;
     LiveObjects& operator=(const LiveObjects&) = delete;
 
     /// The live objects that inherit that class.
     int count(const char* className) {
-        const std::scoped_lock lock(m_mutex);
+        const std::scoped_lock lock(s_mutex);
         return int(std::ranges::count_if(m_objects, [&](QObject* object) { return object->inherits(className); }));
+    }
+
+    /// Lets go of what only waits to go: the script garbage, which the engine collects when it chooses, what is to be
+    /// deleted later, and what the window last drew of items now gone, which goes as it draws again (a journey draws
+    /// only its screenshots). What is left after it is held by something.
+    static void settle() {
+        Engine::views().qmlEngine().collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (auto* quick = qobject_cast<QQuickWindow*>(window); quick)
+                quick->grabWindow();
+        }
     }
 
     /// How many of them live of each most derived class, on the main thread only: another thread's may be half made.
     /// A thread pool's threads are left out, as the pool starts them while work piles up, with the machine's load, and
     /// lets them go only once they have idled a while.
     QHash<QByteArray, int> census() {
-        const std::scoped_lock lock(m_mutex);
+        const std::scoped_lock lock(s_mutex);
         QHash<QByteArray, int> counts;
         for (QObject* object : m_objects) {
             const QByteArray kind = object->metaObject()->className();
@@ -47,22 +77,92 @@ public:
         return counts;
     }
 
+    /// How many connections lead out of the signals of the objects on the main thread, by class and signal: of all
+    /// that the outermost one knows, as the account's events and the clock, made before this one. An object that
+    /// outlives a screen and still has the screen's connections on it lists them here after it closed.
+    QHash<QByteArray, int> connections() {
+        const std::scoped_lock lock(s_mutex);
+        const LiveObjects* outermost = this;
+        while (outermost->m_outer)
+            outermost = outermost->m_outer;
+        QHash<QByteArray, int> counts;
+        for (QObject* object : outermost->m_objects) {
+            if (object->thread() != QThread::currentThread())
+                continue;
+            const QMetaObject* kind = object->metaObject();
+            for (int index = 0; index < kind->methodCount(); ++index) {
+                if (const QMetaMethod method = kind->method(index); method.methodType() == QMetaMethod::Signal) {
+                    if (const int count = Receivers::of(object, method); count > 0)
+                        counts[QByteArray(kind->className()) + "::" + method.name()] += count;
+                }
+            }
+        }
+        return counts;
+    }
+
+    /// What counts more in `now` than in `before`, each with how many more, sorted: empty if nothing grew.
+    static QStringList grown(const QHash<QByteArray, int>& before, const QHash<QByteArray, int>& now) {
+        QStringList more;
+        for (auto kind = now.begin(); kind != now.end(); ++kind) {
+            if (const int added = kind.value() - before.value(kind.key()); added > 0)
+                more.append(QString("%1 +%2").arg(QString::fromLatin1(kind.key())).arg(added));
+        }
+        more.sort();
+        return more;
+    }
+
+    /// Plays `round` until what it keeps for good stands (compiled views, spares, the pictures that home draws), at
+    /// most four times, then as often again as `rounds` says, and checks that each of those leaves as many objects of
+    /// each kind, and as many connections on each signal, as the last before them did, once garbage and deferred
+    /// deletes have gone. What piles up grows in every round, and so fails however long it is warmed.
+    static void expectNothingPilesUp(const std::function<void()>& round, int rounds = 2) {
+        constexpr int MostWarmingRounds = 4;
+        LiveObjects objects;
+        const auto play = [&] {
+            round();
+            settle();
+            return std::pair{objects.census(), objects.connections()};
+        };
+        auto kept = play();
+        for (int warming = 1; warming < MostWarmingRounds; ++warming) {
+            auto next = play();
+            const bool stands = grown(kept.first, next.first).isEmpty() && grown(kept.second, next.second).isEmpty();
+            kept = std::move(next);
+            if (stands)
+                break;
+        }
+        for (int next = 1; next <= rounds; ++next) {
+            const auto [census, connections] = play();
+            EXPECT_EQ(grown(kept.first, census), QStringList()) << "objects, round " << next;
+            EXPECT_EQ(grown(kept.second, connections), QStringList()) << "connections, round " << next;
+        }
+    }
+
 private:
+    /// Reads an object's count of receivers, which QObject keeps to itself and its subclasses.
+    struct Receivers : QObject {
+        static int of(const QObject* object, const QMetaMethod& signal) {
+            const QByteArray name = QByteArray::number(QSIGNAL_CODE) + signal.methodSignature();
+            return (object->*(&Receivers::receivers))(name.constData());
+        }
+    };
+
     static constexpr int AddHook = 3;
     static constexpr int RemoveHook = 4;
 
     static void add(QObject* object) {
-        const std::scoped_lock lock(s_live->m_mutex);
-        s_live->m_objects.insert(object);
+        const std::scoped_lock lock(s_mutex);
+        for (LiveObjects* live = s_live; live; live = live->m_outer)
+            live->m_objects.insert(object);
     }
     static void remove(QObject* object) {
-        const std::scoped_lock lock(s_live->m_mutex);
-        s_live->m_objects.erase(object);
+        const std::scoped_lock lock(s_mutex);
+        for (LiveObjects* live = s_live; live; live = live->m_outer)
+            live->m_objects.erase(object);
     }
 
+    static inline std::mutex s_mutex;
     static inline LiveObjects* s_live = nullptr;
-    quintptr m_previousAdd = reinterpret_cast<quintptr>(&add);
-    quintptr m_previousRemove = reinterpret_cast<quintptr>(&remove);
-    std::mutex m_mutex;
+    LiveObjects* m_outer = nullptr;
     std::unordered_set<QObject*> m_objects;
 };

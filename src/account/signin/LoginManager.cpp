@@ -28,6 +28,7 @@
 #include "services/APIKeyInfo.h"
 #include "services/ads/AppLovinMaxManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/links/DynamicLinksManager.h"
 #include "services/links/PushNotificationManager.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -45,6 +46,12 @@ constexpr int FramesBeforeHomeLoads = 4;
 
 struct RestartState : NonMonoSingletonBase<RestartState> {
     bool isFastLogin = false;
+    /// The account of the learner who signed in last during this run, until they sign out. Going back to the title
+    /// does not sign them out, so what waits for them stays for their next sign-in.
+    QByteArray learner;
+    /// Their sign-in by itself has failed, and whoever signs in next may be someone else: their calls waiting to go
+    /// again wait unsent until the next account shows whose they are.
+    bool isLearnerAway = false;
 };
 
 LinkedPlatformType linkBitOf(LoginType type) {
@@ -73,6 +80,19 @@ void reopenEmailSignIn(const QString& address) {
 
 void openProviderList() {
     Popup_LogInList::Create(LoginType::None);
+}
+
+/// The push or the link that waits for home, and the pushes in the tray, which were meant for the learner who leaves
+/// and not for whoever signs in next.
+void dropLandingsForTheLearner() {
+    PushNotificationManager::Instance().ClearPushNotification();
+    if (DynamicLinksManager::Exists())
+        DynamicLinksManager::Instance().DropWaiting();
+}
+
+void dropRetries() {
+    if (NormalPacket::Exists())
+        NormalPacket::Instance().DropRetries();
 }
 
 void forgetEmailAccount() {
@@ -205,6 +225,7 @@ void LoginManager::loginWithEmail(const QString& address, const QString& passwor
 void LoginManager::FailLogin() {
     signOutOf(LoginType);
     if (!m_IsSelectedLogin) {
+        holdForAwayLearner();
         LoginByPlatform(LoginType::Guest, false, false);
         return;
     }
@@ -223,7 +244,39 @@ void LoginManager::authenticate(const QString& token) {
     Packet::Login::AuthenticationRequest(
         LoginType, token, isForLink,
         m_createsAccount ? AuthenticationType::AccountCreate : AuthenticationType::AccountLogin,
-        {this, [this, isForLink](const auto& ack) { OnResponseAuthentication(*ack, isForLink); }});
+        {this, [this, isForLink](const auto& ack) { OnResponseAuthentication(*ack, isForLink); }},
+        {this, [this, isForLink] { onTooManyTries(isForLink); }});
+}
+
+// The server counts the wrong passwords of an address, and new accounts made from it, and takes no more of them for a
+// while: the learner is told to wait, and the game stays open at the way in.
+void LoginManager::onTooManyTries(bool isForLink) {
+    if (isForLink) {
+        cancelLink();
+    } else if (LoginType == LoginType::Email) {
+        // Even the right password is refused now, so one that the game typed in by itself is kept for next time.
+        backToEmailForm(m_IsSelectedLogin);
+    } else {
+        openSignInPopup();
+    }
+    if (!isForLink && !m_IsSelectedLogin)
+        holdForAwayLearner();
+    TellToWait();
+}
+
+void LoginManager::TellToWait() {
+    Popup_UGUI_Spinner::DeleteImmediate();
+    Popup_ToastMessage::Delete(); // The last wrong password's, which the box now says more of.
+    Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("login_too_many"), {},
+                                          Popup_UGUI_MessageBox::Type::Confirm);
+}
+
+void LoginManager::backToEmailForm(bool forgetsPassword) {
+    const QString address = UtilPlayerPrefs::GetString(Pref::AccountID);
+    if (forgetsPassword)
+        forgetEmailAccount();
+    openSignInPopup();
+    reopenEmailSignIn(address);
 }
 
 void LoginManager::OnResponseAuthentication(const AuthenticationAck& ack, bool isForLink) {
@@ -235,9 +288,35 @@ void LoginManager::OnResponseAuthentication(const AuthenticationAck& ack, bool i
     }
     if (result == Authentication::ReAuthentication && authenticateAgain())
         return;
+    if (!isForLink && !m_IsSelectedLogin && result != Authentication::LoginRestriction)
+        holdForAwayLearner();
     onRefused(ack, isForLink);
     if (isForLink)
         cancelLink();
+}
+
+void LoginManager::holdForAwayLearner() {
+    RestartState& state = RestartState::Instance();
+    if (state.learner.isEmpty() || std::exchange(state.isLearnerAway, true))
+        return;
+    // The guides' progress is kept for each account on the phone and on the server, so the same learner loses none
+    // of it, and another does not take it for theirs as their account comes.
+    TutorialController::Instance().ClearGuideData(false);
+    if (NormalPacket::Exists())
+        NormalPacket::Instance().HoldRetries();
+    dropLandingsForTheLearner();
+}
+
+void LoginManager::welcomeBackOrLetGo() {
+    RestartState& state = RestartState::Instance();
+    const QByteArray learner = MyAccount::UserGUID();
+    if (std::exchange(state.isLearnerAway, false)) {
+        if (learner == state.learner)
+            NormalPacket::Instance().ResumeRetries();
+        else
+            dropRetries();
+    }
+    state.learner = learner;
 }
 
 void LoginManager::onAuthenticated(bool isForLink) {
@@ -269,12 +348,8 @@ void LoginManager::onRefused(const AuthenticationAck& ack, bool isForLink) {
             Logout(true, {this, &openProviderList});
         return;
     case Authentication::IdPasswordDifferent:
-        if (!isForLink) {
-            const QString address = UtilPlayerPrefs::GetString(Pref::AccountID);
-            forgetEmailAccount();
-            openSignInPopup();
-            reopenEmailSignIn(address);
-        }
+        if (!isForLink)
+            backToEmailForm(true);
         Popup_ToastMessage::showString("login_error");
         return;
     default:
@@ -306,6 +381,7 @@ void LoginManager::LoginRestrictionNotice(bool isForLink) {
 }
 
 void LoginManager::OnAccountDataReq() {
+    welcomeBackOrLetGo();
     requestTables();
     if (!MyAccount::HasFlag(UserInfoExFlag::TutorialFinished)) {
         AnalyticsManager::Instance().LogFirstTimeExperience(FirstTimeLog::AuthenticationSuccess);
@@ -370,11 +446,11 @@ void LoginManager::Logout(bool IsWithdrawal, const Callback<>& callback) {
 }
 
 void LoginManager::ResetLoginData() {
-    if (NormalPacket::Exists())
-        NormalPacket::Instance().DropRetries();
+    RestartState::Instance().learner.clear();
+    RestartState::Instance().isLearnerAway = false;
+    dropRetries();
+    dropLandingsForTheLearner();
     PushNotificationManager::Instance().PutAwayLearningTimeReminder();
-    // A push that waits, and those in the tray, were sent to the learner who leaves, not to the next one.
-    PushNotificationManager::Instance().ClearPushNotification();
     forgetEmailAccount();
     PaybackDetails::clear();
     UtilPlayerPrefs::SetString(Pref::LoginType, enumName(LoginType::None), true);

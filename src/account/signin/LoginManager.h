@@ -45,6 +45,9 @@ public:
     void OnAccountDataReq();
     void FailLogin();
     void CompleteLogin();
+    /// The server takes no more tries from this address for a while, as of passwords or new accounts: asks the
+    /// learner to wait, over a game that stays open.
+    static void TellToWait();
 
     /// The caller takes the learner back to the title afterwards.
     void Logout(bool IsWithdrawal, const Callback<>& callback = {});
@@ -93,8 +96,18 @@ private:
     void onAuthenticated(bool isForLink);
     void onLinkTaken(const QString& otherNickname);
     void onRefused(const AuthenticationAck& ack, bool isForLink);
+    void onTooManyTries(bool isForLink);
     bool authenticateAgain();
     void LoginRestrictionNotice(bool isForLink);
+    /// Opens the e-mail form again on the stored address; `forgetsPassword` drops the stored address and password.
+    void backToEmailForm(bool forgetsPassword);
+    /// The sign-in that ran by itself for the learner who signed in last, after their session lapsed or the game went
+    /// back to the title, has failed: whoever signs in next may be someone else. Their link or push waiting for home
+    /// and the guides' progress in memory go; their calls waiting to go again wait unsent for the next account.
+    void holdForAwayLearner();
+    /// An account has come: after such a failure, the calls that wait go on if it is the same learner's, and are
+    /// dropped if it is another's.
+    void welcomeBackOrLetGo();
 
     void requestHomeData();
     Routine WaitForStringData();

@@ -188,7 +188,7 @@ void Popup_CreateEmailAccount::createAccount() {
     }
     Packet::Login::EmailUserCreateReq(m_address, Util::GetMd5Hash(m_password),
                                       LoginManager::Instance().IsLoginForLink(),
-                                      {this, [this](const auto& ack) { onAccountCreated(*ack); }});
+                                      {this, [this](const auto& ack) { onAccountCreated(*ack); }}, tellToWait());
 }
 
 void Popup_CreateEmailAccount::onAccountCreated(const ThPacket::Login::EmailUserCreateAck& ack) {
@@ -210,14 +210,15 @@ void Popup_CreateEmailAccount::onAccountCreated(const ThPacket::Login::EmailUser
 /// The server holds the password and says whether this is it, so that no copy of it need come here.
 void Popup_CreateEmailAccount::confirmPassword() {
     const QString digest = Util::GetMd5Hash(m_password);
-    Packet::Login::EmailAddressReq(digest, {this, [this, digest](const auto& ack) {
-                                                if (*ack->password == digest) {
-                                                    SetPasswordReset(m_address, {});
-                                                    return;
-                                                }
-                                                OnChangePassword({});
-                                                Popup_ToastMessage::showString("create_invalid_password");
-                                            }});
+    const auto takeAnswer = [this, digest](const std::shared_ptr<ThPacket::Login::EmailAddressAck>& ack) {
+        if (*ack->password == digest) {
+            SetPasswordReset(m_address, {});
+            return;
+        }
+        OnChangePassword({});
+        Popup_ToastMessage::showString("create_invalid_password");
+    };
+    Packet::Login::EmailAddressReq(digest, {this, takeAnswer}, tellToWait());
 }
 
 void Popup_CreateEmailAccount::requestTemporaryPassword() {
@@ -227,7 +228,11 @@ void Popup_CreateEmailAccount::requestTemporaryPassword() {
         if (ack->sendSuccess) // Otherwise the address stays, to be mended.
             close();
     };
-    Packet::Login::TempPasswordMailReq(m_address, {this, takeAnswer});
+    Packet::Login::TempPasswordMailReq(m_address, {this, takeAnswer}, tellToWait());
+}
+
+Callback<> Popup_CreateEmailAccount::tellToWait() {
+    return {this, [] { LoginManager::TellToWait(); }};
 }
 
 void Popup_CreateEmailAccount::changePassword() {

@@ -59,6 +59,9 @@ private:
     void confirmPassword();
     void requestTemporaryPassword();
     void changePassword();
+    /// For the calls that the server takes only so many of from an address for a while, as passwords and new
+    /// accounts: its refusal of one too many asks the learner to wait.
+    Callback<> tellToWait();
 
     Type m_Type = Type::Login;
     OnOK m_onOK;

@@ -34,8 +34,8 @@ void StudyListPage::restart() {
     RequestData();
 }
 
-void StudyListPage::rowRemoved(bool listEmpty) {
-    const bool emptied = m_rows.removed() || listEmpty;
+void StudyListPage::rowRemoved(qsizetype left) {
+    const bool emptied = m_rows.removed(left);
     emit countChanged();
     if (emptied)
         restart();

@@ -44,9 +44,9 @@ protected:
     int pageArrived(int count);
     /// Asks for the first page again, once the list is empty.
     void restart();
-    /// A row that the learner deleted has gone from the list, the rows after it moving up in its place; one that
-    /// leaves it `listEmpty` starts it again from its first page.
-    void rowRemoved(bool listEmpty);
+    /// A row that the learner deleted has gone from the list, the rows after it moving up in its place, `left` rows
+    /// staying; one that leaves it empty starts it again from its first page.
+    void rowRemoved(qsizetype left);
 
     std::shared_ptr<Card> m_card;
     PagedRows m_rows;

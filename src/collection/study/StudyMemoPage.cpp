@@ -121,7 +121,7 @@ void StudyMemoPage::remove(const QByteArray& guid) {
         m_editingRow = -1;
     else if (m_editingRow > row)
         --m_editingRow;
-    rowRemoved(m_Datas.isEmpty());
+    rowRemoved(m_Datas.size());
 }
 
 int StudyMemoPage::rowCount(const QModelIndex& parent) const {

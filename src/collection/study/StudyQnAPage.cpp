@@ -115,7 +115,7 @@ void StudyQnAPage::remove(const PostPtr& post) {
     endRemoveRows();
     if (m_Datas.isEmpty())
         m_shownIds.clear(); // rowRemoved starts the list again from its first page
-    rowRemoved(m_Datas.isEmpty());
+    rowRemoved(m_Datas.size());
 }
 
 void StudyQnAPage::RefreshData() {

@@ -1,7 +1,10 @@
 #include "content/PictureItem.h"
 #include "support/EngineTest.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -75,6 +78,85 @@ TEST_F(Pictures, AViewWhoseImageHasGoneDrawsNothing) {
     EXPECT_EQ(window.grabWindow().pixelColor(10, 10), QColor(Qt::red));
     view->setSize({30, 30}); // Read and drawn again for the new size.
     EXPECT_EQ(window.grabWindow().pixelColor(10, 10), QColor(Qt::red));
+}
+
+/// A controller's picture that it has in memory: read again for a larger view, it is there at once, at that size.
+class PictureAtHand : public RawImage {
+public:
+    PictureAtHand() {
+        setDrawnSize({20, 20});
+        setTexture(filled({20, 20}));
+    }
+    static QImage filled(QSize size) {
+        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::green);
+        return picture;
+    }
+
+    QList<QSize> readings;
+
+protected:
+    void readAgain() override {
+        readings.append(drawnSize());
+        setTexture(filled(drawnSize()));
+    }
+};
+
+QStringList s_warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg)
+        s_warnings.append(message);
+}
+
+// A picture that arrives at once as its view is being made, before the view is laid out, takes no part in deciding
+// the view's size: the view asks for it once, at the size that it is laid out at.
+TEST_F(Pictures, APictureAtHandIsAskedForOnceAtTheSizeOfItsLaidOutView) {
+    PictureAtHand picture;
+    QQmlEngine& engine = Engine::views().qmlEngine();
+    // Two pixels to a unit: the picture at hand is smaller than the view draws it.
+    const auto setScale = [&](int pixels) {
+        QQmlComponent setter(&engine);
+        setter.setData(QString("import QtQml\nimport Lumora.Content\nQtObject { Component.onCompleted: "
+                               "PictureScale.pixelsPerUnit = %1 }")
+                           .arg(pixels)
+                           .toUtf8(),
+                       QUrl("qrc:/PictureScaleSetter.qml"));
+        std::unique_ptr<QObject>(setter.create());
+    };
+    setScale(2);
+    const auto restore = qScopeGuard([&] { setScale(1); });
+    QQmlComponent component(&engine);
+    component.setData(R"(
+import QtQuick
+import Lumora.Content
+
+Item {
+    id: frame
+    required property QtObject picture
+    width: 100
+    height: 80
+    DownloadedImage {
+        objectName: "view"
+        anchors.fill: parent
+        image: frame.picture
+    }
+})",
+                      QUrl("qrc:/PictureAtHandTest.qml"));
+    s_warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepWarning);
+    std::unique_ptr<QObject> frame(component.createWithInitialProperties({{"picture", QVariant::fromValue(&picture)}}));
+    qInstallMessageHandler(before);
+    ASSERT_TRUE(frame) << component.errorString().toStdString();
+    EXPECT_EQ(s_warnings, QStringList());
+    auto* view = frame->findChild<PictureItem*>("view");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->size(), QSizeF(100, 80));
+    const QSize laidOut(200, 160);
+    EXPECT_EQ(view->textureSize(), laidOut);
+    EXPECT_EQ(picture.drawnSize(), laidOut);
+    EXPECT_EQ(picture.texture().size(), laidOut);
+    EXPECT_EQ(picture.readings, QList<QSize>{laidOut});
 }
 
 } // namespace

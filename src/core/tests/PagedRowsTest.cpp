@@ -30,7 +30,7 @@ struct Paging {
     bool remove(int value) {
         server.removeOne(value);
         shown.removeOne(value);
-        return rows.removed();
+        return rows.removed(shown.size());
     }
 };
 
@@ -83,6 +83,16 @@ TEST(PagedRows, TakingOutEveryRowShownSaysOnceThatTheListHasEmptiedAndItsFirstPa
             paging.scrollToEnd();
         EXPECT_EQ(paging.shown, paging.server) << test.what;
     }
+}
+
+// A list that leaves rows out as shown already, by their ids, counts them among the rows passed but never shows them.
+TEST(PagedRows, AListThatLeavesRowsOutSaysThatItHasEmptiedWhenItsLastRowShownGoes) {
+    PagedRows rows;
+    rows.arrived(PagedRows::Size);
+    const int shown = PagedRows::Size - 2;
+    for (int left = shown - 1; left > 0; --left)
+        EXPECT_FALSE(rows.removed(left)) << left;
+    EXPECT_TRUE(rows.removed(0));
 }
 
 TEST(PagedRows, ARestartAsksForTheFirstPageAndAFullPageSaysMoreMayFollow) {

@@ -1,6 +1,7 @@
 #include "events/challenges/NewChallengeGroup.h"
 
 #include "core/Format.h"
+#include "engine/GameClock.h"
 #include "events/challenges/Popup_NewChallenge.h"
 #include "events/challenges/Popup_NewChallengeDetail.h"
 #include "events/challenges/Popup_NewChallengeReward.h"
@@ -13,6 +14,7 @@
 #include "tables/ItemTable.h"
 #include "tables/StringTable.h"
 #include "tables/progress/ChallengeTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 
 using namespace ThPacket::Challenge;
 
@@ -48,6 +50,7 @@ void NewChallengeGroup::SetRemainTime(int remainTime) {
 
 void NewChallengeGroup::InitReady(const ChallengeInfo& info) {
     m_Info = info;
+    m_listedAt = GameClock::deviceNow();
     m_mode = Mode::Ready;
     SetTitle(info.challengeType, ChallengeToday().month());
     SetRewardGroup(info.challengeType);
@@ -119,24 +122,42 @@ void NewChallengeGroup::InitDetailStandIn() {
     emit changed();
 }
 
+std::optional<double> NewChallengeGroup::secondsLeft() const {
+    if (const std::optional<int> listed = m_Info.endRemainTime.ifSet())
+        return *listed - (GameClock::deviceNow() - m_listedAt);
+    return std::nullopt;
+}
+
 void NewChallengeGroup::OnClickJoin() {
     const ChallengeInfo info = m_Info;
+    // The card may have been open since before the month's turn. One that shows a challenge that has ended joins
+    // nothing; the server is told which month's it shows, in case the device's clock is behind.
+    const std::optional<double> left = secondsLeft();
+    if (left && *left <= 0) {
+        Popup_ToastMessage::showString("toast_msg_challenge_over");
+        return;
+    }
     Packet::Challenge::ChallengeJoinListReq(
-        info.challengeType, {this, [this, info](const std::shared_ptr<ChallengeJoinAck>& ack) {
-                                 auto& analytics = AnalyticsManager::Instance();
-                                 analytics.SetLogEventParameter("type", enumName(info.challengeType));
-                                 analytics.SetLogEventParameter("datetype", ChallengeDateType());
-                                 analytics.SetLogEventParameter("friends", int(info.friendChallengerCount));
-                                 analytics.LogEventAmplitude("Event_Challenge_join");
-                                 if (!ack->success.isSet() || !*ack->success)
-                                     return;
-                                 // The count came before the learner joined; the details shown next count them.
-                                 ChallengeInfo joined = info;
-                                 joined.challengerCount = *info.challengerCount + 1;
-                                 InitInProgress(joined);
-                                 if (auto* popup = Popup_NewChallenge::Instance())
-                                     popup->JoinChallegne(joined);
-                             }});
+        info.challengeType, left ? std::optional<int>(int(std::floor(*left))) : std::nullopt,
+        {this, [this, info](const std::shared_ptr<ChallengeJoinAck>& ack) {
+             auto& analytics = AnalyticsManager::Instance();
+             analytics.SetLogEventParameter("type", enumName(info.challengeType));
+             analytics.SetLogEventParameter("datetype", ChallengeDateType());
+             analytics.SetLogEventParameter("friends", int(info.friendChallengerCount));
+             analytics.LogEventAmplitude("Event_Challenge_join");
+             if (!ack->success.isSet() || !*ack->success) {
+                 // Only a refusal that comes once the card's challenge has ended is known to say so.
+                 if (const std::optional<double> now = secondsLeft(); now && *now <= 0)
+                     Popup_ToastMessage::showString("toast_msg_challenge_over");
+                 return;
+             }
+             // The count came before the learner joined; the details shown next count them.
+             ChallengeInfo joined = info;
+             joined.challengerCount = *info.challengerCount + 1;
+             InitInProgress(joined);
+             if (auto* popup = Popup_NewChallenge::Instance())
+                 popup->JoinChallegne(joined);
+         }});
 }
 
 void NewChallengeGroup::OnClickDetail() {

@@ -5,6 +5,8 @@
 #include "profile/rewards/ItemControl.h"
 #include "protocol/Challenge.h"
 
+#include <optional>
+
 /// One challenge card: open for joining, joined, finished, or in the details popup.
 class NewChallengeGroup : public QObject {
     Q_OBJECT
@@ -87,6 +89,9 @@ private:
     ChallengeProgressControl m_progress{this};
     ItemControl m_rewardIcon{this};
     QList<QObject*> m_rewards;
+    /// How long the challenge on an open card has left now, if its record tells.
+    std::optional<double> secondsLeft() const;
     ThPacket::Challenge::ChallengeInfo m_Info;
+    double m_listedAt = 0; ///< When an open card's record came, on the device's clock.
     ThPacket::Challenge::ChallengeCompleteInfo m_CompleteInfo;
 };

@@ -28,10 +28,11 @@ void Popup_DailyReward::InitInstance() {
     SoundManager::Instance().PlaySFX("SE_5_ Celebreate");
     const auto answer = ThPacket::messageCast<ThPacket::Quest::SevenDaysPlanQuestCompleteCheckAck>(InitialResource);
     if (answer && answer->questInfo) {
-        // The row tells what was done, not that there is a reward to collect here.
+        // The row tells what was done, not that there is a reward to collect here, nor a way to do it again.
         auto info = std::make_shared<QuestInfo>(*answer->questInfo);
         info->state = QuestState::InProgress;
         m_quest.Init(info);
+        m_quest.hideGo();
     }
 }
 

@@ -21,10 +21,6 @@ DialogFrame {
     QuestItemView {
         Layout.fillWidth: true
         cell: view.popup.quest
-        sideWidth: buttonWidth.widest
-    }
-    QuestButtonWidth {
-        id: buttonWidth
     }
 
     buttons: [

@@ -64,6 +64,12 @@ void QuestItem::Init(const QuestInfoPtr& info, int rewardItemIndex, int rewardIt
     show();
 }
 
+void QuestItem::hideGo() {
+    m_offersGo = false;
+    m_showsGo = false;
+    emit changed();
+}
+
 void QuestItem::RefreshCellView() {
     if (m_isDefinitionForm)
         Init(m_Quest);
@@ -101,8 +107,8 @@ void QuestItem::show() {
     m_rewardType = reward ? enumName(reward->type) : QString();
     m_amount = reward ? rewardAmountText(reward->type, reward->count) : QString();
     m_showsGet = state == QuestState::Reward;
-    m_showsGo =
-        state != QuestState::Reward && state != QuestState::Closed && QuestDoors::get().canGo(m_Quest->completeType);
+    m_showsGo = m_offersGo && state != QuestState::Reward && state != QuestState::Closed &&
+                QuestDoors::get().canGo(m_Quest->completeType);
     m_hasDetail = m_Quest->type == QuestType::Guide;
 
     // A hidden achievement shows nothing of itself until it is revealed.

@@ -63,6 +63,8 @@ public:
     void Init(const QuestInfoPtr& info, int rewardItemIndex, int rewardItemCount);
     /// Fills the row again from the same definition.
     void RefreshCellView();
+    /// Offers no way to the quest from now on, for a row that tells of one that is done.
+    void hideGo();
 
     int questIndex() const { return m_Quest ? m_Quest->index : 0; }
     const QuestInfoPtr& info() const { return m_Info; }
@@ -108,6 +110,7 @@ private:
     bool m_showsReward = true;
     bool m_showsGet = false;
     bool m_showsGo = false;
+    bool m_offersGo = true; ///< Whether the row may offer a way to the quest at all.
     bool m_showsLock = false;
     bool m_showsHidden = false;
     bool m_hasDetail = false;

@@ -154,10 +154,11 @@ Panel {
                     strong: true
                 }
             }
-            // Claiming, revealing and going never show together: one button takes the one that applies. A row
-            // with a reward but no button keeps the button's room, so that the reward stands where the others' do.
+            // Claiming, revealing and going never show together: one button takes the one that applies. A row of
+            // a list with a reward but no button keeps the button's room, so that the reward stands where the
+            // others' do; a row on its own gives that room to its text.
             Item {
-                visible: view.cell.showsReward || button.visible
+                visible: (view.cell.showsReward && view.sideWidth > 0) || button.task !== ""
                 width: side.width
                 implicitHeight: button.implicitHeight
 

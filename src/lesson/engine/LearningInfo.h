@@ -55,6 +55,8 @@ struct LearningInfo : NonMonoSingletonBase<LearningInfo> {
     bool IsChallenge = false;
     bool IsChallengeTryQuiz = false;
     bool IsChallengeTest = false;
+    /// The conversation being played is a try at its unit, which the server opened as it began: its result hands in.
+    bool IsChallengeTryBooked = false;
     int ChallengeDifficulty = 0;
     QList<std::shared_ptr<const TutoConversationInfo>> ChallengeConversationInfos;
     ::SpeedType SpeedType{};

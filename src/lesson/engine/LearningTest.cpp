@@ -143,6 +143,7 @@ void LearningTest::setUp(const std::shared_ptr<Card>& card, const BasicCardInfoP
     info.InitLibraryRoom(CardAttributeFlag::Study);
     info.InitTest(settings.difficulty);
     info.IsChallenge = info.IsChallengeTest = isChallenge;
+    info.IsChallengeTryBooked = false;
     if (isChallenge) {
         info.setConversation(card->dialog);
         for (const Card::Dialog& line : std::as_const(card->dialog))

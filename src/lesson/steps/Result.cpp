@@ -283,9 +283,13 @@ void Result::ResultDialog() {
 
     if (LearningTest::IsTest()) {
         show(nullptr);
-    } else if (info.IsChallengeTest) {
+    } else if (info.IsChallengeTryBooked) {
         const int unit = info.cardIndex() / std::max(1, ContentsTable::GetQuizCardCount(info.ContentsType));
         Packet::Quiz::QuizResultReq(std::max(unit, 1), conversation.score(), {this, [show] { show(nullptr); }});
+    } else if (info.IsChallengeTest) {
+        // A unit's conversation that opened no try, as one of another course than the learner's that the tutorial may
+        // open, is played for practice and hands nothing in.
+        show(nullptr);
     } else {
         Packet::InRoom::DialogRoomResultReq(info.ContentsType, info.ChallengeDifficulty, conversation.progress(isPass),
                                             conversation.score(), info.IsUserRole, {this, show});

@@ -462,6 +462,27 @@ TEST_F(Sending, CallsWaitingForTheirRetryGoBeforeABlockingOne) {
     EXPECT_EQ(server.count("CheckDeviceIDReq"), 2) << "it is not sent again after that";
 }
 
+/// While nobody is signed in whose it may be, a waiting call goes neither by itself nor before a blocking call, and
+/// it goes again once its learner is back.
+TEST_F(Sending, AHeldCallWaitsUnsentUntilItsLearnerIsBack) {
+    server.inject("CheckDeviceIDReq", {.cutsOff = true});
+    send("waiting");
+    ASSERT_TRUE(stepUntil([&] { return feedback.failures == 1; }));
+    NormalPacket::Instance().HoldRetries();
+    EXPECT_FALSE(NormalPacket::Instance().isRetrying()) << "nothing is tried while they are held";
+    server.inject("CheckDeviceIDReq", {.cutsOff = true});
+    send("failed while held");
+    ASSERT_TRUE(stepUntil([&] { return feedback.failures == 2; }));
+    step(12);
+    PacketSender::Send(LoginTypesWithDeviceIDReq{}, note<LoginTypesWithDeviceIDAck>());
+    step(1);
+    EXPECT_EQ(server.count("CheckDeviceIDReq"), 2) << "each once, neither again";
+    EXPECT_EQ(answers.size(), 1) << "the blocking call alone";
+    NormalPacket::Instance().ResumeRetries();
+    ASSERT_TRUE(stepUntil([&] { return answers.size() == 3; }));
+    EXPECT_EQ(arrivals(), QStringList({"waiting", "failed while held", "waiting", "failed while held"}));
+}
+
 /// An earlier call sent again is still on its way when a blocking one goes: the later ones wait for it, since it goes
 /// before them if it fails.
 TEST_F(Sending, ASignOutDropsTheCallsWaitingForTheirRetryAndThoseOnTheWay) {
@@ -557,6 +578,31 @@ TEST_F(Sending, ABlockingCallRefusedWithAnErrorStatusIsReportedOnceAndNotSentAga
     EXPECT_TRUE(feedback.boxes.isEmpty());
     EXPECT_TRUE(answers.isEmpty());
     EXPECT_FALSE(feedback.spins);
+}
+
+// The refusal of too many from this address for a while, as of passwords, goes to the call that the server counts so,
+// and to no call that may be forbidden: the server says the same of too many connections, which is no lost right.
+TEST_F(Sending, OnlyACallThatTheServerCountsHearsOfTooManyTries) {
+    const struct {
+        int status;
+        bool isCounted;
+        int heard;
+    } cases[] = {{429, true, 1}, {403, true, 0}, {429, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.status << c.isCounted);
+        const int failuresBefore = feedback.failures;
+        int heard = 0;
+        const Callback<> hear{&owner, [&heard] { ++heard; }};
+        server.inject("CheckDeviceIDReq", {.times = 1, .status = c.status});
+        if (c.isCounted)
+            PacketSender::SendLimited(CheckDeviceIDReq{}, note(), hear);
+        else
+            PacketSender::Send(CheckDeviceIDReq{}, note(), hear);
+        step(2);
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(feedback.failures - failuresBefore, 1 - c.heard) << "the box that closes the game";
+        EXPECT_TRUE(answers.isEmpty());
+    }
 }
 
 // A call that the learner may find forbidden, as past a limit, hears of that refusal itself; another refusal of it

@@ -45,8 +45,11 @@ protected:
     Operations() {
         TableManager::readBuiltInTables();
         AppConfig::Instance().IPAdress = server.url();
-        answerOf<Login::AuthenticationAck>(&Packet::Login::AuthenticationRequest, LoginType::Guest, QString(), false,
-                                           Login::AuthenticationType::None);
+        const auto signIn = [](const Answer<Login::AuthenticationAck>& answer) {
+            Packet::Login::AuthenticationRequest(LoginType::Guest, QString(), false, Login::AuthenticationType::None,
+                                                 answer);
+        };
+        answerOf<Login::AuthenticationAck>(signIn);
         answerOf<Login::AccountDataAck>(&Packet::Login::AccountDataReq);
     }
 

@@ -134,6 +134,12 @@ void DynamicLinksManager::act(const QString& query) {
         m_action = Action_Legacy();
 }
 
+void DynamicLinksManager::DropWaiting() {
+    m_action.stop();
+    m_parameters.clear();
+    m_query.clear(); // The next learner may open the same link.
+}
+
 void DynamicLinksManager::ParseParameter(const QString& param) {
     m_action.stop(); // A link that still waits for home gives way to this one.
     m_parameters.clear();

@@ -46,6 +46,9 @@ public:
     void ParseParameter(const QString& param);
     const LandingFields& DeeplinksParameter() const { return m_parameters; }
     void Clear() { m_parameters.clear(); }
+    /// The learner signs out, or their sign-in by itself fails: a link that still waits for home was opened for them,
+    /// not for whoever signs in next.
+    void DropWaiting();
 
     static QString CreateParameter(Key key, const QString& value);
     static QString CreateParameters(const QList<std::pair<Key, QString>>& parameters);

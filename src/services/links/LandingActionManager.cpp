@@ -5,6 +5,7 @@
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
 #include "engine/Engine.h"
+#include "model/Balances.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
@@ -59,7 +60,8 @@ bool LandingActionManager::isAtHome() {
 
 bool LandingActionManager::isFreeAtHome() {
     const auto& home = HomeLanding::get();
-    return isAtHome() && !home.isWaitingForInit() && !home.isBusy();
+    // An ad that the learner watches would close unpaid under a landing, so the landing waits for its end.
+    return isAtHome() && !home.isWaitingForInit() && !home.isBusy() && !PopupBaseManager::IsHoldingOpen();
 }
 
 void LandingActionManager::GoToBuilding(ContentsType type, RoomType roomType, const QString& roomGUID, int cardIndex) {
@@ -233,10 +235,14 @@ void LandingActionManager::SubmitRecommendedCode(const QString& code) {
 }
 
 void LandingActionManager::sendInviteCode(const QString& code) {
-    const auto onAnswer = [code](bool success) {
+    const auto onAnswer = [code, learner = MyAccount::UserGUID()](bool success) {
         if (!success) {
             reportInviteFailure(format("FriendInviteCodeInputReq fail / {0} : {1}", MyAccount::NickName(), code));
-        } else if (!isFirstRun()) {
+            return;
+        }
+        if (MyAccount::Util::IsStillSignedIn(learner))
+            MyAccount::AddInviteRewards();
+        if (!isFirstRun()) {
             Popup_ToastMessage::showString("recommendcode_success");
             AnalyticsManager::Instance().logUserAction("Recommendcode Success", {{"code", code}});
         }

@@ -35,8 +35,8 @@ public:
     static bool isOwnCode(const QString& code);
     static bool isNewAccount();
     static bool isAtHome();
-    /// Home has set itself up and nothing runs over it that a landing would break into. Links and pushes from
-    /// outside wait for this.
+    /// Home has set itself up and nothing runs over it that a landing would break into, an ad that the learner
+    /// watches included. Links and pushes from outside wait for this.
     static bool isFreeAtHome();
 
 private:

@@ -181,9 +181,7 @@ void Popup_UGUI_Board::OnDeletePost(const QByteArray& post) {
             const BoardListItem* cell = pages.posts.at(row);
             if (cell->record() && cell->record()->GUID == post) {
                 pages.posts.remove(cell);
-                // A post left out as shown already counts among the rows passed, so the list may empty before they say
-                // so.
-                emptied = pages.rows.removed() || pages.posts.size() == 0 || emptied;
+                emptied = pages.rows.removed(pages.posts.size()) || emptied;
             }
         }
         return emptied;

@@ -202,7 +202,7 @@ void MyStudyGroupBoard::LoadData(const std::shared_ptr<Msg::StudyGroupGuestBookL
         for (const auto& item : fresh) {
             BoardListItem& cell = m_posts.add(PostItem::fromStudyGroup(*item, IsLeader));
             cell.OnDelete = {this, [this, &cell] {
-                                 if (m_posts.remove(&cell) && (m_rows.removed() || m_posts.size() == 0))
+                                 if (m_posts.remove(&cell) && m_rows.removed(m_posts.size()))
                                      RefreshData();
                              }};
         }

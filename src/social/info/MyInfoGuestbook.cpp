@@ -159,10 +159,9 @@ void MyInfoGuestbook::OnScrolledToEnd() {
     RequestData();
 }
 
-/// The posts after the deleted one move up in its place, here as on the server. A post left out as shown already counts
-/// among the rows passed, so the list may empty before they say so.
+/// The posts after the deleted one move up in its place, here as on the server.
 void MyInfoGuestbook::OnDelete(const BoardListItem* cell) {
-    if (m_posts.remove(cell) && (m_rows.removed() || m_posts.size() == 0))
+    if (m_posts.remove(cell) && m_rows.removed(m_posts.size()))
         RefreshData();
 }
 

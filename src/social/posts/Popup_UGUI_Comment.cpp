@@ -420,7 +420,7 @@ void Popup_UGUI_Comment::postGone() {
 void Popup_UGUI_Comment::commentDeleted(const CommentListItem* cell) {
     if (!m_list.remove(cell))
         return;
-    const bool emptied = m_rows.removed();
+    const bool emptied = m_rows.removed(m_list.size());
     setCommentCount(m_head->commentCount() - 1);
     if (emptied) {
         m_rows.restart();

@@ -126,12 +126,16 @@ void Popup_UGUI_Challenge::OnClickListening() {
 }
 
 void Popup_UGUI_Challenge::OnClickRetry() {
-    // A unit's conversation is a try at the unit, which the server opens as it starts.
-    if (m_mode.isTest && Packet::Quiz::refusesTryWhileHandingIn(unit()))
+    // A unit's conversation is a try at the unit, which the server opens as it starts. Whether it is one is settled
+    // here, once: its result hands in the try that was opened, and nothing if none was.
+    const bool booksTry = triesUnit();
+    if (booksTry && Packet::Quiz::refusesTryWhileHandingIn(unit()))
         return;
+    auto& lesson = LearningInfo::Instance();
     logAction("VRRoom_Conversation_Start",
-              {{"RoleName", m_options.roleName(LearningInfo::Instance().IsUserRole)}, {"IsRetry", !m_mode.isStart}});
-    if (m_mode.isTest)
+              {{"RoleName", m_options.roleName(lesson.IsUserRole)}, {"IsRetry", !m_mode.isStart}});
+    lesson.IsChallengeTryBooked = booksTry;
+    if (booksTry)
         Packet::Quiz::QuizInfoReq(unit(), 0, {this, [this] { enterLesson(); }});
     else
         enterLesson();
@@ -164,12 +168,18 @@ void Popup_UGUI_Challenge::OnClickClose() {
         Create(m_Card->contentsType, m_Card->cardIndex, {.isTest = m_mode.isTest});
         return;
     }
-    if (!m_mode.isStart && m_mode.isPassed) {
+    // Only a try that the server took passes the unit; a conversation played for practice passes nothing.
+    if (!m_mode.isStart && m_mode.isPassed && LearningInfo::Instance().IsChallengeTryBooked) {
         CardRoom& classroom = BuildingInfo::Instance().CardRoom;
         classroom.QuizPass = true;
         classroom.NeedAction = true;
     }
     LoadLevelController::LoadLevelBuilding();
+}
+
+bool Popup_UGUI_Challenge::triesUnit() const {
+    // The server opens a try at a unit of the learner's own course only.
+    return m_mode.isTest && m_Card->contentsType == MyAccount::CurrentContentsType();
 }
 
 int Popup_UGUI_Challenge::unit() const {

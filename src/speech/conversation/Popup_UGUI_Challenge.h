@@ -54,6 +54,8 @@ private:
     void RefreshItems();
     void enterLesson();
     int unit() const;
+    /// Whether playing it is a try at its unit: a unit's conversation of the learner's current course.
+    bool triesUnit() const;
     QString analyticsType() const;
     void logOpening() const;
     void logAction(const QString& event, QVariantMap parameters) const;

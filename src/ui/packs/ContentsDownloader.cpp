@@ -65,7 +65,8 @@ Routine ContentsDownloader::install() {
         DownloadZip zip;
         bool hasEnded = false;
         connect(&zip, &DownloadZip::ended, this, [&hasEnded] { hasEnded = true; });
-        // A copy from the cache that does not unpack, damaged on disk, is given up as it fails, and fetched again once.
+        // Failing to unpack removes the archive, so a second go fetches it: worth it for a copy damaged on disk, not
+        // for one just fetched, which the server would hand out the same.
         for (int tries = 0; tries == 0 || (tries == 1 && !isInstalled && zip.isFromCache()); ++tries) {
             hasEnded = false;
             zip.Init(packs[index].downloadName, packs[index].version);

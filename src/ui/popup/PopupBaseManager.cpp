@@ -274,6 +274,11 @@ PopupBaseImpl* PopupBaseManager::WaitingFront() {
     return front != popups.crend() && (*front)->answersOverBlocks() ? *front : nullptr;
 }
 
+bool PopupBaseManager::IsHoldingOpen() {
+    // Closing included: the question before an ad opens the ad only once it has gone.
+    return std::ranges::any_of(PopupList(), &PopupBaseImpl::holdsQueue);
+}
+
 qsizetype PopupBaseManager::frontPlace(const PopupBaseImpl& popup) const {
     // A box that something waits on, such as whether to try the server again, stays over what opens or comes to the
     // front after it: covered, it could never be answered.

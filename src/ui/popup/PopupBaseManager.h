@@ -35,6 +35,9 @@ public:
     /// The front popup that is not on its way out, when it is a box that waits for an answer; else null. Until it is
     /// answered, the back key is its alone.
     static PopupBaseImpl* WaitingFront();
+    /// Whether a popup that holds the queue (holdsQueue()) is open or on its way out, as an ad that the learner
+    /// watches: a link or a push from outside waits for it too.
+    static bool IsHoldingOpen();
 
     /// Closes every popup but the exam's at the end of the frame, and empties the queue.
     static void ClearAll();

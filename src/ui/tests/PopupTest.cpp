@@ -183,6 +183,19 @@ TEST_F(Popups, TheQueueWaitsWhileWhatTheLearnerAskedForIsOpenThroughToItsLastSte
     EXPECT_EQ(open(), "Third");
 }
 
+// A link from outside waits for them too, from the question through its closing, which opens the ad, to the ad's end.
+TEST_F(Popups, WhatTheLearnerAskedForHoldsOpenUntilItHasGone) {
+    PopupCreator::CreatePopup<Question>()->OnDestroyCallback = {&owner, [] { PopupCreator::CreatePopup<Ad>(); }};
+    EXPECT_TRUE(PopupBaseManager::IsHoldingOpen());
+    PopupBaseManager::FrontPopup()->close();
+    EXPECT_TRUE(PopupBaseManager::IsHoldingOpen()) << "the question on its way out";
+    step();
+    EXPECT_EQ(open(), "Ad");
+    EXPECT_TRUE(PopupBaseManager::IsHoldingOpen());
+    closeFront();
+    EXPECT_FALSE(PopupBaseManager::IsHoldingOpen());
+}
+
 TEST_F(Popups, ASceneLoadClosesAllButTheExamsAndEmptiesTheQueue) {
     PopupCreator::CreateSequencePopup<First>();
     PopupCreator::CreateSequencePopup<Second>();

@@ -10,7 +10,6 @@
 #include "protocol/Coupon.h"
 #include "protocol/StudyMember.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "tables/CommonConfigTable.h"
 #include "tables/StringTable.h"
 #include "tables/shop/CouponTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -77,9 +76,7 @@ void Popup_UGUI_Coupon::OnClickConfirm() {
         const auto answered = [this](const std::shared_ptr<ThPacket::StudyMember::FriendInviteCodeInputAck>& ack) {
             m_isSending = false;
             if (*ack->success) {
-                // The server has paid the invited learner's rewards with this answer, which names none.
-                for (const auto& reward : CommonConfigTable::FriendInvite().ReceiverRewardList)
-                    MyAccount::AddPaid({.itemIndex = reward.itemIndex, .itemCount = reward.itemCount});
+                MyAccount::AddInviteRewards();
                 Popup_ToastMessage::showString("recommendcode_success");
                 Popup_UGUI_Settings::Delete();
                 close();
