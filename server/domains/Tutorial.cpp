@@ -52,15 +52,14 @@ void addTestGroups(Call& call, Login::AccountDataAck& account) {
 }
 
 /// The furthest point that the learner's own records show; the tutorial goes on from there. The placement test's
-/// level stays on the device, so it marks no point here. The version that asks teaches one card: a learner who holds
-/// one has had its lesson, and goes on after it rather than to another card.
+/// level stays on the device, so it marks no point here.
 Login::TutorialMarkingPointInfoAck markingPoint(Call& call, const Login::TutorialMarkingPointInfoReq&) {
     const Learner& me = call.me();
     auto point = TutorialMarkingPointType::AccountCreateComplete;
     if (me.flags.has(UserInfoExFlag::TutorialFinished))
         point = TutorialMarkingPointType::ContentsSelectComplete;
     else if (UserCards::of(call).total() > 0)
-        point = TutorialMarkingPointType::ChallengeLearningComplete;
+        point = TutorialMarkingPointType::SentenceLearningComplete;
     else if (!Items::equipped(call.db, me.id).isEmpty())
         point = TutorialMarkingPointType::AvatarCreateComplete;
     return {.markingPointType = point};

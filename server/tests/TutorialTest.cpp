@@ -50,7 +50,7 @@ TEST_F(Tutorial, ANewLearnerBeginsWithItAndEveryGuideUnseenAndResumesFromWhatThe
     EXPECT_EQ(markingPoint(mia), TutorialMarkingPointType::AvatarCreateComplete);
 
     study("mia", 1, 3);
-    EXPECT_EQ(markingPoint(mia), TutorialMarkingPointType::ChallengeLearningComplete) << "after the lesson";
+    EXPECT_EQ(markingPoint(mia), TutorialMarkingPointType::SentenceLearningComplete);
     EXPECT_EQ(*mia.call(User::LastLoginContentsInfoReq{}).contentsInfo->contensType, ContentsType::EverydayLife);
     const auto tutorialCards = *mia.call(Login::TutorialUserCardInfoReq{}).userCardItemList;
     ASSERT_EQ(tutorialCards.size(), 2) << "the next card to learn, and the one studied";

@@ -241,30 +241,21 @@ TEST_F(TutorialVariants, TheSecondVersionLeftAtHomeAfterItsLessonGoesOnAfterIt) 
     expectTheTutorialOverForGood();
 }
 
-// A learner of the course-kind variant who left at home, their first lesson studied, goes on there at the next launch:
-// not from the greeting, choosing a kind and a course again and studying the cards of a second course.
-TEST_F(TutorialVariants, TheCourseKindVariantLeftAtHomeAfterItsLessonGoesOnAtHome) {
+// The course-kind variant has no point of its own to go on from: a learner who left it at home, their first lesson
+// studied, begins it again from its greeting at the next launch, the cards that they studied kept.
+TEST_F(TutorialVariants, TheCourseKindVariantLeftAtHomeBeginsAgainFromItsGreeting) {
     launchIntoTheTutorial(CourseKinds);
     m_player.settles = true;
     playOnUntil([] { return tutorialState() == "HomeWelcome"; }, "home");
-    const ContentsType course = MyAccount::CurrentContentsType();
     const qint64 learner =
         *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    const int studied = *app.server.db().value<int>("SELECT count(*) FROM user_cards WHERE learner_id = ?", learner);
     app.quit();
 
     launchIntoTheTutorial(CourseKinds);
-    EXPECT_EQ(TutorialPlayMaker::Instance().machine().startStateName(), TutorialPlayMaker::HomeResumeState);
-    playOnUntil([] { return tutorialState() == "HomeWelcome"; }, "the welcome at home");
-    app.screenshot("TutorialVariants_Kinds_ResumedAtHome", 1.2);
-    playOnUntil([this] { return isHomeForGood(); }, "home");
-    EXPECT_FALSE(m_states.contains("SelectCourseType")) << "the kinds are not asked for again";
-    EXPECT_FALSE(m_states.contains("GoLearning")) << "no lesson again";
-    EXPECT_TRUE(m_states.contains("HomeWelcome"));
-    EXPECT_EQ(MyAccount::CurrentContentsType(), course);
-    EXPECT_EQ(
-        *app.server.db().value<int>("SELECT count(DISTINCT course) FROM user_cards WHERE learner_id = ?", learner), 1)
-        << "the cards of one course";
-    expectTheTutorialOverForGood();
+    const GuideMachine& machine = TutorialPlayMaker::Instance().machine();
+    EXPECT_EQ(machine.startStateName(), machine.graph()->start());
+    EXPECT_EQ(*app.server.db().value<int>("SELECT count(*) FROM user_cards WHERE learner_id = ?", learner), studied);
 }
 
 // In the course-kind variant the avatar is chosen on a page of its own after the course: its previous button goes

@@ -128,33 +128,23 @@ QString TutorialPlayMaker::chooseStart(int version, const GuideGraph& graph) {
             GroupTestManager::Instance().GetGroupType("TutorialLearningCardCount") == GroupTestGroupType::Apply;
         guides.ObtainableCount = AppConfig::isKoreanEdition() ? (isApplied ? 3 : 1) : 6;
         AnalyticsManager::Instance().SetUserProperty("Tutorial_obtainable_cardcount", guides.ObtainableCount);
-    }
-    const bool canResumeAtCourse = graph.state(ResumeState) != nullptr;
-    const bool canResumeAtHome = graph.state(HomeResumeState) != nullptr;
-    // The first version goes on from the course chosen before. So does another version but the second, which has
-    // its own points to go on from, where its graph has a state to go on at: one who has studied its cards and left
-    // at home does not begin it again from its greeting.
-    const bool asksForTheCourse = version == 1 || (version != 2 && (canResumeAtCourse || canResumeAtHome));
-    if (asksForTheCourse && Engine::scenes().activeSceneName() == "Start") {
-        Packet::User::LastLoginContentsInfoReq(
-            {this, [start, canResumeAtCourse, canResumeAtHome, version](const auto& ack) {
-                 if (!ack->contentsInfo.isSet())
-                     return;
-                 // The server offers one card more for as long as the tutorial runs: one who has studied all
-                 // that it teaches does not go back to the course.
-                 const auto& studied = ack->contentsInfo->obtainCardInfo;
-                 const bool isDone =
-                     studied.isSet() && *studied->studyCardCount >= TutorialController::Instance().ObtainableCount;
-                 const QString resume = isDone && canResumeAtHome           ? HomeResumeState
-                                        : canResumeAtCourse || version == 1 ? ResumeState
-                                                                            : QString();
-                 if (resume.isEmpty())
-                     return;
-                 MyAccount::SetCurrentContentsType(*ack->contentsInfo->contensType);
-                 // The avatar made before is the one that the tutorial saves.
-                 TutorialSurveyManager::Instance().AvatarPartsItems = MyAccount::EquipItems();
-                 *start = resume;
-             }});
+        if (Engine::scenes().activeSceneName() == "Start") {
+            const bool canResumeAtHome = graph.state(HomeResumeState) != nullptr;
+            Packet::User::LastLoginContentsInfoReq(
+                {this, [start, canResumeAtHome](const auto& ack) {
+                     if (!ack->contentsInfo.isSet())
+                         return;
+                     MyAccount::SetCurrentContentsType(*ack->contentsInfo->contensType);
+                     // The avatar made before is the one that the tutorial saves.
+                     TutorialSurveyManager::Instance().AvatarPartsItems = MyAccount::EquipItems();
+                     // The server offers one card more for as long as the tutorial runs: one who has studied all
+                     // that it teaches does not go back to the course.
+                     const auto& studied = ack->contentsInfo->obtainCardInfo;
+                     const bool isDone =
+                         studied.isSet() && *studied->studyCardCount >= TutorialController::Instance().ObtainableCount;
+                     *start = isDone && canResumeAtHome ? HomeResumeState : ResumeState;
+                 }});
+        }
     }
     return *start;
 }
