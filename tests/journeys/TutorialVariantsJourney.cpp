@@ -241,6 +241,17 @@ TEST_F(TutorialVariants, TheSecondVersionLeftAtHomeAfterItsLessonGoesOnAfterIt) 
     expectTheTutorialOverForGood();
 }
 
+// The cards that a learner holds of another course do not count as the lesson of theirs: the second version teaches
+// them its card.
+TEST_F(TutorialVariants, TheSecondVersionTeachesItsCardToALearnerWhoHoldsOnlyOthersCards) {
+    const qint64 learner = makeLearner(SecondVersion);
+    app.server.db().run("UPDATE learners SET course = ? WHERE id = ?", ContentsType::EverydayLife, learner);
+    app.server.db().run("INSERT INTO user_cards (learner_id, course, card) VALUES (?, ?, 1)", learner,
+                        ContentsType::SmallTalk);
+    launchIntoTheTutorial(SecondVersion);
+    EXPECT_EQ(TutorialPlayMaker::Instance().machine().startStateName(), "GetCard");
+}
+
 // The course-kind variant has no point of its own to go on from: a learner who left it at home, their first lesson
 // studied, begins it again from its greeting at the next launch, the cards that they studied kept.
 TEST_F(TutorialVariants, TheCourseKindVariantLeftAtHomeBeginsAgainFromItsGreeting) {
