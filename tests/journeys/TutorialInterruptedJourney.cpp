@@ -1,6 +1,7 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "model/MyAccount.h"
 #include "support/Journey.h"
 #include "support/JourneyTutorial.h"
 #include "tables/StringTable.h"
@@ -83,12 +84,15 @@ TEST_P(TutorialRequestFails, OnceAndTheLearnerGoesOnToHome) {
     TutorialPlayer::launchIntoTheTutorial(app);
     TutorialPlayer player(app);
     player.playToHome();
+    EXPECT_GE(app.server.count(QString::fromStdString(GetParam())), 2) << "refused once, and sent again";
+    EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::TutorialFinished));
+    EXPECT_GE(MyAccount::EquipItems().size(), 6) << "the avatar was made";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialRequestFails,
                          testing::Values("TutorialUserCardInfoReq", "ClassRoomInfoReq", "TutorialFinishReq",
-                                         "UserInfoCompleteReq", "BuildingInfoReq", "GuideTutorialStatusListReq",
-                                         "/Cards/", "LearningResult", "Exam", "SetAvatar", "Equip"),
+                                         "UserInfoCompleteReq", "BuildingInfoReq", "/Cards/", "MidCheckingReq",
+                                         "PartsAvatarCreateReq", "UserDataCollectionNtf"),
                          [](const auto& name) {
                              std::string s = name.param;
                              std::erase_if(s, [](char c) { return !std::isalnum(c); });

@@ -219,6 +219,56 @@ TEST_F(TutorialVariants, TheCourseKindVariantGoesOnAtAHomeWithoutAClassroomForAL
     expectTheTutorialOverForGood();
 }
 
+// A learner of the second version who left at home after its one lesson goes on after that lesson at the next launch:
+// no second card is taught as if it were the first.
+TEST_F(TutorialVariants, TheSecondVersionLeftAtHomeAfterItsLessonGoesOnAfterIt) {
+    launchIntoTheTutorial(SecondVersion);
+    m_player.settles = true;
+    playOnUntil([] { return tutorialState() == "HomeStudy"; }, "the tour of home");
+    const qint64 learner =
+        *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    app.quit();
+
+    launchIntoTheTutorial(SecondVersion);
+    EXPECT_EQ(tutorialState(), "CourseTypeChallengeQuiz");
+    app.waitUntilTextShows(StringTable::GetString("tutorial_ok"));
+    app.screenshot("TutorialVariants_Second_ResumedAfterTheLesson", 1.2);
+    playOnUntil([this] { return isHomeForGood(); }, "home");
+    EXPECT_FALSE(m_states.contains("GetCard")) << "no card again";
+    EXPECT_FALSE(m_states.contains("GoLearning"));
+    EXPECT_THAT(m_states, testing::IsSupersetOf({"SelectCourseType", "HomeWelcome", "FinishTutorial"}));
+    EXPECT_EQ(*app.server.db().value<int>("SELECT count(*) FROM user_cards WHERE learner_id = ?", learner), 1);
+    expectTheTutorialOverForGood();
+}
+
+// The cards that a learner holds of another course do not count as the lesson of theirs: the second version teaches
+// them its card.
+TEST_F(TutorialVariants, TheSecondVersionTeachesItsCardToALearnerWhoHoldsOnlyOthersCards) {
+    const qint64 learner = makeLearner(SecondVersion);
+    app.server.db().run("UPDATE learners SET course = ? WHERE id = ?", ContentsType::EverydayLife, learner);
+    app.server.db().run("INSERT INTO user_cards (learner_id, course, card) VALUES (?, ?, 1)", learner,
+                        ContentsType::SmallTalk);
+    launchIntoTheTutorial(SecondVersion);
+    EXPECT_EQ(TutorialPlayMaker::Instance().machine().startStateName(), "GetCard");
+}
+
+// The course-kind variant has no point of its own to go on from: a learner who left it at home, their first lesson
+// studied, begins it again from its greeting at the next launch, the cards that they studied kept.
+TEST_F(TutorialVariants, TheCourseKindVariantLeftAtHomeBeginsAgainFromItsGreeting) {
+    launchIntoTheTutorial(CourseKinds);
+    m_player.settles = true;
+    playOnUntil([] { return tutorialState() == "HomeWelcome"; }, "home");
+    const qint64 learner =
+        *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    const int studied = *app.server.db().value<int>("SELECT count(*) FROM user_cards WHERE learner_id = ?", learner);
+    app.quit();
+
+    launchIntoTheTutorial(CourseKinds);
+    const GuideMachine& machine = TutorialPlayMaker::Instance().machine();
+    EXPECT_EQ(machine.startStateName(), machine.graph()->start());
+    EXPECT_EQ(*app.server.db().value<int>("SELECT count(*) FROM user_cards WHERE learner_id = ?", learner), studied);
+}
+
 // In the course-kind variant the avatar is chosen on a page of its own after the course: its previous button goes
 // back to the course, and its next button keeps the chosen parts for the account before the reward.
 TEST_F(TutorialVariants, TheCourseKindVariantChoosesTheAvatarOnAPageThatStepsBackToTheCourse) {

@@ -123,6 +123,17 @@ QString TutorialPlayMaker::chooseStart(int version, const GuideGraph& graph) {
         guides.ObtainableCount = 1;
         Packet::Login::TutorialMarkingPointInfoReq(
             {this, [start](const auto& ack) { *start = resumeStateOf(*ack->markingPointType); }});
+        // A point that leads to the card may have been recorded before its lesson was studied: one who already holds
+        // the card that this version teaches goes on after the lesson rather than being taught a second as the first.
+        if (*start == "GetCard") {
+            Packet::User::LastLoginContentsInfoReq({this, [start](const auto& ack) {
+                                                        const auto& course = ack->contentsInfo;
+                                                        if (course.isSet() && course->obtainCardInfo.isSet() &&
+                                                            *course->obtainCardInfo->studyCardCount >=
+                                                                TutorialController::Instance().ObtainableCount)
+                                                            *start = "CourseTypeChallengeQuiz";
+                                                    }});
+        }
     } else if (version == 1) {
         const bool isApplied =
             GroupTestManager::Instance().GetGroupType("TutorialLearningCardCount") == GroupTestGroupType::Apply;
