@@ -238,7 +238,8 @@ QuizQuizStartInfoAck start(Call& call, const QuizQuizStartInfoReq& request) {
     return ack;
 }
 
-/// The game's result counts once, for the week in which it began, and names only the game's own opponents.
+/// The game's result counts once, for the week in which it began, and names only the game's own opponents, or one
+/// whose account has gone since.
 QuizQuizResultInfoAck finish(Call& call, const QuizQuizResultInfoReq& request) {
     Texts::limit(*request.correctCardList, Rounds);
     Texts::limit(*request.wrongCardList, Rounds);
@@ -257,6 +258,9 @@ QuizQuizResultInfoAck finish(Call& call, const QuizQuizResultInfoReq& request) {
         if (guid == me.guid)
             return me.id;
         const Learner* rival = call.learner(guid);
+        // An opponent who deleted their account during the game left their seat empty: their place is nobody's.
+        if (!rival && opponents.contains(std::nullopt))
+            return std::nullopt;
         if (!rival || !opponents.contains(std::optional(rival->id)))
             throw Refusal{};
         return rival->id;

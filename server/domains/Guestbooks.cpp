@@ -92,13 +92,6 @@ void seedGuestbook(Call& call, LearnerId owner) {
     }
 }
 
-const Learner& ownerOf(Call& call, const QByteArray& userGUID) {
-    const Learner* owner = call.learner(userGUID);
-    if (!owner)
-        throw Refusal{};
-    return *owner;
-}
-
 /// Whether the learner may write in that guestbook. Its owner always may; others not when the owner has blocked them
 /// or closed it to writing, nor, when it takes friends only, unless they are the owner's friends.
 bool mayWrite(Call& call, LearnerId owner) {
@@ -118,16 +111,18 @@ bool hasReported(Call& call, const QByteArray& writing) {
 /// Ten posts a page, the newest first.
 GuestBookAck_Bin guestbook(Call& call, const GuestBookListReq& request) {
     Society::meet(call);
-    const Learner& owner = ownerOf(call, request.userGUID);
-    seedGuestbook(call, owner.id);
+    // Null for an owner whose account has gone since their profile was opened: an empty guestbook.
+    const Learner* owner = call.learner(request.userGUID);
+    if (owner)
+        seedGuestbook(call, owner->id);
     const LanguageType language = Society::readingLanguage(call);
     QList<GuestBookItemPtr> items;
     QList<QByteArray> reported;
-    if (request.page >= 1) {
+    if (owner && request.page >= 1) {
         for (const auto& [guid, writer, message, at] : call.db.rows<QByteArray, LearnerId, QString, qint64>(
                  R"(SELECT guid, writer_id, message, written_at FROM guestbook_posts WHERE owner_id = ?
                     ORDER BY written_at DESC, rowid DESC LIMIT ? OFFSET ?)",
-                 owner.id, Society::PageSize, Society::offsetOf(request.page))) {
+                 owner->id, Society::PageSize, Society::offsetOf(request.page))) {
             const bool isReported = hasReported(call, guid);
             if (isReported)
                 reported.append(guid);
@@ -148,15 +143,15 @@ GuestBookAck_Bin guestbook(Call& call, const GuestBookListReq& request) {
             .reportedList = reported};
 }
 
-/// A visitor whom the guestbook does not take writing from, because its owner blocked them, closed it or keeps it for
-/// friends, writes nothing in it; their game goes on.
+/// A visitor whom the guestbook does not take writing from, because its owner blocked them, closed it, keeps it for
+/// friends or has deleted their account, writes nothing in it; their game goes on.
 void writePost(Call& call, const GuestMessageNtf& notice) {
-    const Learner& owner = ownerOf(call, notice.userGUID);
+    const Learner* owner = call.learner(notice.userGUID);
     const auto message = Texts::writing(notice.message, LongestPost);
     if (!message)
         throw Refusal{};
-    if (mayWrite(call, owner.id))
-        insertPost(call, owner.id, call.me().id, *message, WallClock::unixSeconds());
+    if (owner && mayWrite(call, owner->id))
+        insertPost(call, owner->id, call.me().id, *message, WallClock::unixSeconds());
 }
 
 /// A writer edits their own post.

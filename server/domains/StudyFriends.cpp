@@ -159,22 +159,28 @@ int price() {
     return std::max(0, CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::FriendRoomDirectReturn));
 }
 
-/// The learner pays to have the room's turn done at once: it passes to the friend.
+/// The learner pays to have the room's turn done at once: it passes to the friend. A room that has gone since home
+/// listed it, as with the friend's account, or whose turn is done already, costs nothing.
 FriendRoomDirectReturnAck completeTurn(Call& call, const FriendRoomDirectReturnReq& request) {
     const RoomInfoPtr room = FriendRooms::find(call, request.roomGUID);
-    if (!room || room->studyState != StudyState::Answering || !pay(call.me().goldKeys, price()))
+    if (!room || room->studyState != StudyState::Answering)
+        return {.goldKey = call.me().goldKeys};
+    if (!pay(call.me().goldKeys, price()))
         throw Refusal{};
     FriendRooms::finishTurn(call, request.roomGUID);
     return {.goldKey = call.me().goldKeys};
 }
 
-/// Every room of the courses named, or of all, in which it is the learner's turn; paid for all or none.
+/// Every room of the courses named, or of all, in which it is the learner's turn; paid for all or none, and nothing
+/// when none is left.
 FriendRoomDirectReturnAllAck completeAllTurns(Call& call, const FriendRoomDirectReturnAllReq& request) {
     QList<RoomInfoPtr> rooms;
     for (const RoomInfoPtr& room : FriendRooms::open(call))
         if (request.integratedCourse || request.contentsTypeList->contains(room->contentsType))
             rooms.append(room);
-    if (rooms.isEmpty() || !pay(call.me().goldKeys, price() * int(rooms.size())))
+    if (rooms.isEmpty())
+        return {.goldKey = call.me().goldKeys};
+    if (!pay(call.me().goldKeys, price() * int(rooms.size())))
         throw Refusal{};
     for (const RoomInfoPtr& room : rooms)
         FriendRooms::finishTurn(call, room->roomGUID);

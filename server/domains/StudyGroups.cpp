@@ -658,17 +658,20 @@ StudyGroupAdminMemberAck adminMembers(Call& call, const StudyGroupAdminMemberReq
     return {.memberItems = others};
 }
 
-LearnerId learnerOf(Call& call, const QByteArray& guid) {
+/// Null for a learner whose account has gone since the leader's console listed them.
+std::optional<LearnerId> learnerOf(Call& call, const QByteArray& guid) {
     const Learner* learner = call.learner(guid);
-    if (!learner)
-        throw Refusal{};
-    return learner->id;
+    return learner ? std::optional(learner->id) : std::nullopt;
 }
 
-/// An admission waits for a place; a request that is gone, or a group that is full, changes nothing.
+/// An admission waits for a place; a request that is gone, with its applicant's account or not, or a group that is
+/// full, changes nothing.
 void admit(Call& call, const StudyGroupIntromissionNtf& notice) {
     const Group group = ledGroup(call);
-    const LearnerId applicant = learnerOf(call, notice.memberGUID);
+    const auto found = learnerOf(call, notice.memberGUID);
+    if (!found)
+        return;
+    const LearnerId applicant = *found;
     if (!call.db.exists("SELECT 1 FROM study_group_requests WHERE learner_id = ? AND group_id = ?", applicant,
                         group.id))
         return;
@@ -684,19 +687,19 @@ void admit(Call& call, const StudyGroupIntromissionNtf& notice) {
 
 void expel(Call& call, const StudyGroupExpelNtf& notice) {
     const Group group = ledGroup(call);
-    const LearnerId member = learnerOf(call, notice.memberGUID);
-    if (member != group.leader)
-        removeMember(call, group.id, member, "studygroup_news_expel");
+    const auto member = learnerOf(call, notice.memberGUID);
+    if (member && *member != group.leader)
+        removeMember(call, group.id, *member, "studygroup_news_expel");
 }
 
 void delegate(Call& call, const StudyGroupLeaderDelegateNtf& notice) {
     const Group group = ledGroup(call);
-    const LearnerId member = learnerOf(call, notice.memberGUID);
-    if (member == group.leader ||
-        !call.db.exists("SELECT 1 FROM study_group_members WHERE learner_id = ? AND group_id = ?", member, group.id))
+    const auto member = learnerOf(call, notice.memberGUID);
+    if (!member || *member == group.leader ||
+        !call.db.exists("SELECT 1 FROM study_group_members WHERE learner_id = ? AND group_id = ?", *member, group.id))
         return;
-    call.db.run("UPDATE study_groups SET leader_id = ? WHERE id = ?", member, group.id);
-    addNews(call, group.id, member, "studygroup_news_leader", {call.learner(member)->nickname});
+    call.db.run("UPDATE study_groups SET leader_id = ? WHERE id = ?", *member, group.id);
+    addNews(call, group.id, *member, "studygroup_news_leader", {call.learner(*member)->nickname});
 }
 
 void changeReview(Call& call, const StudyGroupChangeReviewOptionNtf& notice) {

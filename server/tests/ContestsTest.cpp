@@ -1,4 +1,5 @@
 #include "protocol/Common.h"
+#include "protocol/Login.h"
 #include "protocol/Quiz.h"
 #include "server/Database.h"
 #include "support/TestServer.h"
@@ -88,6 +89,29 @@ TEST(Contests, AResultNamesOnlyTheGameItsOwnOpponents) {
     learner.call(QuizQuizStartInfoReq{});
     EXPECT_EQ(learner.statusOf(QuizQuizResultInfoReq{.firstPlaceUserGUID = strangerGuid}), 400);
     EXPECT_EQ(learner.statusOf(QuizQuizStartInfoReq{.rematchUserList = QList<QByteArray>{"a", "b", "c"}}), 413);
+}
+
+/// An opponent may delete their account while the game is played: the result still counts, its place held by nobody.
+TEST(Contests, AnOpponentWhoLeftDuringTheGameStillLetsItsResultCount) {
+    TestServer server;
+    TestClient rival = TestClient::guest(server, "rival");
+    const QByteArray rivals = myGuid(server);
+    TestClient learner = TestClient::guest(server);
+    const auto opponents =
+        *learner.call(QuizQuizStartInfoReq{.rematchUserList = QList<QByteArray>{rivals}}).memberInfos;
+    ASSERT_EQ(opponents.size(), 2);
+    ASSERT_EQ(guidOf(opponents[0]), rivals);
+    rival.call(ThPacket::Login::MemberLeaveReq{});
+
+    const QuizQuizResultInfoReq second{.firstPlaceUserGUID = rivals,
+                                       .secondPlaceUserGUID = myGuid(server),
+                                       .thirdPlaceUserGUID = guidOf(opponents[1]),
+                                       .score = QList<int>{90, 60, 10}};
+    ASSERT_EQ(learner.statusOf(second), 200);
+    const QuizQuizPrepareInfoAck after = learner.call(QuizQuizPrepareInfoReq{});
+    EXPECT_EQ(after.weeklyScore, 1010);
+    EXPECT_EQ(after.weeklyLoseCount, 1);
+    EXPECT_TRUE(learner.call(QuizQuizRematchListReq{}).memberInfos->isEmpty()) << "who is gone offers no rematch";
 }
 
 TEST(Contests, SeededLearnersFillTheSeatsWhenTooFewOthersScoredThisWeek) {

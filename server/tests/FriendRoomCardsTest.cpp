@@ -98,6 +98,19 @@ TEST_F(FriendRoomCards, ACardSentAgainAfterItsAnswerWasLostKeepsItsNote) {
     EXPECT_EQ(*bens.chatMessage, "See you!");
 }
 
+/// Home lists the rooms while a friend may delete their account: buying the turn of a room that went with it, alone or
+/// with all the rest, costs nothing and the learner's game goes on.
+TEST_F(FriendRoomCards, BuyingTheTurnOfARoomThatWentWithTheFriendsAccountCostsNothing) {
+    const QByteArray room = roomOf(mia, ben);
+    server.db().run("UPDATE learners SET gold_keys = 50 WHERE guid = ?", guidOf(mia));
+    ben.call(Login::MemberLeaveReq{});
+    EXPECT_EQ(mia.statusOf(Room::FriendRoomDirectReturnReq{.roomGUID = room}), 200);
+    EXPECT_EQ(*mia.call(Room::FriendRoomDirectReturnReq{.roomGUID = room}).goldKey, 50);
+    const Room::FriendRoomDirectReturnAllReq all{.integratedCourse = false, .contentsTypeList = QList{Course}};
+    EXPECT_EQ(mia.statusOf(all), 200);
+    EXPECT_EQ(*mia.call(all).goldKey, 50);
+}
+
 TEST_F(FriendRoomCards, AFriendWhomTheComputerPlaysHandsTheCardBack) {
     const QByteArray room = mia.call(Room::FriendRoomListReq{}).friendRoomList->first()->roomGUID;
     EXPECT_EQ(sentCardIn(mia, room), 0);

@@ -56,6 +56,18 @@ TEST_F(GuestbookRules, WritingThatTheOwnerEndedMeanwhileIsKeptNowhere) {
     EXPECT_EQ(miasWriting(), std::pair(1, 1));
 }
 
+/// A profile stays open while its learner deletes their account: its guestbook then reads empty and takes no post,
+/// and the visitor's game goes on.
+TEST_F(GuestbookRules, TheGuestbookOfALearnerWhoLeftMeanwhileIsEmptyAndTakesNothing) {
+    const QByteArray mine = guidOf(me);
+    mia.call(Board::GuestMessageNtf{.userGUID = mine, .message = QString("Hello")});
+    me.call(Login::MemberLeaveReq{});
+    EXPECT_EQ(mia.statusOf(Board::GuestBookListReq{.userGUID = mine, .page = 1}), 200);
+    EXPECT_EQ(*mia.call(Board::GuestBookListReq{.userGUID = mine, .page = 1}).count, 0);
+    EXPECT_EQ(mia.statusOf(Board::GuestMessageNtf{.userGUID = mine, .message = QString("Still there?")}), 200);
+    EXPECT_EQ(miasWriting(), std::pair(0, 0));
+}
+
 /// The owner's two guestbook switches decide who writes in it, posts and comments alike: a closed guestbook takes
 /// nobody's writing, one kept for friends only a friend's, and its owner writes in it in any case. Whom the owner
 /// blocked writes in none. A visitor's profile of the owner tells the game how the guestbook stands.

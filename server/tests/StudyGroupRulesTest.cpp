@@ -215,6 +215,32 @@ TEST_F(StudyGroupRules, TheLeaderAdmitsRefusesExpelsAndHandsOverAndDeletesOnlyAG
     EXPECT_EQ(flagsOf(dan) & (Joined | Waiting), 0);
 }
 
+/// A leader's console lists learners who may delete their account while it is open: admitting, refusing, expelling or
+/// handing over to one who is gone changes nothing, and the leader's game goes on.
+TEST_F(StudyGroupRules, ALearnerWhoLeftWhileTheLeadersConsoleWasOpenIsNobodyToManage) {
+    const QByteArray owls = found(me, "Owls", true);
+    TestClient ana = TestClient::guest(server, "ana");
+    TestClient ben = TestClient::guest(server, "ben");
+    TestClient cat = TestClient::guest(server, "cat");
+    ana.call(StudyGroupJoinReq{.groupGUID = owls});
+    me.call(StudyGroupIntromissionNtf{.accept = true, .memberGUID = guidOf(ana)});
+    ben.call(StudyGroupJoinReq{.groupGUID = owls});
+    me.call(StudyGroupIntromissionNtf{.accept = true, .memberGUID = guidOf(ben)});
+    cat.call(StudyGroupJoinReq{.groupGUID = owls});
+    const QByteArray anas = guidOf(ana), bens = guidOf(ben), cats = guidOf(cat);
+    for (TestClient* gone : {&ana, &ben, &cat})
+        gone->call(Login::MemberLeaveReq{});
+
+    EXPECT_EQ(me.statusOf(StudyGroupIntromissionNtf{.accept = true, .memberGUID = cats}), 200);
+    EXPECT_EQ(me.statusOf(StudyGroupIntromissionNtf{.accept = false, .memberGUID = cats}), 200);
+    EXPECT_EQ(me.statusOf(StudyGroupExpelNtf{.memberGUID = anas}), 200);
+    EXPECT_EQ(me.statusOf(StudyGroupLeaderDelegateNtf{.memberGUID = bens}), 200);
+    const MyStudyGroupInfoAck mine = me.call(MyStudyGroupInfoReq{});
+    EXPECT_TRUE(*mine.leader);
+    EXPECT_EQ(*mine.memberCount, 1);
+    EXPECT_EQ(*me.call(StudyGroupJoinMemberReq{}).count, 0);
+}
+
 TEST_F(StudyGroupRules, CapacityGrowsWithContributionsAndWithEachExtensionItemUntilTheirLimits) {
     found(me, "Owls");
     const qint64 mine = idOf(me);
