@@ -503,6 +503,33 @@ TEST_F(UnitQuiz, AnotherTryAfterAFailPlaysTheRoomsMusicAgain) {
     EXPECT_EQ(music.clip()->name, "BGM_QuizRoom");
 }
 
+/// The clock's tick stands still with the clock under the pause box, goes on with the game, and ends with it.
+TEST_F(UnitQuiz, TheClocksTickRestsWhilePausedAndEndsWithTheGame) {
+    signInPastFirstUnit();
+    startFirstUnit();
+    const auto ticks = [] {
+        const auto sources = SoundManager::Instance().findChildren<AudioSource*>();
+        return std::ranges::any_of(sources, [](const AudioSource* source) {
+            return source->isPlaying() && source->clip() && source->clip()->name == "SE_Timelow";
+        });
+    };
+    EXPECT_TRUE(ticks());
+    app.tap("bt_Pause");
+    app.waitFor("Popup_QuizPause");
+    app.step(2);
+    EXPECT_FALSE(ticks()) << "under the pause box";
+    app.tap("Popup_QuizPause/bt_Resume");
+    app.waitUntilGone("Popup_QuizPause");
+    EXPECT_TRUE(ticks()) << "once the game goes on";
+
+    app.tap("bt_Pause");
+    app.tap(app.waitFor("Popup_QuizPause/bt_Exit"));
+    app.waitUntilGone("Popup_QuizPause");
+    EXPECT_FALSE(ticks()) << "after the game was left";
+    app.waitUntilTextShows("FAIL");
+    EXPECT_FALSE(ticks());
+}
+
 /// The pass's jingle belongs to its result: another try begun at once does not start under it.
 TEST_F(UnitQuiz, AnotherTryAfterAPassSilencesThePasssJingle) {
     signInPastFirstUnit();
