@@ -28,6 +28,14 @@ using ThPacket::Quiz::QuizResultReq;
 /// Longer than the quiz's 30 s and the 2 s before its result.
 constexpr double QuizLength = 40;
 
+/// Whether an effect of that name is playing now.
+bool effectPlays(const QString& name) {
+    const auto sources = SoundManager::Instance().findChildren<AudioSource*>();
+    return std::ranges::any_of(sources, [&name](const AudioSource* source) {
+        return source->isPlaying() && source->clip() && source->clip()->name == name;
+    });
+}
+
 class UnitQuiz : public Journey {
 protected:
     /// From home through the list of units and the first one's ranking into its quiz.
@@ -507,12 +515,7 @@ TEST_F(UnitQuiz, AnotherTryAfterAFailPlaysTheRoomsMusicAgain) {
 TEST_F(UnitQuiz, TheClocksTickRestsWhilePausedAndEndsWithTheGame) {
     signInPastFirstUnit();
     startFirstUnit();
-    const auto ticks = [] {
-        const auto sources = SoundManager::Instance().findChildren<AudioSource*>();
-        return std::ranges::any_of(sources, [](const AudioSource* source) {
-            return source->isPlaying() && source->clip() && source->clip()->name == "SE_Timelow";
-        });
-    };
+    const auto ticks = [] { return effectPlays("SE_Timelow"); };
     EXPECT_TRUE(ticks());
     app.tap("bt_Pause");
     app.waitFor("Popup_QuizPause");
@@ -538,12 +541,7 @@ TEST_F(UnitQuiz, AnotherTryAfterAPassSilencesThePasssJingle) {
         answer(true);
     app.waitFor("OXQuizResultUI/bt_Retry", QuizLength);
     app.waitUntilTextShows("PASS");
-    const auto isJinglePlaying = [] {
-        const auto sources = SoundManager::Instance().findChildren<AudioSource*>();
-        return std::ranges::any_of(sources, [](const AudioSource* source) {
-            return source->isPlaying() && source->clip() && source->clip()->name == "SE_Result";
-        });
-    };
+    const auto isJinglePlaying = [] { return effectPlays("SE_Result"); };
     ASSERT_TRUE(isJinglePlaying());
 
     app.tap("OXQuizResultUI/bt_Retry");
