@@ -28,6 +28,14 @@ using ThPacket::Quiz::QuizResultReq;
 /// Longer than the quiz's 30 s and the 2 s before its result.
 constexpr double QuizLength = 40;
 
+/// Whether an effect of that name is playing now.
+bool effectPlays(const QString& name) {
+    const auto sources = SoundManager::Instance().findChildren<AudioSource*>();
+    return std::ranges::any_of(sources, [&name](const AudioSource* source) {
+        return source->isPlaying() && source->clip() && source->clip()->name == name;
+    });
+}
+
 class UnitQuiz : public Journey {
 protected:
     /// From home through the list of units and the first one's ranking into its quiz.
@@ -503,6 +511,28 @@ TEST_F(UnitQuiz, AnotherTryAfterAFailPlaysTheRoomsMusicAgain) {
     EXPECT_EQ(music.clip()->name, "BGM_QuizRoom");
 }
 
+/// The clock's tick stands still with the clock under the pause box, goes on with the game, and ends with it.
+TEST_F(UnitQuiz, TheClocksTickRestsWhilePausedAndEndsWithTheGame) {
+    signInPastFirstUnit();
+    startFirstUnit();
+    const auto ticks = [] { return effectPlays("SE_Timelow"); };
+    EXPECT_TRUE(ticks());
+    app.tap("bt_Pause");
+    app.waitFor("Popup_QuizPause");
+    app.step(2);
+    EXPECT_FALSE(ticks()) << "under the pause box";
+    app.tap("Popup_QuizPause/bt_Resume");
+    app.waitUntilGone("Popup_QuizPause");
+    EXPECT_TRUE(ticks()) << "once the game goes on";
+
+    app.tap("bt_Pause");
+    app.tap(app.waitFor("Popup_QuizPause/bt_Exit"));
+    app.waitUntilGone("Popup_QuizPause");
+    EXPECT_FALSE(ticks()) << "after the game was left";
+    app.waitUntilTextShows("FAIL");
+    EXPECT_FALSE(ticks());
+}
+
 /// The pass's jingle belongs to its result: another try begun at once does not start under it.
 TEST_F(UnitQuiz, AnotherTryAfterAPassSilencesThePasssJingle) {
     signInPastFirstUnit();
@@ -511,12 +541,7 @@ TEST_F(UnitQuiz, AnotherTryAfterAPassSilencesThePasssJingle) {
         answer(true);
     app.waitFor("OXQuizResultUI/bt_Retry", QuizLength);
     app.waitUntilTextShows("PASS");
-    const auto isJinglePlaying = [] {
-        const auto sources = SoundManager::Instance().findChildren<AudioSource*>();
-        return std::ranges::any_of(sources, [](const AudioSource* source) {
-            return source->isPlaying() && source->clip() && source->clip()->name == "SE_Result";
-        });
-    };
+    const auto isJinglePlaying = [] { return effectPlays("SE_Result"); };
     ASSERT_TRUE(isJinglePlaying());
 
     app.tap("OXQuizResultUI/bt_Retry");

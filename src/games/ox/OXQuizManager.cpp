@@ -65,7 +65,7 @@ void OXQuizManager::Start() {
         emit changed();
         return;
     }
-    SoundManager::Instance().PlaySFX("SE_Timelow", {.loop = true, .owner = this});
+    m_tick = SoundManager::Instance().PlaySFX("SE_Timelow", {.loop = true, .owner = this});
     SoundController::Instance().PlaySoundBGM(BGMType::InOXRoom);
     const auto ack = Packet::Quiz::quizInfoAck();
     m_info.RemainTime = ack && *ack->quizLimitTime > 0 ? *ack->quizLimitTime : DefaultLimitTime;
@@ -139,6 +139,13 @@ void OXQuizManager::SetStart(bool isStart) {
 
 void OXQuizManager::SetPause(bool isPause) {
     IsPause = isPause;
+    // The tick goes with the clock: it rests under the pause box, and a game left from there stays quiet.
+    if (!m_tick)
+        return;
+    if (isPause)
+        m_tick->Pause();
+    else if (isRunning())
+        m_tick->UnPause();
 }
 
 void OXQuizManager::PausePenalty() {

@@ -2,11 +2,13 @@
 
 #include "engine/GenericMonoSingleton.h"
 #include "engine/Routine.h"
+#include "engine/audio/AudioSource.h"
 #include "games/ox/OXQuizInfo.h"
 #include "games/ox/OXQuizScreens.h"
 #include "games/pause/UnitGame.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 /// Runs the true-or-false quiz of the scene "OXQuiz": a card and a statement about it at a time, against the clock that
@@ -80,4 +82,5 @@ private:
     bool m_IsOnlyVoca = false;
     bool m_isTouchable = false;
     double elapsedTime = 0;
+    QPointer<AudioSource> m_tick;
 };

@@ -41,3 +41,10 @@ TEST_F(EffectSounds, AButtonIgnoresQuickRepeatsAndKeepsQuietAtLowVolume) {
     ButtonSound().PlaySound();
     EXPECT_TRUE(afterRestart.names.isEmpty());
 }
+
+TEST_F(EffectSounds, TheLowTimeTickThatTheGamesLoopBeatsOnceASecond) {
+    // The true-or-false quiz ticks through its whole game and the word contest through each round's end.
+    const AudioClipPtr tick = SoundManager::Instance().effectClip("SE_Timelow");
+    ASSERT_TRUE(tick);
+    EXPECT_NEAR(tick->length(), 1.0, 0.05);
+}
