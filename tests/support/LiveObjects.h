@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSet>
 #include <QStringList>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -112,11 +114,13 @@ public:
     }
 
     /// Plays `round` until what it keeps for good stands (compiled views, spares, the pictures that home draws), at
-    /// most four times, then as often again as `rounds` says, and checks that each of those leaves as many objects of
-    /// each kind, and as many connections on each signal, as the last before them did, once garbage and deferred
-    /// deletes have gone. What piles up grows in every round, and so fails however long it is warmed.
+    /// most four times, then as often again as `rounds` says, and checks that no kind of object, and no signal's
+    /// connections, grew in each of those rounds over the one before it, once garbage and deferred deletes have gone.
+    /// What piles up grows in every round, and so fails however long it is warmed; what a screen makes once, late (a
+    /// canvas's texture drawn a frame after the warming stood), grows in one round only.
     static void expectNothingPilesUp(const std::function<void()>& round, int rounds = 2) {
         constexpr int MostWarmingRounds = 4;
+        using Counts = QHash<QByteArray, int>;
         LiveObjects objects;
         const auto play = [&] {
             round();
@@ -131,11 +135,37 @@ public:
             if (stands)
                 break;
         }
+        const auto grownKinds = [](const Counts& before, const Counts& now) {
+            QSet<QByteArray> kinds;
+            for (auto kind = now.begin(); kind != now.end(); ++kind) {
+                if (kind.value() > before.value(kind.key()))
+                    kinds.insert(kind.key());
+            }
+            return kinds;
+        };
+        // What grew in every round so far, and only that, over the counts before the rounds.
+        const auto onlyThose = [](const Counts& counts, const QSet<QByteArray>& kinds) {
+            Counts those;
+            for (const QByteArray& kind : kinds)
+                those.insert(kind, counts.value(kind));
+            return those;
+        };
+        auto last = kept;
+        std::optional<QSet<QByteArray>> objectsGrowing;
+        std::optional<QSet<QByteArray>> connectionsGrowing;
         for (int next = 1; next <= rounds; ++next) {
-            const auto [census, connections] = play();
-            EXPECT_EQ(grown(kept.first, census), QStringList()) << "objects, round " << next;
-            EXPECT_EQ(grown(kept.second, connections), QStringList()) << "connections, round " << next;
+            auto now = play();
+            const QSet<QByteArray> objectsNow = grownKinds(last.first, now.first);
+            const QSet<QByteArray> connectionsNow = grownKinds(last.second, now.second);
+            objectsGrowing = objectsGrowing ? *objectsGrowing & objectsNow : objectsNow;
+            connectionsGrowing = connectionsGrowing ? *connectionsGrowing & connectionsNow : connectionsNow;
+            last = std::move(now);
         }
+        EXPECT_EQ(grown(onlyThose(kept.first, *objectsGrowing), onlyThose(last.first, *objectsGrowing)), QStringList())
+            << "objects grown in each of " << rounds << " rounds";
+        EXPECT_EQ(grown(onlyThose(kept.second, *connectionsGrowing), onlyThose(last.second, *connectionsGrowing)),
+                  QStringList())
+            << "connections grown in each of " << rounds << " rounds";
     }
 
 private:
