@@ -354,10 +354,12 @@ TEST_F(Battle, APassCardAnsweredAfterTheLearnerHasAnsweredLeavesTheGradingOnScre
     ASSERT_FALSE(questionReady()) << "the answer is being graded";
     QSignalSpy applied(game().myHud()->buffs(), &BattleUIBuffInfoControl::changed);
     app.server.heal();
+    // The replies land before the grading moves on: game time that ran while they travelled could end the grading
+    // first, and the pass would then fall on the next question.
+    app.waitsForBackgroundWork = true;
     app.waitUntil([&] { return applied.count() > 0; }, "the pass card's reply");
     EXPECT_EQ(game().info().CurrentIndex, 0) << "no next question over the grading";
     EXPECT_FALSE(questionReady());
-    app.waitsForBackgroundWork = true;
     app.waitUntil(questionReady, "the next question, once graded");
     EXPECT_EQ(game().info().CurrentIndex, 1) << "the answered question's next, none skipped";
     EXPECT_EQ(game().myHud()->barValue(), 30) << "the answer booked";
