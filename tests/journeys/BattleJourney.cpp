@@ -308,7 +308,10 @@ TEST_F(Battle, ARightAnswerAfterTheServersEndShowsTheNothingThatItBooked) {
     app.server.inject("BattleSyncUpdateReq", {.times = TestServer::Always, .delayMs = 60'000});
     app.server.advanceClock(301);
     answer(true);
+    // The answer's reply comes in real time, which the game's clock keeps to meanwhile.
+    const double limit = std::exchange(app.speedLimit, 1.0);
     EXPECT_EQ(app.waitForText("CorrectEffect/t_Score"), "+0");
+    app.speedLimit = limit;
     EXPECT_FALSE(app.isShown("CorrectEffect/t_ComboScore"));
     EXPECT_EQ(game().myHud()->barValue(), 0);
     app.server.heal();
@@ -329,8 +332,8 @@ TEST_F(Battle, ASlowAnswerShowsItsOwnPointsAfterTheNextIsAnsweredWrong) {
     app.waitUntil(questionReady, "the second question, before the first's reply", 10);
     answer(false);
     app.server.heal();
-    EXPECT_EQ(app.waitForText("CorrectEffect/t_Score"), "+30");
     app.waitsForBackgroundWork = true;
+    EXPECT_EQ(app.waitForText("CorrectEffect/t_Score"), "+30");
 }
 
 /// A pass card whose reply comes once the learner has answered has no question left to pass: the answer's grading
@@ -354,10 +357,12 @@ TEST_F(Battle, APassCardAnsweredAfterTheLearnerHasAnsweredLeavesTheGradingOnScre
     ASSERT_FALSE(questionReady()) << "the answer is being graded";
     QSignalSpy applied(game().myHud()->buffs(), &BattleUIBuffInfoControl::changed);
     app.server.heal();
+    // The replies land before the grading moves on: game time that ran while they travelled could end the grading
+    // first, and the pass would then fall on the next question.
+    app.waitsForBackgroundWork = true;
     app.waitUntil([&] { return applied.count() > 0; }, "the pass card's reply");
     EXPECT_EQ(game().info().CurrentIndex, 0) << "no next question over the grading";
     EXPECT_FALSE(questionReady());
-    app.waitsForBackgroundWork = true;
     app.waitUntil(questionReady, "the next question, once graded");
     EXPECT_EQ(game().info().CurrentIndex, 1) << "the answered question's next, none skipped";
     EXPECT_EQ(game().myHud()->barValue(), 30) << "the answer booked";

@@ -528,14 +528,12 @@ TEST_F(Collection, AMemoPageAskedForBeforeTheListStartedAgainIsDropped) {
     // The second page is held back until the list has started again for the new memo. The spinner keeps touches
     // away while the page is out, so the memo is sent as a tap in the same frame as the page's request would be.
     app.type("tmp_Input_Write", "a new memo");
-    app.speedLimit = 1; // with no wait for the server's answers, the clock must not outrun them
     app.whileHeld("CardMemoListReq", [&] {
         app.drag("sc_Memos", {0, -1600}, 0.2);
         app.waitUntil([&] { return app.server.count("CardMemoListReq") == 2; }, "the second page asked for");
         QMetaObject::invokeMethod(app.find("bt_Write"), "clicked");
         EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "a new memo");
     });
-    app.speedLimit = 0;
     app.step(1);
     EXPECT_EQ(rows(), 10) << "the first page of the fresh list alone";
     EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "a new memo");

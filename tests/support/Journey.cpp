@@ -30,6 +30,8 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include <utility>
+
 using namespace JourneyItems;
 
 namespace {
@@ -365,10 +367,12 @@ void JourneyDriver::giveAvatar() {
 void JourneyDriver::whileHeld(const QString& operation, const std::function<void()>& act, Held held) {
     constexpr int HeldMs = 60'000; // in real time, or until heal()
     waitsForBackgroundWork = false;
+    const double limit = std::exchange(speedLimit, 1.0);
     server.inject(operation, held == Held::Request ? TestServer::Fault{.delayMs = HeldMs}
                                                    : TestServer::Fault{.answerDelayMs = HeldMs});
     act();
     server.heal();
+    speedLimit = limit;
     waitsForBackgroundWork = true;
 }
 

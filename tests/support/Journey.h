@@ -72,7 +72,8 @@ public:
     /// What the server holds back: the request, which it handles only once let through, or its answer alone.
     enum class Held { Request, Answer };
     /// Runs `act` while the server holds back the next request to that operation, or its answer, with no wait for
-    /// background work, and then lets it through.
+    /// background work, and then lets it through. The game's clock keeps to real time meanwhile: the other answers
+    /// come in real time, and a clock that outran them would make a slow machine look like a lost connection.
     void whileHeld(const QString& operation, const std::function<void()>& act, Held held = Held::Request);
     /// Home is shown and takes touches.
     bool isHomeUsable() const;
