@@ -9,6 +9,7 @@
 #include "social/groups/Popup_UGUI_Group.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
 namespace {
@@ -18,11 +19,13 @@ using Result = ThPacket::PacketResult::StudyGroupJoin;
 
 } // namespace
 
-/// A group deleted since it was listed comes without its record, and takes no requests.
+/// A group deleted since it was listed comes without its record, and takes no requests. The record comes with no busy
+/// sign, so the learner may have gone on to another screen before it: it then opens nothing there.
 void Popup_UGUI_GroupInfo::Create(const QByteArray& groupGUID) {
-    static LatestAnswer asked; // a group asked about before, answered late, would show in place of this one
-    OtherStudyGroupInfoReq(groupGUID, Callback<InfoPtr>::permanent(asked.latest([](const InfoPtr& info) {
-                               if (!info)
+    static LatestAnswer latest; // a group asked about before, answered late, would show in place of this one
+    OtherStudyGroupInfoReq(groupGUID,
+                           Callback<InfoPtr>::permanent(latest.latest([asked = AskedFrom()](const InfoPtr& info) {
+                               if (!info || asked.isLeft())
                                    return;
                                if (!info->baseGroupInfo)
                                    Popup_ToastMessage::show(StringTable::GetString("noti_24045"));
