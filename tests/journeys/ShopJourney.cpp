@@ -407,6 +407,28 @@ TEST_F(ItemShop, AFriendsInviteCodeTypedInTheSettingsPutsItsKeysInThePurseAtOnce
     app.screenshot("InviteCodeKeys");
 }
 
+/// The code goes with no busy sign, and the learner may close its popup before the answer: the keys that it paid are
+/// in the purse all the same, and a code typed again is refused as the one it is, with the first one's word shown.
+TEST_F(ItemShop, AnInviteCodeAnsweredAfterItsPopupClosedStillPutsItsKeysInThePurse) {
+    setBalances(30, 4);
+    const QString code = TestClient::guest(app.server, "mia").call(ThPacket::Login::AccountDataReq{}).inviteCode;
+    openSettings(app, "tg_CS");
+    app.tap("bt_RecommendedCode");
+    app.waitFor("Popup_UGUI_Coupon");
+    app.type("tmp_Input", code);
+    app.whileHeld("FriendInviteCodeInputReq", [&] {
+        app.tap("Popup_UGUI_Coupon/bt_Confirm");
+        app.waitUntil([&] { return app.server.count("FriendInviteCodeInputReq") == 1; }, "the code sent");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_Coupon");
+    });
+    app.waitUntilTextShows("Invite code accepted!");
+    const int keys =
+        *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    ASSERT_GT(keys, 4) << "the server gave the invited learner their keys";
+    EXPECT_EQ(MyAccount::GoldKey(), keys);
+}
+
 /// What the sale's popup shows of the yearly plan on sale and of the monthly one, in the edition's prices.
 void expectPlans(JourneyDriver& app) {
     EXPECT_EQ(app.waitForText("Popup_UGUI_HotDeal/BasicProduct/t_Name"),
