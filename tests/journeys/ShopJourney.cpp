@@ -45,6 +45,16 @@ protected:
 
     bool wears(int item) const { return MyAccount::EquipItems().contains(item); }
 
+    /// With 4 gold keys, types another learner's invite code into the settings' form, not yet sent.
+    void typeAFriendsInviteCode() {
+        setBalances(30, 4);
+        const QString code = TestClient::guest(app.server, "mia").call(ThPacket::Login::AccountDataReq{}).inviteCode;
+        openSettings(app, "tg_CS");
+        app.tap("bt_RecommendedCode");
+        app.waitFor("Popup_UGUI_Coupon");
+        app.type("tmp_Input", code);
+    }
+
     void openShop() {
         app.tap("bt_FloatingPlusButton");
         app.tap("bt_Shop");
@@ -389,12 +399,7 @@ TEST_F(ItemShop, ACouponCodeTooLongInALinkIsCutAsTheFieldShowsItAndRefusedAsNoCo
 }
 
 TEST_F(ItemShop, AFriendsInviteCodeTypedInTheSettingsPutsItsKeysInThePurseAtOnce) {
-    setBalances(30, 4);
-    const QString code = TestClient::guest(app.server, "mia").call(ThPacket::Login::AccountDataReq{}).inviteCode;
-    openSettings(app, "tg_CS");
-    app.tap("bt_RecommendedCode");
-    app.waitFor("Popup_UGUI_Coupon");
-    app.type("tmp_Input", code);
+    typeAFriendsInviteCode();
     app.tap("Popup_UGUI_Coupon/bt_Confirm");
     app.waitUntilTextShows("Invite code accepted!");
     app.waitUntilGone("Popup_UGUI_Coupon");
@@ -408,14 +413,9 @@ TEST_F(ItemShop, AFriendsInviteCodeTypedInTheSettingsPutsItsKeysInThePurseAtOnce
 }
 
 /// The code goes with no busy sign, and the learner may close its popup before the answer: the keys that it paid are
-/// in the purse all the same, and a code typed again is refused as the one it is, with the first one's word shown.
+/// in the purse all the same.
 TEST_F(ItemShop, AnInviteCodeAnsweredAfterItsPopupClosedStillPutsItsKeysInThePurse) {
-    setBalances(30, 4);
-    const QString code = TestClient::guest(app.server, "mia").call(ThPacket::Login::AccountDataReq{}).inviteCode;
-    openSettings(app, "tg_CS");
-    app.tap("bt_RecommendedCode");
-    app.waitFor("Popup_UGUI_Coupon");
-    app.type("tmp_Input", code);
+    typeAFriendsInviteCode();
     app.whileHeld("FriendInviteCodeInputReq", [&] {
         app.tap("Popup_UGUI_Coupon/bt_Confirm");
         app.waitUntil([&] { return app.server.count("FriendInviteCodeInputReq") == 1; }, "the code sent");
