@@ -179,17 +179,23 @@ void BattleUIResult::revive(int need) {
         return;
     }
     const int streak = m_ResultInfo->winningStreak;
-    Packet::Battle::BattleRevivalWinningStreakReq(
-        {this, [this, need, streak](const auto& ack) {
-             MyAccount::SetGoldKey(ack->goldKey);
-             // Where the server's count of keys falls short it takes none, and the streak stays broken.
-             if (ack->winningStreak != streak) {
-                 offerGoldKeys();
-                 return;
-             }
-             play(EffectSound::clipName(EffectSound::ActionType::ComboRevival));
-             Popup_ToastMessage::show(format(StringTable::GetString("noti_27077"), need, streak));
-         }});
+    // It goes with no busy sign, and the learner may have left the battles before the answer: the purse shows what was
+    // paid all the same, and only the battles still open tell of it.
+    Packet::Battle::BattleRevivalWinningStreakReq(Answer<ThPacket::Battle::BattleRevivalWinningStreakAck>::permanent(
+        [result = QPointer(this), need, streak, learner = MyAccount::UserGUID()](const auto& ack) {
+            if (!MyAccount::Util::IsStillSignedIn(learner))
+                return;
+            MyAccount::SetGoldKey(ack->goldKey);
+            if (!result)
+                return;
+            // Where the server's count of keys falls short it takes none, and the streak stays broken.
+            if (ack->winningStreak != streak) {
+                result->offerGoldKeys();
+                return;
+            }
+            play(EffectSound::clipName(EffectSound::ActionType::ComboRevival));
+            Popup_ToastMessage::show(format(StringTable::GetString("noti_27077"), need, streak));
+        }));
 }
 
 void BattleUIResult::offerGoldKeys() {

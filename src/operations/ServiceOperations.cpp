@@ -1,5 +1,6 @@
 #include "operations/ServiceOperations.h"
 
+#include "model/AccountEvents.h"
 #include "operations/Board.h"
 #include "operations/Etc.h"
 #include "operations/InRoom.h"
@@ -46,8 +47,25 @@ void ServiceOperations::claimAdReward(ADRewardType type, const Callback<Message>
     Packet::Etc::AdRewardRequest(type, done);
 }
 
+// The answer names only the keys that it pays. A balance that comes while it is on its way, as a purchase's, may hold
+// them already: the server's balances are then asked for, and none are added to the purse.
 void ServiceOperations::claimReviewReward(const Callback<int>& done) {
-    Packet::Etc::ReviewEventRewardReq({done.owner(), [done](const auto& ack) { done(ack->goldKey); }});
+    struct Watch : QObject {
+        bool balanceCame = false;
+    };
+    const auto watch = std::make_shared<Watch>();
+    QObject::connect(&AccountEvents::Instance(), &AccountEvents::currenciesChanged, watch.get(),
+                     [raw = watch.get()] { raw->balanceCame = true; });
+    Packet::Etc::ReviewEventRewardReq({done.owner(), [done, watch](const auto& ack) {
+                                           QObject::disconnect(&AccountEvents::Instance(), nullptr, watch.get(),
+                                                               nullptr);
+                                           if (!watch->balanceCame || *ack->goldKey == 0) {
+                                               done(ack->goldKey);
+                                               return;
+                                           }
+                                           Packet::Login::AccountGainsReq({});
+                                           done(0);
+                                       }});
 }
 
 void ServiceOperations::enterCourse(ContentsType course, const Callback<>& done) {

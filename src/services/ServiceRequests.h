@@ -19,6 +19,7 @@ public:
     virtual void reportQuestProgress(QuestCompleteType) {}
 
     virtual void claimAdReward(ADRewardType, const Callback<Message>&) {}
+    /// `onGoldKeys` hears the keys to add to the purse: none where the server's balances are asked for instead.
     virtual void claimReviewReward(const Callback<int>& /*onGoldKeys*/) {}
 
     /// Makes the course the current one.

@@ -781,6 +781,29 @@ TEST_F(Battle, ALostRandomBattleRevivesItsStreakForItsPrice) {
     EXPECT_TRUE(app.find("rect_player")->property("mirrored").toBool()) << "back on their feet, facing the ring";
 }
 
+/// The revival goes with no busy sign: a learner who has gone home before its answer sees the price paid in the purse.
+TEST_F(Battle, ARevivalAnsweredOnceTheLearnerIsHomeIsPaidInThePurse) {
+    openLobby(12);
+    loseAStreakOfThree();
+    app.waitFor("Popup_UGUI_MessageBox", 20);
+    app.whileHeld(
+        "BattleRevivalWinningStreakReq",
+        [&] {
+            app.tap("Popup_UGUI_MessageBox/bt_Yes");
+            app.waitUntil([this] { return app.server.count("BattleRevivalWinningStreakReq") > 0; },
+                          "the revival asked");
+            app.tap("BattleUIResult/bt_Exit");
+            app.waitFor("BattleUILobby/bt_Random");
+            app.back();
+            app.waitForHome();
+        },
+        JourneyDriver::Held::Answer);
+    app.step(2);
+    EXPECT_EQ(learnerKeys(), 7);
+    EXPECT_EQ(MyAccount::GoldKey(), 7) << "the server's count";
+    EXPECT_EQ(app.waitForText("t_GoldKey"), "7") << "home's purse";
+}
+
 TEST_F(Battle, ARevivalThatTheServerCannotChargeForIsNotToldAsDone) {
     openLobby(12);
     loseAStreakOfThree();

@@ -681,6 +681,21 @@ TEST_F(Profiles, TheCommentsOfThePostTappedLastStayThoughThoseOfThePostBeforeCom
     EXPECT_EQ(*db().value<QByteArray>("SELECT post_guid FROM guestbook_comments WHERE message = 'Me too'"), posts[1]);
 }
 
+/// A post's comments come with no busy sign: a learner who has gone on to report the page meanwhile is not shown them
+/// over the report.
+TEST_F(Profiles, APostsCommentsThatComeOnceTheLearnerWentOnOpenNothingOverWhereTheyAre) {
+    openHanasNewestPosts();
+    app.whileHeld("GuestBookCommentListReq", [&] {
+        app.tap(app.findAll("Popup_UGUI_MyInfo/tg_Comment")[0]);
+        app.waitUntil([&] { return app.server.count("GuestBookCommentListReq") == 1; }, "the comments asked for");
+        app.tap("Popup_UGUI_MyInfo/bt_Report");
+        app.waitFor("Popup_UGUI_Report");
+    });
+    app.step(2);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Comment")) << "opened over the report";
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Report"));
+}
+
 /// The owner blocks the learner while the comments of a post are open: the server keeps no comment of theirs. The
 /// learner is told so, on a post with others' comments as on one without, and the post, which lives on, stays.
 TEST_F(Profiles, ACommentThatTheGuestbooksOwnerNoLongerTakesSaysItWasNotPostedAndThePostStays) {

@@ -635,6 +635,32 @@ TEST_F(Groups, ADoubleTapOnJoinJoinsOnceAndSaysSo) {
     EXPECT_FALSE(app.canTap("bt_Join"));
 }
 
+/// Nor does Join on the group's record opened again while the first request is on its way. That request is the
+/// learner's though the record has closed again: its answer turns the group screen to the group joined.
+TEST_F(Groups, AJoinOnTheRecordOpenedAgainWhileTheFirstIsOnItsWayAsksForNothingMore) {
+    openGroups("BeforeJoinUI");
+    app.tap(portraitOf("Travel"));
+    app.waitFor("Popup_UGUI_GroupInfo/bt_Join");
+    app.whileHeld("StudyGroupJoinReq", [&] {
+        app.tap("Popup_UGUI_GroupInfo/bt_Join");
+        app.waitUntil([&] { return app.server.count("StudyGroupJoinReq") == 1; }, "the join sent");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_GroupInfo");
+        app.tap(portraitOf("Travel"));
+        app.waitFor("Popup_UGUI_GroupInfo/bt_Join");
+        EXPECT_FALSE(app.canTap("Popup_UGUI_GroupInfo/bt_Join")) << "Join offered while the join is on its way";
+        app.screenshot("GroupJoinOnItsWay");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_GroupInfo");
+    });
+    app.waitFor("Popup_UGUI_Group/JoinedUI");
+    app.waitUntilTextShows(StringTable::GetString("studygroup_join_success"));
+    app.step(1);
+    EXPECT_EQ(app.server.count("StudyGroupJoinReq"), 1);
+    EXPECT_FALSE(app.showsText(StringTable::GetString("noti_24045"))) << "no refusal after the join";
+    EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined));
+}
+
 /// A leader who hands the group over on another device, and then opens the console on this one, is shown the group
 /// as the member that they are now.
 TEST_F(Groups, ALeaderWhoHandedTheGroupOverElsewhereIsShownItAsAMember) {

@@ -81,6 +81,25 @@ TEST_F(LateScreens, AGroupScreenAnsweredAfterTheLearnerLeftTheGroupsOpensNothing
     }
 }
 
+// A group's record, tapped in the list of groups, comes slowly: a learner who has gone on to their friends meanwhile
+// is not shown it over them.
+TEST_F(LateScreens, AGroupsRecordAnsweredOnceTheLearnerWentOnOpensNothing) {
+    app.tap("bt_Group");
+    app.waitFor("Popup_UGUI_Group/BeforeJoinUI");
+    const int before = app.server.count("OtherStudyGroupInfoReq");
+    app.whileHeld("OtherStudyGroupInfoReq", [&] {
+        app.tap(JourneyFriends::portraitOf(app, "Travel"));
+        app.waitUntil([&] { return app.server.count("OtherStudyGroupInfoReq") == before + 1; }, "the record asked for");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_Group");
+        app.tap("bt_Friends");
+        app.waitFor("Popup_UGUI_Friends");
+    });
+    app.step(3);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_GroupInfo")) << "opened over the friends";
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Friends"));
+}
+
 // A friend's profile whose first try failed opens with the try again only if the learner waited for it.
 TEST_F(LateScreens, AProfileRetriedAfterAFailureOpensOnlyIfTheLearnerStayedWhereTheyAskedForIt) {
     const struct {

@@ -18,6 +18,7 @@
 #include "services/links/PushNotificationManager.h"
 #include "services/store/Popup_PremiumWebView.h"
 #include "services/store/Popup_UGUI_HotDeal.h"
+#include "shop/ShopExtensions.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
@@ -136,6 +137,38 @@ TEST_F(Services, AReviewIsAskedForOnceAndRewardedOnce) {
     }
     EXPECT_EQ(app.server.count("ReviewEventRewardReq"), 1);
     EXPECT_EQ(MyAccount::GoldKey(), keys + CommonConfigTable::BonusGoldKey().ReviewEvent);
+}
+
+/// The reward's answer names only the keys that it pays. A purchase answered while it was on its way brings the
+/// server's balance, which holds the reward already: the purse shows the server's count, not the reward twice.
+TEST_F(Services, AReviewsRewardAnsweredAfterAPurchaseIsCountedOnce) {
+    app.signIn();
+    app.server.db().run("UPDATE learners SET rubies = 50 WHERE guid = ?", MyAccount::UserGUID());
+    app.quit();
+    app.signIn();
+    MyAccount::SetExp(LevelUpTable::GetLevelInfoByLevel(4)->AccumulationExp + 1);
+    AppStoreReviewControl review;
+    review.Check();
+    app.tap("bt_Yes");
+    const int keys = MyAccount::GoldKey();
+    app.whileHeld(
+        "ReviewEventRewardReq",
+        [&] {
+            Engine::instance().setPaused(true);
+            Engine::instance().setPaused(false);
+            app.waitUntil([&] { return app.server.count("ReviewEventRewardReq") == 1; }, "the reward asked for");
+            ShopExtensions::GetGoldKey(ShopType::Battle);
+            app.tap(app.waitFor("Popup_UGUI_EconomicGoodsShop/bt_Goods_0"));
+            app.tap("bt_Yes");
+            app.waitUntil([&] { return MyAccount::GoldKey() > keys; }, "keys bought");
+        },
+        JourneyDriver::Held::Answer);
+    app.waitUntilTextShows("Thank you for your review.");
+    app.step(1);
+    const int onServer =
+        *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    EXPECT_EQ(onServer, keys + 10 + CommonConfigTable::BonusGoldKey().ReviewEvent);
+    EXPECT_EQ(MyAccount::GoldKey(), onServer);
 }
 
 TEST_F(Services, AFriendsShortLinkReachesTheRunningGameAndItsCodeWorksOnce) {

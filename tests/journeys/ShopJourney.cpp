@@ -45,6 +45,16 @@ protected:
 
     bool wears(int item) const { return MyAccount::EquipItems().contains(item); }
 
+    /// With 4 gold keys, types another learner's invite code into the settings' form, not yet sent.
+    void typeAFriendsInviteCode() {
+        setBalances(30, 4);
+        const QString code = TestClient::guest(app.server, "mia").call(ThPacket::Login::AccountDataReq{}).inviteCode;
+        openSettings(app, "tg_CS");
+        app.tap("bt_RecommendedCode");
+        app.waitFor("Popup_UGUI_Coupon");
+        app.type("tmp_Input", code);
+    }
+
     void openShop() {
         app.tap("bt_FloatingPlusButton");
         app.tap("bt_Shop");
@@ -389,12 +399,7 @@ TEST_F(ItemShop, ACouponCodeTooLongInALinkIsCutAsTheFieldShowsItAndRefusedAsNoCo
 }
 
 TEST_F(ItemShop, AFriendsInviteCodeTypedInTheSettingsPutsItsKeysInThePurseAtOnce) {
-    setBalances(30, 4);
-    const QString code = TestClient::guest(app.server, "mia").call(ThPacket::Login::AccountDataReq{}).inviteCode;
-    openSettings(app, "tg_CS");
-    app.tap("bt_RecommendedCode");
-    app.waitFor("Popup_UGUI_Coupon");
-    app.type("tmp_Input", code);
+    typeAFriendsInviteCode();
     app.tap("Popup_UGUI_Coupon/bt_Confirm");
     app.waitUntilTextShows("Invite code accepted!");
     app.waitUntilGone("Popup_UGUI_Coupon");
@@ -405,6 +410,23 @@ TEST_F(ItemShop, AFriendsInviteCodeTypedInTheSettingsPutsItsKeysInThePurseAtOnce
     EXPECT_EQ(MyAccount::Ruby(), rubies);
     EXPECT_EQ(app.waitForText("t_GoldKey"), QString::number(keys)) << "home's purse";
     app.screenshot("InviteCodeKeys");
+}
+
+/// The code goes with no busy sign, and the learner may close its popup before the answer: the keys that it paid are
+/// in the purse all the same.
+TEST_F(ItemShop, AnInviteCodeAnsweredAfterItsPopupClosedStillPutsItsKeysInThePurse) {
+    typeAFriendsInviteCode();
+    app.whileHeld("FriendInviteCodeInputReq", [&] {
+        app.tap("Popup_UGUI_Coupon/bt_Confirm");
+        app.waitUntil([&] { return app.server.count("FriendInviteCodeInputReq") == 1; }, "the code sent");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_Coupon");
+    });
+    app.waitUntilTextShows("Invite code accepted!");
+    const int keys =
+        *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    ASSERT_GT(keys, 4) << "the server gave the invited learner their keys";
+    EXPECT_EQ(MyAccount::GoldKey(), keys);
 }
 
 /// What the sale's popup shows of the yearly plan on sale and of the monthly one, in the edition's prices.

@@ -3,12 +3,14 @@
 #include "core/Format.h"
 #include "core/LatestAnswer.h"
 #include "model/MyAccount.h"
+#include "net/NormalPacket.h"
 #include "operations/StudyGroup.h"
 #include "protocol/StudyGroup.h"
 #include "social/groups/GroupListItem.h"
 #include "social/groups/Popup_UGUI_Group.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
 namespace {
@@ -16,13 +18,33 @@ namespace {
 using namespace Packet::StudyGroup;
 using Result = ThPacket::PacketResult::StudyGroupJoin;
 
+/// A request to join that waits for its answer, with the sign-in it was sent in: a record opened again meanwhile, of
+/// this group or another, offers no second one, which the server would refuse once the first has joined. One dropped
+/// at a sign-out is never answered, and holds back no Join after it.
+struct PendingJoin {
+    QPointer<NormalPacket> packets;
+    int session = 0;
+};
+
+PendingJoin& pendingJoin() {
+    static PendingJoin pending;
+    return pending;
+}
+
+bool isJoinOnItsWay() {
+    const PendingJoin& pending = pendingJoin();
+    return pending.packets && pending.session == pending.packets->session();
+}
+
 } // namespace
 
-/// A group deleted since it was listed comes without its record, and takes no requests.
+/// A group deleted since it was listed comes without its record, and takes no requests. The record comes with no busy
+/// sign, so the learner may have gone on to another screen before it: it then opens nothing there.
 void Popup_UGUI_GroupInfo::Create(const QByteArray& groupGUID) {
-    static LatestAnswer asked; // a group asked about before, answered late, would show in place of this one
-    OtherStudyGroupInfoReq(groupGUID, Callback<InfoPtr>::permanent(asked.latest([](const InfoPtr& info) {
-                               if (!info)
+    static LatestAnswer latest; // a group asked about before, answered late, would show in place of this one
+    OtherStudyGroupInfoReq(groupGUID,
+                           Callback<InfoPtr>::permanent(latest.latest([asked = AskedFrom()](const InfoPtr& info) {
+                               if (!info || asked.isLeft())
                                    return;
                                if (!info->baseGroupInfo)
                                    Popup_ToastMessage::show(StringTable::GetString("noti_24045"));
@@ -44,9 +66,14 @@ void Popup_UGUI_GroupInfo::Init(const InfoPtr& info) {
     SetIntroduction(info->introduceMessage);
     m_portrait.SetGroupPortrait(info->baseGroupInfo.ptr());
     m_portrait.CanClick = false;
-    SetActiveApplyButton(group.memberCount < info->memberCountMax &&
+    offerJoin();
+}
+
+void Popup_UGUI_GroupInfo::offerJoin() {
+    const auto& group = *m_Info->baseGroupInfo;
+    SetActiveApplyButton(group.memberCount < m_Info->memberCountMax &&
                          !MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined) &&
-                         !MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait));
+                         !MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait) && !isJoinOnItsWay());
 }
 
 void Popup_UGUI_GroupInfo::SetIntroduction(const QString& text) {
@@ -65,21 +92,33 @@ void Popup_UGUI_GroupInfo::OnClickMembers() {
 }
 
 void Popup_UGUI_GroupInfo::OnClickJoin() {
-    if (!m_Info || !m_canJoin || m_isJoining)
+    if (!m_Info || !m_canJoin || isJoinOnItsWay() || !NormalPacket::Exists())
         return;
-    m_isJoining = true;
-    StudyGroupJoinReq(m_Info->baseGroupInfo->groupGUID, {this, &Popup_UGUI_GroupInfo::answerJoin});
+    NormalPacket& packets = NormalPacket::Instance();
+    pendingJoin() = {.packets = &packets, .session = packets.session()};
+    SetActiveApplyButton(false);
+    StudyGroupJoinReq(m_Info->baseGroupInfo->groupGUID,
+                      Answer<Msg::StudyGroupJoinAck>::permanent(
+                          [name = m_Info->baseGroupInfo->groupName, learner = MyAccount::UserGUID()](const auto& ack) {
+                              // Of no use to a learner signed in after it.
+                              if (MyAccount::Util::IsStillSignedIn(learner))
+                                  answerJoin(name, ack);
+                          }));
 }
 
 /// The study group popup underneath, if it is open, turns to the request that waits or to the group joined.
-void Popup_UGUI_GroupInfo::answerJoin(const std::shared_ptr<Msg::StudyGroupJoinAck>& ack) {
-    m_isJoining = false;
-    if (!ack)
-        return;
-    switch (*ack->result) {
+void Popup_UGUI_GroupInfo::answerJoin(const QString& groupName, const std::shared_ptr<Msg::StudyGroupJoinAck>& ack) {
+    pendingJoin() = {};
+    if (ack)
+        tellJoin(groupName, *ack);
+    if (auto* popup = Instance(); popup && popup->m_Info)
+        popup->offerJoin();
+}
+
+void Popup_UGUI_GroupInfo::tellJoin(const QString& groupName, const Msg::StudyGroupJoinAck& ack) {
+    switch (*ack.result) {
     case Result::Success:
         MyAccount::SetUserInfoExFlag(UserInfoExFlag::StudyGroupJoinWait, true);
-        SetActiveApplyButton(false);
         if (Popup_UGUI_Group::Exists())
             JoinWaitStudyGroupInfoReq(
                 Callback<std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>>::permanent([](const auto& wait) {
@@ -90,8 +129,7 @@ void Popup_UGUI_GroupInfo::answerJoin(const std::shared_ptr<Msg::StudyGroupJoinA
         break;
     case Result::SuccessAndJoind:
         MyAccount::SetUserInfoExFlag(UserInfoExFlag::StudyGroupJoined, true);
-        MyAccount::SetStudyGroupName(m_Info->baseGroupInfo->groupName);
-        SetActiveApplyButton(false);
+        MyAccount::SetStudyGroupName(groupName);
         if (Popup_UGUI_Group::Exists())
             MyStudyGroupInfoReq(Callback<std::shared_ptr<Msg::MyStudyGroupInfoAck>>::permanent([](const auto& mine) {
                 if (auto* popup = Popup_UGUI_Group::Instance(); popup && mine) {

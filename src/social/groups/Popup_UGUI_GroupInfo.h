@@ -42,7 +42,11 @@ signals:
 
 private:
     void InitInstance() override { top()->Init(true, false, true); }
-    void answerJoin(const std::shared_ptr<ThPacket::StudyGroup::StudyGroupJoinAck>& ack);
+    /// Heard also once the popup has closed: the request was the learner's, and the group screen beneath follows it.
+    static void answerJoin(const QString& groupName,
+                           const std::shared_ptr<ThPacket::StudyGroup::StudyGroupJoinAck>& ack);
+    static void tellJoin(const QString& groupName, const ThPacket::StudyGroup::StudyGroupJoinAck& ack);
+    void offerJoin();
 
     InfoPtr m_Info;
     Portrait m_portrait{this};
@@ -52,8 +56,6 @@ private:
     GroupRecord m_record;
     QString m_introduction;
     bool m_canJoin = false;
-    /// A request to join is on its way: a second tap would ask again before the first is answered.
-    bool m_isJoining = false;
 };
 
 /// The members of another group.

@@ -13,6 +13,7 @@
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
 BoardListItem::BoardListItem(QObject* parent) : QObject(parent) {
@@ -138,12 +139,13 @@ void BoardListItem::OnClickPost() {
 }
 
 /// Only the post last tapped opens: the comments of one tapped before it, answered late, would fill the same popup.
+/// They come with no busy sign, and open nothing over a screen that the learner has gone on to meanwhile.
 void BoardListItem::openComments() {
     static LatestAnswer opened;
     const PostItemPtr post = m_PostItem;
-    const auto open = [this, post](Popup_UGUI_Comment::Type type) {
-        return opened.latest([this, post, type](const auto& page) {
-            if (!page)
+    const auto open = [this, post, asked = AskedFrom()](Popup_UGUI_Comment::Type type) {
+        return opened.latest([this, post, type, asked](const auto& page) {
+            if (!page || asked.isLeft())
                 return;
             auto* popup = PopupCreator::CreatePopup<Popup_UGUI_Comment>(page);
             popup->Init(post, type, m_editLimit);

@@ -73,19 +73,29 @@ void Popup_UGUI_Coupon::OnClickConfirm() {
         return;
     m_isSending = true;
     if (m_Type == Type::RecomendedCode) {
-        const auto answered = [this](const std::shared_ptr<ThPacket::StudyMember::FriendInviteCodeInputAck>& ack) {
-            m_isSending = false;
+        // The code goes with no busy sign, so the popup may have closed before the answer: what the code paid is the
+        // learner's all the same, and the word of it is shown where they are.
+        const auto answered = [popup = QPointer(this), learner = MyAccount::UserGUID()](
+                                  const std::shared_ptr<ThPacket::StudyMember::FriendInviteCodeInputAck>& ack) {
+            if (popup)
+                popup->m_isSending = false;
+            if (!MyAccount::Util::IsStillSignedIn(learner))
+                return;
             if (*ack->success) {
                 MyAccount::AddInviteRewards();
                 Popup_ToastMessage::showString("recommendcode_success");
-                Popup_UGUI_Settings::Delete();
-                close();
+                if (popup) {
+                    Popup_UGUI_Settings::Delete();
+                    popup->close();
+                }
             } else {
                 Popup_ToastMessage::showString("recommendcode_fail");
-                setCode({});
+                if (popup)
+                    popup->setCode({});
             }
         };
-        Packet::StudyMember::FriendInviteCodeInputReq(code, false, {this, answered});
+        Packet::StudyMember::FriendInviteCodeInputReq(
+            code, false, Answer<ThPacket::StudyMember::FriendInviteCodeInputAck>::permanent(answered));
         return;
     }
     Packet::Coupon::UseCouponReq(code, {this, &Popup_UGUI_Coupon::OnResponseUseCoupon});
