@@ -154,7 +154,8 @@ TEST_F(TwoDevices, ALessonOpenBeforeGoesOnOnTheDeviceUsedLast) {
         UPDATE schema_versions SET version = version - 1 WHERE owner = 'OpenLesson';
     )"});
     ASSERT_EQ(value("SELECT count(*) FROM open_lessons"), 1);
-    server.db().run("UPDATE sessions SET last_used = last_used + 1 WHERE id = (SELECT min(id) FROM sessions)");
+    server.db().run("UPDATE sessions SET last_used = (SELECT max(last_used) FROM sessions) + 1 WHERE id = "
+                    "(SELECT min(id) FROM sessions)");
     server.restart();
     EXPECT_EQ(value("SELECT count(*) FROM open_lessons"), 1);
     EXPECT_EQ(value("SELECT count(*) FROM open_lesson_answers"), 1) << "its answer went with it";
@@ -187,7 +188,7 @@ TEST_F(TwoDevices, GamesOpenBeforeGoOnTheDeviceUsedLast) {
         DROP TABLE open_conversations;
         ALTER TABLE old_conversations RENAME TO open_conversations;
         UPDATE schema_versions SET version = version - 1 WHERE owner IN ('Exams', 'Contests', 'Conversations');
-        UPDATE sessions SET last_used = last_used + 1 WHERE id = (SELECT min(id) FROM sessions);
+        UPDATE sessions SET last_used = (SELECT max(last_used) FROM sessions) + 1 WHERE id = (SELECT min(id) FROM sessions);
     )"});
     server.restart();
     constexpr Server::Sql OnThePhone = R"(
