@@ -114,6 +114,16 @@ protected:
         app.closeAttendance();
     }
 
+    /// A month passes, the session lapses and the sign-in that the game tries by itself is refused: home asks the
+    /// server now and then, hears that the session has lapsed, and the sign-in popup opens.
+    void lapseTheSessionAndFailItsSignIn() {
+        app.server.advanceClock(31 * 24 * 3600.0);
+        const ThPacket::Login::AuthenticationAck refused{.result = ThPacket::PacketResult::Authentication::Fail};
+        app.server.inject("AuthenticationReq", {.body = ThPacket::serialize(refused)});
+        app.waitFor("Popup_Login", 30);
+        app.server.heal();
+    }
+
     /// The first learner signs out, and the second makes an account by e-mail and studies the same course.
     void handOver() {
         app.backToHome();
@@ -267,11 +277,7 @@ TEST_F(SharedPhone, TheNextLearnerAfterALapsedSessionWhoseSignInFailedInheritsNo
     app.step(1);
     ASSERT_FALSE(app.isShown("Popup_UGUI_MyCard")) << "the ready popup holds the link back";
 
-    app.server.advanceClock(31 * 24 * 3600.0);
-    const AuthenticationAck refused{.result = ThPacket::PacketResult::Authentication::Fail};
-    app.server.inject("AuthenticationReq", {.body = ThPacket::serialize(refused)});
-    app.waitFor("Popup_Login", 30); // home asks the server now and then, and hears that the session has lapsed
-    app.server.heal();
+    lapseTheSessionAndFailItsSignIn();
     signUp(SecondAddress);
     app.step(12);
     EXPECT_EQ(app.server.db().value<int>("SELECT count(*) FROM battle_players WHERE greeting = 'Hi from Mia'"), 0)
@@ -293,11 +299,7 @@ TEST_F(SharedPhone, TheSameLearnerAfterALapsedSessionWhoseSignInFailedGetsTheirW
     Packet::Battle::BattleMatchingOptionNtf("Hi from Mia");
     app.step(1);
 
-    app.server.advanceClock(31 * 24 * 3600.0);
-    const ThPacket::Login::AuthenticationAck refused{.result = ThPacket::PacketResult::Authentication::Fail};
-    app.server.inject("AuthenticationReq", {.body = ThPacket::serialize(refused)});
-    app.waitFor("Popup_Login", 30);
-    app.server.heal();
+    lapseTheSessionAndFailItsSignIn();
     app.step(12);
     EXPECT_EQ(greetings(), 0) << "nobody is signed in whose it may be";
     signInByEmail(app, FirstAddress, Password);
