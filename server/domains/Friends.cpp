@@ -86,8 +86,7 @@ FriendRequestAck requestFriend(Call& call, const FriendRequestReq& request) {
         return {.result = RequestResult::RequestRefuse};
     // Two who ask each other are friends at once.
     if (call.db.exists("SELECT 1 FROM friend_requests WHERE from_id = ? AND to_id = ?", whom->id, me)) {
-        if (Society::friendCount(call, me) >= Society::FriendCountMax ||
-            Society::friendCount(call, whom->id) >= Society::FriendCountMax)
+        if (!Society::hasRoomForAFriend(call, me) || !Society::hasRoomForAFriend(call, whom->id))
             return {.result = RequestResult::RequestRefuse};
         Society::befriend(call, me, whom->id);
         return {.result = RequestResult::Success};
@@ -120,9 +119,9 @@ FriendAcceptAck answerRequest(Call& call, const FriendAcceptReq& request) {
         call.db.run("DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?", asker->id, me);
         return {.result = AcceptResult::Success};
     }
-    if (Society::friendCount(call, asker->id) >= Society::FriendCountMax)
+    if (!Society::hasRoomForAFriend(call, asker->id))
         return {.result = AcceptResult::FriendCountMax};
-    if (Society::friendCount(call, me) >= Society::FriendCountMax)
+    if (!Society::hasRoomForAFriend(call, me))
         return {.result = AcceptResult::MyFriendCountMax};
     Society::befriend(call, me, asker->id);
     return {.result = AcceptResult::Success};

@@ -88,10 +88,6 @@ void nameSeeds(Database& db) {
                seeded[seed]);
 }
 
-bool hasRoomForAFriend(Call& call, LearnerId learner) {
-    return friendCount(call, learner) < FriendCountMax;
-}
-
 void introduce(Call& call) {
     const LearnerId me = call.me().id;
     // Asked first, so that a learner met before holds no other writer back.
@@ -124,6 +120,10 @@ void answerRequests(Call& call) {
 }
 
 } // namespace
+
+bool hasRoomForAFriend(Call& call, LearnerId learner) {
+    return friendCount(call, learner) < FriendCountMax;
+}
 
 void createTables(Router& router) {
     router.tables("Society", {R"(

@@ -47,6 +47,8 @@ QList<LearnerId> friendsOf(Call& call, LearnerId learner);
 /// Makes two learners friends on both sides and drops the requests between them.
 void befriend(Call& call, LearnerId one, LearnerId other);
 int friendCount(Call& call, LearnerId learner);
+/// Whether the learner has fewer friends than the most a learner may have.
+bool hasRoomForAFriend(Call& call, LearnerId learner);
 /// Whether `learner` has blocked `other`.
 bool hasBlocked(Call& call, LearnerId learner, LearnerId other);
 /// Whether either of the two has blocked the other.
