@@ -99,10 +99,17 @@ void AppLovinMaxManager::onRewardReceived(ADRewardType type) {
     const auto onAnswer = [learner = MyAccount::UserGUID()](const ServiceRequests::Message& answer) {
         if (!MyAccount::Util::IsStillSignedIn(learner))
             return;
-        // The attendance's bonus is the first day's reward, which the server pays with an answer that names none.
-        if (messageCast<ThPacket::Etc::AdRewardAttendanceAck>(answer)) {
-            if (const auto reward = AttendanceTable::GetAttendanceRewardItem(1))
+        // The attendance's bonus is the first day's reward, paid once for each attendance. The answer names it at
+        // its new total, or nothing when it was not paid (a second claim, or no attendance); a server that names
+        // nothing at all has paid it.
+        if (const auto bonus = messageCast<ThPacket::Etc::AdRewardAttendanceAck>(answer)) {
+            if (bonus->itemList.isSet()) {
+                if (bonus->itemList->isEmpty())
+                    return;
+                MyAccount::TakeNewTotals(*bonus->itemList);
+            } else if (const auto reward = AttendanceTable::GetAttendanceRewardItem(1)) {
                 MyAccount::AddPaid({.itemIndex = reward->itemIndex, .itemCount = reward->itemCount});
+            }
         }
         if (const auto rubies = messageCast<ThPacket::Etc::AdRewardRubyAck>(answer)) {
             if (MyAccount::TakeNewTotal({.itemIndex = ItemTable::GetRubyItemIndex(), .itemCount = rubies->Coin}) <= 0) {
