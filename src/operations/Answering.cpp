@@ -33,17 +33,22 @@ struct Cache : NonMonoSingletonBase<Cache> {
     }};
 };
 
-/// The answer that first tells of today's goal reached is the one whose lesson the server paid the goal's gold keys
-/// for, naming no balance. Later answers before home celebrates it tell the same, and a balance that the server sends
-/// meanwhile holds the keys already.
-void takeGoalKeys(bool isRewarded, bool isCelebrated, int goalSeconds) {
+/// The answer that first tells of today's goal reached is the one whose lesson reached it, and names the gold keys that
+/// the server paid for it (a server that names none has paid them). Later answers before home celebrates it tell the
+/// same, and a balance that the server sends meanwhile holds the keys already. A goal reached that paid nothing, as on
+/// a day paid early in a time zone ahead, leaves home nothing to celebrate. Gives whether home's celebration is over.
+bool takeGoalKeys(const Msg::AnsweringResultAck& result, bool isCelebrated, int goalSeconds) {
     auto& paidDay = Cache::Instance().goalKeysDay;
     const QDate today = MyAccount::ServersToday();
-    if (!isRewarded || isCelebrated || paidDay == today)
-        return;
+    if (isCelebrated || paidDay == today)
+        return isCelebrated;
+    const int paid =
+        result.dailyGoalGoldKey.isSet() ? *result.dailyGoalGoldKey : CalcUtil::GetDailyGoalLearningReward(goalSeconds);
+    if (paid <= 0)
+        return true;
     paidDay = today;
-    MyAccount::AddPaid({.itemIndex = ItemTable::GetGoldKeyItemIndex(),
-                        .itemCount = CalcUtil::GetDailyGoalLearningReward(goalSeconds)});
+    MyAccount::AddPaid({.itemIndex = ItemTable::GetGoldKeyItemIndex(), .itemCount = paid});
+    return false;
 }
 
 void applyResult(const Msg::AnsweringResultAck& result, int totalTime) {
@@ -58,10 +63,11 @@ void applyResult(const Msg::AnsweringResultAck& result, int totalTime) {
     // has earned shows as taken once home has celebrated it.
     MyAccount::TurnStudyDay();
     constexpr int Rewarded = int(UserInfoExFlag::CompletedDailyLearningReward);
-    const bool isCelebrated = MyAccount::HasFlag(UserInfoExFlag::CompletedDailyLearningReward);
+    const bool wasCelebrated = MyAccount::HasFlag(UserInfoExFlag::CompletedDailyLearningReward);
     const bool isRewarded = UtilApp::GetBitArray(result.userInfoExFlag, Rewarded);
-    takeGoalKeys(isRewarded, isCelebrated, MyAccount::AccountData()->dailyLearningGoalTime);
-    MyAccount::SetUserInfoExFlag(UtilApp::SetBitArray(result.userInfoExFlag, Rewarded, isCelebrated && isRewarded));
+    const bool isCelebrated =
+        isRewarded && takeGoalKeys(result, wasCelebrated, MyAccount::AccountData()->dailyLearningGoalTime);
+    MyAccount::SetUserInfoExFlag(UtilApp::SetBitArray(result.userInfoExFlag, Rewarded, isCelebrated));
     MyAccount::SetDailyLearningTime(MyAccount::DailyLearningTime() + CalcUtil::CountedLessonSeconds(totalTime));
     if (BuildingInfo::Instance().LastEnterRoomType == RoomType::ReviewRoom) {
         const auto& lesson = RunningLesson::get();

@@ -116,6 +116,25 @@ TEST_F(DailyGoal, ItsKeysReachThePurseOnceWhenTheLearnerGoesOnWithoutHome) {
         << "the goal's keys once, and the hint's cost";
 }
 
+// The learner reached the next day's goal while in a time zone ahead and was paid for it then; back here, reaching
+// today's goal pays nothing, and home neither celebrates keys nor adds them to the purse.
+TEST_F(DailyGoal, AGoalReachedOnADayPaidAheadShowsNoKeys) {
+    studiedToday(GoalSeconds - 1, false);
+    const qint64 today = WallClock::toLocal(LateEvening).date().toJulianDay();
+    app.server.db().run("INSERT INTO daily_goal_rewards VALUES (?, ?)", m_learner, today + 1);
+    app.signIn();
+    const int keys = goldKeys();
+
+    studyALesson();
+    app.step(4);
+    ASSERT_GE(serverSeconds(), GoalSeconds);
+    EXPECT_EQ(goldKeys(), keys) << "the server paid nothing";
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Reward"));
+    EXPECT_EQ(app.waitForText("TopUI/t_GoldKey"), QString::number(keys));
+    EXPECT_EQ(gauge(), 1) << "the goal is reached all the same";
+    app.screenshot("DailyGoal_PaidAhead");
+}
+
 TEST_F(DailyGoal, StartsAgainWithTheServersDayAndPromisesNoKeysItDidNotPay) {
     studiedToday(30 * 60, true);
     app.signIn();
