@@ -1,9 +1,11 @@
 #include "account/settings/notices/Popup_GDPR.h"
 #include "events/attendance/Popup_UGUI_Attendance.h"
 #include "model/MyAccount.h"
+#include "protocol/Etc.h"
 #include "server/Database.h"
 #include "services/ads/AppLovinMaxManager.h"
 #include "support/JourneyAttendance.h"
+#include "tables/progress/AttendanceTable.h"
 #include "ui/popup/PopupBaseManager.h"
 
 namespace {
@@ -48,6 +50,8 @@ protected:
         EXPECT_EQ(front(), "Popup_UGUI_FriendsNews");
     }
 
+    static int dayOne() { return AttendanceTable::GetAttendanceRewardItem(1)->itemCount; }
+
     static inline const QDateTime Noon{QDate(2026, 5, 4), QTime(12, 0), Qt::UTC};
 };
 
@@ -88,8 +92,30 @@ TEST_F(AttendanceAd, ThePurseShowsTheBonusOnlyWhenTheServerPaysIt) {
         app.step(0.5);
         const int stored = *app.server.db().value<int>("SELECT rubies FROM learners WHERE id = ?", m_learner);
         EXPECT_EQ(MyAccount::Ruby(), stored);
-        EXPECT_EQ(MyAccount::Ruby(), claimedBefore ? shown : shown + 20) << "the first day's rubies";
+        EXPECT_EQ(MyAccount::Ruby(), claimedBefore ? shown : shown + dayOne()) << "the first day's rubies";
         EXPECT_EQ(app.isShown("Popup_ToastMessage"), !claimedBefore) << "the word of the reward";
+    }
+}
+
+// A server whose answer names nothing tells not whether it paid: the purse shows the rubies that it holds, and the
+// word of the reward comes only if they grew by the bonus.
+TEST_F(AttendanceAd, AnAnswerThatNamesNothingLeavesThePurseAtTheServersBalance) {
+    Popup_GDPR::setConsent(false);
+    app.server.answer<ThPacket::Etc::AdRewardAttendanceReq>({});
+    for (const bool paid : {false, true}) {
+        SCOPED_TRACE(paid ? "paid" : "claimed before");
+        comeBack(Noon.addDays(paid ? 2 : 1));
+        const int shown = MyAccount::Ruby();
+        const int asked = app.server.count("AdRewardAttendanceReq");
+        askForTheAd();
+        app.waitFor("Popup_RewardedAd");
+        if (paid)
+            app.server.db().run("UPDATE learners SET rubies = rubies + ? WHERE id = ?", dayOne(), m_learner);
+        app.waitUntil([&] { return app.server.count("AdRewardAttendanceReq") > asked; }, "the bonus asked for", 60);
+        app.step(1);
+        EXPECT_EQ(MyAccount::Ruby(), paid ? shown + dayOne() : shown);
+        EXPECT_EQ(app.waitForText("TopUI/t_Ruby"), QString::number(MyAccount::Ruby()));
+        EXPECT_EQ(app.isShown("Popup_ToastMessage"), paid) << "the word of the reward";
     }
 }
 
