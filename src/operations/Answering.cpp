@@ -25,11 +25,13 @@ namespace {
 
 struct Cache : NonMonoSingletonBase<Cache> {
     std::shared_ptr<Msg::AnsweringResultAck> answeringAck;
-    /// The study day whose goal keys have been added to the purse.
+    /// The study day whose goal keys have been added to the purse, and how many the server said they were.
     QDate goalKeysDay;
+    int namedGoalKeys = 0;
     const OnAccountChange forgetting{[this] {
         answeringAck = nullptr;
         goalKeysDay = {};
+        namedGoalKeys = 0;
     }};
 };
 
@@ -38,15 +40,16 @@ struct Cache : NonMonoSingletonBase<Cache> {
 /// same, and a balance that the server sends meanwhile holds the keys already. A goal reached that paid nothing, as on
 /// a day paid early in a time zone ahead, leaves home nothing to celebrate. Gives whether home's celebration is over.
 bool takeGoalKeys(const Msg::AnsweringResultAck& result, bool isCelebrated, int goalSeconds) {
-    auto& paidDay = Cache::Instance().goalKeysDay;
+    auto& cache = Cache::Instance();
     const QDate today = MyAccount::ServersToday();
-    if (isCelebrated || paidDay == today)
+    if (isCelebrated || cache.goalKeysDay == today)
         return isCelebrated;
     const int paid =
         result.dailyGoalGoldKey.isSet() ? *result.dailyGoalGoldKey : CalcUtil::GetDailyGoalLearningReward(goalSeconds);
     if (paid <= 0)
         return true;
-    paidDay = today;
+    cache.goalKeysDay = today;
+    cache.namedGoalKeys = result.dailyGoalGoldKey.isSet() ? paid : 0;
     MyAccount::AddPaid({.itemIndex = ItemTable::GetGoldKeyItemIndex(), .itemCount = paid});
     return false;
 }
@@ -190,6 +193,11 @@ std::shared_ptr<Msg::AnsweringResultAck> answeringAck() {
 
 void setAnsweringAck(std::shared_ptr<Msg::AnsweringResultAck> result) {
     Cache::Instance().answeringAck = std::move(result);
+}
+
+int todaysGoalKeys() {
+    const auto& cache = Cache::Instance();
+    return cache.goalKeysDay == MyAccount::ServersToday() ? cache.namedGoalKeys : 0;
 }
 
 } // namespace Packet::Answering
