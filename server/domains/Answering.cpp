@@ -203,12 +203,13 @@ AnsweringResultAck complete(Call& call, const AnsweringResultReq& request, const
     call.me().comboCount = lesson.combo;
     call.me().tierIndex = std::max(call.me().tierIndex, tierFor(cards.total()));
     const bool levelUp = Experience::add(call, result.exp);
-    DailyGoal::addTime(call, CalcUtil::CountedLessonSeconds(request.totalTime));
+    const int goalKeys = DailyGoal::addTime(call, CalcUtil::CountedLessonSeconds(request.totalTime));
     addToAverages(call, result);
 
     announceQuestProgress(call, request.roomType, result);
 
     AnsweringResultAck ack = answerWith(call, result);
+    ack.dailyGoalGoldKey = goalKeys;
     ack.levelUp = levelUp;
     ack.scoreUpdatedInfoFlag = isNew ? newCardFlags(cards, course, request.roomType, stage) : 0;
     call.announce(ack);
