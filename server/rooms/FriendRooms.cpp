@@ -118,6 +118,10 @@ QList<RoomInfoPtr> open(Call& call) {
     return rooms;
 }
 
+bool exists(Call& call, const QByteArray& roomGuid) {
+    return call.db.exists("SELECT 1 FROM friend_rooms WHERE guid = ?", roomGuid);
+}
+
 RoomInfoPtr find(Call& call, const QByteArray& roomGuid) {
     const auto row = call.db.row<LearnerId, ContentsType, StudyState, int>(
         "SELECT friend_id, course, state, turn FROM friend_rooms WHERE guid = ? AND learner_id = ?", roomGuid,

@@ -1,9 +1,11 @@
+#include "protocol/Answering.h"
 #include "protocol/Asking.h"
 #include "protocol/InRoom.h"
 #include "protocol/Login.h"
 #include "protocol/Room.h"
 #include "protocol/StudyMember.h"
 #include "protocol/User.h"
+#include "server/tests/Learners.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +111,25 @@ TEST_F(FriendRoomCards, BuyingTheTurnOfARoomThatWentWithTheFriendsAccountCostsNo
     const Room::FriendRoomDirectReturnAllReq all{.integratedCourse = false, .contentsTypeList = QList{Course}};
     EXPECT_EQ(mia.statusOf(all), 200);
     EXPECT_EQ(*mia.call(all).goldKey, 50);
+}
+
+/// The friend deletes their account while the learner plays the room's lesson: the learner's study counts as any
+/// lesson's, with no turn to count, and only a room of another learner's is refused.
+TEST_F(FriendRoomCards, ALessonWhoseRoomWentWithTheFriendsAccountStillCountsAsStudy) {
+    const QByteArray room = roomOf(mia, ben);
+    answerCard(mia, RoomType::FriendRoom, 1, true, room);
+    ben.call(Login::MemberLeaveReq{});
+    const Answering::AnsweringResultAck result = mia.call(lessonResult(RoomType::FriendRoom, 1, room));
+    EXPECT_TRUE(*result.success);
+    EXPECT_GT(*result.takeUserExp, 0);
+    EXPECT_GT(*server.db().value<int>("SELECT exp FROM learners WHERE guid = ?", guidOf(mia)), 0);
+    EXPECT_TRUE(server.db().exists(
+        "SELECT 1 FROM user_cards c JOIN learners l ON l.id = c.learner_id WHERE l.guid = ? AND c.card = 1",
+        guidOf(mia)));
+
+    TestClient cat = TestClient::guest(server, "cat");
+    const QByteArray catsRoom = roomOf(cat, mia);
+    EXPECT_FALSE(*playCard(mia, RoomType::FriendRoom, 2, catsRoom).success) << "not the learner's room";
 }
 
 TEST_F(FriendRoomCards, AFriendWhomTheComputerPlaysHandsTheCardBack) {
