@@ -132,6 +132,21 @@ TEST_F(FriendRoomCards, ALessonWhoseRoomWentWithTheFriendsAccountStillCountsAsSt
     EXPECT_FALSE(*playCard(mia, RoomType::FriendRoom, 2, catsRoom).success) << "not the learner's room";
 }
 
+/// A card sent into a room stays no longer than the room: it goes with the friend's account, or as the room closes.
+TEST_F(FriendRoomCards, ACardSentIntoARoomGoesWithTheRoom) {
+    const QByteArray room = roomOf(mia, ben);
+    send(mia, room, 2);
+    ASSERT_TRUE(server.db().exists("SELECT 1 FROM room_sent_cards WHERE room_guid = ?", room));
+    ben.call(Login::MemberLeaveReq{});
+    EXPECT_FALSE(server.db().exists("SELECT 1 FROM room_sent_cards WHERE room_guid = ?", room));
+
+    TestClient cat = TestClient::guest(server, "cat");
+    const QByteArray closed = roomOf(mia, cat);
+    send(mia, closed, 3);
+    mia.call(Room::DeleteRoomNtf{.roomGUID = closed});
+    EXPECT_FALSE(server.db().exists("SELECT 1 FROM room_sent_cards WHERE room_guid = ?", closed));
+}
+
 TEST_F(FriendRoomCards, AFriendWhomTheComputerPlaysHandsTheCardBack) {
     const QByteArray room = mia.call(Room::FriendRoomListReq{}).friendRoomList->first()->roomGUID;
     EXPECT_EQ(sentCardIn(mia, room), 0);
