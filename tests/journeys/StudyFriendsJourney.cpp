@@ -607,6 +607,45 @@ TEST_F(SocialFaults, ARoomClosedWhileTheListShowsSaysSoWhenTappedAndLeaves) {
     EXPECT_FALSE(BuildingManager::Instance().ExistFriendGUID(closed));
 }
 
+// The friends of the rooms listed delete their accounts before the learner buys the turns there: no key is spent, and
+// the game says that the rooms have gone, not that a card is on its way.
+TEST_F(SocialFaults, BuyingTheTurnsOfRoomsGoneWithTheFriendsAccountsSaysTheyAreGone) {
+    db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
+    db().run("UPDATE learners SET gold_keys = 100 WHERE guid = ?", MyAccount::UserGUID());
+    app.quit();
+    app.signIn();
+    app.tap("bt_SendCard");
+    app.waitFor("Popup_UGUI_BuildingFriends");
+    app.waitUntil([&] { return app.findAll("bt_DirectTurn").size() == 3; }, "three rooms");
+    const QStringList friends =
+        db().column<QString>(R"(SELECT f.nickname FROM friend_rooms r JOIN learners me ON me.id = r.learner_id
+                                JOIN learners f ON f.id = r.friend_id WHERE me.guid = ? ORDER BY r.rowid)",
+                             MyAccount::UserGUID());
+    const auto deleteAccountOf = [&](const QString& nickname) {
+        db().run("DELETE FROM learners WHERE nickname = ?", nickname);
+    };
+
+    deleteAccountOf(friends.first());
+    app.tap(buttonOf(friends.first(), "bt_DirectTurn"));
+    app.tap("bt_Yes");
+    app.waitUntilTextShows("This friend room is no longer there.");
+    app.screenshot("FriendRooms_PaidTurnRoomGone");
+    EXPECT_FALSE(app.showsText("Your card is on its way to your friend."));
+    app.waitUntil([&] { return app.findAll("bt_DirectTurn").size() == 2; }, "the room gone from the list");
+    EXPECT_EQ(MyAccount::GoldKey(), 100);
+
+    for (const QString& nickname : friends.mid(1))
+        deleteAccountOf(nickname);
+    app.tap(app.findAll("bt_DirectTurn").first());
+    app.tap("bt_No");
+    app.tap("bt_Yes");
+    app.waitUntilTextShows("These friend rooms are no longer there.");
+    EXPECT_FALSE(app.showsText("Your card is on its way to your friend."));
+    app.waitUntilGone("Popup_UGUI_BuildingFriends");
+    EXPECT_EQ(MyAccount::GoldKey(), 100);
+    EXPECT_EQ(rooms(), 0);
+}
+
 } // namespace
 
 namespace {

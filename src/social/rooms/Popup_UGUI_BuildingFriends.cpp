@@ -45,6 +45,12 @@ int directReturnPrice() {
     return std::max(0, CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::FriendRoomDirectReturn));
 }
 
+/// The server takes nothing for the turns of rooms that have gone since the list was shown, as with a friend's
+/// account: no card is on its way from them.
+bool wentUnpaid(int keysBefore, int keysAfter, int price) {
+    return price > 0 && keysAfter == keysBefore;
+}
+
 } // namespace
 
 void StudyFriendsSelection::record(ContentsType course, bool selected) {
@@ -385,13 +391,16 @@ void BuildingFriendsStudyPage::completeOne(const RoomInfoPtr& room, int price) {
         return;
     }
     Packet::Room::FriendRoomDirectReturnReq(
-        room->roomGUID, {this, [this, room](const auto& ack) {
+        room->roomGUID, {this, [this, room, price, before = MyAccount::GoldKey()](const auto& ack) {
                              if (!ack)
                                  return;
+                             const bool isGone = wentUnpaid(before, *ack->goldKey, price);
                              MyAccount::SetGoldKey(ack->goldKey);
                              MyAccount::ChangeEnabledRoomCount(-1);
-                             AnalyticsManager::Instance().LogEvent("FriendRoom Direct Turn", true, false, true, true);
                              removeRoom(room);
+                             if (isGone)
+                                 return Popup_ToastMessage::showString("friendroom_gone");
+                             AnalyticsManager::Instance().LogEvent("FriendRoom Direct Turn", true, false, true, true);
                              Popup_ToastMessage::show(StringTable::GetString("sended_card_to_friend"));
                          }});
 }
@@ -406,17 +415,22 @@ void BuildingFriendsStudyPage::completeAll(int price) {
     const QList<RoomInfoPtr> rooms = m_datas;
     Packet::Room::FriendRoomAllDirectReturnReq(
         false, StudyFriendsSelection::Instance().selected(),
-        {this, [this, rooms](const auto& ack) {
+        {this, [this, rooms, total, before = MyAccount::GoldKey()](const auto& ack) {
              if (!ack)
                  return;
+             const bool areGone = wentUnpaid(before, *ack->goldKey, total);
              MyAccount::SetGoldKey(ack->goldKey);
              MyAccount::ChangeEnabledRoomCount(-int(rooms.size()));
-             auto& analytics = AnalyticsManager::Instance();
-             analytics.SetLogEventParameter("Room Count", int(rooms.size()));
-             analytics.LogEvent("FriendRoom Direct Turn All", true, false, true, true);
              for (const RoomInfoPtr& room : rooms)
                  HomeRooms::get().removeFriendRoom(room->roomGUID);
-             Popup_ToastMessage::show(StringTable::GetString("sended_card_to_friend"));
+             if (areGone) {
+                 Popup_ToastMessage::showString(rooms.size() == 1 ? "friendroom_gone" : "friendrooms_gone");
+             } else {
+                 auto& analytics = AnalyticsManager::Instance();
+                 analytics.SetLogEventParameter("Room Count", int(rooms.size()));
+                 analytics.LogEvent("FriendRoom Direct Turn All", true, false, true, true);
+                 Popup_ToastMessage::show(StringTable::GetString("sended_card_to_friend"));
+             }
              emit done();
          }});
 }
