@@ -60,6 +60,18 @@ protected:
         app.fail(nickname + " has no " + button);
     }
 
+    /// Starts the lesson of the first room that home lists, up to its first question. Gives the room, which the card's
+    /// preview leaves as it is.
+    QByteArray startFirstRoomsLesson() {
+        app.tap("bt_SendCard");
+        app.tap(app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard"));
+        passTheReadyPopupsPreview(app);
+        const QByteArray room = *BuildingInfo::Instance().LastEnterFriendRoomInfo->roomGUID;
+        app.tap("Popup_ReadyLearning1/bt_Start");
+        waitForQuestion(app);
+        return room;
+    }
+
     void openManage() {
         app.tap("bt_StudyFriends");
         app.waitFor("Popup_UGUI_BuildingFriends");
@@ -227,13 +239,7 @@ TEST_F(StudyFriends, AFriendRoomLessonPassesTheTurnToTheFriendAndShowsTheFriendI
                 FROM learners WHERE nickname = 'Mateo')",
              RankingKind::LibraryFriendScore);
 
-    app.tap("bt_SendCard");
-    app.tap(app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard"));
-    passTheReadyPopupsPreview(app);
-    // The room that the lesson is played in, which the card's preview leaves as it is.
-    const QByteArray room = *BuildingInfo::Instance().LastEnterFriendRoomInfo->roomGUID;
-    app.tap("Popup_ReadyLearning1/bt_Start");
-    waitForQuestion(app);
+    const QByteArray room = startFirstRoomsLesson();
     playToResult(app);
 
     app.waitFor("Popup_NewRank", 30);
@@ -261,6 +267,34 @@ TEST_F(StudyFriends, AFriendRoomLessonPassesTheTurnToTheFriendAndShowsTheFriendI
     app.waitUntil([&] { return list != nullptr; }, "the rooms");
     EXPECT_TRUE(std::ranges::none_of(*list->friendRoomList,
                                      [&](const RoomInfoPtr& shown) { return *shown->roomGUID == room; }));
+}
+
+// The friend deletes their account while the learner plays their room: the lesson is the learner's still, and only
+// the card for the friend has nowhere to go.
+TEST_F(StudyFriends, ALessonWhoseRoomWentWithTheFriendsAccountKeepsTheLearnersStudy) {
+    signInAs(app, {.studied = 6});
+    const QByteArray room = startFirstRoomsLesson();
+    const auto exp = [&] { return *db().value<int>("SELECT exp FROM learners WHERE guid = ?", MyAccount::UserGUID()); };
+    const int expBefore = exp();
+    db().run("DELETE FROM learners WHERE id = (SELECT friend_id FROM friend_rooms WHERE guid = ?)", room);
+    playToResult(app);
+
+    app.waitFor("UIResult");
+    EXPECT_GT(exp(), expBefore) << "the lesson counted";
+    EXPECT_GT(MyAccount::Exp(), expBefore);
+    app.waitUntil(
+        [&] {
+            if (app.isShown("Popup_NewRank"))
+                app.back();
+            return app.canTap("UIResult/bt_Continue");
+        },
+        "the result's way on");
+    app.tap("UIResult/bt_Continue");
+    app.waitFor("Popup_UGUI_SendCard");
+    app.tap("bt_Send");
+    app.waitUntilTextShows("This friend room is no longer there.");
+    app.screenshot("SendCard_RoomGone");
+    app.waitUntilGone("Popup_UGUI_SendCard");
 }
 
 class Invitations : public StudyFriends {

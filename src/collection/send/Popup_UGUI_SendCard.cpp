@@ -170,11 +170,13 @@ void Popup_UGUI_SendCard::OnClickSend(const QString& note) {
     // first with it, so it waits for a note to be taken.
     Callback<> sendCard;
     if (m_sent == Sent::Waiting) {
-        const Answer<ThPacket::Asking::AskingAck> taken{
-            this, [this](const auto& answer) {
-                const bool isTaken = *answer->result == ThPacket::PacketResult::Asking::Success;
-                m_sent = isTaken ? Sent::Taken : Sent::Refused;
-            }};
+        const Answer<ThPacket::Asking::AskingAck> taken{this, [this](const auto& answer) {
+                                                            using Result = ThPacket::PacketResult::Asking;
+                                                            const Result result = *answer->result;
+                                                            m_sent = result == Result::Success        ? Sent::Taken
+                                                                     : result == Result::NotExistRoom ? Sent::RoomGone
+                                                                                                      : Sent::Refused;
+                                                        }};
         sendCard = Callback<>::permanent([taken, index = card->cardIndex, guid = *room->roomGUID] {
             // The throw plays on over the request; its end waits for the answer.
             PacketSender::SetSpinner(false);
@@ -201,6 +203,11 @@ Routine Popup_UGUI_SendCard::send() {
     case Sent::Taken: NextFriend(); break;
     case Sent::NoRoom: goHome("Card Send 에러 - RoomGUID is empty"); break;
     case Sent::Refused: goHome("AskingReq 에러"); break;
+    // The room went during the lesson, as with the friend's account: the card has no one to go to.
+    case Sent::RoomGone:
+        Popup_ToastMessage::showString("friendroom_gone");
+        NextFriend();
+        break;
     case Sent::Waiting: break;
     }
 }
