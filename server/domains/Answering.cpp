@@ -218,11 +218,13 @@ AnsweringResultAck complete(Call& call, const AnsweringResultReq& request, const
 enum class Turn { Mine, NotMine, RoomGone };
 
 /// A lesson in a friend room is a turn only in a room of the learner's own, while it is the learner's turn there. A
-/// room that has gone meanwhile, as with the friend's account, takes no turn, but the lesson counts as any other.
+/// room that has gone meanwhile, as with the friend's account, takes no turn, but the lesson counts as any other. So
+/// does one under a room id that never was: it earns no more than a lesson outside the rooms would.
 Turn turnIn(Call& call, const QByteArray& roomGuid) {
-    if (const RoomInfoPtr room = FriendRooms::find(call, roomGuid))
-        return room->studyState == StudyState::Answering ? Turn::Mine : Turn::NotMine;
-    return FriendRooms::exists(call, roomGuid) ? Turn::NotMine : Turn::RoomGone;
+    const std::optional<FriendRooms::Standing> room = FriendRooms::standing(call, roomGuid);
+    if (!room)
+        return Turn::RoomGone;
+    return room->owner == call.me().id && room->state == StudyState::Answering ? Turn::Mine : Turn::NotMine;
 }
 
 AnsweringResultAck finish(Call& call, const AnsweringResultReq& request) {

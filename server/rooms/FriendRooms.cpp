@@ -118,8 +118,12 @@ QList<RoomInfoPtr> open(Call& call) {
     return rooms;
 }
 
-bool exists(Call& call, const QByteArray& roomGuid) {
-    return call.db.exists("SELECT 1 FROM friend_rooms WHERE guid = ?", roomGuid);
+std::optional<Standing> standing(Call& call, const QByteArray& roomGuid) {
+    const auto row =
+        call.db.row<LearnerId, StudyState>("SELECT learner_id, state FROM friend_rooms WHERE guid = ?", roomGuid);
+    if (!row)
+        return std::nullopt;
+    return Standing{.owner = std::get<0>(*row), .state = std::get<1>(*row)};
 }
 
 RoomInfoPtr find(Call& call, const QByteArray& roomGuid) {

@@ -1,6 +1,8 @@
 #include "core/ObjectIdUtil.h"
 #include "engine/Device.h"
+#include "engine/Engine.h"
 #include "engine/RunningGame.h"
+#include "engine/SceneManager.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
 #include "home/bars/BuildingBottomUIController.h"
@@ -28,8 +30,10 @@
 #include "support/JourneyFriends.h"
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
+#include "tables/CommonConfigTable.h"
 #include "tables/StringTable.h"
 #include "tutorial/runners/GuidePlayMaker.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 
 #include <QMetaEnum>
 #include <QQuickItem>
@@ -276,6 +280,8 @@ TEST_F(StudyFriends, ALessonWhoseRoomWentWithTheFriendsAccountKeepsTheLearnersSt
     const QByteArray room = startFirstRoomsLesson();
     const auto exp = [&] { return *db().value<int>("SELECT exp FROM learners WHERE guid = ?", MyAccount::UserGUID()); };
     const int expBefore = exp();
+    const QString friendName = *db().value<QString>(
+        "SELECT nickname FROM learners WHERE id = (SELECT friend_id FROM friend_rooms WHERE guid = ?)", room);
     db().run("DELETE FROM learners WHERE id = (SELECT friend_id FROM friend_rooms WHERE guid = ?)", room);
     playToResult(app);
 
@@ -292,9 +298,12 @@ TEST_F(StudyFriends, ALessonWhoseRoomWentWithTheFriendsAccountKeepsTheLearnersSt
     app.tap("UIResult/bt_Continue");
     app.waitFor("Popup_UGUI_SendCard");
     app.tap("bt_Send");
-    app.waitUntilTextShows("This friend room is no longer there.");
-    app.screenshot("SendCard_RoomGone");
+    // Home says so, not the next friend's lesson, which would read as if its room were the one gone.
     app.waitUntilGone("Popup_UGUI_SendCard");
+    app.waitUntilTextShows("Your friend room with " + friendName + " is no longer there.");
+    EXPECT_EQ(Engine::scenes().activeSceneName(), "Building");
+    EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
+    app.screenshot("SendCard_RoomGone");
 }
 
 class Invitations : public StudyFriends {
@@ -374,6 +383,35 @@ protected:
         return texts;
     }
 
+    /// Opens the rooms' list with three rooms whose turn is the learner's, and 100 keys to buy turns with. Gives their
+    /// friends, in the list's order.
+    QStringList listThreeRoomsToBuy() {
+        db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
+        db().run("UPDATE learners SET gold_keys = 100 WHERE guid = ?", MyAccount::UserGUID());
+        app.quit();
+        app.signIn();
+        app.tap("bt_SendCard");
+        app.waitFor("Popup_UGUI_BuildingFriends");
+        app.waitUntil([&] { return app.findAll("bt_DirectTurn").size() == 3; }, "three rooms");
+        return db().column<QString>(R"(SELECT f.nickname FROM friend_rooms r JOIN learners me ON me.id = r.learner_id
+                                       JOIN learners f ON f.id = r.friend_id WHERE me.guid = ? ORDER BY r.rowid)",
+                                    MyAccount::UserGUID());
+    }
+
+    void deleteAccountOf(const QString& nickname) { db().run("DELETE FROM learners WHERE nickname = ?", nickname); }
+
+    void buyTurnOf(const QString& nickname) {
+        app.tap(buttonOf(nickname, "bt_DirectTurn"));
+        app.tap("bt_Yes");
+    }
+
+    /// The turns of every room listed, through the second choice of any room's box.
+    void buyAllTurns() {
+        app.tap(app.findAll("bt_DirectTurn").first());
+        app.tap("bt_No");
+        app.tap("bt_Yes");
+    }
+
     /// The week's best score of a kind, as the ranking prints it.
     QString bestScore(RankingKind kind) {
         return QLocale(QLocale::English)
@@ -424,9 +462,7 @@ TEST_F(SocialFaults, CompletingAllRoomsOfTheChosenCoursesLeavesTheOtherCoursesRo
     app.tap("bt_SendCard");
     app.waitFor("Popup_UGUI_BuildingFriends");
     app.waitUntil([&] { return app.findAll("bt_DirectTurn").size() == 2; }, "the current course's two rooms");
-    app.tap(app.findAll("bt_DirectTurn").first());
-    app.tap("bt_No");
-    app.tap("bt_Yes");
+    buyAllTurns();
     app.waitUntilGone("Popup_UGUI_BuildingFriends");
     EXPECT_TRUE(BuildingManager::Instance().ExistFriendGUID(other)) << "the other course's room stays at home";
     EXPECT_EQ(*db().value<int>("SELECT state FROM friend_rooms WHERE guid = ?", other), int(StudyState::Answering));
@@ -644,24 +680,10 @@ TEST_F(SocialFaults, ARoomClosedWhileTheListShowsSaysSoWhenTappedAndLeaves) {
 // The friends of the rooms listed delete their accounts before the learner buys the turns there: no key is spent, and
 // the game says that the rooms have gone, not that a card is on its way.
 TEST_F(SocialFaults, BuyingTheTurnsOfRoomsGoneWithTheFriendsAccountsSaysTheyAreGone) {
-    db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
-    db().run("UPDATE learners SET gold_keys = 100 WHERE guid = ?", MyAccount::UserGUID());
-    app.quit();
-    app.signIn();
-    app.tap("bt_SendCard");
-    app.waitFor("Popup_UGUI_BuildingFriends");
-    app.waitUntil([&] { return app.findAll("bt_DirectTurn").size() == 3; }, "three rooms");
-    const QStringList friends =
-        db().column<QString>(R"(SELECT f.nickname FROM friend_rooms r JOIN learners me ON me.id = r.learner_id
-                                JOIN learners f ON f.id = r.friend_id WHERE me.guid = ? ORDER BY r.rowid)",
-                             MyAccount::UserGUID());
-    const auto deleteAccountOf = [&](const QString& nickname) {
-        db().run("DELETE FROM learners WHERE nickname = ?", nickname);
-    };
+    const QStringList friends = listThreeRoomsToBuy();
 
     deleteAccountOf(friends.first());
-    app.tap(buttonOf(friends.first(), "bt_DirectTurn"));
-    app.tap("bt_Yes");
+    buyTurnOf(friends.first());
     app.waitUntilTextShows("This friend room is no longer there.");
     app.screenshot("FriendRooms_PaidTurnRoomGone");
     EXPECT_FALSE(app.showsText("Your card is on its way to your friend."));
@@ -670,14 +692,35 @@ TEST_F(SocialFaults, BuyingTheTurnsOfRoomsGoneWithTheFriendsAccountsSaysTheyAreG
 
     for (const QString& nickname : friends.mid(1))
         deleteAccountOf(nickname);
-    app.tap(app.findAll("bt_DirectTurn").first());
-    app.tap("bt_No");
-    app.tap("bt_Yes");
+    buyAllTurns();
     app.waitUntilTextShows("These friend rooms are no longer there.");
     EXPECT_FALSE(app.showsText("Your card is on its way to your friend."));
     app.waitUntilGone("Popup_UGUI_BuildingFriends");
     EXPECT_EQ(MyAccount::GoldKey(), 100);
     EXPECT_EQ(rooms(), 0);
+}
+
+// The turn bought was done meanwhile on another phone, which sent its card: the room is there still, and so is the
+// card on its way. Of the rooms whose turns are all bought, one has gone: the other's card is on its way.
+TEST_F(SocialFaults, BuyingATurnDoneMeanwhileOrTurnsOfRoomsOfWhichOneWentSaysTheCardIsOnItsWay) {
+    const QStringList friends = listThreeRoomsToBuy();
+
+    db().run(R"(UPDATE friend_rooms SET state = ? WHERE friend_id = (SELECT id FROM learners WHERE nickname = ?))",
+             StudyState::AnsweringWait, friends.first());
+    buyTurnOf(friends.first());
+    app.waitUntilTextShows("Your card is on its way to your friend.");
+    EXPECT_FALSE(app.showsText("This friend room is no longer there."));
+    EXPECT_EQ(MyAccount::GoldKey(), 100) << "nothing to pay for";
+    app.waitUntil([&] { return app.findAll("bt_DirectTurn").size() == 2; }, "the turn gone from the list");
+    app.step(Popup_ToastMessage::ShowTime + 1);
+
+    deleteAccountOf(friends.last());
+    buyAllTurns();
+    app.waitUntilTextShows("Your card is on its way to your friend.");
+    EXPECT_FALSE(app.showsText("These friend rooms are no longer there."));
+    app.waitUntilGone("Popup_UGUI_BuildingFriends");
+    EXPECT_EQ(MyAccount::GoldKey(), 100 - CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::FriendRoomDirectReturn))
+        << "one turn bought";
 }
 
 } // namespace

@@ -45,12 +45,6 @@ int directReturnPrice() {
     return std::max(0, CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::FriendRoomDirectReturn));
 }
 
-/// The server takes nothing for the turns of rooms that have gone since the list was shown, as with a friend's
-/// account: no card is on its way from them.
-bool wentUnpaid(int keysBefore, int keysAfter, int price) {
-    return price > 0 && keysAfter == keysBefore;
-}
-
 } // namespace
 
 void StudyFriendsSelection::record(ContentsType course, bool selected) {
@@ -391,15 +385,18 @@ void BuildingFriendsStudyPage::completeOne(const RoomInfoPtr& room, int price) {
         return;
     }
     Packet::Room::FriendRoomDirectReturnReq(
-        room->roomGUID, {this, [this, room, price, before = MyAccount::GoldKey()](const auto& ack) {
+        room->roomGUID, {this, [this, room](const auto& ack) {
                              if (!ack)
                                  return;
-                             const bool isGone = wentUnpaid(before, *ack->goldKey, price);
                              MyAccount::SetGoldKey(ack->goldKey);
                              MyAccount::ChangeEnabledRoomCount(-1);
                              removeRoom(room);
-                             if (isGone)
-                                 return Popup_ToastMessage::showString("friendroom_gone");
+                             // The room went since the list was shown, as with the friend's account: no card is on
+                             // its way, and nothing was paid.
+                             if (ack->roomGone.isSet() && *ack->roomGone) {
+                                 Popup_ToastMessage::showString("friendroom_gone");
+                                 return;
+                             }
                              AnalyticsManager::Instance().LogEvent("FriendRoom Direct Turn", true, false, true, true);
                              Popup_ToastMessage::show(StringTable::GetString("sended_card_to_friend"));
                          }});
@@ -413,12 +410,17 @@ void BuildingFriendsStudyPage::completeAll(int price) {
         return;
     }
     const QList<RoomInfoPtr> rooms = m_datas;
+    QList<QByteArray> guids;
+    for (const RoomInfoPtr& room : rooms)
+        guids.append(room->roomGUID);
     Packet::Room::FriendRoomAllDirectReturnReq(
-        false, StudyFriendsSelection::Instance().selected(),
-        {this, [this, rooms, total, before = MyAccount::GoldKey()](const auto& ack) {
+        false, StudyFriendsSelection::Instance().selected(), guids,
+        {this, [this, rooms](const auto& ack) {
              if (!ack)
                  return;
-             const bool areGone = wentUnpaid(before, *ack->goldKey, total);
+             // Only when every room shown went meanwhile and none was done is there no card on its way.
+             const bool areGone = ack->completedCount.isSet() && *ack->completedCount == 0 && ack->goneCount.isSet() &&
+                                  *ack->goneCount == rooms.size() && !rooms.isEmpty();
              MyAccount::SetGoldKey(ack->goldKey);
              MyAccount::ChangeEnabledRoomCount(-int(rooms.size()));
              for (const RoomInfoPtr& room : rooms)
