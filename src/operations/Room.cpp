@@ -75,9 +75,12 @@ void FriendRoomDirectReturnReq(const QByteArray& roomGUID, const Answer<Msg::Fri
     SendAsync(Msg::FriendRoomDirectReturnReq{.roomGUID = roomGUID}, callback);
 }
 
-void FriendRoomAllDirectReturnReq(bool isAllCourse, const QList<ContentsType>& type,
+void FriendRoomAllDirectReturnReq(bool isAllCourse, const QList<ContentsType>& type, const QList<QByteArray>& rooms,
                                   const Answer<Msg::FriendRoomDirectReturnAllAck>& callback) {
-    SendAsync(Msg::FriendRoomDirectReturnAllReq{.integratedCourse = isAllCourse, .contentsTypeList = type}, callback);
+    SendAsync(Msg::FriendRoomDirectReturnAllReq{.integratedCourse = isAllCourse,
+                                                .contentsTypeList = type,
+                                                .roomGUIDList = rooms},
+              callback);
 }
 
 // It pays: the screen waits for its answer, so that a second tap meanwhile cannot wake nobody and say so.

@@ -21,7 +21,8 @@ void RoomReserveRequestCancleNtf(const QByteArray& userGUID);
 void RoomReserveRefuseNtf(const QByteArray& userGUID);
 void ChangeAutoPushNtf(const QByteArray& roomGUID, bool autoPush);
 void FriendRoomDirectReturnReq(const QByteArray& roomGUID, const Answer<Msg::FriendRoomDirectReturnAck>& callback);
-void FriendRoomAllDirectReturnReq(bool isAllCourse, const QList<ContentsType>& type,
+/// `rooms` are those that the learner saw listed, of which the answer counts the ones gone meanwhile.
+void FriendRoomAllDirectReturnReq(bool isAllCourse, const QList<ContentsType>& type, const QList<QByteArray>& rooms,
                                   const Answer<Msg::FriendRoomDirectReturnAllAck>& callback);
 void FriendRoomWakeUpRequest(bool isAllCourse, ContentsType type, const Answer<Msg::FriendRoomWakeupAck>& callback);
 void FriendRoomCountRequest(const Answer<Msg::FriendRoomCountAck>& callback);
