@@ -708,8 +708,8 @@ constexpr int AnswersBehind = 3;
 /// round, and so do two cards, which look at the side's place and the last answer's only.
 std::pair<int, int> reachOf(const Match& match) {
     const int cards = int(match.cards.size());
-    const int ahead = std::clamp(cards - 3, std::clamp(cards - 2, 0, 1), AnswersAhead);
-    return {std::clamp(cards - 1 - ahead, 0, AnswersBehind), ahead};
+    const int ahead = cards < 3 ? 0 : std::clamp(cards - 3, 1, AnswersAhead);
+    return {std::min(cards - 1 - ahead, AnswersBehind), ahead};
 }
 
 /// The place of the card that an answer is for: within `reachOf` the side's, one that no answer has taken yet, whose
