@@ -336,10 +336,10 @@ void BattleGameManager::CheckAnswer() {
     // The answer's verdict goes with its reply: the next question may have been answered by the time it comes.
     const bool isCorrect = m_sentence->IsCorrect();
     Packet::Battle::BattleAnsweringReq(card->cardIndex, AnswerLevel::Level1, m_sentence->UserAnswer(), {}, isCorrect,
-                                       {this, [this, isCorrect](const auto& ack) {
-                                            if (ack)
-                                                AnsweringReqCallback(*ack, isCorrect);
-                                        }});
+                                       m_info.CurrentIndex, {this, [this, isCorrect](const auto& ack) {
+                                                                 if (ack)
+                                                                     AnsweringReqCallback(*ack, isCorrect);
+                                                             }});
     // The next question comes once the card has shown its grading, whether or not the server has answered.
     m_wait.stop();
     m_wait = WaitDirection();

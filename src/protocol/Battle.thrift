@@ -63,6 +63,9 @@ struct BattleAnsweringReq {
     3: optional list<string> userAnswers
     4: optional list<i32> times
     5: optional bool correctAnswer
+    // The question's number in the battle, from 0: one for each question before it, answered or passed. The same when
+    // the answer is sent again.
+    6: optional i32 turn
 }
 
 struct BattleAnsweringAck {

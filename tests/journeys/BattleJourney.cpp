@@ -250,6 +250,10 @@ TEST_F(Battle, TheFirstRobotIsBeatenWithFourRightSentencesAndTheLobbyComesBack) 
         if (QString(points) == "+30")
             app.screenshot("BattleAnswer");
     }
+    QList<int> turns;
+    for (const BattleAnsweringReq& sent : app.server.received<BattleAnsweringReq>())
+        turns.append(sent.turn.ifSet().value_or(-1));
+    EXPECT_EQ(turns, QList<int>({0, 1, 2, 3})) << "each answer says which question of the battle it is for";
     const double finalAttack = GameClock::now();
     app.step(1.5);
     app.screenshot("BattleFinalAttack", 0);
