@@ -61,6 +61,23 @@ TEST_F(ChallengeRules, TheRemainingDaysAreCountedUp) {
         EXPECT_EQ(ChallengeRemainingDays(seconds), days) << seconds;
 }
 
+// A card left open counts its days down and, once its challenge has ended, shows it finished: also when the phone slept
+// over the end, which the game's timers did not see go by.
+TEST_F(ChallengeRules, AnOpenCardCountsItsDaysDownAndShowsItsChallengeFinishedOnceItEnds) {
+    NewChallengeGroup card;
+    card.InitReady(combo(0, 86400 + 60));
+    EXPECT_EQ(card.date(), "2 days left");
+    step(61);
+    EXPECT_EQ(card.date(), "1 day left");
+    sleepThePhone(86400);
+    step();
+    EXPECT_EQ(card.date(), "Finished");
+    card.InitInProgress(combo(0, 30));
+    EXPECT_EQ(card.date(), "1 day left");
+    step(31);
+    EXPECT_EQ(card.date(), "Finished");
+}
+
 TEST_F(ChallengeRules, TheBarFillsFromZeroTowardTheNextMedal) {
     struct Case {
         int progress;
