@@ -194,9 +194,11 @@ void Popup_BetaExperience::readTodaysPlays() {
 }
 
 Routine Popup_BetaExperience::watchTodaysPlays() {
-    // The page may stay open over a play elsewhere, or over midnight.
+    // The page may stay open over midnight, when the new day's count begins. The clock is watched rather than timed:
+    // the game's timers stand still while the device sleeps.
     for (;;) {
-        co_await seconds(1);
+        const QDateTime dayTurn = QDateTime(WallClock::utcNow().date().addDays(1), QTime(0, 0), QTimeZone::utc());
+        co_await until([dayTurn] { return WallClock::utcNow() >= dayTurn; });
         if (m_Type == Type::QuizQuiz && m_LimitPlayableCount)
             readTodaysPlays();
     }
@@ -246,6 +248,7 @@ void Popup_BetaExperience::OnClickPlay() {
             return;
         }
         SetTodayPlayableCount();
+        readTodaysPlays();
     }
     m_WebView.SetVisibility(false);
     switch (m_Type) {
