@@ -718,18 +718,19 @@ bool isOpen(const Side& side, int place) {
 
 /// The place of the card that an answer is for, one that no answer has taken yet. The game goes on without waiting
 /// for an answer's reply and sends one that failed again later, so an answer may come after the next one, or never; a
-/// pass skips a card without one. An answer that says its turn is for that place alone, if its card is there and it is
-/// no further off than the places kept; one that does not is for the first place of its card within `reachOf` the
-/// side's. None for an answer already taken or for a card further off, which is scored no more.
+/// pass skips a card without one. An answer whose turn holds its card is for that place alone, if it is no further off
+/// than the places kept. One that says no turn, or one whose turn holds another card, is for the first place of its
+/// card within `reachOf` the side's: a game that could not load some of the battle's cards, or was never sent them,
+/// counts its turns over fewer cards than the battle has. None for an answer already taken or for a card further off,
+/// which is scored no more.
 std::optional<int> placeOf(const Match& match, const Side& side, const BattleAnsweringReq& request) {
     if (match.cards.isEmpty())
         return std::nullopt;
-    const auto isFor = [&](int place) {
-        return isOpen(side, place) && match.cards.at(place % match.cards.size()) == *request.cardIndex;
-    };
-    if (const std::optional<int> turn = request.turn.ifSet()) {
-        const bool near = *turn >= std::max(0, side.answered - AnswersBehind) && *turn <= side.answered + AnswersAhead;
-        return near && isFor(*turn) ? turn : std::nullopt;
+    const auto holds = [&](int place) { return match.cards.at(place % match.cards.size()) == *request.cardIndex; };
+    const auto isFor = [&](int place) { return isOpen(side, place) && holds(place); };
+    if (const std::optional<int> turn = request.turn.ifSet(); turn && *turn >= 0 && holds(*turn)) {
+        const bool near = *turn >= side.answered - AnswersBehind && *turn <= side.answered + AnswersAhead;
+        return near && isOpen(side, *turn) ? turn : std::nullopt;
     }
     const auto [behind, ahead] = reachOf(match);
     for (int place = std::max(0, side.answered - behind); place <= side.answered + ahead; ++place)

@@ -323,6 +323,21 @@ TEST_F(ATrainingBattle, AnAnswerThatSaysItsTurnScoresAtItsOwnPlaceOnceWhateverTh
     }
 }
 
+// A game that could not load one of the battle's cards asks its questions from the others and counts its turns over
+// them: from the missing card on, a turn holds another card at the server, and the answer still scores at its own
+// card's place, once.
+TEST_F(ATrainingBattle, AGameWithoutOneOfTheCardsCountsItsTurnsOverTheRestAndStillScores) {
+    QList<int> questions = cards;
+    questions.removeAt(2);
+    const std::vector<Step> steps{{0, true, 30}, {1, false, 0}, {2, true, 30},
+                                  {3, true, 32}, {2, true, 0},  {4, true, 33}};
+    int step = 0;
+    for (const auto& [turn, right, takes] : steps) {
+        ++step;
+        EXPECT_EQ(answer(learner, questions.at(turn), right, turn).takePoint, takes) << "step " << step;
+    }
+}
+
 // An answer sent again, or one for a card well past the side's, takes nothing and leaves the combo as it was; past the
 // last card the battle begins its cards again.
 TEST_F(ATrainingBattle, ARepeatOrACardFarAheadScoresNothingAndTheCardsComeRoundAgain) {
