@@ -1,6 +1,7 @@
 #include "events/challenges/NewChallengeGroup.h"
 
 #include "core/Format.h"
+#include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "events/challenges/Popup_NewChallenge.h"
 #include "events/challenges/Popup_NewChallengeDetail.h"
@@ -47,16 +48,17 @@ void NewChallengeGroup::SetGoal(ChallengeType type) {
 void NewChallengeGroup::SetRemainTime() {
     m_listedAt = GameClock::deviceNow();
     m_endWatch.stop();
-    if (m_Info.endRemainTime.isSet())
+    // A record that came with no time left shows no days left, as does one that does not tell; only a challenge that
+    // ends while its card shows is shown finished.
+    if (m_Info.endRemainTime.isSet() && *m_Info.endRemainTime > 0)
         m_endWatch = countDown();
     else
         m_date = format(StringTable::GetString("ui_text_challenge_remaintime"), 0);
 }
 
 Routine NewChallengeGroup::countDown() {
-    // The card may stay open over a day's turn, or over its challenge's end, when it shows as finished. The clock is
-    // watched rather than timed: the game's timers stand still while the device sleeps, and the device's clock runs on.
-    constexpr double Day = 86400;
+    // The card may stay open over a day's turn, or over its challenge's end. It sleeps until the day's turn, and looks
+    // again when the game comes back: the game's timers stand still while the device sleeps, and its clock runs on.
     for (;;) {
         const double left = *secondsLeft();
         const int days = ChallengeRemainingDays(int(std::ceil(left)));
@@ -65,8 +67,7 @@ Routine NewChallengeGroup::countDown() {
         emit changed();
         if (days == 0)
             co_return;
-        const double fewerDaysAt = GameClock::deviceNow() + left - (days - 1) * Day;
-        co_await until([fewerDaysAt] { return GameClock::deviceNow() >= fewerDaysAt; });
+        co_await emitted(&Engine::instance(), &Engine::resumed, left - (days - 1) * ChallengeDay);
     }
 }
 

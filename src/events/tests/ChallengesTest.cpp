@@ -14,6 +14,8 @@
 #include "tables/progress/ChallengeTable.h"
 #include "ui/popup/PopupCreator.h"
 
+#include <QEventLoop>
+
 namespace {
 
 using namespace ThPacket::Challenge;
@@ -76,6 +78,25 @@ TEST_F(ChallengeRules, AnOpenCardCountsItsDaysDownAndShowsItsChallengeFinishedOn
     EXPECT_EQ(card.date(), "1 day left");
     step(31);
     EXPECT_EQ(card.date(), "Finished");
+    // A record that comes with no time left has ended before the card showed it.
+    card.InitReady(combo(0, 0));
+    EXPECT_EQ(card.date(), "0 days left");
+    step(1);
+    EXPECT_EQ(card.date(), "0 days left");
+}
+
+// While it waits for its next day, an open card asks for no frames: a still screen of challenges costs nothing.
+TEST_F(ChallengeRules, AnOpenCardMakesNoFramesWhileItsDaysCountDown) {
+    restartEngine(GameClock::Mode::RealTime);
+    StringTable::Instance().readBuiltIn(LanguageType::English);
+    NewChallengeGroup card;
+    card.InitReady(combo(0, 2 * ChallengeDay));
+    const qint64 before = GameClock::frameCount();
+    QEventLoop loop;
+    after(&loop, 0.3, [&] { loop.quit(); });
+    loop.exec();
+    EXPECT_LE(GameClock::frameCount() - before, 3);
+    EXPECT_EQ(card.date(), "2 days left");
 }
 
 TEST_F(ChallengeRules, TheBarFillsFromZeroTowardTheNextMedal) {
