@@ -217,9 +217,10 @@ TEST_F(Lab, APageLeftOpenReadsTodaysPlaysAsItShowsAtMidnightAndAtATap) {
         UtilPlayerPrefs::SetStringWithAccount(
             UtilPlayerPrefs::Type::BetaExpPlayableCount,
             QString(R"({"2027-03-01": %1})").arg(each.playsAtOpening + each.playsMeanwhile));
+        // Two minutes go by, over midnight or not.
         if (each.dayTurns)
             WallClock::set(lateAtNight.addSecs(120));
-        app.step(1.5);
+        app.step(120);
         EXPECT_EQ(app.waitForText("bt_Play"), each.dayTurns ? QString("Play 3 / 3") : asOpened)
             << "read again at midnight only";
         app.tap("bt_Play");
