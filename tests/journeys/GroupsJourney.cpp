@@ -27,8 +27,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <utility>
-
 namespace {
 
 using namespace ThPacket::StudyGroup;
@@ -830,9 +828,7 @@ TEST_F(Groups, ACountAnsweredBeforeTheServerHasTheNextAdmissionKeepsThatAdmissio
     app.tap("Popup_UGUI_GroupManage/bt_Yes");
     app.waitUntil([&] { return app.server.count("StudyGroupIntromissionNtf") == 2; }, "the second admission sent");
     // The older answer comes after its delay in real time, which the game's clock keeps to meanwhile.
-    const double limit = std::exchange(app.speedLimit, 1.0);
-    app.waitUntil([&] { return since.elapsed() > 3000; }, "the older count's answer come");
-    app.speedLimit = limit;
+    app.inRealTime([&] { app.waitUntil([&] { return since.elapsed() > 3000; }, "the older count's answer come"); });
     EXPECT_EQ(shown(), "10/10");
 
     app.tap("Popup_UGUI_GroupManage/bt_Yes");

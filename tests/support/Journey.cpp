@@ -367,13 +367,19 @@ void JourneyDriver::giveAvatar() {
 void JourneyDriver::whileHeld(const QString& operation, const std::function<void()>& act, Held held) {
     constexpr int HeldMs = 60'000; // in real time, or until heal()
     waitsForBackgroundWork = false;
-    const double limit = std::exchange(speedLimit, 1.0);
     server.inject(operation, held == Held::Request ? TestServer::Fault{.delayMs = HeldMs}
                                                    : TestServer::Fault{.answerDelayMs = HeldMs});
-    act();
-    server.heal();
-    speedLimit = limit;
+    inRealTime([&] {
+        act();
+        server.heal();
+    });
     waitsForBackgroundWork = true;
+}
+
+void JourneyDriver::inRealTime(const std::function<void()>& act) {
+    const double limit = std::exchange(speedLimit, 1.0);
+    act();
+    speedLimit = limit;
 }
 
 bool JourneyDriver::isWaiting() const {
