@@ -173,7 +173,7 @@ TEST_F(Groups, AFoundingWhoseFirstTryFailsHoldsTheScreenUntilTheServerAnswersAnd
     app.back();
     app.waitUntil([&] { return app.server.count("StudyGroupCreateReq") == 2; }, "the founding sent again", 15);
     app.waitUntilGone("Popup_UGUI_Group");
-    EXPECT_EQ(*db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID()), 20);
+    EXPECT_EQ(app.goldKeysOnServer(), 20);
     EXPECT_EQ(MyAccount::GoldKey(), 20);
     EXPECT_EQ(MyAccount::StudyGroupName(), "Owls");
 }
@@ -195,7 +195,7 @@ TEST_F(Groups, FoundingOwlsCostsItsPriceAndReopensAsTheLeadersGroupWhoseMarkAndD
     app.tap("Popup_UGUI_GroupCreate/bt_Create");
     app.waitUntilGone("Popup_UGUI_Group");
     EXPECT_EQ(MyAccount::GoldKey(), 20);
-    EXPECT_EQ(*db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID()), 20);
+    EXPECT_EQ(app.goldKeysOnServer(), 20);
     EXPECT_EQ(MyAccount::StudyGroupName(), "Owls");
 
     app.waitUntil([&] { return app.canTap("bt_Group"); }, "the group tab free again");

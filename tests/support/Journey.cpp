@@ -382,6 +382,10 @@ void JourneyDriver::inRealTime(const std::function<void()>& act) {
     speedLimit = limit;
 }
 
+int JourneyDriver::goldKeysOnServer() {
+    return *server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+}
+
 bool JourneyDriver::isWaiting() const {
     return isShown("Popup_Loading") || isShown("Popup_UGUI_Spinner") || isShown("InputBlock");
 }

@@ -82,6 +82,8 @@ public:
     bool isHomeUsable() const;
     /// Puts back the notices that the server starts with, which journeys otherwise go without.
     void bringBackNotices();
+    /// The gold keys that the server holds for the learner signed in.
+    int goldKeysOnServer();
     /// Gives the learner a whole avatar in that server's database.
     static void equipAvatar(Server::Database& db, const QByteArray& guid);
     void quit();
