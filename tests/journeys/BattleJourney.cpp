@@ -194,9 +194,7 @@ protected:
         return *app.server.db().value<int>("SELECT exp FROM learners WHERE guid = ?", MyAccount::UserGUID());
     }
 
-    int learnerKeys() {
-        return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
-    }
+    int learnerKeys() { return app.goldKeysOnServer(); }
 
     /// A learner's battles as the server holds them; the signed-in learner's unless another is named.
     struct Record {

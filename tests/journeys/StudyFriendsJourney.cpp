@@ -506,8 +506,8 @@ protected:
 TEST_F(TurnPushes, AYourTurnPushForARoomOfTheOtherCourseOpensThatRoomInItsCourse) {
     const QByteArray room = roomInTravelWords();
     ASSERT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayLife);
-    // The list of rooms, which opens under the room's lesson, is the slower of the two answers. Both come in real time,
-    // which the game's clock keeps to meanwhile.
+    // The list of rooms, which opens under the room's lesson, is the slower of the two answers. The game's clock waits
+    // for both as for any call on its way, and keeps to real time meanwhile, so that the wait's limit is in seconds.
     app.server.inject("FriendRoomListReq", {.times = 3, .delayMs = 800});
     app.inRealTime([&] {
         sendTurnPush(ContentsType::TravelWords, room);
