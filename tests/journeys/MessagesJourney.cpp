@@ -570,7 +570,7 @@ TEST_F(Messages, AMailboxFullerThanItsListShowsTheNextMailsOnceTheListedAreTaken
     }
     app.waitUntilTextShows(StringTable::GetString(729));
     EXPECT_EQ(MyAccount::GoldKey(), keys + 2);
-    EXPECT_EQ(*db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID()), keys + 2);
+    EXPECT_EQ(app.goldKeysOnServer(), keys + 2);
 }
 
 TEST_F(Messages, TheMailboxShowsFriendsNewsAndTheTeamsAnnouncements) {

@@ -423,8 +423,7 @@ TEST_F(ItemShop, AnInviteCodeAnsweredAfterItsPopupClosedStillPutsItsKeysInThePur
         app.waitUntilGone("Popup_UGUI_Coupon");
     });
     app.waitUntilTextShows("Invite code accepted!");
-    const int keys =
-        *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    const int keys = app.goldKeysOnServer();
     ASSERT_GT(keys, 4) << "the server gave the invited learner their keys";
     EXPECT_EQ(MyAccount::GoldKey(), keys);
 }
