@@ -429,6 +429,32 @@ TEST_F(ItemShop, AnInviteCodeAnsweredAfterItsPopupClosedStillPutsItsKeysInThePur
     EXPECT_EQ(MyAccount::GoldKey(), keys);
 }
 
+/// The learner closes the popup while the code is on its way, opens it again and sends the same code: the second tap
+/// hears the first one's answer, which the server would not give a second code.
+TEST_F(ItemShop, AnInviteCodeSentAgainWhileTheFirstIsOnItsWayHearsTheFirstsAnswer) {
+    typeAFriendsInviteCode();
+    const QString code = JourneyDriver::textOf(app.find("tmp_Input"));
+    app.whileHeld("FriendInviteCodeInputReq", [&] {
+        app.tap("Popup_UGUI_Coupon/bt_Confirm");
+        app.waitUntil([&] { return app.server.count("FriendInviteCodeInputReq") == 1; }, "the code sent");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_Coupon");
+        app.tap("bt_RecommendedCode");
+        app.waitFor("Popup_UGUI_Coupon");
+        app.type("tmp_Input", code);
+        app.tap("Popup_UGUI_Coupon/bt_Confirm");
+        app.step(1);
+    });
+    app.waitUntilTextShows("Invite code accepted!");
+    app.waitUntilGone("Popup_UGUI_Coupon");
+    app.step(2);
+    EXPECT_EQ(app.server.count("FriendInviteCodeInputReq"), 1);
+    EXPECT_FALSE(app.showsText(StringTable::GetString("recommendcode_fail")));
+    const int keys =
+        *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    EXPECT_EQ(MyAccount::GoldKey(), keys);
+}
+
 /// What the sale's popup shows of the yearly plan on sale and of the monthly one, in the edition's prices.
 void expectPlans(JourneyDriver& app) {
     EXPECT_EQ(app.waitForText("Popup_UGUI_HotDeal/BasicProduct/t_Name"),

@@ -3,6 +3,7 @@
 #include "account/settings/Popup_UGUI_Settings.h"
 #include "model/Balances.h"
 #include "model/MyAccount.h"
+#include "net/NormalPacket.h"
 #include "operations/Coupon.h"
 #include "operations/Store.h"
 #include "operations/StudyMember.h"
@@ -19,6 +20,20 @@
 namespace {
 
 using ThPacket::PacketResult::UseCoupon;
+
+/// The invite code on its way, which the server takes only once: a tap meanwhile, in the popup opened again after the
+/// first closed, sends no second code, which would be refused, but hears the first one's answer.
+struct InviteOnTheWay : NonMonoSingletonBase<InviteOnTheWay> {
+    QByteArray learner;
+    /// A sign-out drops the code if it is still to go again, and no answer comes then.
+    int session = 0;
+    quint64 sent = 0;
+    QPointer<Popup_UGUI_Coupon> popup; ///< The one that waits for the answer.
+
+    bool isOnItsWay() const {
+        return !learner.isEmpty() && learner == MyAccount::UserGUID() && session == NormalPacket::Instance().session();
+    }
+};
 
 void showRefusal(const QString& key) {
     Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString(key), {}, Popup_UGUI_MessageBox::Type::Confirm);
@@ -73,10 +88,22 @@ void Popup_UGUI_Coupon::OnClickConfirm() {
         return;
     m_isSending = true;
     if (m_Type == Type::RecomendedCode) {
+        InviteOnTheWay& onTheWay = InviteOnTheWay::Instance();
+        onTheWay.popup = this;
+        if (onTheWay.isOnItsWay())
+            return;
+        onTheWay.learner = MyAccount::UserGUID();
+        onTheWay.session = NormalPacket::Instance().session();
         // The code goes with no busy sign, so the popup may have closed before the answer: what the code paid is the
         // learner's all the same, and the word of it is shown where they are.
-        const auto answered = [popup = QPointer(this), learner = MyAccount::UserGUID()](
+        const auto answered = [sent = ++onTheWay.sent, learner = MyAccount::UserGUID()](
                                   const std::shared_ptr<ThPacket::StudyMember::FriendInviteCodeInputAck>& ack) {
+            InviteOnTheWay& onTheWay = InviteOnTheWay::Instance();
+            QPointer<Popup_UGUI_Coupon> popup;
+            if (onTheWay.sent == sent) {
+                popup = std::exchange(onTheWay.popup, {});
+                onTheWay.learner.clear();
+            }
             if (popup)
                 popup->m_isSending = false;
             if (!MyAccount::Util::IsStillSignedIn(learner))
