@@ -55,6 +55,14 @@ protected:
         app.type("tmp_Input", code);
     }
 
+    /// Sends the code typed, and closes its popup while the code is on its way.
+    void sendTheCodeAndClose() {
+        app.tap("Popup_UGUI_Coupon/bt_Confirm");
+        app.waitUntil([&] { return app.server.count("FriendInviteCodeInputReq") == 1; }, "the code sent");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_Coupon");
+    }
+
     void openShop() {
         app.tap("bt_FloatingPlusButton");
         app.tap("bt_Shop");
@@ -416,12 +424,7 @@ TEST_F(ItemShop, AFriendsInviteCodeTypedInTheSettingsPutsItsKeysInThePurseAtOnce
 /// in the purse all the same.
 TEST_F(ItemShop, AnInviteCodeAnsweredAfterItsPopupClosedStillPutsItsKeysInThePurse) {
     typeAFriendsInviteCode();
-    app.whileHeld("FriendInviteCodeInputReq", [&] {
-        app.tap("Popup_UGUI_Coupon/bt_Confirm");
-        app.waitUntil([&] { return app.server.count("FriendInviteCodeInputReq") == 1; }, "the code sent");
-        app.back();
-        app.waitUntilGone("Popup_UGUI_Coupon");
-    });
+    app.whileHeld("FriendInviteCodeInputReq", [&] { sendTheCodeAndClose(); });
     app.waitUntilTextShows("Invite code accepted!");
     const int keys =
         *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
@@ -435,10 +438,7 @@ TEST_F(ItemShop, AnInviteCodeSentAgainWhileTheFirstIsOnItsWayHearsTheFirstsAnswe
     typeAFriendsInviteCode();
     const QString code = JourneyDriver::textOf(app.find("tmp_Input"));
     app.whileHeld("FriendInviteCodeInputReq", [&] {
-        app.tap("Popup_UGUI_Coupon/bt_Confirm");
-        app.waitUntil([&] { return app.server.count("FriendInviteCodeInputReq") == 1; }, "the code sent");
-        app.back();
-        app.waitUntilGone("Popup_UGUI_Coupon");
+        sendTheCodeAndClose();
         app.tap("bt_RecommendedCode");
         app.waitFor("Popup_UGUI_Coupon");
         app.type("tmp_Input", code);
