@@ -91,25 +91,6 @@ TEST_F(RealReward, AnEventWhosePicturesCannotBeLoadedSaysSoAndOpensOnceTheyCan) 
     openTheEvent();
 }
 
-// The server answers more slowly than the game waits, so the event's call fails and goes again, again and again,
-// under the busy sign of its own: the back key takes it away, and the late answer opens nothing.
-TEST_F(RealReward, TheBackKeyEndsTheWaitForAnEventThatTheServerIsTooSlowToAnswer) {
-    app.httpPatience = std::chrono::seconds(1);
-    arriveAsAlmostWinner();
-    app.server.inject("RealRewardEventProgressInfoReq", {.times = TestServer::Always, .answerDelayMs = 60'000});
-    app.tap("bt_ChallengeEvent");
-    app.waitUntil([&] { return app.server.count("RealRewardEventProgressInfoReq") >= 2; }, "the call tried again", 30);
-    app.step(1);
-    ASSERT_TRUE(app.isShown("Popup_UGUI_Spinner"));
-    app.backAtOnce();
-    app.waitUntilGone("Popup_UGUI_Spinner");
-    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the key is not taken for a wish to quit";
-    app.server.heal();
-    app.step(12);
-    EXPECT_FALSE(app.isShown("Popup_ChallengeEventProgress")) << "the late answer";
-    EXPECT_TRUE(app.isHomeUsable());
-}
-
 TEST_F(RealReward, AWinnerWhosePictureCannotBeLoadedIsStillToldOfThePrizeAndReachesTheForm) {
     arriveAsAlmostWinner();
     openTheEvent();

@@ -1,6 +1,5 @@
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 
-#include "engine/GameClock.h"
 #include "ui/popup/PopupCreator.h"
 
 BusyScreen::BusyScreen() {
@@ -31,14 +30,6 @@ void Popup_UGUI_Spinner::Init(bool isBackground, double delay) {
     // A delay that is already running stands, or a chain of requests would keep the sign hidden.
     if (delay > 0 && !m_delay.isRunning())
         m_delay = after(this, delay, [this] { showSign(true); });
-}
-
-void Popup_UGUI_Spinner::InitInstance() {
-    m_openedAt = GameClock::now();
-}
-
-double Popup_UGUI_Spinner::openFor() const {
-    return GameClock::now() - m_openedAt;
 }
 
 Popup_UGUI_Spinner::~Popup_UGUI_Spinner() {

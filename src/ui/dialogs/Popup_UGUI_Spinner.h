@@ -40,19 +40,15 @@ public:
     ~Popup_UGUI_Spinner() override;
 
     bool blocksBackKey() const override { return true; }
-    /// Seconds on the game clock since it opened.
-    double openFor() const;
 
 signals:
     void changed();
 
 private:
-    void InitInstance() override;
     void showSign(bool isShown);
 
     bool m_isDimmed = false;
     /// Hidden until Init() says when it shows: a sign made as the popup opens would go again at once when it waits.
     bool m_isSignShown = false;
     Routine m_delay;
-    double m_openedAt = 0;
 };

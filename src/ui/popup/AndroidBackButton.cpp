@@ -5,7 +5,6 @@
 #include "net/NormalPacket.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
-#include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/PopupBaseManager.h"
 
 namespace {
@@ -91,21 +90,14 @@ void AndroidBackButton::press() {
     // learner's way out. On a weak network a call in the background is nearly always being tried again, so that
     // alone says nothing of a hold that has only just begun.
     const PopupBaseManager& popups = PopupBaseManager::Instance();
-    const bool isRetrying = NormalPacket::Exists() && NormalPacket::Instance().isRetrying();
-    const bool isStuck = popups.inputHeldFor() >= HoldBeforeWayOut && isRetrying;
-    // A busy sign that a screen puts up for its own wait stays as long, over every try: the key takes it away as it
-    // would let touches through, and leaves the screen beneath. What was waited for is its screen's, or the sign's,
-    // and opens nothing once they have gone. A sign over a screen with nothing to close is all that the key leaves.
-    const bool takesSpinner =
-        Popup_UGUI_Spinner::Exists() && isRetrying && Popup_UGUI_Spinner::Instance()->openFor() >= HoldBeforeWayOut;
-    if (takesSpinner)
-        Popup_UGUI_Spinner::DeleteImmediate();
+    const bool isStuck =
+        popups.inputHeldFor() >= HoldBeforeWayOut && NormalPacket::Exists() && NormalPacket::Instance().isRetrying();
     if ((!popups.isInputEnabled() && !isStuck) ||
         std::ranges::any_of(PopupBaseManager::PopupList(), &PopupBaseImpl::blocksBackKey))
         return;
 
     if (!closeInfos().isEmpty())
         closeInfos().takeFirst().exit();
-    else if (!takesSpinner && scene != "Splash" && scene != "Start")
+    else if (scene != "Splash" && scene != "Start")
         askWhetherToQuit();
 }
