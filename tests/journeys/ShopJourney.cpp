@@ -1,4 +1,5 @@
 #include "core/Language.h"
+#include "engine/Http.h"
 #include "engine/RunningGame.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
@@ -452,6 +453,29 @@ TEST_F(ItemShop, AnInviteCodeSentAgainWhileTheFirstIsOnItsWayHearsTheFirstsAnswe
     EXPECT_FALSE(app.showsText(StringTable::GetString("recommendcode_fail")));
     const int keys =
         *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    EXPECT_EQ(MyAccount::GoldKey(), keys);
+}
+
+/// The session has lapsed when the code goes: the server refuses it unread and the game signs in again as the same
+/// learner. No answer is on its way any more, so the code sent again goes and is answered.
+TEST_F(ItemShop, AnInviteCodeMetByALapsedSessionCanBeSentAgainOnceSignedInAgain) {
+    typeAFriendsInviteCode();
+    const QString code = JourneyDriver::textOf(app.find("tmp_Input"));
+    Http::clearCookies();
+    app.server.forgetRequests();
+    app.tap("Popup_UGUI_Coupon/bt_Confirm");
+    app.waitUntil([&] { return app.server.count("AuthenticationReq") == 1; }, "the sign-in again");
+    app.waitForHome();
+    openSettings(app, "tg_CS");
+    app.tap("bt_RecommendedCode");
+    app.waitFor("Popup_UGUI_Coupon");
+    app.type("tmp_Input", code);
+    app.tap("Popup_UGUI_Coupon/bt_Confirm");
+    app.waitUntilTextShows("Invite code accepted!");
+    EXPECT_EQ(app.server.count("FriendInviteCodeInputReq"), 2);
+    const int keys =
+        *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    ASSERT_GT(keys, 4) << "the server gave the invited learner their keys";
     EXPECT_EQ(MyAccount::GoldKey(), keys);
 }
 

@@ -17,6 +17,9 @@
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupCreator.h"
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 using ThPacket::PacketResult::UseCoupon;
@@ -33,6 +36,26 @@ struct InviteOnTheWay : NonMonoSingletonBase<InviteOnTheWay> {
     bool isOnItsWay() const {
         return !learner.isEmpty() && learner == MyAccount::UserGUID() && session == NormalPacket::Instance().session();
     }
+
+    /// The call of that code is over. Gives the popup that waited, while that code was still the one on its way.
+    QPointer<Popup_UGUI_Coupon> end(quint64 code) {
+        if (code != sent)
+            return {};
+        learner.clear();
+        return std::exchange(popup, {});
+    }
+};
+
+/// Runs once the last copy of a call's callback has gone, answered or not.
+class WhenCallGone {
+public:
+    explicit WhenCallGone(std::function<void()> run) : m_run(std::move(run)) {}
+    WhenCallGone(const WhenCallGone&) = delete;
+    WhenCallGone& operator=(const WhenCallGone&) = delete;
+    ~WhenCallGone() { m_run(); }
+
+private:
+    std::function<void()> m_run;
 };
 
 void showRefusal(const QString& key) {
@@ -94,16 +117,20 @@ void Popup_UGUI_Coupon::OnClickConfirm() {
             return;
         onTheWay.learner = MyAccount::UserGUID();
         onTheWay.session = NormalPacket::Instance().session();
+        const quint64 sent = ++onTheWay.sent;
+        // A call that ends with no answer, as one that the server refused for a lapsed session before the game signed
+        // in again, leaves the code free to be sent again, and the popup that waits free to send it.
+        auto gone = std::make_shared<WhenCallGone>([sent] {
+            if (!InviteOnTheWay::Exists())
+                return;
+            if (const QPointer<Popup_UGUI_Coupon> popup = InviteOnTheWay::Instance().end(sent))
+                popup->m_isSending = false;
+        });
         // The code goes with no busy sign, so the popup may have closed before the answer: what the code paid is the
         // learner's all the same, and the word of it is shown where they are.
-        const auto answered = [sent = ++onTheWay.sent, learner = MyAccount::UserGUID()](
+        const auto answered = [sent, gone = std::move(gone), learner = MyAccount::UserGUID()](
                                   const std::shared_ptr<ThPacket::StudyMember::FriendInviteCodeInputAck>& ack) {
-            InviteOnTheWay& onTheWay = InviteOnTheWay::Instance();
-            QPointer<Popup_UGUI_Coupon> popup;
-            if (onTheWay.sent == sent) {
-                popup = std::exchange(onTheWay.popup, {});
-                onTheWay.learner.clear();
-            }
+            const QPointer<Popup_UGUI_Coupon> popup = InviteOnTheWay::Instance().end(sent);
             if (popup)
                 popup->m_isSending = false;
             if (!MyAccount::Util::IsStillSignedIn(learner))
