@@ -158,15 +158,11 @@ void NormalPacket::ResumeRetries() {
 }
 
 void NormalPacket::SetAsideRetries() {
-    for (Waiting& waiting : m_retryPacketQueue)
-        insertByOrder(m_setAside.waiting, std::move(waiting));
-    for (auto sharers = m_sharers.begin(); sharers != m_sharers.end(); ++sharers)
-        std::ranges::move(sharers.value(), std::back_inserter(m_setAside.sharers[sharers.key()]));
-    for (const auto& [thing, requestId] : m_newestSettings)
-        m_setAside.newestSettings[thing] = requestId;
-    m_setAside.session = m_session;
+    m_setAside = {.waiting = std::move(m_retryPacketQueue),
+                  .sharers = std::move(m_sharers),
+                  .newestSettings = std::move(m_newestSettings),
+                  .session = m_session};
     // The account that has come starts afresh, as after a sign-out.
-    m_retryPacketQueue.clear();
     DropRetries();
 }
 

@@ -51,6 +51,7 @@ public:
     /// held calls are kept apart, unsent, while the calls of the account that has come go as usual; so are those of the
     /// away learner's that fail later on their way. TakeBackSetAside() sends them on once their learner is back, and
     /// DropSetAside() lets them go; a sign-out, which is the standing-in account's, keeps them.
+    /// Whatever was kept apart before is let go.
     void SetAsideRetries();
     void TakeBackSetAside();
     void DropSetAside();

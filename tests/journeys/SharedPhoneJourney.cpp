@@ -166,6 +166,15 @@ protected:
         app.server.heal();
     }
 
+    /// The learner's session lapses and their provider fails them as the game signs them in by itself: it lets a new
+    /// guest in in their place.
+    void letAGuestStandIn(const QByteArray& learner) {
+        // The stored sign-in is no longer whole, as when a provider does not know the learner any more.
+        UtilPlayerPrefs::DeleteKey(UtilPlayerPrefs::Type::Password);
+        lapseTheSessionIntoAnotherAccount(learner, true);
+        ASSERT_EQ(LoginManager::Instance().LoginType, LoginType::Guest);
+    }
+
     /// The first learner signs out, and the second makes an account by e-mail and studies the same course.
     void handOver() {
         app.backToHome();
@@ -355,10 +364,7 @@ TEST_F(SharedPhone, TheSameLearnerAfterALapsedSessionWhoseSignInFailedGetsTheirW
 TEST_F(SharedPhone, TheWaitingCallsOfALearnerWhoseProviderFailedWaitForThemWhileAGuestStandsIn) {
     const QString greeting = "Hi from Jun";
     const QByteArray learner = secondLearnerWithAWaitingGreeting(greeting);
-    // The stored sign-in is no longer whole, as when a provider does not know the learner any more.
-    UtilPlayerPrefs::DeleteKey(UtilPlayerPrefs::Type::Password);
-    lapseTheSessionIntoAnotherAccount(learner, true);
-    ASSERT_EQ(LoginManager::Instance().LoginType, LoginType::Guest);
+    ASSERT_NO_FATAL_FAILURE(letAGuestStandIn(learner));
     app.step(12);
     EXPECT_EQ(greetingsAnywhere(greeting), 0) << "the guest's account is not the learner's";
 
@@ -366,6 +372,21 @@ TEST_F(SharedPhone, TheWaitingCallsOfALearnerWhoseProviderFailedWaitForThemWhile
     signInWith(SecondAddress);
     app.step(12);
     EXPECT_EQ(greetingsOf(learner, greeting), 1) << "the learner's own call, kept for them";
+}
+
+// Someone else than the learner signs in after the guest who stood in for them: the learner's calls kept apart were
+// not that person's, and do not go even once the learner is back.
+TEST_F(SharedPhone, TheWaitingCallsKeptForALearnerAreDroppedOnceAThirdAccountSignsInAfterTheGuest) {
+    const QString greeting = "Hi from Jun";
+    ASSERT_NO_FATAL_FAILURE(letAGuestStandIn(secondLearnerWithAWaitingGreeting(greeting)));
+
+    signOut("guest@example.com");
+    signInWith(FirstAddress);
+    app.step(12);
+    signOut();
+    signInWith(SecondAddress);
+    app.step(12);
+    EXPECT_EQ(greetingsAnywhere(greeting), 0);
 }
 
 // The phone's account has changed: the sign-in by itself comes home in another learner's account, where the calls of

@@ -322,7 +322,7 @@ void LoginManager::welcomeBackOrLetGo() {
     if (std::exchange(state.isLearnerAway, false)) {
         if (learner == state.learner) {
             packets.ResumeRetries();
-        } else if (isStandIn && (state.keptFor.isEmpty() || state.keptFor == state.learner)) {
+        } else if (isStandIn && state.keptFor.isEmpty()) {
             // The guest is most likely the same person, whose provider failed them: what they did waits for them.
             packets.SetAsideRetries();
             state.keptFor = state.learner;
