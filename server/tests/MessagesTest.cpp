@@ -153,6 +153,23 @@ TEST_F(Messages, TheSeededPostsGroupsGuestbooksAnnouncementsAndRepliesAreInTheRe
     }
 }
 
+// A seeded friend's answer follows the reader's language, as their posts do, in the room and in the list of rooms;
+// what the learner wrote stays as written.
+TEST_F(Messages, ASeededFriendsAnswerReadsInTheLanguageChosenSince) {
+    const QByteArray partner = seeded("Mateo");
+    client.call(User::ChangeUILanguageNtf{.languageType = LanguageType::Korean});
+    say(client, partner, "Hi! Nice to hear from you.");
+    server.advanceClock(6);
+    ASSERT_EQ(chat(client, partner, 1).first().message, "안녕! 연락 줘서 반가워.");
+
+    client.call(User::ChangeUILanguageNtf{.languageType = LanguageType::Japanese});
+    const QList<PackedChatLine> lines = chat(client, partner, 1);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(0).message, "やあ！連絡ありがとう、うれしいよ。");
+    EXPECT_EQ(lines.at(1).message, "Hi! Nice to hear from you.") << "the learner's own line";
+    EXPECT_EQ(*rooms(client).first()->message, "やあ！連絡ありがとう、うれしいよ。");
+}
+
 // A search finds the seeded learners' posts by the words that the reader sees in them, in whatever language.
 TEST_F(Messages, TheBoardsSearchFindsASeededPostByTheWordsShownInTheReadersLanguage) {
     const auto search = [&](TestClient& reader, const QString& word) {

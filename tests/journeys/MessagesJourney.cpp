@@ -1247,8 +1247,9 @@ TEST_F(Messages, TheBoardTheMailboxAndTheChatSpeakKoreanAndJapanese) {
         app.server.advanceClock(6);
         app.waitUntil([&] { return app.findAll("Popup_UGUI_Chatroom/t_OtherMessage").size() > answers; },
                       "the friend's answer", 21);
-        const QString answer = app.textOf(app.findAll("Popup_UGUI_Chatroom/t_OtherMessage").last());
-        EXPECT_TRUE(isInScript(answer, from, to)) << answer.toStdString();
+        // The answers of the round before too, which came in the other language.
+        for (QQuickItem* line : app.findAll("Popup_UGUI_Chatroom/t_OtherMessage"))
+            EXPECT_TRUE(isInScript(app.textOf(line), from, to)) << app.textOf(line).toStdString();
         app.screenshot(QString("Chatroom") + name);
     }
     UtilPlayerPrefs::SetUILanguageType(LanguageType::English);
