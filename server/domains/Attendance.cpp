@@ -21,6 +21,8 @@
 #include "tables/ItemTable.h"
 #include "tables/progress/AttendanceTable.h"
 
+#include <array>
+
 namespace Server {
 namespace {
 
@@ -104,12 +106,17 @@ int drawnRubies(qint64 day) {
     return chests.isEmpty() ? 0 : chests.first()->rubyCount;
 }
 
-/// Sends the chest of the cycle's last day, drawn as on that day, when the learner never opened it.
+/// What the chest of the cycle's last day holds: its rubies, drawn as on that day, and the gold keys.
+std::array<std::pair<int, int>, 2> chestOf(const Cycle& cycle) {
+    return {std::pair(ItemTable::GetRubyItemIndex(), drawnRubies(cycle.lastDay)),
+            std::pair(ItemTable::GetGoldKeyItemIndex(), ChestGoldKeys)};
+}
+
+/// Sends the chest of the cycle's last day when the learner never opened it.
 void sendUnopenedChest(Call& call, const Cycle& cycle) {
-    if (cycle.lastDay == 0 || cycle.day != cycleLength() || cycle.isChestOpen)
+    if (cycle.day != cycleLength() || cycle.isChestOpen)
         return;
-    for (const auto& [item, count] : {std::pair(ItemTable::GetRubyItemIndex(), drawnRubies(cycle.lastDay)),
-                                      std::pair(ItemTable::GetGoldKeyItemIndex(), ChestGoldKeys)}) {
+    for (const auto& [item, count] : chestOf(cycle)) {
         if (count <= 0)
             continue;
         MailToSend mail{.to = call.me().id,
@@ -182,10 +189,9 @@ OpenTreasureChestAck openChest(Call& call, const OpenTreasureChestReq& request) 
         return {.itemList = QList<UserItemInfoPtr>()};
     cycle.isChestOpen = true;
     save(call, cycle);
-    Learner& me = call.me();
-    me.rubies += drawnRubies(Learner::rewardDay().toJulianDay());
-    me.goldKeys += ChestGoldKeys;
-    return {.itemList = Items::balances(call.db, me)};
+    for (const auto& [item, count] : chestOf(cycle))
+        Items::give(call.db, call.me(), item, count);
+    return {.itemList = Items::balances(call.db, call.me())};
 }
 
 /// The welcome week: its days are those of the first cycle, and the attendances so far count.
