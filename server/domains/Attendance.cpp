@@ -2,7 +2,8 @@
 // as long as the attendance table has days, pays that day's reward, earns the loyalty points of an attendance where
 // the learner collects them, and has that answer alone set the attendance notice bit, so that the game shows the day
 // once: the game never says it has. The last day of the cycle also opens a chest once: rubies drawn by the table's
-// chances, and gold keys; the draw is the day's, the same for everyone.
+// chances, and gold keys; the draw is the day's, the same for everyone. A chest that its day left unopened, as when the
+// game closed before the attendance had shown, comes by mail with the next attendance.
 // The attendance event of the home screen runs through a learner's first cycle: its days are those attendances.
 // The first contents information of a week later than the last one the learner was told of says that a new week has
 // begun, once; a learner's first week is not one. The weeks begin on Monday of the learner's own calendar, as the
@@ -14,9 +15,13 @@
 #include "server/Weeks.h"
 #include "server/accounts/Chests.h"
 #include "server/accounts/Items.h"
+#include "server/accounts/Mails.h"
 #include "server/accounts/QACommand.h"
 #include "server/progress/QuestProgress.h"
+#include "tables/ItemTable.h"
 #include "tables/progress/AttendanceTable.h"
+
+#include <array>
 
 namespace Server {
 namespace {
@@ -58,6 +63,7 @@ void weeksSoFar(Database& db) {
 constexpr int PointsAnAttendance = 10;
 constexpr int ChestGoldKeys = 5;
 constexpr int EventDays = 7;
+constexpr int ChestMailDays = 30;
 
 struct Cycle {
     int cycle = 0;
@@ -87,7 +93,44 @@ int cycleLength() {
     return int(AttendanceTable::GetItemList().size());
 }
 
+/// The day draws the chest, so that everyone who opens one that day finds the same.
+int drawnRubies(qint64 day) {
+    const auto mixed = quint64(day) * 6364136223846793005ULL + 1442695040888963407ULL;
+    float draw = float(mixed >> 40) / float(1 << 24);
+    for (const auto& chest : AttendanceTable::treasureChestInfoList()) {
+        draw -= chest->probability;
+        if (draw < 0)
+            return chest->rubyCount;
+    }
+    const auto& chests = AttendanceTable::treasureChestInfoList();
+    return chests.isEmpty() ? 0 : chests.first()->rubyCount;
+}
+
+/// What the chest of the cycle's last day holds: its rubies, drawn as on that day, and the gold keys.
+std::array<std::pair<int, int>, 2> chestOf(const Cycle& cycle) {
+    return {std::pair(ItemTable::GetRubyItemIndex(), drawnRubies(cycle.lastDay)),
+            std::pair(ItemTable::GetGoldKeyItemIndex(), ChestGoldKeys)};
+}
+
+/// Sends the chest of the cycle's last day when the learner never opened it.
+void sendUnopenedChest(Call& call, const Cycle& cycle) {
+    if (cycle.day != cycleLength() || cycle.isChestOpen)
+        return;
+    for (const auto& [item, count] : chestOf(cycle)) {
+        if (count <= 0)
+            continue;
+        MailToSend mail{.to = call.me().id,
+                        .type = MailType::Event,
+                        .text = "mail_attendance_chest",
+                        .itemIndex = item,
+                        .itemCount = count,
+                        .days = ChestMailDays};
+        call.announce(mail);
+    }
+}
+
 void attend(Call& call, Cycle& cycle) {
+    sendUnopenedChest(call, cycle);
     cycle.day = cycle.day % cycleLength() + 1;
     if (cycle.day == 1)
         ++cycle.cycle;
@@ -134,19 +177,6 @@ void tellOfNewWeek(Call& call, ThPacket::Login::ContentsInfoAck& info) {
         info.contentsNoticeFlag = *info.contentsNoticeFlag | (1 << int(ContentsNoticeFlag::NewWeeklyStart));
 }
 
-/// The day draws the chest, so that everyone who opens one that day finds the same.
-int drawnRubies() {
-    const auto mixed = quint64(Learner::rewardDay().toJulianDay()) * 6364136223846793005ULL + 1442695040888963407ULL;
-    float draw = float(mixed >> 40) / float(1 << 24);
-    for (const auto& chest : AttendanceTable::treasureChestInfoList()) {
-        draw -= chest->probability;
-        if (draw < 0)
-            return chest->rubyCount;
-    }
-    const auto& chests = AttendanceTable::treasureChestInfoList();
-    return chests.isEmpty() ? 0 : chests.first()->rubyCount;
-}
-
 /// The chest of the cycle's last day, once. Its items carry the new balances.
 OpenTreasureChestAck openChest(Call& call, const OpenTreasureChestReq& request) {
     if (request.type != TreasureChestType::AttendanceBonus) {
@@ -159,10 +189,9 @@ OpenTreasureChestAck openChest(Call& call, const OpenTreasureChestReq& request) 
         return {.itemList = QList<UserItemInfoPtr>()};
     cycle.isChestOpen = true;
     save(call, cycle);
-    Learner& me = call.me();
-    me.rubies += drawnRubies();
-    me.goldKeys += ChestGoldKeys;
-    return {.itemList = Items::balances(call.db, me)};
+    for (const auto& [item, count] : chestOf(cycle))
+        Items::give(call.db, call.me(), item, count);
+    return {.itemList = Items::balances(call.db, call.me())};
 }
 
 /// The welcome week: its days are those of the first cycle, and the attendances so far count.

@@ -79,6 +79,40 @@ TEST_F(Attendance, TheLastDaysChestOpensOnceWithTwoNewTotals) {
     EXPECT_TRUE(me.call(Etc::OpenTreasureChestReq{.type = TreasureChestType::AttendanceBonus}).itemList->isEmpty());
 }
 
+// A last day whose chest was never opened, as when the game closed before its stamp, keeps the chest: the next
+// attendance, whenever it comes, sends it by mail, drawn as that last day drew it. An opened chest sends nothing.
+TEST_F(Attendance, ALastDaysChestLeftUnopenedComesByMailAtTheNextAttendance) {
+    const auto chestMails = [&] {
+        return server.db().rows<int, int>(
+            "SELECT item_index, item_count FROM mails WHERE learner_id = 1 AND str_index = 'mail_attendance_chest' "
+            "ORDER BY item_index");
+    };
+    arrive();
+    server.db().run("UPDATE attendance_cycles SET day = 7");
+    // What the chest holds on that day, opened and put back.
+    const int before = rubies();
+    me.call(Etc::OpenTreasureChestReq{.type = TreasureChestType::AttendanceBonus});
+    const int drawn = rubies() - before;
+    server.db().run("UPDATE learners SET rubies = ?, gold_keys = gold_keys - 5 WHERE id = 1", before);
+    server.db().run("UPDATE attendance_cycles SET is_chest_open = 0");
+
+    server.advanceClock(30 * 24 * 3600); // a month away
+    EXPECT_EQ(arrive().attendanceCount, 1);
+    const auto mails = chestMails();
+    ASSERT_EQ(mails.size(), 2u);
+    EXPECT_EQ(std::get<1>(mails[0]), 5) << "the gold keys";
+    EXPECT_EQ(std::get<0>(mails[1]), RubyItem);
+    EXPECT_EQ(std::get<1>(mails[1]), drawn) << "the last day's draw";
+    EXPECT_EQ(rubies(), before + 20) << "only the new day's reward is paid at once";
+
+    // A chest opened on its day sends nothing at the next cycle's turn.
+    server.db().run("UPDATE attendance_cycles SET day = 7");
+    me.call(Etc::OpenTreasureChestReq{.type = TreasureChestType::AttendanceBonus});
+    server.advanceClock(24 * 3600);
+    arrive();
+    EXPECT_EQ(chestMails().size(), 2u);
+}
+
 // The ad's bonus belongs to the attendance that offered it, whenever the claim comes: one shown just before the
 // service's midnight and watched just after is that day's, and the next day's attendance offers its own.
 TEST_F(Attendance, TheAdsBonusIsPaidOnceForEachAttendance) {

@@ -5,6 +5,7 @@
 #include "services/ads/AppLovinMaxManager.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "support/JourneyAttendance.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 #include "tables/StringTable.h"
 #include "ui/theme/ColorManager.h"
@@ -116,6 +117,29 @@ TEST_F(DailyAttendance, TheLastDayOpensAChestOfTwoItemsBeforeItMayClose) {
     EXPECT_EQ(app.waitFor(fifth)->property("color").value<QColor>(), ColorManager::Color(ColorType::Col_LightGrey));
     EXPECT_TRUE(app.isShown("Popup_UGUI_AttendanceEvent/AttendanceItem_5/sp_Check"));
     app.screenshot("AttendanceEventWeekDone");
+}
+
+// The game closes as the last day's attendance opens, before its chest. The learner comes back a week later: a new
+// cycle begins, and the chest that was never opened waits in the mailbox.
+TEST_F(DailyAttendance, ALastDaysChestLeftUnopenedWaitsInTheMailboxAtTheNextAttendance) {
+    returnAfter(6);
+    ASSERT_FALSE(app.isShown("Popup_UGUI_TreasureChest"));
+    comeBack(Noon.addDays(8));
+    app.closeAttendance();
+    app.closeFriendsNews();
+    app.closeWeeklyReport();
+    openMailbox(app);
+    app.waitForShowing("MailListItem", "Your unopened chest from the last attendance day");
+    app.screenshot("MailAttendanceChest");
+    QStringList chest;
+    for (const QQuickItem* mail : app.findAll("MailListItem")) {
+        if (const QString text = JourneyDriver::textOf(mail);
+            text.contains("Your unopened chest from the last attendance day"))
+            chest.append(text);
+    }
+    ASSERT_EQ(chest.size(), 2) << chest.join(" / ").toStdString();
+    EXPECT_EQ(std::ranges::count_if(chest, [](const QString& text) { return text.endsWith("X 5"); }), 1)
+        << "its gold keys, beside its rubies";
 }
 
 TEST_F(DailyAttendance, ALoyaltyLevelIsCelebratedOnceAndTheLevelsListTheirRewards) {
