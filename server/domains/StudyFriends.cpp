@@ -160,13 +160,14 @@ int price() {
 }
 
 /// The learner pays to have the room's turn done at once: it passes to the friend. A room that has gone since home
-/// listed it, as with the friend's account, or whose turn is done already, costs nothing.
+/// listed it, as with the friend's account, or whose turn is done already, costs nothing. Too few keys, which the game
+/// finds only when they were spent on another device, are a refusal that it tells the learner.
 FriendRoomDirectReturnAck completeTurn(Call& call, const FriendRoomDirectReturnReq& request) {
     const RoomInfoPtr room = FriendRooms::find(call, request.roomGUID);
     if (!room || room->studyState != StudyState::Answering)
         return {.goldKey = call.me().goldKeys};
     if (!pay(call.me().goldKeys, price()))
-        throw Refusal{};
+        throw Refusal{Status::Forbidden};
     FriendRooms::finishTurn(call, request.roomGUID);
     return {.goldKey = call.me().goldKeys};
 }
@@ -181,7 +182,7 @@ FriendRoomDirectReturnAllAck completeAllTurns(Call& call, const FriendRoomDirect
     if (rooms.isEmpty())
         return {.goldKey = call.me().goldKeys};
     if (!pay(call.me().goldKeys, price() * int(rooms.size())))
-        throw Refusal{};
+        throw Refusal{Status::Forbidden};
     for (const RoomInfoPtr& room : rooms)
         FriendRooms::finishTurn(call, room->roomGUID);
     return {.goldKey = call.me().goldKeys};

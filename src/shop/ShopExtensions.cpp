@@ -1,6 +1,7 @@
 #include "shop/ShopExtensions.h"
 
 #include "model/MyAccount.h"
+#include "operations/Login.h"
 #include "protocol/Common.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/Popup_UGUI_EconomicGoodsShop.h"
@@ -39,6 +40,11 @@ void ShowNotEnoughPricePopup(PriceType priceType, NotEnoughType type) {
 
 void ShowNotEnoughPricePopup(PriceType priceType, ShopType shopType) {
     showNotEnough(priceType, shopType);
+}
+
+void ShowGoldKeysRefused(NotEnoughType type) {
+    Packet::Login::AccountGainsReq({});
+    showNotEnough(PriceType::GoldKey, type);
 }
 
 PopupBaseImpl* GetGoldKey(ShopType shopType) {

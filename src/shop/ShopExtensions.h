@@ -25,6 +25,9 @@ inline bool CanPurchaseByGoldkey(int userGoldKey, int price) {
 /// For gold keys the box offers the goods shop.
 void ShowNotEnoughPricePopup(PriceType priceType, NotEnoughType type);
 void ShowNotEnoughPricePopup(PriceType priceType, ShopType shopType);
+/// For a spend that the server refused for too few gold keys though the purse showed enough: the purse was stale, as
+/// after keys spent on another phone. It is asked for again, and the learner is told as for too few keys.
+void ShowGoldKeysRefused(NotEnoughType type);
 
 /// Opens the goods shop. The first form gives its popup.
 PopupBaseImpl* GetGoldKey(ShopType shopType);

@@ -112,14 +112,23 @@ void Popup_UGUI_QuizRank::takeCards(const QList<CardPtr>& cards) {
     }
     Random::shuffle(present);
     SoundController::Instance().StopAllBGM();
-    Packet::Quiz::QuizInfoReq(m_Unit, m_price, {this, [this, present] {
-                                                    if (MyAccount::IsVoca()) {
-                                                        GameInfo::Setup::Instance().CardList = present;
-                                                        LoadLevelController::LoadLevelInVocaTest(m_Unit);
-                                                    } else {
-                                                        LoadLevelController::LoadLevelInOX(m_Unit, present);
-                                                    }
-                                                }});
+    Packet::Quiz::QuizInfoReq(m_Unit, m_price,
+                              {this,
+                               [this, present] {
+                                   if (MyAccount::IsVoca()) {
+                                       GameInfo::Setup::Instance().CardList = present;
+                                       LoadLevelController::LoadLevelInVocaTest(m_Unit);
+                                   } else {
+                                       LoadLevelController::LoadLevelInOX(m_Unit, present);
+                                   }
+                               }},
+                              {this, [this] {
+                                   Popup_UGUI_Spinner::Delete();
+                                   setBusy(false);
+                                   ShopExtensions::ShowGoldKeysRefused(MyAccount::IsVoca()
+                                                                           ? NotEnoughType::VocaJumpChallenge
+                                                                           : NotEnoughType::OXChallenge);
+                               }});
 }
 
 void Popup_UGUI_QuizRank::sayTooFewCards() {

@@ -262,7 +262,12 @@ void StudyFeed::OnClickQuiz() {
             MyAccount::SetGoldKey(MyAccount::GoldKey() - CommonConfigTable::Exam().RetryGoldKey);
         ExamEntry::Exam exam{.isQuest = true};
         setRange(exam, cards);
-        Packet::Quiz::QuizInfoReq(unit, 0, {this, [downloaded, exam] { openExamOn(downloaded, exam); }});
+        Packet::Quiz::QuizInfoReq(unit, 0, {this, [downloaded, exam] { openExamOn(downloaded, exam); }},
+                                  Callback<>::permanent([] {
+                                      Popup_UGUI_Spinner::Delete();
+                                      ShopExtensions::ShowGoldKeysRefused(
+                                          MyAccount::IsVoca() ? NotEnoughType::VocaJumpRetry : NotEnoughType::OXRetry);
+                                  }));
         SoundController::Instance().StopAllBGM();
     });
 }

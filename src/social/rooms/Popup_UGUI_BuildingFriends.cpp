@@ -45,6 +45,11 @@ int directReturnPrice() {
     return std::max(0, CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::FriendRoomDirectReturn));
 }
 
+/// The server found too few keys for a turn that the purse shown could pay: they went on another phone.
+Callback<> tooFewKeys() {
+    return Callback<>::permanent([] { ShopExtensions::ShowGoldKeysRefused(NotEnoughType::FriendsRoomAutoTurn); });
+}
+
 } // namespace
 
 void StudyFriendsSelection::record(ContentsType course, bool selected) {
@@ -385,15 +390,18 @@ void BuildingFriendsStudyPage::completeOne(const RoomInfoPtr& room, int price) {
         return;
     }
     Packet::Room::FriendRoomDirectReturnReq(
-        room->roomGUID, {this, [this, room](const auto& ack) {
-                             if (!ack)
-                                 return;
-                             MyAccount::SetGoldKey(ack->goldKey);
-                             MyAccount::ChangeEnabledRoomCount(-1);
-                             AnalyticsManager::Instance().LogEvent("FriendRoom Direct Turn", true, false, true, true);
-                             removeRoom(room);
-                             Popup_ToastMessage::show(StringTable::GetString("sended_card_to_friend"));
-                         }});
+        room->roomGUID,
+        {this,
+         [this, room](const auto& ack) {
+             if (!ack)
+                 return;
+             MyAccount::SetGoldKey(ack->goldKey);
+             MyAccount::ChangeEnabledRoomCount(-1);
+             AnalyticsManager::Instance().LogEvent("FriendRoom Direct Turn", true, false, true, true);
+             removeRoom(room);
+             Popup_ToastMessage::show(StringTable::GetString("sended_card_to_friend"));
+         }},
+        tooFewKeys());
 }
 
 /// Only the rooms of the courses shown are paid for and leave home.
@@ -406,7 +414,8 @@ void BuildingFriendsStudyPage::completeAll(int price) {
     const QList<RoomInfoPtr> rooms = m_datas;
     Packet::Room::FriendRoomAllDirectReturnReq(
         false, StudyFriendsSelection::Instance().selected(),
-        {this, [this, rooms](const auto& ack) {
+        {this,
+         [this, rooms](const auto& ack) {
              if (!ack)
                  return;
              MyAccount::SetGoldKey(ack->goldKey);
@@ -418,7 +427,8 @@ void BuildingFriendsStudyPage::completeAll(int price) {
                  HomeRooms::get().removeFriendRoom(room->roomGUID);
              Popup_ToastMessage::show(StringTable::GetString("sended_card_to_friend"));
              emit done();
-         }});
+         }},
+        tooFewKeys());
 }
 
 void BuildingFriendsStudyPage::removeRoom(const RoomInfoPtr& room) {
