@@ -413,6 +413,22 @@ TEST_F(Groups, AGroupNameTakenAfterItsCheckIsShownTakenAndKeepsTheItem) {
     expectOwlsKeptWithTheItem(item);
 }
 
+/// A rename refused with the name still free, here for the rename item used up on another phone, says that the name was
+/// not changed, and the group keeps its name.
+TEST_F(Groups, ARenameRefusedForAnotherReasonThanATakenNameSaysSo) {
+    const int item = renameOwlsUpToTheQuestion("Larks");
+    db().run("DELETE FROM items WHERE item_index = ?", item); // used elsewhere
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil(
+        [&] { return app.waitForText("t_Error") == "The group name could not be changed. Please try again."; },
+        "the refusal told");
+    app.screenshot("GroupRenameRefused");
+    EXPECT_TRUE(app.isShown("Popup_UGUI_ChangeName"));
+    EXPECT_FALSE(app.showsText(StringTable::GetString("noti_21052"))) << "the box that closes the game";
+    EXPECT_TRUE(db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls'"));
+    EXPECT_EQ(MyAccount::StudyGroupName(), "Owls");
+}
+
 /// The ranking, or the management, asked for again before the first answer has come, opens once.
 TEST_F(Groups, TheRankingOrTheManagementTappedTwiceAtOnceIsAskedForOnce) {
     const struct {

@@ -67,6 +67,7 @@ void Popup_UGUI_ChangeName::Init(Type type, const Callback<>& leadLost) {
 
 void Popup_UGUI_ChangeName::OnChangeInput(const QString& text) {
     m_name = text.left(m_longest);
+    m_refusedName.clear();
     const bool isValid = IsValidName(m_name, m_error);
     m_isInvalid = !isValid;
     if (!isValid)
@@ -108,11 +109,14 @@ void Popup_UGUI_ChangeName::onChecked(const QString& name, bool exists) {
     if (name != m_name)
         return; // The learner has typed on.
     const bool isNickname = m_Type == Type::Nickname;
+    const bool wasRefused = !isNickname && std::exchange(m_refusedName, {}) == name;
     if (isNickname)
         m_error = exists ? StringTable::GetString(38) : StringTable::GetString(3679);
+    else if (!exists && wasRefused)
+        m_error = StringTable::GetString("change_studygroup_failed"); // refused, though not for being taken
     else
         m_error = exists ? StringTable::GetString(1148) : StringTable::GetString("change_studygroup_great");
-    m_isInvalid = exists;
+    m_isInvalid = exists || wasRefused;
     m_canConfirm = !exists && m_IsExistItem;
     emit changed();
 }
@@ -178,7 +182,9 @@ void Popup_UGUI_ChangeName::onGroupNameChanged(bool success) {
     Popup_UGUI_Spinner::Delete();
     if (!success) {
         // The refusal does not say why; the likely one is a name that another group took after it was checked, so
-        // the name is checked again and shown as the check finds it.
+        // the name is checked again and shown as the check finds it. A name still free was refused for another
+        // reason, as a rename item used up on another phone, and the learner is told that the name stays.
+        m_refusedName = m_name;
         check(m_name);
         return;
     }

@@ -56,4 +56,6 @@ private:
     int m_ItemIndex = 0;
     bool m_canConfirm = false;
     Callback<> m_leadLost;
+    /// The group name that the server last refused, until the check asked after it answers.
+    QString m_refusedName;
 };
