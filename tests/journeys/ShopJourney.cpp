@@ -62,6 +62,14 @@ protected:
         app.waitFor("Popup_UGUI_Shop");
     }
 
+    /// On the wallpaper tab, asks to buy the library with gold keys and confirms.
+    void buyLibraryWithKeys() {
+        app.tap("tg_Wallpaper");
+        app.tap(cell(Library, "tg_Item"));
+        app.tap(cell(Library, "bt_BuyWithGoldkey"));
+        app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithGoldkey");
+    }
+
     static QString cell(int item, const QString& widget) {
         return QString("ShopItem_item_name_%1/%2").arg(item).arg(widget);
     }
@@ -150,10 +158,7 @@ TEST_F(ItemShop, AProductLookedAtBeforeItsSaleStartsIsSoldOnceItHas) {
 
     WallClock::advance(2 * 3600);
     openShop();
-    app.tap("tg_Wallpaper");
-    app.tap(cell(Library, "tg_Item"));
-    app.tap(cell(Library, "bt_BuyWithGoldkey"));
-    app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithGoldkey");
+    buyLibraryWithKeys();
     app.waitUntilGone("Popup_UGUI_ShopConfirm");
     app.waitFor(cell(Library, "bt_Use"));
     app.screenshot("ShopSaleStarted");
@@ -165,10 +170,7 @@ TEST_F(ItemShop, KeysAskedForWithRubiesThatTheServerNoLongerHasAreNotBought) {
     setBalances(50, 2);
     app.server.db().run("UPDATE learners SET rubies = 20 WHERE guid = ?", MyAccount::UserGUID()); // spent elsewhere
     openShop();
-    app.tap("tg_Wallpaper");
-    app.tap(cell(Library, "tg_Item"));
-    app.tap(cell(Library, "bt_BuyWithGoldkey"));
-    app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithGoldkey");
+    buyLibraryWithKeys();
     app.tap("bt_Yes");
     app.waitFor("Popup_UGUI_EconomicGoodsShop");
     app.tap("bt_Goods_0");
