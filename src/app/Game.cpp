@@ -11,6 +11,9 @@
 
 Game::Game(GameClock::Mode clockMode) : m_engine(clockMode), m_listener(DataFolder::path()) {
     QObject::connect(&m_listener, &RunningGame::received, [this](const QString& link) { openLink(link); });
+    // Before anything is written: another game on the same folder might be writing now.
+    if (m_listener.isListening())
+        DataFolder::clearUnfinishedWrites();
 }
 
 std::unique_ptr<Game> Game::create(const Options& options, GameClock::Mode clockMode, QString& error) {

@@ -1,6 +1,8 @@
 #include "core/DataFolder.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
 
 namespace {
 
@@ -24,4 +26,17 @@ QString DataFolder::path() {
 
 QString DataFolder::filePath(const QString& relativePath) {
     return path() + '/' + relativePath;
+}
+
+int DataFolder::clearUnfinishedWrites() {
+    // A file of the game's own has an extension; the letters come after it.
+    static const QRegularExpression unfinished(R"(^.+\.[^.]+\.[A-Za-z]{6}$)");
+    int removed = 0;
+    QDirIterator files(path(), QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        if (unfinished.match(files.fileName()).hasMatch() && QFile::remove(file))
+            ++removed;
+    }
+    return removed;
 }

@@ -11,4 +11,10 @@ bool set(const QString& path);
 QString path();
 QString filePath(const QString& relativePath);
 
+/// A file is written whole or not at all: through a temporary file beside it, which then takes its place. Where the
+/// file system cannot keep that file nameless until then, a write cut short by a kill leaves it behind, named as the
+/// file with a dot and six letters after it. This removes those anywhere in the folder, and gives how many; call it
+/// only while nothing else writes there.
+int clearUnfinishedWrites();
+
 } // namespace DataFolder

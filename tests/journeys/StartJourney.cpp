@@ -144,6 +144,31 @@ TEST_F(Start, EachFileTheGameKeepsMayBeDamagedAndTheLearnerGoesOnAsThemselves) {
     }
 }
 
+// A write cut short by a kill, where the file system names the temporary file that takes the new bytes first, leaves
+// that file beside the one that it was to replace. The next launch clears each of those, and keeps the game's own.
+TEST_F(Start, TheTemporaryFilesOfWritesCutShortAreClearedAtTheNextLaunch) {
+    app.signIn();
+    app.quit();
+    const QDir folder(app.dataFolder());
+    QStringList own;
+    for (QDirIterator found(folder.path(), QDir::Files, QDirIterator::Subdirectories); found.hasNext();)
+        own.append(folder.relativeFilePath(found.next()));
+    const auto cached = std::ranges::find_if(own, [](const QString& file) { return file.startsWith("Sounds/"); });
+    ASSERT_NE(cached, own.end());
+    const QStringList leftovers{"preferences.json.QwErTy", "credentials.json.abcdef", *cached + ".ZyXwVu"};
+    for (const QString& leftover : leftovers) {
+        QFile file(folder.filePath(leftover));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("half a fi");
+    }
+
+    app.signIn();
+    for (const QString& leftover : leftovers)
+        EXPECT_FALSE(folder.exists(leftover)) << leftover;
+    for (const QString& file : std::as_const(own))
+        EXPECT_TRUE(folder.exists(file)) << file;
+}
+
 TEST_F(Start, APatchIsOfferedAndNoGoesOn) {
     changeSyncFile("version", versionPart("1.0.1"));
     app.launch();
