@@ -169,8 +169,8 @@ bool wasMissed(const Scoring::Answers& answers) {
     });
 }
 
-/// What the learner's quests count of a lesson.
-void announceQuestProgress(Call& call, RoomType room, const Scoring::Result& result) {
+/// What the learner's quests count of a lesson. A lesson whose friend room went meanwhile was no turn.
+void announceQuestProgress(Call& call, RoomType room, bool isTurn, const Scoring::Result& result) {
     using Kind = QuestCompleteType;
     std::vector<QuestProgress> done{{Kind::Daily_Exp, result.exp}};
     if (result.stepScores.contains(StudyStepType::Speaking))
@@ -178,14 +178,14 @@ void announceQuestProgress(Call& call, RoomType room, const Scoring::Result& res
     if (room == RoomType::ReviewRoom)
         done.insert(done.end(),
                     {{Kind::Daily_ReviewCard1}, {Kind::Achieve_Learning_ReviewKing}, {Kind::Guide_ReviewRoomVisit}});
-    if (room == RoomType::FriendRoom)
+    if (room == RoomType::FriendRoom && isTurn)
         done.insert(done.end(), {{Kind::Daily_FriendTurnCount}, {Kind::Achieve_Social_FriendRoomTurn}});
     for (QuestProgress& progress : done)
         call.announce(progress);
 }
 
 AnsweringResultAck complete(Call& call, const AnsweringResultReq& request, const OpenLesson& lesson,
-                            const CourseInfo& course) {
+                            const CourseInfo& course, bool isTurn) {
     const Scoring::Answers answers = OpenLesson::answers(call);
     const Scoring::Result result =
         Scoring::score({answers, request.roomType, lesson.combo, lesson.sawTranslation, lesson.takeScores(call)});
@@ -203,22 +203,29 @@ AnsweringResultAck complete(Call& call, const AnsweringResultReq& request, const
     call.me().comboCount = lesson.combo;
     call.me().tierIndex = std::max(call.me().tierIndex, tierFor(cards.total()));
     const bool levelUp = Experience::add(call, result.exp);
-    DailyGoal::addTime(call, CalcUtil::CountedLessonSeconds(request.totalTime));
+    const int goalKeys = DailyGoal::addTime(call, CalcUtil::CountedLessonSeconds(request.totalTime));
     addToAverages(call, result);
 
-    announceQuestProgress(call, request.roomType, result);
+    announceQuestProgress(call, request.roomType, isTurn, result);
 
     AnsweringResultAck ack = answerWith(call, result);
+    ack.dailyGoalGoldKey = goalKeys;
     ack.levelUp = levelUp;
     ack.scoreUpdatedInfoFlag = isNew ? newCardFlags(cards, course, request.roomType, stage) : 0;
     call.announce(ack);
     return ack;
 }
 
-/// A lesson in a friend room is a turn only in a room of the learner's own, while it is the learner's turn there.
-bool isMyTurn(Call& call, const QByteArray& roomGuid) {
-    const RoomInfoPtr room = FriendRooms::find(call, roomGuid);
-    return room && room->studyState == StudyState::Answering;
+enum class Turn { Mine, NotMine, RoomGone };
+
+/// A lesson in a friend room is a turn only in a room of the learner's own, while it is the learner's turn there. A
+/// room that has gone meanwhile, as with the friend's account, takes no turn, but the lesson counts as any other. So
+/// does one under a room id that never was: it earns no more than a lesson outside the rooms would.
+Turn turnIn(Call& call, const QByteArray& roomGuid) {
+    const std::optional<FriendRooms::Standing> room = FriendRooms::standing(call, roomGuid);
+    if (!room)
+        return Turn::RoomGone;
+    return room->owner == call.me().id && room->state == StudyState::Answering ? Turn::Mine : Turn::NotMine;
 }
 
 AnsweringResultAck finish(Call& call, const AnsweringResultReq& request) {
@@ -231,15 +238,17 @@ AnsweringResultAck finish(Call& call, const AnsweringResultReq& request) {
     AnsweringResultAck ack;
     if (!lesson.result.isEmpty() && ThPacket::deserialize(lesson.result, ack))
         return ack;
-    if (request.roomType == RoomType::FriendRoom && !isMyTurn(call, request.roomGUID))
+    const bool inFriendRoom = request.roomType == RoomType::FriendRoom;
+    const Turn turn = inFriendRoom ? turnIn(call, request.roomGUID) : Turn::Mine;
+    if (turn == Turn::NotMine)
         return {.success = false};
 
-    ack = complete(call, request, lesson, *course);
+    ack = complete(call, request, lesson, *course, turn == Turn::Mine);
     lesson.result = ThPacket::serialize(ack);
     lesson.sawTranslation = lesson.isSelfReview = false;
     lesson.brokenCombo = 0;
     lesson.save(call);
-    if (request.roomType == RoomType::FriendRoom)
+    if (inFriendRoom && turn == Turn::Mine)
         FriendRooms::finishTurn(call, request.roomGUID);
     return ack;
 }

@@ -699,32 +699,43 @@ constexpr int AnswersAhead = 3;
 /// comes again after the next one or two.
 constexpr int AnswersBehind = 3;
 
-/// How far behind and ahead of the side's place an answer may be for. From the furthest place behind to the furthest
-/// ahead there are never more places than cards, so that each card has one place there, and an answer that comes again
-/// while its place is still in reach meets that place, already taken, never its card's place in the next round. A
-/// battle of few cards gives up looking far ahead before it gives up a late answer: it looks two places back (the last
-/// answer's and the one before it) as long as it can still look one ahead, past an answer lost on the way. Three
-/// cards are too few for both: there an answer sent again after the next one meets its card's place in the next
-/// round, and so do two cards, which look at the side's place and the last answer's only.
+/// How far behind and ahead of the side's place an answer that does not say its turn may be for, as from a game that
+/// sends none. From the furthest place behind to the furthest ahead there are never more places than cards, so that
+/// each card has one place there. A battle of few cards gives up looking far ahead before it gives up a late answer: it
+/// looks one place back, then one ahead, then a second back, and what more its cards allow goes ahead, up to
+/// AnswersAhead, and last to a third place back. With three cards or fewer such an answer sent again after the next one
+/// meets its card's place in the next round; only the turn that the game sends tells the two apart.
 std::pair<int, int> reachOf(const Match& match) {
     const int cards = int(match.cards.size());
-    const int ahead = std::clamp(cards - 3, std::clamp(cards - 2, 0, 1), AnswersAhead);
-    return {std::clamp(cards - 1 - ahead, 0, AnswersBehind), ahead};
+    const int ahead = cards < 3 ? 0 : std::clamp(cards - 3, 1, AnswersAhead);
+    return {std::min(cards - 1 - ahead, AnswersBehind), ahead};
 }
 
-/// The place of the card that an answer is for: within `reachOf` the side's, one that no answer has taken yet, whose
-/// card it is. The game goes on without waiting for an answer's reply and sends one that failed again later, so an
-/// answer may come after the next one, or never; a pass skips a card without one. None for an answer already taken or
-/// for a card further off, which is scored no more.
+/// Whether no answer has taken the place yet: one at or past the side's, or one behind it that went by with none.
+bool isOpen(const Side& side, int place) {
+    return place >= side.answered || (side.missed >> (side.answered - 1 - place) & 1) != 0;
+}
+
+/// The place of the card that an answer is for, one that no answer has taken yet. The game goes on without waiting
+/// for an answer's reply and sends one that failed again later, so an answer may come after the next one, or never; a
+/// pass skips a card without one. An answer whose turn holds its card is for that place alone, if it is no further off
+/// than the places kept. One that says no turn, or one whose turn holds another card, is for the first place of its
+/// card within `reachOf` the side's: a game that could not load some of the battle's cards, or was never sent them,
+/// counts its turns over fewer cards than the battle has. None for an answer already taken or for a card further off,
+/// which is scored no more.
 std::optional<int> placeOf(const Match& match, const Side& side, const BattleAnsweringReq& request) {
     if (match.cards.isEmpty())
         return std::nullopt;
-    const auto [behind, ahead] = reachOf(match);
-    for (int place = std::max(0, side.answered - behind); place <= side.answered + ahead; ++place) {
-        const bool open = place >= side.answered || (side.missed >> (side.answered - 1 - place) & 1) != 0;
-        if (open && match.cards.at(place % match.cards.size()) == *request.cardIndex)
-            return place;
+    const auto holds = [&](int place) { return match.cards.at(place % match.cards.size()) == *request.cardIndex; };
+    const auto isFor = [&](int place) { return isOpen(side, place) && holds(place); };
+    if (const std::optional<int> turn = request.turn.ifSet(); turn && *turn >= 0 && holds(*turn)) {
+        const bool near = *turn >= side.answered - AnswersBehind && *turn <= side.answered + AnswersAhead;
+        return near && isOpen(side, *turn) ? turn : std::nullopt;
     }
+    const auto [behind, ahead] = reachOf(match);
+    for (int place = std::max(0, side.answered - behind); place <= side.answered + ahead; ++place)
+        if (isFor(place))
+            return place;
     return std::nullopt;
 }
 

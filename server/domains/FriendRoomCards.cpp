@@ -28,6 +28,14 @@ constexpr Sql Tables = R"(
     );
 )";
 
+/// A card sent into a room that has gone, with the friend's account or closed by either side, is for no one.
+constexpr Sql GoWithTheRoom = R"(
+    DELETE FROM room_sent_cards WHERE room_guid NOT IN (SELECT guid FROM friend_rooms);
+    CREATE TRIGGER room_sent_cards_go_with_their_room AFTER DELETE ON friend_rooms BEGIN
+        DELETE FROM room_sent_cards WHERE room_guid = OLD.guid;
+    END;
+)";
+
 constexpr int LongestNote = 40;
 
 /// The friend's own room with the learner, in the course of the learner's room, if the friend has one.
@@ -109,7 +117,7 @@ void showSentCard(Call& call, FriendRooms::RoomShown& shown) {
 } // namespace
 
 void serveFriendRoomCards(Router& router) {
-    router.tables("FriendRoomCards", {Tables});
+    router.tables("FriendRoomCards", {Tables, GoWithTheRoom});
     router.on(&sendCard, Router::Changes);
     router.when(&takeNote);
     router.on(&nextRoom);

@@ -74,14 +74,18 @@ bool claimDailyAd(Call& call, const QString& kind, qint64 day = Learner::rewardD
 
 /// The bonus is the first day's reward again, once for the attendance that offered it: the last one stamped, not the
 /// day on which the claim comes, since an attendance shown before midnight may be watched after it. A learner who has
-/// never attended is offered none.
+/// never attended is offered none. The answer names what was paid at its new total, and nothing when none was.
 AdRewardAttendanceAck rewardAttendanceAd(Call& call, const AdRewardAttendanceReq&) {
     const auto attended =
         call.db.value<qint64>("SELECT last_day FROM attendance_cycles WHERE learner_id = ?", call.me().id);
     const auto reward = AttendanceTable::GetAttendanceRewardItem(1);
-    if (attended && reward && claimDailyAd(call, "attendance", *attended))
+    AdRewardAttendanceAck ack;
+    ack.itemList.edit();
+    if (attended && reward && claimDailyAd(call, "attendance", *attended)) {
         Items::give(call.db, call.me(), reward->itemIndex, reward->itemCount);
-    return {};
+        ack.itemList.edit().append(Items::holding(call.db, call.me(), reward->itemIndex));
+    }
+    return ack;
 }
 
 AdRewardZentorTicketAck rewardContestAd(Call& call, const AdRewardZentorTicketReq&) {

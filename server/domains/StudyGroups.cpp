@@ -114,6 +114,37 @@ constexpr Sql Pages = R"(
     CREATE INDEX study_group_comments_of_post ON study_group_comments (post_guid, written_at);
 )";
 
+/// A member whose account goes leaves what they earned to the group: the week's score and ranking keep it.
+constexpr Sql PointsOutliveTheirMember = R"(
+    CREATE TABLE study_group_points_kept (
+        group_id INTEGER NOT NULL REFERENCES study_groups ON DELETE CASCADE,
+        learner_id INTEGER REFERENCES learners ON DELETE SET NULL, -- NULL once the member's account has gone
+        week INTEGER NOT NULL,
+        points INTEGER NOT NULL,
+        UNIQUE (group_id, learner_id, week)
+    );
+    INSERT INTO study_group_points_kept SELECT group_id, learner_id, week, points FROM study_group_points;
+    DROP TABLE study_group_points;
+    ALTER TABLE study_group_points_kept RENAME TO study_group_points;
+)";
+
+/// The likes and report marks of a post or a comment go with it, however it goes.
+constexpr Sql MarksGoWithTheirWriting = R"(
+    CREATE INDEX study_group_reports_by_writing ON study_group_reports (writing);
+    DELETE FROM study_group_likes WHERE writing NOT IN
+        (SELECT guid FROM study_group_posts UNION ALL SELECT guid FROM study_group_comments);
+    DELETE FROM study_group_reports WHERE writing NOT IN
+        (SELECT guid FROM study_group_posts UNION ALL SELECT guid FROM study_group_comments);
+    CREATE TRIGGER study_group_post_marks_go AFTER DELETE ON study_group_posts BEGIN
+        DELETE FROM study_group_likes WHERE writing = OLD.guid;
+        DELETE FROM study_group_reports WHERE writing = OLD.guid;
+    END;
+    CREATE TRIGGER study_group_comment_marks_go AFTER DELETE ON study_group_comments BEGIN
+        DELETE FROM study_group_likes WHERE writing = OLD.guid;
+        DELETE FROM study_group_reports WHERE writing = OLD.guid;
+    END;
+)";
+
 /// As long as the game's inputs let them be.
 constexpr int LongestMessage = 400;
 constexpr int LongestName = 8;
@@ -1044,7 +1075,7 @@ std::optional<Page> mark(Call& call, const PageRequest& request) {
 } // namespace
 
 void serveStudyGroups(Router& router) {
-    router.tables("StudyGroups", {Tables, Pages});
+    router.tables("StudyGroups", {Tables, Pages, PointsOutliveTheirMember, MarksGoWithTheirWriting});
     router.on(&joinState, Router::Changes);
     router.on(&create, Router::Grants);
     router.on(&join, Router::Changes);

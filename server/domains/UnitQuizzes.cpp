@@ -1,6 +1,7 @@
 // The games played over one unit of a course: the true-or-false quiz, the word-jump game and the review of a
 // challenge course's unit. Each unit keeps the learner's tries, whether it is passed, the best score and the time that
-// the last try was given.
+// the last try was given. The classroom's exam over the unit is a try of the unit too, and passes it, but its mark is
+// not a game's score: only the games' plays are scored and ranked.
 
 #include "protocol/Common.h"
 #include "protocol/Contents.h"
@@ -51,6 +52,12 @@ constexpr Sql OpenTries = "ALTER TABLE unit_quizzes ADD COLUMN open_try INTEGER 
 /// Whether a free try was started since the last result. It is counted among the open tries once, beside the paid ones.
 constexpr Sql FreeTries = "ALTER TABLE unit_quizzes ADD COLUMN free_try INTEGER NOT NULL DEFAULT 0";
 
+/// The plays of the unit's games, of the tries. Older rows cannot tell the exam's tries apart, and count them all.
+constexpr Sql GamePlays = R"(
+    ALTER TABLE unit_quizzes ADD COLUMN plays INTEGER NOT NULL DEFAULT 0;
+    UPDATE unit_quizzes SET plays = tries;
+)";
+
 /// A course that the table does not know has units of this many cards.
 constexpr int DefaultUnitSize = 12;
 constexpr int RankingRows = 50;
@@ -71,6 +78,7 @@ struct Unit {
     bool passed = false;
     int best = 0;
     bool isTryOpen = false;
+    int plays = 0;
 };
 
 std::optional<CourseInfo> courseOf(Call& call) {
@@ -106,10 +114,11 @@ void requireUnit(int unit) {
 }
 
 Unit unitOf(Call& call, int unit) {
-    const auto row = call.db.row<int, bool, int, bool>(
-        "SELECT tries, passed, best, open_try FROM unit_quizzes WHERE learner_id = ? AND course = ? AND unit = ?",
-        call.me().id, call.me().course, unit);
-    return row ? Unit{std::get<0>(*row), std::get<1>(*row), std::get<2>(*row), std::get<3>(*row)} : Unit{};
+    const auto row =
+        call.db.row<int, bool, int, bool, int>("SELECT tries, passed, best, open_try, plays FROM unit_quizzes WHERE "
+                                               "learner_id = ? AND course = ? AND unit = ?",
+                                               call.me().id, call.me().course, unit);
+    return row ? std::make_from_tuple<Unit>(*row) : Unit{};
 }
 
 /// The seeded learners have played each unit of the course once, and passed it with a score of their own, by the time
@@ -127,8 +136,8 @@ void seedUnit(Call& call, const std::optional<CourseInfo>& course, int unit) {
     const int pass = passScoreOf(course);
     for (const LearnerId id : seeded) {
         const int spread = int((id * 29 + qint64(kind) * 7 + unit * 13) % 11);
-        call.db.run("INSERT OR IGNORE INTO unit_quizzes (learner_id, course, unit, tries, passed, best) "
-                    "VALUES (?, ?, ?, 1, 1, ?)",
+        call.db.run("INSERT OR IGNORE INTO unit_quizzes (learner_id, course, unit, tries, passed, best, plays) "
+                    "VALUES (?, ?, ?, 1, 1, ?, 1)",
                     id, kind, unit, pass + spread * 10);
     }
 }
@@ -145,10 +154,10 @@ bool isClosed(Call& call, const std::optional<CourseInfo>& course, int unit) {
            !isReached(UserCards::of(call).heldIndexes(*course), unitSize(course), unit);
 }
 
-/// 1 for the best of those who played the unit; 0 for a learner who has not.
+/// 1 for the best of those who played the unit's games.
 int rankOf(Call& call, int unit, int best) {
     return *call.db.value<int>(
-        "SELECT count(*) + 1 FROM unit_quizzes WHERE course = ? AND unit = ? AND tries > 0 AND best > ?",
+        "SELECT count(*) + 1 FROM unit_quizzes WHERE course = ? AND unit = ? AND plays > 0 AND best > ?",
         call.me().course, unit, best);
 }
 
@@ -239,8 +248,8 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
                         call.me().id, call.me().course, request.testReviewUnitIndex))
         throw Refusal{};
     const Unit unit = unitOf(call, request.testReviewUnitIndex);
-    call.db.run("UPDATE unit_quizzes SET tries = tries + 1, passed = ?, best = max(best, ?), open_try = open_try - 1, "
-                "free_try = 0 WHERE learner_id = ? AND course = ? AND unit = ?",
+    call.db.run("UPDATE unit_quizzes SET tries = tries + 1, plays = plays + 1, passed = ?, best = max(best, ?), "
+                "open_try = open_try - 1, free_try = 0 WHERE learner_id = ? AND course = ? AND unit = ?",
                 passes(course, unit, *request.takeScore), request.takeScore, call.me().id, call.me().course,
                 request.testReviewUnitIndex);
     const int best = std::max(unit.best, *request.takeScore);
@@ -254,14 +263,13 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
 }
 
 /// A started try of the classroom's quiz passes its unit at 55. The game starts each try first, so that a retry is
-/// paid for; a result without one is refused.
+/// paid for; a result without one is refused. The mark, out of 100, is no score of the unit's games.
 ExamResultAck takeExamResult(Call& call, const ExamResultReq& request) {
     requireUnit(request.testReviewUnitIndex);
     const int score = std::clamp(*request.takeScore, 0, 100);
-    if (call.db.run(
-            "UPDATE unit_quizzes SET tries = tries + 1, passed = max(passed, ?), best = max(best, ?), "
-            "open_try = open_try - 1, free_try = 0 WHERE learner_id = ? AND course = ? AND unit = ? AND open_try",
-            score >= ExamPassScore, score, call.me().id, call.me().course, request.testReviewUnitIndex) == 0)
+    if (call.db.run("UPDATE unit_quizzes SET tries = tries + 1, passed = max(passed, ?), open_try = open_try - 1, "
+                    "free_try = 0 WHERE learner_id = ? AND course = ? AND unit = ? AND open_try",
+                    score >= ExamPassScore, call.me().id, call.me().course, request.testReviewUnitIndex) == 0)
         throw Refusal{};
     return {};
 }
@@ -278,7 +286,7 @@ QuizChallengeInfoAck listUnits(Call& call, const QuizChallengeInfoReq&) {
     for (int number = 1; number <= unitCount(course); ++number) {
         const Unit unit = unitOf(call, number);
         const QuizChallengeInfo info{.testReviewUnitIndex = number,
-                                     .rank = unit.tries > 0 ? rankOf(call, number, unit.best) : 0,
+                                     .rank = unit.plays > 0 ? rankOf(call, number, unit.best) : 0,
                                      .tryCount = unit.tries,
                                      .score = unit.best,
                                      .disable = !isReached(studied, size, number),
@@ -295,7 +303,7 @@ QuizRankingAck_Bin ranking(Call& call, const QuizRankingReq& request) {
     seedUnit(call, courseOf(call), request.testReviewUnitIndex);
     QList<QuizRankingItemPtr> items;
     for (const auto& [id, best] : call.db.rows<LearnerId, int>(
-             "SELECT learner_id, best FROM unit_quizzes WHERE course = ? AND unit = ? AND tries > 0 "
+             "SELECT learner_id, best FROM unit_quizzes WHERE course = ? AND unit = ? AND plays > 0 "
              "ORDER BY best DESC, learner_id LIMIT ?",
              call.me().course, request.testReviewUnitIndex, RankingRows)) {
         items.append(std::make_shared<QuizRankingItem>(
@@ -309,7 +317,7 @@ QuizRankingAck_Bin ranking(Call& call, const QuizRankingReq& request) {
 /// The challenge room of the current course lists its reviews' scores.
 void addReviews(Call& call, ThPacket::InRoom::DialogRoomInfoAck& room) {
     const auto quizzes = call.db.rows<int, int, int>(
-        "SELECT unit, best, tries FROM unit_quizzes WHERE learner_id = ? AND course = ? AND tries > 0 ORDER BY unit",
+        "SELECT unit, best, tries FROM unit_quizzes WHERE learner_id = ? AND course = ? AND plays > 0 ORDER BY unit",
         call.me().id, call.me().course);
     for (const auto& [unit, score, tries] : quizzes) {
         const QuizChallengeInfo info{.testReviewUnitIndex = unit, .tryCount = tries, .score = score};
@@ -342,7 +350,7 @@ void forgetCourse(Call& call, ThPacket::Contents::ContentsDeleteReq& reset) {
 } // namespace
 
 void serveUnitQuizzes(Router& router) {
-    router.tables("UnitQuizzes", {Tables, OpenTries, SeededUnits, FreeTries});
+    router.tables("UnitQuizzes", {Tables, OpenTries, SeededUnits, FreeTries, GamePlays});
     router.when(&addReviews);
     router.when(&openRooms);
     router.when(&forgetCourse);

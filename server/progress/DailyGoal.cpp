@@ -69,13 +69,14 @@ int addTime(Call& call, int seconds) {
     const int total = std::min(SecondsADay, soFar + std::clamp(seconds, 0, SecondsADay));
     const int reward = CalcUtil::GetDailyGoalLearningReward(me.dailyGoalSeconds);
     const bool reaches = !wasReached && total >= me.dailyGoalSeconds && reward > 0;
-    if (reaches &&
-        !call.db.exists("SELECT 1 FROM daily_goal_rewards WHERE learner_id = ? AND day >= ?", me.id, today)) {
+    const bool pays =
+        reaches && !call.db.exists("SELECT 1 FROM daily_goal_rewards WHERE learner_id = ? AND day >= ?", me.id, today);
+    if (pays) {
         call.db.run("INSERT INTO daily_goal_rewards VALUES (?, ?)", me.id, today);
         me.goldKeys += reward;
     }
     saveToday(call, total, wasReached || reaches);
-    return total;
+    return pays ? reward : 0;
 }
 
 void change(Call& call, int seconds) {

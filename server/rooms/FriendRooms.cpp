@@ -118,6 +118,14 @@ QList<RoomInfoPtr> open(Call& call) {
     return rooms;
 }
 
+std::optional<Standing> standing(Call& call, const QByteArray& roomGuid) {
+    const auto row =
+        call.db.row<LearnerId, StudyState>("SELECT learner_id, state FROM friend_rooms WHERE guid = ?", roomGuid);
+    if (!row)
+        return std::nullopt;
+    return Standing{.owner = std::get<0>(*row), .state = std::get<1>(*row)};
+}
+
 RoomInfoPtr find(Call& call, const QByteArray& roomGuid) {
     const auto row = call.db.row<LearnerId, ContentsType, StudyState, int>(
         "SELECT friend_id, course, state, turn FROM friend_rooms WHERE guid = ? AND learner_id = ?", roomGuid,

@@ -35,6 +35,12 @@ bool isFull(Call& call, LearnerId learner, ContentsType course);
 QList<RoomInfoPtr> open(Call& call);
 /// Null unless the room is the learner's.
 RoomInfoPtr find(Call& call, const QByteArray& roomGuid);
+/// Whose a room is and how its turn stands, whoever's it is; none once it has gone.
+struct Standing {
+    LearnerId owner;
+    StudyState state;
+};
+std::optional<Standing> standing(Call& call, const QByteArray& roomGuid);
 int count(Call& call, ContentsType course);
 void remove(Call& call, const QByteArray& roomGuid);
 

@@ -91,10 +91,14 @@ TEST_F(Attendance, TheAdsBonusIsPaidOnceForEachAttendance) {
     arrive();
     server.advanceClock(120);
     const int attended = rubies();
-    me.call(Etc::AdRewardAttendanceReq{});
+    const Etc::AdRewardAttendanceAck paid = me.call(Etc::AdRewardAttendanceReq{});
     EXPECT_EQ(rubies(), attended + dayOne) << "the evening's attendance, watched after midnight";
-    me.call(Etc::AdRewardAttendanceReq{});
+    ASSERT_EQ(paid.itemList->size(), 1) << "the answer names what it paid";
+    EXPECT_EQ(paid.itemList->at(0)->itemIndex, RubyItem);
+    EXPECT_EQ(paid.itemList->at(0)->itemCount, rubies()) << "at its new total";
+    const Etc::AdRewardAttendanceAck again = me.call(Etc::AdRewardAttendanceReq{});
     EXPECT_EQ(rubies(), attended + dayOne) << "a second claim for the same attendance";
+    EXPECT_TRUE(again.itemList.isSet() && again.itemList->isEmpty()) << "and says that it paid nothing";
 
     ASSERT_TRUE(hasNotice(arrive(), ContentsNoticeFlag::AttendanceBonus)) << "the new day's attendance";
     const int nextDay = rubies();

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace ThPacket::Battle;
 
@@ -33,16 +34,20 @@ QStringList chunksOf(int card) {
 }
 
 /// Answers a card of the battle with its chunks, or with their order turned round; the game's own word on it is the
-/// opposite, which the server does not heed.
-BattleAnsweringAck answer(TestClient& client, int card, bool right) {
+/// opposite, which the server does not heed. An answer given a turn says it, as the game's does; one without is as
+/// from a game that says none.
+BattleAnsweringAck answer(TestClient& client, int card, bool right, std::optional<int> turn = std::nullopt) {
     QStringList chunks = chunksOf(card);
     if (!right)
         std::ranges::reverse(chunks);
-    return client.call(BattleAnsweringReq{.cardIndex = card,
-                                          .answerLevel = AnswerLevel::Level1,
-                                          .userAnswers = chunks,
-                                          .times = QList<int>{},
-                                          .correctAnswer = !right});
+    BattleAnsweringReq request{.cardIndex = card,
+                               .answerLevel = AnswerLevel::Level1,
+                               .userAnswers = chunks,
+                               .times = QList<int>{},
+                               .correctAnswer = !right};
+    if (turn)
+        request.turn = *turn;
+    return client.call(request);
 }
 
 QList<int> cardsOf(TestClient& client) {
@@ -188,6 +193,39 @@ protected:
         ASSERT_GE(cards.size(), 6); // more than an answer may look ahead, and then some
     }
 
+    static constexpr int Pass = -1;
+    struct Step {
+        int turn; // the question's number in the battle, its cards coming round again, or a pass
+        bool right = true;
+        int takes = 0;
+    };
+
+    /// A new guest plays a training battle cut to its first `size` cards, with pass cards to use; their answers say
+    /// their turn where `saysTurn`, as the game's do.
+    void playFewCards(int size, const std::vector<Step>& steps, bool saysTurn) {
+        using Result = ThPacket::PacketResult::BattleItemUse;
+        TestClient player = TestClient::guest(server);
+        startTraining(player);
+        player.call(BattleSyncUpdateReq{});
+        server.db().run("INSERT INTO items (learner_id, item_index, count) VALUES ((SELECT max(id) FROM "
+                        "learners), 10500006, 3) ON CONFLICT DO UPDATE SET count = 3");
+        const QList<int> few = cardsOf(player).mid(0, size);
+        QStringList stored;
+        for (const int card : few)
+            stored.append(QString::number(card));
+        server.db().run("UPDATE battles SET cards = ? WHERE id = (SELECT max(id) FROM battles)", stored.join(','));
+        int step = 0;
+        for (const auto& [turn, right, takes] : steps) {
+            ++step;
+            if (turn == Pass) {
+                EXPECT_EQ(player.call(BattleItemUseReq{.battleItemIndex = 6}).result, Result::Success) << step;
+                continue;
+            }
+            const std::optional<int> says = saysTurn ? std::optional(turn) : std::nullopt;
+            EXPECT_EQ(answer(player, few.at(turn % size), right, says).takePoint, takes) << "step " << step;
+        }
+    }
+
     TestServer server;
     TestClient learner = TestClient::guest(server);
     QList<int> cards;
@@ -240,12 +278,6 @@ TEST_F(ATrainingBattle, InABattleOfFewCardsALateAnswerScoresOnceAndNoPlaceTwice)
 // its place, once. A pass that came while the game was still grading its card, and so passed nothing, leaves that
 // card's answer scoring at the place that went by.
 TEST_F(ATrainingBattle, InABattleOfFewCardsPassesResendsAndLateAnswersMeetTheirOwnPlaces) {
-    constexpr int Pass = -1;
-    struct Step {
-        int turn; // the card's turn in the battle's order, or a pass
-        bool right = true;
-        int takes = 0;
-    };
     struct Case {
         const char* name;
         std::vector<int> sizes;
@@ -259,29 +291,50 @@ TEST_F(ATrainingBattle, InABattleOfFewCardsPassesResendsAndLateAnswersMeetTheirO
          {{0, true, 30}, {1, false, 0}, {0, true, 0}, {3, true, 30}, {2, true, 32}, {2, true, 0}, {4, true, 33}}},
         {"a pass that passed nothing", {4, 5}, {{0, true, 30}, {Pass}, {1, true, 32}, {1, true, 0}, {2, true, 33}}},
     };
-    using Result = ThPacket::PacketResult::BattleItemUse;
     for (const Case& row : table) {
         for (const int size : row.sizes) {
             SCOPED_TRACE(testing::Message() << row.name << ", " << size << " cards");
-            TestClient player = TestClient::guest(server);
-            startTraining(player);
-            player.call(BattleSyncUpdateReq{});
-            server.db().run("INSERT INTO items (learner_id, item_index, count) VALUES ((SELECT max(id) FROM "
-                            "learners), 10500006, 3) ON CONFLICT DO UPDATE SET count = 3");
-            const QList<int> all = cardsOf(player);
-            QStringList few;
-            for (const int card : all.mid(0, size))
-                few.append(QString::number(card));
-            server.db().run("UPDATE battles SET cards = ? WHERE id = (SELECT max(id) FROM battles)", few.join(','));
-            int step = 0;
-            for (const auto& [turn, right, takes] : row.steps) {
-                ++step;
-                if (turn == Pass)
-                    EXPECT_EQ(player.call(BattleItemUseReq{.battleItemIndex = 6}).result, Result::Success) << step;
-                else
-                    EXPECT_EQ(answer(player, all.at(turn % size), right).takePoint, takes) << "step " << step;
-            }
+            playFewCards(size, row.steps, false);
         }
+    }
+}
+
+// An answer that says its turn is for that question alone: in a battle of any size one sent again scores nothing, not
+// even where its card's place in the next round is in reach, and one that comes late after the next ones scores once.
+TEST_F(ATrainingBattle, AnAnswerThatSaysItsTurnScoresAtItsOwnPlaceOnceWhateverTheBattlesSize) {
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> table{
+        {"sent again after the next one", {{0, true, 30}, {1, true, 32}, {0, true, 0}, {2, true, 33}, {3, true, 34}}},
+        {"sent again after a wrong one", {{0, true, 30}, {1, false, 0}, {0, true, 0}, {2, true, 30}, {2, true, 0}}},
+        {"late after the next two",
+         {{1, false, 0}, {2, true, 30}, {0, true, 32}, {0, true, 0}, {3, true, 33}, {4, true, 34}}},
+        {"lost, with the next round's answers scoring", {{0, true, 30}, {2, true, 32}, {3, true, 33}, {4, true, 34}}},
+        {"a pass that passed nothing", {{0, true, 30}, {Pass}, {1, true, 32}, {1, true, 0}, {2, true, 33}}},
+        {"a question too far ahead", {{0, true, 30}, {5, true, 0}, {1, true, 32}}},
+    };
+    for (const Case& row : table) {
+        for (const int size : {2, 3, 4, 5}) {
+            SCOPED_TRACE(testing::Message() << row.name << ", " << size << " cards");
+            playFewCards(size, row.steps, true);
+        }
+    }
+}
+
+// A game that could not load one of the battle's cards asks its questions from the others and counts its turns over
+// them: from the missing card on, a turn holds another card at the server, and the answer still scores at its own
+// card's place, once.
+TEST_F(ATrainingBattle, AGameWithoutOneOfTheCardsCountsItsTurnsOverTheRestAndStillScores) {
+    QList<int> questions = cards;
+    questions.removeAt(2);
+    const std::vector<Step> steps{{0, true, 30}, {1, false, 0}, {2, true, 30},
+                                  {3, true, 32}, {2, true, 0},  {4, true, 33}};
+    int step = 0;
+    for (const auto& [turn, right, takes] : steps) {
+        ++step;
+        EXPECT_EQ(answer(learner, questions.at(turn), right, turn).takePoint, takes) << "step " << step;
     }
 }
 

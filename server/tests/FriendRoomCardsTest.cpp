@@ -1,9 +1,12 @@
+#include "protocol/Answering.h"
 #include "protocol/Asking.h"
 #include "protocol/InRoom.h"
 #include "protocol/Login.h"
+#include "protocol/Quest.h"
 #include "protocol/Room.h"
 #include "protocol/StudyMember.h"
 #include "protocol/User.h"
+#include "server/tests/Learners.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +16,8 @@ namespace {
 using namespace ThPacket;
 
 constexpr auto Course = ContentsType::EverydayLife;
+constexpr int DailyFriendTurns = 1004; // three friend-room turns a day
+constexpr int FriendRoomTurns = 3008;  // 5, 50 and 200 friend-room turns
 
 class FriendRoomCards : public testing::Test {
 protected:
@@ -120,6 +125,71 @@ TEST_F(FriendRoomCards, BuyingATurnWithTooFewKeysIsForbiddenAndTakesNothing) {
     EXPECT_EQ(server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", guidOf(mia)), 1);
     EXPECT_EQ(server.db().value<int>("SELECT state FROM friend_rooms WHERE guid = ?", room),
               int(StudyState::Answering));
+}
+
+/// The answer to a bought turn tells a room that has gone, whose card no one will get, from one whose turn was done
+/// meanwhile, as on another phone: that one's card went from there.
+TEST_F(FriendRoomCards, ABoughtTurnSaysWhetherTheRoomHadGone) {
+    const QByteArray gone = roomOf(mia, ben);
+    TestClient cat = TestClient::guest(server, "cat");
+    TestClient dan = TestClient::guest(server, "dan");
+    const QByteArray done = roomOf(mia, cat);
+    const QByteArray open = roomOf(mia, dan);
+    server.db().run("UPDATE friend_rooms SET state = ? WHERE guid = ?", StudyState::AnsweringWait, done);
+    server.db().run("UPDATE learners SET gold_keys = 50 WHERE guid = ?", guidOf(mia));
+    ben.call(Login::MemberLeaveReq{});
+
+    EXPECT_TRUE(*mia.call(Room::FriendRoomDirectReturnReq{.roomGUID = gone}).roomGone);
+    EXPECT_FALSE(*mia.call(Room::FriendRoomDirectReturnReq{.roomGUID = done}).roomGone);
+
+    const auto all = [&](const QList<QByteArray>& listed) {
+        return mia.call(Room::FriendRoomDirectReturnAllReq{.integratedCourse = true, .roomGUIDList = listed});
+    };
+    const Room::FriendRoomDirectReturnAllAck some = all({gone, done, open});
+    EXPECT_EQ(*some.completedCount, 1);
+    EXPECT_EQ(*some.goneCount, 1);
+    EXPECT_LT(*some.goldKey, 50) << "the open room's turn is paid for";
+    const Room::FriendRoomDirectReturnAllAck none = all({gone});
+    EXPECT_EQ(*none.completedCount, 0);
+    EXPECT_EQ(*none.goneCount, 1);
+    EXPECT_EQ(*none.goldKey, *some.goldKey);
+}
+
+/// The friend deletes their account while the learner plays the room's lesson: the learner's study counts as any
+/// lesson's, with no turn to count, and only a room of another learner's is refused.
+TEST_F(FriendRoomCards, ALessonWhoseRoomWentWithTheFriendsAccountStillCountsAsStudy) {
+    const QByteArray room = roomOf(mia, ben);
+    answerCard(mia, RoomType::FriendRoom, 1, true, room);
+    ben.call(Login::MemberLeaveReq{});
+    const Answering::AnsweringResultAck result = mia.call(lessonResult(RoomType::FriendRoom, 1, room));
+    EXPECT_TRUE(*result.success);
+    EXPECT_GT(*result.takeUserExp, 0);
+    EXPECT_GT(*server.db().value<int>("SELECT exp FROM learners WHERE guid = ?", guidOf(mia)), 0);
+    EXPECT_TRUE(server.db().exists(
+        "SELECT 1 FROM user_cards c JOIN learners l ON l.id = c.learner_id WHERE l.guid = ? AND c.card = 1",
+        guidOf(mia)));
+    for (const int friendTurnQuest : {DailyFriendTurns, FriendRoomTurns})
+        EXPECT_EQ(*mia.call(Quest::QuestInfoReq{.questIndex = friendTurnQuest}).questInfo->progressValue, 0)
+            << friendTurnQuest << " counts no turn";
+
+    TestClient cat = TestClient::guest(server, "cat");
+    const QByteArray catsRoom = roomOf(cat, mia);
+    EXPECT_FALSE(*playCard(mia, RoomType::FriendRoom, 2, catsRoom).success) << "not the learner's room";
+}
+
+/// A card sent into a room stays no longer than the room: it goes with the friend's account, or as the room closes.
+TEST_F(FriendRoomCards, ACardSentIntoARoomGoesWithTheRoom) {
+    const QByteArray room = roomOf(mia, ben);
+    send(mia, room, 2);
+    ASSERT_TRUE(server.db().exists("SELECT 1 FROM room_sent_cards WHERE room_guid = ?", room));
+    ben.call(Login::MemberLeaveReq{});
+    EXPECT_FALSE(server.db().exists("SELECT 1 FROM room_sent_cards WHERE room_guid = ?", room));
+
+    TestClient cat = TestClient::guest(server, "cat");
+    const QByteArray closed = roomOf(mia, cat);
+    send(mia, closed, 3);
+    mia.call(Room::DeleteRoomNtf{.roomGUID = closed});
+    EXPECT_FALSE(server.db().exists("SELECT 1 FROM room_sent_cards WHERE room_guid = ?", closed));
 }
 
 TEST_F(FriendRoomCards, AFriendWhomTheComputerPlaysHandsTheCardBack) {

@@ -1,5 +1,6 @@
 #include "core/WallClock.h"
 #include "protocol/Answering.h"
+#include "protocol/Board.h"
 #include "protocol/Login.h"
 #include "protocol/StudyGroup.h"
 #include "server/tests/Learners.h"
@@ -239,6 +240,56 @@ TEST_F(StudyGroupRules, ALearnerWhoLeftWhileTheLeadersConsoleWasOpenIsNobodyToMa
     EXPECT_TRUE(*mine.leader);
     EXPECT_EQ(*mine.memberCount, 1);
     EXPECT_EQ(*me.call(StudyGroupJoinMemberReq{}).count, 0);
+}
+
+/// A member who deletes their account leaves their points to the group, this week's and in all.
+TEST_F(StudyGroupRules, AMemberWhoDeletesTheirAccountLeavesTheirPointsToTheGroup) {
+    const QByteArray owls = found(me, "Owls");
+    TestClient ana = TestClient::guest(server, "ana");
+    ana.call(StudyGroupJoinReq{.groupGUID = owls});
+    const int points = playCard(ana, RoomType::Classroom).takeAnsweringScore;
+    ASSERT_GT(points, 0);
+    ana.call(Login::MemberLeaveReq{});
+
+    const MyStudyGroupInfoAck mine = me.call(MyStudyGroupInfoReq{});
+    EXPECT_EQ(*mine.memberCount, 1);
+    EXPECT_EQ(*mine.weeklyContribution, points);
+    EXPECT_EQ(*mine.totalContribution, points);
+}
+
+/// A post and its comments go with the account of the post's writer, or as the leader deletes it; their likes and
+/// report marks go with them.
+TEST_F(StudyGroupRules, TheLikesAndReportMarksOfAGroupsWritingsGoWithThem) {
+    const QByteArray owls = found(me, "Owls");
+    TestClient ana = TestClient::guest(server, "ana");
+    ana.call(StudyGroupJoinReq{.groupGUID = owls});
+    const auto writeAndMark = [&](const QString& message) {
+        ana.call(StudyGroupGuestMessageNtf{.message = message});
+        const QByteArray post =
+            *server.db().value<QByteArray>("SELECT guid FROM study_group_posts WHERE message = ?", message);
+        me.call(StudyGroupGuestBookCommentNtf{.guestBookGUID = post, .comment = QString("Hi")});
+        const QByteArray comment =
+            *server.db().value<QByteArray>("SELECT guid FROM study_group_comments WHERE post_guid = ?", post);
+        me.call(StudyGroupGuestBookLikeUpdateNtf{.guessBookGUID = post, .like = true});
+        ana.call(StudyGroupGuestBookCommentLikeUpdateNtf{.commentGUID = comment, .like = true});
+        me.call(Board::BoardReportNtf{.boardGUID = post, .message = "", .type = "studyGroup", .reasonType = "Bad"});
+        ana.call(Board::BoardReportNtf{
+            .boardGUID = comment, .message = "", .type = "studyGroupComment", .reasonType = "Bad"});
+        return post;
+    };
+    const auto marks = [&] {
+        return *server.db().value<int>(
+            "SELECT (SELECT count(*) FROM study_group_likes) + (SELECT count(*) FROM study_group_reports)");
+    };
+    const QByteArray deleted = writeAndMark("Hello owls");
+    ASSERT_EQ(marks(), 4);
+    me.call(StudyGroupGuestMessageDeleteNtf{.guessBookGUID = deleted});
+    EXPECT_EQ(marks(), 0) << "deleted by the leader";
+
+    writeAndMark("Hello again");
+    ASSERT_EQ(marks(), 4);
+    ana.call(Login::MemberLeaveReq{});
+    EXPECT_EQ(marks(), 0) << "gone with the writer's account";
 }
 
 TEST_F(StudyGroupRules, CapacityGrowsWithContributionsAndWithEachExtensionItemUntilTheirLimits) {

@@ -144,6 +144,40 @@ TEST(UnitQuizzes, TheRankingIsOfBestScoresTheHighestFirstAndTheListMarksUnitsWit
     EXPECT_TRUE(units[2]->disable);
 }
 
+/// The classroom's exam over a unit is one of its tries and passes it, but its mark, out of 100, is no score of the
+/// unit's games: the list shows none and the games' ranking leaves the learner out until a game is played.
+TEST(UnitQuizzes, TheClassroomsExamPassesTheUnitButScoresNothingInItsGames) {
+    TestServer server;
+    TestClient mia = TestClient::guest(server, "mia");
+    server.db().run("UPDATE learners SET gold_keys = 100");
+    study(server, 1, 12);
+    const auto unitOne = [&] { return *mia.call(QuizChallengeInfoReq{}).infos->at(0); };
+    const auto ranked = [&] {
+        const QuizRankingAck_Bin ranking = mia.call(QuizRankingReq{.testReviewUnitIndex = 1});
+        QList<int> scores;
+        for (const auto& row :
+             ProtocolUtil::GetList(ranking.rankingData, ranking.count, &ProtocolUtil::GetQuizRankingItem))
+            scores.append(row->score);
+        return scores;
+    };
+    const QList<int> seeded = ranked();
+
+    mia.call(QuizInfoReq{.testReviewUnitIndex = 1});
+    mia.call(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 90});
+    EXPECT_TRUE(mia.call(QuizInfoReq{.testReviewUnitIndex = 1}).passed);
+    EXPECT_EQ(unitOne().tryCount, 1);
+    EXPECT_EQ(unitOne().score, 0);
+    EXPECT_EQ(unitOne().rank, 0) << "not ranked";
+    EXPECT_EQ(ranked(), seeded);
+
+    mia.call(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 40});
+    EXPECT_EQ(unitOne().score, 40) << "the game's score, not the exam's higher mark";
+    EXPECT_EQ(unitOne().tryCount, 2);
+    QList<int> withGame = seeded + QList<int>{40};
+    std::ranges::sort(withGame, std::greater{});
+    EXPECT_EQ(ranked(), withGame);
+}
+
 /// The list shows a unit of which no card is studied as not open yet, and a try at it is refused: no key is paid, no
 /// score kept and no quiz counted. A unit past the course's end may still be tried, as a challenge course's last
 /// review may lie there.

@@ -56,6 +56,32 @@ std::shared_ptr<Card> BattleGameInfo::CurrentCard() const {
     return Questions.isEmpty() ? nullptr : Questions.at(CurrentIndex % Questions.size());
 }
 
+int BattleGameInfo::CurrentTurn() const {
+    if (Questions.isEmpty() || Places.size() != Questions.size())
+        return CurrentIndex;
+    const qsizetype round = CurrentIndex / Questions.size();
+    return int(round * BattleCards + Places.at(CurrentIndex % Questions.size()));
+}
+
+void BattleGameInfo::SetQuestions(const QList<std::shared_ptr<Card>>& cards,
+                                  const QList<BasicCardInfoPtr>& battleCards) {
+    Questions = cards;
+    Places.clear();
+    BattleCards = battleCards.size();
+    // The loaded cards keep the battle's order, so that each is found past the one before it.
+    int place = 0;
+    for (const auto& card : cards) {
+        while (place < battleCards.size() &&
+               (!battleCards.at(place) || battleCards.at(place)->cardIndex != card->cardIndex))
+            ++place;
+        if (place == battleCards.size()) {
+            Places.clear();
+            return;
+        }
+        Places.append(place++);
+    }
+}
+
 // The questions.
 
 BattleQuestions::BattleQuestions(BattleGameManager& game)
@@ -180,9 +206,9 @@ void BattleGameManager::OnResponseBattleInfo(const std::shared_ptr<BattleInfoAck
         return;
     }
     HTTPDownloader& downloader = HTTPDownloader::Instance();
-    downloader.RequestCards(*ack->cardList, {this, [this](const QList<std::shared_ptr<Card>>& cards) {
+    downloader.RequestCards(*ack->cardList, {this, [this, ack](const QList<std::shared_ptr<Card>>& cards) {
                                                  Popup_UGUI_Spinner::Delete();
-                                                 m_info.Questions = cards;
+                                                 m_info.SetQuestions(cards, *ack->cardList);
                                                  if (cards.isEmpty()) {
                                                      CallOff(noCardsLog(), "battle_no_cards");
                                                      return;
@@ -336,10 +362,10 @@ void BattleGameManager::CheckAnswer() {
     // The answer's verdict goes with its reply: the next question may have been answered by the time it comes.
     const bool isCorrect = m_sentence->IsCorrect();
     Packet::Battle::BattleAnsweringReq(card->cardIndex, AnswerLevel::Level1, m_sentence->UserAnswer(), {}, isCorrect,
-                                       {this, [this, isCorrect](const auto& ack) {
-                                            if (ack)
-                                                AnsweringReqCallback(*ack, isCorrect);
-                                        }});
+                                       m_info.CurrentTurn(), {this, [this, isCorrect](const auto& ack) {
+                                                                  if (ack)
+                                                                      AnsweringReqCallback(*ack, isCorrect);
+                                                              }});
     // The next question comes once the card has shown its grading, whether or not the server has answered.
     m_wait.stop();
     m_wait = WaitDirection();

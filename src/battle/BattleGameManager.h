@@ -40,6 +40,10 @@ struct BattleGameInfo {
         double TotalAnsweringTime = 0;
     };
     QList<std::shared_ptr<Card>> Questions;
+    /// Each question's place in the battle's cards as the server sent them, which may be more than the questions: a
+    /// card that could not be loaded is left out.
+    QList<int> Places;
+    qsizetype BattleCards = 0;
     int CurrentIndex = 0;
     Me MyInfo;
     int OtherTotalTakePoint = 0;
@@ -48,6 +52,10 @@ struct BattleGameInfo {
     void Init() { *this = {}; }
     /// The list repeats once it runs out. Null while there are no cards.
     std::shared_ptr<Card> CurrentCard() const;
+    /// The current question's place in the battle's cards, counted on as they come round again, as the server knows it.
+    int CurrentTurn() const;
+    /// Takes the questions that could be loaded of the battle's cards, in their order.
+    void SetQuestions(const QList<std::shared_ptr<Card>>& cards, const QList<BasicCardInfoPtr>& battleCards);
 };
 
 /// Runs a battle from the moment that the opponent is known to the result: the questions, the learner's answers,

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/WallClock.h"
 #include "courses/catalogue/Popup_Courses.h"
+#include "engine/Engine.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "events/attendance/Popup_UGUI_TreasureChest.h"
 #include "exam/Popup_Exam.h"
@@ -194,10 +195,13 @@ void Popup_BetaExperience::readTodaysPlays() {
 }
 
 Routine Popup_BetaExperience::watchTodaysPlays() {
-    // The page may stay open over a play elsewhere, or over midnight.
+    // The page may stay open over midnight, when the new day's count begins. It sleeps until then, and looks again
+    // when the game comes back: the game's timers stand still while the device sleeps.
     for (;;) {
-        co_await seconds(1);
-        if (m_Type == Type::QuizQuiz && m_LimitPlayableCount)
+        const QDateTime dayTurn = QDateTime(WallClock::utcNow().date().addDays(1), QTime(0, 0), QTimeZone::utc());
+        const double untilTurn = double(WallClock::utcNow().msecsTo(dayTurn)) / 1000;
+        co_await emitted(&Engine::instance(), &Engine::resumed, untilTurn);
+        if (WallClock::utcNow() >= dayTurn && m_Type == Type::QuizQuiz && m_LimitPlayableCount)
             readTodaysPlays();
     }
 }
@@ -246,6 +250,7 @@ void Popup_BetaExperience::OnClickPlay() {
             return;
         }
         SetTodayPlayableCount();
+        readTodaysPlays();
     }
     m_WebView.SetVisibility(false);
     switch (m_Type) {

@@ -48,7 +48,7 @@ signals:
 private:
     /// Today's plays from the page, and the label that tells how many are left.
     void readTodaysPlays();
-    /// Keeps that label true while the page is open.
+    /// Keeps that label true while the page is open: reads them again when the day turns.
     Routine watchTodaysPlays();
     void InitInstance() override;
     void OnDestroy() override;

@@ -7,21 +7,23 @@
 
 namespace MyAccount {
 
+int Held(int itemIndex) {
+    if (ItemTable::IsRuby(itemIndex))
+        return Ruby();
+    if (ItemTable::IsGoldKey(itemIndex))
+        return GoldKey();
+    return ItemUtil::GetItemCount(itemIndex);
+}
+
 int TakeNewTotal(const UserItemInfo& item) {
-    const int total = item.itemCount;
-    if (ItemTable::IsRuby(item.itemIndex)) {
-        const int before = Ruby();
-        SetRuby(total);
-        return total - before;
-    }
-    if (ItemTable::IsGoldKey(item.itemIndex)) {
-        const int before = GoldKey();
-        SetGoldKey(total);
-        return total - before;
-    }
-    const int before = ItemUtil::GetItemCount(item.itemIndex);
-    ItemUtil::UpdateItem(std::make_shared<UserItemInfo>(item));
-    return total - before;
+    const int before = Held(item.itemIndex);
+    if (ItemTable::IsRuby(item.itemIndex))
+        SetRuby(item.itemCount);
+    else if (ItemTable::IsGoldKey(item.itemIndex))
+        SetGoldKey(item.itemCount);
+    else
+        ItemUtil::UpdateItem(std::make_shared<UserItemInfo>(item));
+    return item.itemCount - before;
 }
 
 void TakeNewTotals(const QList<UserItemInfoPtr>& items) {

@@ -4,6 +4,8 @@
 
 namespace MyAccount {
 
+/// How many of the item the purse holds: the balance of rubies or gold keys, or the stack of anything else.
+int Held(int itemIndex);
 /// Takes an item that the server names at its new total: rubies and gold keys as the balances, anything else as the
 /// stack it now holds. Gives what it grew by.
 int TakeNewTotal(const UserItemInfo& item);

@@ -25,25 +25,33 @@ namespace {
 
 struct Cache : NonMonoSingletonBase<Cache> {
     std::shared_ptr<Msg::AnsweringResultAck> answeringAck;
-    /// The study day whose goal keys have been added to the purse.
+    /// The study day whose goal keys have been added to the purse, and how many the server said they were.
     QDate goalKeysDay;
+    int namedGoalKeys = 0;
     const OnAccountChange forgetting{[this] {
         answeringAck = nullptr;
         goalKeysDay = {};
+        namedGoalKeys = 0;
     }};
 };
 
-/// The answer that first tells of today's goal reached is the one whose lesson the server paid the goal's gold keys
-/// for, naming no balance. Later answers before home celebrates it tell the same, and a balance that the server sends
-/// meanwhile holds the keys already.
-void takeGoalKeys(bool isRewarded, bool isCelebrated, int goalSeconds) {
-    auto& paidDay = Cache::Instance().goalKeysDay;
+/// The answer that first tells of today's goal reached is the one whose lesson reached it, and names the gold keys that
+/// the server paid for it (a server that names none has paid them). Later answers before home celebrates it tell the
+/// same, and a balance that the server sends meanwhile holds the keys already. A goal reached that paid nothing, as on
+/// a day paid early in a time zone ahead, leaves home nothing to celebrate. Gives whether home's celebration is over.
+bool takeGoalKeys(const Msg::AnsweringResultAck& result, bool isCelebrated, int goalSeconds) {
+    auto& cache = Cache::Instance();
     const QDate today = MyAccount::ServersToday();
-    if (!isRewarded || isCelebrated || paidDay == today)
-        return;
-    paidDay = today;
-    MyAccount::AddPaid({.itemIndex = ItemTable::GetGoldKeyItemIndex(),
-                        .itemCount = CalcUtil::GetDailyGoalLearningReward(goalSeconds)});
+    if (isCelebrated || cache.goalKeysDay == today)
+        return isCelebrated;
+    const int paid =
+        result.dailyGoalGoldKey.isSet() ? *result.dailyGoalGoldKey : CalcUtil::GetDailyGoalLearningReward(goalSeconds);
+    if (paid <= 0)
+        return true;
+    cache.goalKeysDay = today;
+    cache.namedGoalKeys = result.dailyGoalGoldKey.isSet() ? paid : 0;
+    MyAccount::AddPaid({.itemIndex = ItemTable::GetGoldKeyItemIndex(), .itemCount = paid});
+    return false;
 }
 
 void applyResult(const Msg::AnsweringResultAck& result, int totalTime) {
@@ -58,10 +66,11 @@ void applyResult(const Msg::AnsweringResultAck& result, int totalTime) {
     // has earned shows as taken once home has celebrated it.
     MyAccount::TurnStudyDay();
     constexpr int Rewarded = int(UserInfoExFlag::CompletedDailyLearningReward);
-    const bool isCelebrated = MyAccount::HasFlag(UserInfoExFlag::CompletedDailyLearningReward);
+    const bool wasCelebrated = MyAccount::HasFlag(UserInfoExFlag::CompletedDailyLearningReward);
     const bool isRewarded = UtilApp::GetBitArray(result.userInfoExFlag, Rewarded);
-    takeGoalKeys(isRewarded, isCelebrated, MyAccount::AccountData()->dailyLearningGoalTime);
-    MyAccount::SetUserInfoExFlag(UtilApp::SetBitArray(result.userInfoExFlag, Rewarded, isCelebrated && isRewarded));
+    const bool isCelebrated =
+        isRewarded && takeGoalKeys(result, wasCelebrated, MyAccount::AccountData()->dailyLearningGoalTime);
+    MyAccount::SetUserInfoExFlag(UtilApp::SetBitArray(result.userInfoExFlag, Rewarded, isCelebrated));
     MyAccount::SetDailyLearningTime(MyAccount::DailyLearningTime() + CalcUtil::CountedLessonSeconds(totalTime));
     if (BuildingInfo::Instance().LastEnterRoomType == RoomType::ReviewRoom) {
         const auto& lesson = RunningLesson::get();
@@ -184,6 +193,11 @@ std::shared_ptr<Msg::AnsweringResultAck> answeringAck() {
 
 void setAnsweringAck(std::shared_ptr<Msg::AnsweringResultAck> result) {
     Cache::Instance().answeringAck = std::move(result);
+}
+
+int todaysGoalKeys() {
+    const auto& cache = Cache::Instance();
+    return cache.goalKeysDay == MyAccount::ServersToday() ? cache.namedGoalKeys : 0;
 }
 
 } // namespace Packet::Answering

@@ -41,5 +41,7 @@ void WordPronunciationAssessmentReq(const QByteArray& audioData, const QString& 
 std::shared_ptr<Msg::AnsweringResultAck> answeringAck();
 /// Makes up the result of a test lesson.
 void setAnsweringAck(std::shared_ptr<Msg::AnsweringResultAck> result);
+/// The gold keys that the server said it paid for today's goal, or 0 when it named none.
+int todaysGoalKeys();
 
 } // namespace Packet::Answering

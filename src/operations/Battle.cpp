@@ -66,13 +66,14 @@ void BattleItemUseReq(int battleItemIndex, const Answer<Msg::BattleItemUseAck>& 
 }
 
 void BattleAnsweringReq(int cardIndex, AnswerLevel answerLevel, const QStringList& userAnswers, const QList<int>& times,
-                        bool correct, const Answer<Msg::BattleAnsweringAck>& callback) {
+                        bool correct, int turn, const Answer<Msg::BattleAnsweringAck>& callback) {
     SetSpinner(false);
     SendAsync(Msg::BattleAnsweringReq{.cardIndex = cardIndex,
                                       .answerLevel = answerLevel,
                                       .userAnswers = userAnswers,
                                       .times = times,
-                                      .correctAnswer = correct},
+                                      .correctAnswer = correct,
+                                      .turn = turn},
               callback);
 }
 

@@ -20,8 +20,9 @@ void BattleLobbyMatchingInfoReq(const Answer<Msg::BattleLobbyMatchingInfoAck>& c
 void BattleInfoReq(const Answer<Msg::BattleInfoAck>& callback);
 /// Takes a battle item's index, or its index in the shop.
 void BattleItemUseReq(int battleItemIndex, const Answer<Msg::BattleItemUseAck>& callback);
+/// `turn` is the question's place in the battle's cards, from 0, counted on as they come round again.
 void BattleAnsweringReq(int cardIndex, AnswerLevel answerLevel, const QStringList& userAnswers, const QList<int>& times,
-                        bool correct, const Answer<Msg::BattleAnsweringAck>& callback);
+                        bool correct, int turn, const Answer<Msg::BattleAnsweringAck>& callback);
 void BattleSyncUpdateReq(const Answer<Msg::BattleSyncUpdateAck>& callback);
 /// Sent again as the same request while it fails; `failed` hears when the learner is to be asked what next.
 void BattleResultReq(const Answer<Msg::BattleResultAck>& callback, const Callback<Callback<>>& failed);

@@ -76,11 +76,13 @@ void FriendRoomDirectReturnReq(const QByteArray& roomGUID, const Answer<Msg::Fri
     SendAsync(Msg::FriendRoomDirectReturnReq{.roomGUID = roomGUID}, callback, tooFewKeys);
 }
 
-void FriendRoomAllDirectReturnReq(bool isAllCourse, const QList<ContentsType>& type,
+void FriendRoomAllDirectReturnReq(bool isAllCourse, const QList<ContentsType>& type, const QList<QByteArray>& rooms,
                                   const Answer<Msg::FriendRoomDirectReturnAllAck>& callback,
                                   const Callback<>& tooFewKeys) {
-    SendAsync(Msg::FriendRoomDirectReturnAllReq{.integratedCourse = isAllCourse, .contentsTypeList = type}, callback,
-              tooFewKeys);
+    SendAsync(Msg::FriendRoomDirectReturnAllReq{.integratedCourse = isAllCourse,
+                                                .contentsTypeList = type,
+                                                .roomGUIDList = rooms},
+              callback, tooFewKeys);
 }
 
 // It pays: the screen waits for its answer, so that a second tap meanwhile cannot wake nobody and say so.

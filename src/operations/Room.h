@@ -24,7 +24,8 @@ void ChangeAutoPushNtf(const QByteArray& roomGUID, bool autoPush);
 /// `tooFewKeys` in place of the box that closes the game.
 void FriendRoomDirectReturnReq(const QByteArray& roomGUID, const Answer<Msg::FriendRoomDirectReturnAck>& callback,
                                const Callback<>& tooFewKeys = {});
-void FriendRoomAllDirectReturnReq(bool isAllCourse, const QList<ContentsType>& type,
+/// `rooms` are those that the learner saw listed, of which the answer counts the ones gone meanwhile.
+void FriendRoomAllDirectReturnReq(bool isAllCourse, const QList<ContentsType>& type, const QList<QByteArray>& rooms,
                                   const Answer<Msg::FriendRoomDirectReturnAllAck>& callback,
                                   const Callback<>& tooFewKeys = {});
 void FriendRoomWakeUpRequest(bool isAllCourse, ContentsType type, const Answer<Msg::FriendRoomWakeupAck>& callback);

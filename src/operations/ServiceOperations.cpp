@@ -43,8 +43,18 @@ void ServiceOperations::reportQuestProgress(QuestCompleteType type) {
     Packet::Quest::UpdateQuestProgressValueNtf(type);
 }
 
+// An attendance bonus's answer that names no items tells nothing of whether the bonus was paid: the server's balances
+// are asked for, and taken before the answer is passed on.
 void ServiceOperations::claimAdReward(ADRewardType type, const Callback<Message>& done) {
-    Packet::Etc::AdRewardRequest(type, done);
+    Packet::Etc::AdRewardRequest(type,
+                                 {done.owner(), [done](const Message& answer) {
+                                      const auto bonus = messageCast<ThPacket::Etc::AdRewardAttendanceAck>(answer);
+                                      if (!bonus || bonus->itemList.isSet()) {
+                                          done(answer);
+                                          return;
+                                      }
+                                      Packet::Login::AccountGainsReq({done.owner(), [done, answer] { done(answer); }});
+                                  }});
 }
 
 // The answer names only the keys that it pays. A balance that comes while it is on its way, as a purchase's, may hold

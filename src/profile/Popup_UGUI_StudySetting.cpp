@@ -23,6 +23,8 @@ constexpr int LongestSeconds = Popup_UGUI_StudySetting::LongestGoal * SecondsAMi
 constexpr int HoursAHalfDay = 12;
 constexpr int WheelMinuteStep = 5;
 constexpr int DefaultReminderHour = 18;
+/// "{0} min" in the interface language.
+constexpr int MinutesKey = 3875;
 
 int accountGoal() {
     const auto account = MyAccount::AccountData();
@@ -57,8 +59,14 @@ int Popup_UGUI_StudySetting::reward() const {
     return CalcUtil::GetDailyGoalLearningReward(m_goalSeconds);
 }
 
+// The unit after the number is drawn at half its size.
 QString Popup_UGUI_StudySetting::timeFormat() const {
-    return AppConfig::Instance().UILanguageType == LanguageType::German_DE ? "{0}<size=50%> Min." : "{0}<size=50%> min";
+    if (AppConfig::Instance().UILanguageType == LanguageType::German_DE)
+        return "{0}<size=50%> Min.";
+    QString minutes = StringTable::GetString(MinutesKey);
+    if (const qsizetype number = minutes.indexOf("{0}"); number >= 0)
+        minutes.insert(number + 3, "<size=50%>");
+    return minutes;
 }
 
 bool Popup_UGUI_StudySetting::pushMessagesOff() {

@@ -77,6 +77,7 @@ struct AnsweringResultAck {
     28: optional i8 avgListeningScore
     29: optional i8 avgSpeakingScore
     30: optional i8 avgVocaScore
+    31: optional i32 dailyGoalGoldKey // the day goal's gold keys that this lesson paid, 0 for none
 }
 
 struct AnsweringScoreNtf {

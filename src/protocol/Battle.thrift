@@ -63,6 +63,10 @@ struct BattleAnsweringReq {
     3: optional list<string> userAnswers
     4: optional list<i32> times
     5: optional bool correctAnswer
+    // The question's place in the battle's cards as the battle's info lists them, from 0, counted on as they come round
+    // again: one for each place before it, answered, passed, or of a card that the game could not load. The same when
+    // the answer is sent again.
+    6: optional i32 turn
 }
 
 struct BattleAnsweringAck {

@@ -13,7 +13,9 @@ struct AdRewardRubyAck {
 
 struct AdRewardAttendanceReq {}
 
-struct AdRewardAttendanceAck {}
+struct AdRewardAttendanceAck {
+    1: optional list<Common.UserItemInfo> itemList // the bonus paid, at new totals; empty: none
+}
 
 struct CheckRubyAdViewsReq {}
 

@@ -86,15 +86,19 @@ struct FriendRoomDirectReturnReq {
 
 struct FriendRoomDirectReturnAck {
     1: optional i32 goldKey
+    2: optional bool roomGone // the room was no longer the learner's: nothing was done or paid
 }
 
 struct FriendRoomDirectReturnAllReq {
     1: optional bool integratedCourse
     2: optional list<Common.ContentsType> contentsTypeList
+    3: optional list<binary> roomGUIDList // the rooms that the learner saw listed
 }
 
 struct FriendRoomDirectReturnAllAck {
     1: optional i32 goldKey
+    2: optional i32 completedCount // the rooms whose turn was done and paid for
+    3: optional i32 goneCount // of the rooms listed in the request, those no longer the learner's
 }
 
 struct FriendRoomWakeupReq {

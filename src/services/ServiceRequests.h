@@ -18,7 +18,9 @@ public:
     virtual void reportConversion(const QString& /*data*/, const QString& /*attributionId*/) {}
     virtual void reportQuestProgress(QuestCompleteType) {}
 
-    virtual void claimAdReward(ADRewardType, const Callback<Message>&) {}
+    /// `onAnswer` hears the server's answer: for an attendance bonus's that names no items, once the purse holds the
+    /// server's balances.
+    virtual void claimAdReward(ADRewardType, const Callback<Message>& /*onAnswer*/) {}
     /// `onGoldKeys` hears the keys to add to the purse: none where the server's balances are asked for instead.
     virtual void claimReviewReward(const Callback<int>& /*onGoldKeys*/) {}
 

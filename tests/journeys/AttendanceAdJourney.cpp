@@ -1,7 +1,11 @@
 #include "account/settings/notices/Popup_GDPR.h"
 #include "events/attendance/Popup_UGUI_Attendance.h"
+#include "model/MyAccount.h"
+#include "protocol/Etc.h"
+#include "server/Database.h"
 #include "services/ads/AppLovinMaxManager.h"
 #include "support/JourneyAttendance.h"
+#include "tables/progress/AttendanceTable.h"
 #include "ui/popup/PopupBaseManager.h"
 
 namespace {
@@ -15,6 +19,10 @@ protected:
     /// Comes back the next day, when the friends have news, and asks for the ad once the attendance may close.
     void returnAndAskForTheAd() {
         comeBack(Noon.addDays(1));
+        askForTheAd();
+    }
+
+    void askForTheAd() {
         app.step(Popup_UGUI_Attendance::StampDelay + Popup_UGUI_Attendance::StampSeconds + 0.5);
         app.waitUntil([] { return AppLovinMaxManager::Instance().isAdReady(); }, "an ad");
         app.tap("Popup_UGUI_Attendance/bt_Ads");
@@ -42,6 +50,8 @@ protected:
         EXPECT_EQ(front(), "Popup_UGUI_FriendsNews");
     }
 
+    static int dayOne() { return AttendanceTable::GetAttendanceRewardItem(1)->itemCount; }
+
     static inline const QDateTime Noon{QDate(2026, 5, 4), QTime(12, 0), Qt::UTC};
 };
 
@@ -61,6 +71,52 @@ TEST_F(AttendanceAd, ALearnerWhoHasAnsweredSeesTheAdBeforeTheNews) {
     returnAndAskForTheAd();
     EXPECT_FALSE(app.isShown("Popup_GDPR"));
     watchTheAdThenTheNews();
+}
+
+// The bonus is paid once for each attendance: one that has been claimed already, as on another phone, adds nothing to
+// the purse, and no word of a reward comes.
+TEST_F(AttendanceAd, ThePurseShowsTheBonusOnlyWhenTheServerPaysIt) {
+    Popup_GDPR::setConsent(false);
+    for (const bool claimedBefore : {false, true}) {
+        SCOPED_TRACE(claimedBefore ? "claimed before" : "first claim");
+        comeBack(Noon.addDays(claimedBefore ? 2 : 1));
+        if (claimedBefore)
+            app.server.db().run("INSERT INTO daily_ad_rewards SELECT learner_id, 'attendance', last_day "
+                                "FROM attendance_cycles WHERE learner_id = ?",
+                                m_learner);
+        const int shown = MyAccount::Ruby();
+        const int asked = app.server.count("AdRewardAttendanceReq");
+        askForTheAd();
+        app.waitFor("Popup_RewardedAd");
+        app.waitUntil([&] { return app.server.count("AdRewardAttendanceReq") > asked; }, "the bonus asked for", 60);
+        app.step(0.5);
+        const int stored = *app.server.db().value<int>("SELECT rubies FROM learners WHERE id = ?", m_learner);
+        EXPECT_EQ(MyAccount::Ruby(), stored);
+        EXPECT_EQ(MyAccount::Ruby(), claimedBefore ? shown : shown + dayOne()) << "the first day's rubies";
+        EXPECT_EQ(app.isShown("Popup_ToastMessage"), !claimedBefore) << "the word of the reward";
+    }
+}
+
+// A server whose answer names nothing tells not whether it paid: the purse shows the rubies that it holds, and the
+// word of the reward comes only if they grew by the bonus.
+TEST_F(AttendanceAd, AnAnswerThatNamesNothingLeavesThePurseAtTheServersBalance) {
+    Popup_GDPR::setConsent(false);
+    app.server.answer<ThPacket::Etc::AdRewardAttendanceReq>({});
+    for (const bool paid : {false, true}) {
+        SCOPED_TRACE(paid ? "paid" : "claimed before");
+        comeBack(Noon.addDays(paid ? 2 : 1));
+        const int shown = MyAccount::Ruby();
+        const int asked = app.server.count("AdRewardAttendanceReq");
+        askForTheAd();
+        app.waitFor("Popup_RewardedAd");
+        if (paid)
+            app.server.db().run("UPDATE learners SET rubies = rubies + ? WHERE id = ?", dayOne(), m_learner);
+        app.waitUntil([&] { return app.server.count("AdRewardAttendanceReq") > asked; }, "the bonus asked for", 60);
+        app.step(1);
+        EXPECT_EQ(MyAccount::Ruby(), paid ? shown + dayOne() : shown);
+        EXPECT_EQ(app.waitForText("TopUI/t_Ruby"), QString::number(MyAccount::Ruby()));
+        EXPECT_EQ(app.isShown("Popup_ToastMessage"), paid) << "the word of the reward";
+    }
 }
 
 } // namespace

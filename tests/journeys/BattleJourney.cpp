@@ -100,6 +100,14 @@ protected:
     static bool questionReady() { return JourneyBattle::questionReady(); }
     void answer(bool right) { JourneyBattle::answer(app, right); }
 
+    /// The turn that each answer sent so far says, -1 for one that says none.
+    QList<int> sentTurns() const {
+        QList<int> turns;
+        for (const BattleAnsweringReq& sent : app.server.received<BattleAnsweringReq>())
+            turns.append(sent.turn.ifSet().value_or(-1));
+        return turns;
+    }
+
     /// Makes the two learners friends on the server.
     void befriend(qint64 one, qint64 other) {
         for (const auto& [from, to] : {std::pair{one, other}, std::pair{other, one}})
@@ -250,6 +258,7 @@ TEST_F(Battle, TheFirstRobotIsBeatenWithFourRightSentencesAndTheLobbyComesBack) 
         if (QString(points) == "+30")
             app.screenshot("BattleAnswer");
     }
+    EXPECT_EQ(sentTurns(), QList<int>({0, 1, 2, 3})) << "each answer says which question of the battle it is for";
     const double finalAttack = GameClock::now();
     app.step(1.5);
     app.screenshot("BattleFinalAttack", 0);
@@ -319,6 +328,34 @@ TEST_F(Battle, ARightAnswerAfterTheServersEndShowsTheNothingThatItBooked) {
     app.waitUntil([] { return game().isEnd(); }, "the end that the server has had", 30);
 }
 
+/// A card of the battle that cannot be loaded is left out: the battle asks the others, and each answer scores at its
+/// card's place at the server.
+TEST_F(Battle, ACardThatCannotBeLoadedIsLeftOutAndTheOthersStillScore) {
+    openLobby();
+    app.tap("bt_PVE");
+    app.waitsForBackgroundWork = false;
+    // The battle's cards are known at the server before the game hears of its start.
+    app.server.inject("BattleTrainingStartNtf", {.times = 1, .answerDelayMs = 60'000});
+    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    app.waitUntil([this] { return app.server.db().exists("SELECT 1 FROM battles"); }, "the battle");
+    const QStringList cards = app.server.db().value<QString>("SELECT cards FROM battles")->split(',');
+    ASSERT_GE(cards.size(), 5);
+    const QString gone = QString("/%1.json").arg(cards.at(1));
+    app.server.heal();
+    app.server.inject(gone, {.times = TestServer::Always, .status = 500});
+    app.waitsForBackgroundWork = true;
+    app.waitUntil(questionReady, "the first question", 30);
+    ASSERT_GT(app.server.count(gone), 0) << "the card was asked for";
+    EXPECT_EQ(game().info().Questions.size(), cards.size() - 1);
+    for (const char* points : {"+30", "+32", "+33", "+34"}) {
+        SCOPED_TRACE(points);
+        answer(true);
+        EXPECT_EQ(app.waitForText("CorrectEffect/t_Score"), points);
+    }
+    EXPECT_EQ(sentTurns(), QList<int>({0, 2, 3, 4})) << "the missing card's place goes by";
+    app.waitFor("BattleUIResult/win");
+}
+
 /// The next question comes before the server has answered the last: an answer's points show for that answer, right
 /// as it was, whatever the learner has answered since.
 TEST_F(Battle, ASlowAnswerShowsItsOwnPointsAfterTheNextIsAnsweredWrong) {
@@ -366,6 +403,10 @@ TEST_F(Battle, APassCardAnsweredAfterTheLearnerHasAnsweredLeavesTheGradingOnScre
     app.waitUntil(questionReady, "the next question, once graded");
     EXPECT_EQ(game().info().CurrentIndex, 1) << "the answered question's next, none skipped";
     EXPECT_EQ(game().myHud()->barValue(), 30) << "the answer booked";
+    // The server passed the next card's place, which the pass left open: its answer scores there.
+    answer(true);
+    EXPECT_EQ(app.waitForText("CorrectEffect/t_Score"), "+32");
+    EXPECT_EQ(sentTurns(), QList<int>({0, 1})) << "the answer after the pass is for the question that it shows";
 }
 
 /// The server refuses a greeting with a character that no one may be shown, which would close the game: it goes

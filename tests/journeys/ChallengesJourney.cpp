@@ -197,8 +197,10 @@ TEST_F(Challenges, AComboChallengeCountsTheLessonsAfterJoiningAndPaysItsMedalOnc
 TEST_F(Challenges, AJoinTappedOnLastMonthsCardAfterTheTurnIsRefusedAndJoinsNothing) {
     signIn(MayEnding.addSecs(200000 - 60));
     openChallenges();
+    EXPECT_EQ(app.waitForText(QString(Cards) + "/t_Date"), "1 day left");
     app.server.advanceClock(120);
     app.step(120);
+    EXPECT_EQ(app.waitForText(QString(Cards) + "/t_Date"), "Finished") << "the card's end has come while it shows";
     app.tap(QString(Cards) + "/bt_Join");
     app.waitUntilTextShows("This challenge is over. Open the challenges again for this month's.");
     app.screenshot("ChallengeJoinAfterTheTurn", 0.2);

@@ -24,9 +24,11 @@
 #include "protocol/Log.h"
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
 #include "support/LiveObjects.h"
+#include "support/Music.h"
 #include "support/Voice.h"
 #include "tables/BannedWordTable.h"
 #include "tables/Card.h"
@@ -267,6 +269,29 @@ TEST_F(Collection, ACardWhoseRecordCannotBeLoadedSaysSoWhereverItIsOpened) {
     cardFails();
     EXPECT_EQ(Popup_UGUI_MyCardDetail::Instance()->CardIndex(), 2) << "the detail stays where it was";
     EXPECT_GT(app.server.count("/Cards/"), 0);
+}
+
+/// A card's voice sends the music away until just after its end. A learner who leaves the card at once and lowers the
+/// music before then hears it come back at the volume that they have chosen.
+TEST_F(Collection, MusicLoweredWhileACardsVoiceHoldsItBackComesBackAtTheNewVolume) {
+    seed({{Sentences, 3}});
+    openCollection();
+    app.tap("bt_MyCard2/bt_Card");
+    app.tap(app.waitFor("Popup_UGUI_MyCardDetail/bt_Card"));
+    app.step(0.5);
+    const AudioSource& music = SoundController::Instance().bgmAudioSource();
+    ASSERT_LT(music.volume(), MyAccount::GetBGMVolume()) << "the voice sends the music away";
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyCardDetail");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyCard");
+    openSettings(app);
+    app.drag("sd_BGM", {-150, 0});
+    const float lowered = MyAccount::GetBGMVolume();
+    ASSERT_GT(lowered, 0);
+    ASSERT_LT(lowered, 0.5f);
+    app.step(5);
+    EXPECT_TRUE(musicPlaysAt(lowered));
 }
 
 TEST_F(Collection, TheFilterNarrowsByCourseAndDifficultyAndClearingItBringsEveryCardBack) {

@@ -1,6 +1,7 @@
 #include "core/UtilApp.h"
 #include "core/WallClock.h"
 #include "model/MyAccount.h"
+#include "protocol/Answering.h"
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
@@ -114,6 +115,58 @@ TEST_F(DailyGoal, ItsKeysReachThePurseOnceWhenTheLearnerGoesOnWithoutHome) {
     app.step(1);
     EXPECT_EQ(app.waitForText("TopUI/t_GoldKey"), QString::number(goldKeys()))
         << "the goal's keys once, and the hint's cost";
+}
+
+// The learner reached the next day's goal while in a time zone ahead and was paid for it then; back here, reaching
+// today's goal pays nothing, and home neither celebrates keys nor adds them to the purse.
+TEST_F(DailyGoal, AGoalReachedOnADayPaidAheadShowsNoKeys) {
+    studiedToday(GoalSeconds - 1, false);
+    const qint64 today = WallClock::toLocal(LateEvening).date().toJulianDay();
+    app.server.db().run("INSERT INTO daily_goal_rewards VALUES (?, ?)", m_learner, today + 1);
+    app.signIn();
+    const int keys = goldKeys();
+
+    studyALesson();
+    app.step(4);
+    ASSERT_GE(serverSeconds(), GoalSeconds);
+    EXPECT_EQ(goldKeys(), keys) << "the server paid nothing";
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Reward"));
+    EXPECT_EQ(app.waitForText("TopUI/t_GoldKey"), QString::number(keys));
+    EXPECT_EQ(gauge(), 1) << "the goal is reached all the same";
+    app.screenshot("DailyGoal_PaidAhead");
+}
+
+// Changed on another phone, the goal that the server counts pays fewer keys than this phone's would: the celebration
+// shows the keys that the server said it paid, as the purse does.
+TEST_F(DailyGoal, ItsCelebrationShowsTheKeysThatTheServerPaid) {
+    constexpr int OtherPhonesGoal = 300;
+    const int paid = CalcUtil::GetDailyGoalLearningReward(OtherPhonesGoal);
+    ASSERT_NE(paid, CalcUtil::GetDailyGoalLearningReward(GoalSeconds));
+    studiedToday(GoalSeconds - 1, false);
+    app.signIn();
+    const int keys = goldKeys();
+    app.server.db().run("UPDATE learners SET daily_goal_seconds = ? WHERE id = ?", OtherPhonesGoal, m_learner);
+
+    studyALesson();
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Reward/rewardDesc"), QString("+%1").arg(paid));
+    EXPECT_EQ(goldKeys(), keys + paid);
+    EXPECT_EQ(MyAccount::GoldKey(), keys + paid);
+    app.screenshot("DailyGoal_PaidKeys", 3);
+}
+
+// A server whose answer names no keys for the goal that it reports paid has paid this phone's goal.
+TEST_F(DailyGoal, AServerThatNamesNoKeysHasPaidTheGoal) {
+    studiedToday(GoalSeconds - 1, false);
+    app.signIn();
+    const int keys = MyAccount::GoldKey();
+    constexpr int Rewarded = int(UserInfoExFlag::CompletedDailyLearningReward);
+    app.server.answer<ThPacket::Answering::AnsweringResultReq>(
+        {.success = true, .userExp = MyAccount::Exp(), .userInfoExFlag = UtilApp::SetBitArray(0, Rewarded, true)});
+
+    studyALesson();
+    const int reward = CalcUtil::GetDailyGoalLearningReward(GoalSeconds);
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Reward/rewardDesc"), QString("+%1").arg(reward));
+    EXPECT_EQ(MyAccount::GoldKey(), keys + reward);
 }
 
 TEST_F(DailyGoal, StartsAgainWithTheServersDayAndPromisesNoKeysItDidNotPay) {

@@ -189,9 +189,10 @@ TEST_F(Lab, QuizPlaysFromThePageAreLimitedToThreeAUtcDay) {
     EXPECT_EQ(Popup_BetaExperience::GetTodayPlayableCount(), 3);
 }
 
-// The plays left are those of the moment Play is tapped, not of when the page opened: a play used meanwhile counts,
-// and a new UTC day starts the count again.
-TEST_F(Lab, APlayTappedOnAPageLeftOpenCountsTodaysPlaysAsTheyAreThen) {
+// The page reads today's plays as it shows and again when the day turns, not meanwhile; the plays left are those of
+// the moment Play is tapped, not of when the page opened: a play used meanwhile counts, and a new UTC day starts the
+// count again.
+TEST_F(Lab, APageLeftOpenReadsTodaysPlaysAsItShowsAtMidnightAndAtATap) {
     struct Case {
         const char* name;
         int playsAtOpening;
@@ -211,15 +212,17 @@ TEST_F(Lab, APlayTappedOnAPageLeftOpenCountsTodaysPlaysAsTheyAreThen) {
                                               QString(R"({"2027-03-01": %1})").arg(each.playsAtOpening));
         openBetaPage();
         app.tap("bt_Choice2");
-        EXPECT_EQ(app.waitForText("bt_Play"), QString("Play %1 / 3").arg(3 - each.playsAtOpening));
+        const QString asOpened = QString("Play %1 / 3").arg(3 - each.playsAtOpening);
+        EXPECT_EQ(app.waitForText("bt_Play"), asOpened);
         UtilPlayerPrefs::SetStringWithAccount(
             UtilPlayerPrefs::Type::BetaExpPlayableCount,
             QString(R"({"2027-03-01": %1})").arg(each.playsAtOpening + each.playsMeanwhile));
+        // Two minutes go by, over midnight or not.
         if (each.dayTurns)
             WallClock::set(lateAtNight.addSecs(120));
-        const int left = each.dayTurns ? 3 : 3 - each.playsAtOpening - each.playsMeanwhile;
-        app.step(1.5);
-        EXPECT_EQ(app.waitForText("bt_Play"), QString("Play %1 / 3").arg(left)) << "the label as it is now";
+        app.step(120);
+        EXPECT_EQ(app.waitForText("bt_Play"), each.dayTurns ? QString("Play 3 / 3") : asOpened)
+            << "read again at midnight only";
         app.tap("bt_Play");
         if (each.plays) {
             app.waitUntil([] { return Engine::scenes().activeSceneName() == "QuizQuiz"; }, "the quiz game");

@@ -462,6 +462,26 @@ TEST_F(SettingsScreens, WithPushMessagesOffTheStudySettingsSayTheReminderWaitsFo
     EXPECT_FALSE(app.isShown("tmp_ReminderWaitsForPush")) << "with the reminder off";
 }
 
+TEST_F(SettingsScreens, TheStudySettingsWriteTheirMinutesInTheScreensLanguage) {
+    app.signIn();
+    for (const auto& [language, name, shortest, longest] :
+         {std::tuple{LanguageType::English, "English", "5 min", "60 min"},
+          {LanguageType::Korean, "Korean", "5분", "60분"},
+          {LanguageType::Japanese, "Japanese", "5分", "60分"}}) {
+        SCOPED_TRACE(name);
+        if (language != LanguageType::English)
+            app.relaunchIn(language);
+        app.tap("DailyGoalControl");
+        EXPECT_EQ(app.waitForText("tmp_MinTime"), QString(shortest));
+        EXPECT_EQ(app.waitForText("tmp_MaxTime"), QString(longest));
+        const QString unit = QString(shortest).mid(1);
+        EXPECT_TRUE(app.waitForText("tmp_CurTime").endsWith(unit)) << app.waitForText("tmp_CurTime");
+        app.screenshot(QString("StudySetting") + name);
+        app.back();
+        app.waitUntilGone("Popup_UGUI_StudySetting");
+    }
+}
+
 TEST_F(SettingsScreens, ASwitchWhoseFirstTryFailsIsNotPutBackOverTheTurnAfterIt) {
     app.signIn();
     openSettings(app);

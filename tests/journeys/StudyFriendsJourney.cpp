@@ -1,6 +1,8 @@
 #include "core/ObjectIdUtil.h"
 #include "engine/Device.h"
+#include "engine/Engine.h"
 #include "engine/RunningGame.h"
+#include "engine/SceneManager.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
 #include "home/bars/BuildingBottomUIController.h"
@@ -28,8 +30,10 @@
 #include "support/JourneyFriends.h"
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
+#include "tables/CommonConfigTable.h"
 #include "tables/StringTable.h"
 #include "tutorial/runners/GuidePlayMaker.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 
 #include <QMetaEnum>
 #include <QQuickItem>
@@ -58,6 +62,18 @@ protected:
         if (QQuickItem* item = JourneyItems::shownIn(JourneyFriends::rowOf(app, nickname), button))
             return item;
         app.fail(nickname + " has no " + button);
+    }
+
+    /// Starts the lesson of the first room that home lists, up to its first question. Gives the room, which the card's
+    /// preview leaves as it is.
+    QByteArray startFirstRoomsLesson() {
+        app.tap("bt_SendCard");
+        app.tap(app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard"));
+        passTheReadyPopupsPreview(app);
+        const QByteArray room = *BuildingInfo::Instance().LastEnterFriendRoomInfo->roomGUID;
+        app.tap("Popup_ReadyLearning1/bt_Start");
+        waitForQuestion(app);
+        return room;
     }
 
     void openManage() {
@@ -227,13 +243,7 @@ TEST_F(StudyFriends, AFriendRoomLessonPassesTheTurnToTheFriendAndShowsTheFriendI
                 FROM learners WHERE nickname = 'Mateo')",
              RankingKind::LibraryFriendScore);
 
-    app.tap("bt_SendCard");
-    app.tap(app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard"));
-    passTheReadyPopupsPreview(app);
-    // The room that the lesson is played in, which the card's preview leaves as it is.
-    const QByteArray room = *BuildingInfo::Instance().LastEnterFriendRoomInfo->roomGUID;
-    app.tap("Popup_ReadyLearning1/bt_Start");
-    waitForQuestion(app);
+    const QByteArray room = startFirstRoomsLesson();
     playToResult(app);
 
     app.waitFor("Popup_NewRank", 30);
@@ -261,6 +271,39 @@ TEST_F(StudyFriends, AFriendRoomLessonPassesTheTurnToTheFriendAndShowsTheFriendI
     app.waitUntil([&] { return list != nullptr; }, "the rooms");
     EXPECT_TRUE(std::ranges::none_of(*list->friendRoomList,
                                      [&](const RoomInfoPtr& shown) { return *shown->roomGUID == room; }));
+}
+
+// The friend deletes their account while the learner plays their room: the lesson is the learner's still, and only
+// the card for the friend has nowhere to go.
+TEST_F(StudyFriends, ALessonWhoseRoomWentWithTheFriendsAccountKeepsTheLearnersStudy) {
+    signInAs(app, {.studied = 6});
+    const QByteArray room = startFirstRoomsLesson();
+    const auto exp = [&] { return *db().value<int>("SELECT exp FROM learners WHERE guid = ?", MyAccount::UserGUID()); };
+    const int expBefore = exp();
+    const QString friendName = *db().value<QString>(
+        "SELECT nickname FROM learners WHERE id = (SELECT friend_id FROM friend_rooms WHERE guid = ?)", room);
+    db().run("DELETE FROM learners WHERE id = (SELECT friend_id FROM friend_rooms WHERE guid = ?)", room);
+    playToResult(app);
+
+    app.waitFor("UIResult");
+    EXPECT_GT(exp(), expBefore) << "the lesson counted";
+    EXPECT_GT(MyAccount::Exp(), expBefore);
+    app.waitUntil(
+        [&] {
+            if (app.isShown("Popup_NewRank"))
+                app.back();
+            return app.canTap("UIResult/bt_Continue");
+        },
+        "the result's way on");
+    app.tap("UIResult/bt_Continue");
+    app.waitFor("Popup_UGUI_SendCard");
+    app.tap("bt_Send");
+    // Home says so, not the next friend's lesson, which would read as if its room were the one gone.
+    app.waitUntilGone("Popup_UGUI_SendCard");
+    app.waitUntilTextShows("Your friend room with " + friendName + " is no longer there.");
+    EXPECT_EQ(Engine::scenes().activeSceneName(), "Building");
+    EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
+    app.screenshot("SendCard_RoomGone");
 }
 
 class Invitations : public StudyFriends {
@@ -340,6 +383,35 @@ protected:
         return texts;
     }
 
+    /// Opens the rooms' list with three rooms whose turn is the learner's, and 100 keys to buy turns with. Gives their
+    /// friends, in the list's order.
+    QStringList listThreeRoomsToBuy() {
+        db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
+        db().run("UPDATE learners SET gold_keys = 100 WHERE guid = ?", MyAccount::UserGUID());
+        app.quit();
+        app.signIn();
+        app.tap("bt_SendCard");
+        app.waitFor("Popup_UGUI_BuildingFriends");
+        app.waitUntil([&] { return app.findAll("bt_DirectTurn").size() == 3; }, "three rooms");
+        return db().column<QString>(R"(SELECT f.nickname FROM friend_rooms r JOIN learners me ON me.id = r.learner_id
+                                       JOIN learners f ON f.id = r.friend_id WHERE me.guid = ? ORDER BY r.rowid)",
+                                    MyAccount::UserGUID());
+    }
+
+    void deleteAccountOf(const QString& nickname) { db().run("DELETE FROM learners WHERE nickname = ?", nickname); }
+
+    void buyTurnOf(const QString& nickname) {
+        app.tap(buttonOf(nickname, "bt_DirectTurn"));
+        app.tap("bt_Yes");
+    }
+
+    /// The turns of every room listed, through the second choice of any room's box.
+    void buyAllTurns() {
+        app.tap(app.findAll("bt_DirectTurn").first());
+        app.tap("bt_No");
+        app.tap("bt_Yes");
+    }
+
     /// The week's best score of a kind, as the ranking prints it.
     QString bestScore(RankingKind kind) {
         return QLocale(QLocale::English)
@@ -390,9 +462,7 @@ TEST_F(SocialFaults, CompletingAllRoomsOfTheChosenCoursesLeavesTheOtherCoursesRo
     app.tap("bt_SendCard");
     app.waitFor("Popup_UGUI_BuildingFriends");
     app.waitUntil([&] { return app.findAll("bt_DirectTurn").size() == 2; }, "the current course's two rooms");
-    app.tap(app.findAll("bt_DirectTurn").first());
-    app.tap("bt_No");
-    app.tap("bt_Yes");
+    buyAllTurns();
     app.waitUntilGone("Popup_UGUI_BuildingFriends");
     EXPECT_TRUE(BuildingManager::Instance().ExistFriendGUID(other)) << "the other course's room stays at home";
     EXPECT_EQ(*db().value<int>("SELECT state FROM friend_rooms WHERE guid = ?", other), int(StudyState::Answering));
@@ -632,6 +702,52 @@ TEST_F(SocialFaults, ARoomClosedWhileTheListShowsSaysSoWhenTappedAndLeaves) {
     app.waitUntil([&] { return app.findAll("Popup_UGUI_BuildingFriends/bt_SendCard").size() == 2; }, "two rooms");
     EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
     EXPECT_FALSE(BuildingManager::Instance().ExistFriendGUID(closed));
+}
+
+// The friends of the rooms listed delete their accounts before the learner buys the turns there: no key is spent, and
+// the game says that the rooms have gone, not that a card is on its way.
+TEST_F(SocialFaults, BuyingTheTurnsOfRoomsGoneWithTheFriendsAccountsSaysTheyAreGone) {
+    const QStringList friends = listThreeRoomsToBuy();
+
+    deleteAccountOf(friends.first());
+    buyTurnOf(friends.first());
+    app.waitUntilTextShows("This friend room is no longer there.");
+    app.screenshot("FriendRooms_PaidTurnRoomGone");
+    EXPECT_FALSE(app.showsText("Your card is on its way to your friend."));
+    app.waitUntil([&] { return app.findAll("bt_DirectTurn").size() == 2; }, "the room gone from the list");
+    EXPECT_EQ(MyAccount::GoldKey(), 100);
+
+    for (const QString& nickname : friends.mid(1))
+        deleteAccountOf(nickname);
+    buyAllTurns();
+    app.waitUntilTextShows("These friend rooms are no longer there.");
+    EXPECT_FALSE(app.showsText("Your card is on its way to your friend."));
+    app.waitUntilGone("Popup_UGUI_BuildingFriends");
+    EXPECT_EQ(MyAccount::GoldKey(), 100);
+    EXPECT_EQ(rooms(), 0);
+}
+
+// The turn bought was done meanwhile on another phone, which sent its card: the room is there still, and so is the
+// card on its way. Of the rooms whose turns are all bought, one has gone: the other's card is on its way.
+TEST_F(SocialFaults, BuyingATurnDoneMeanwhileOrTurnsOfRoomsOfWhichOneWentSaysTheCardIsOnItsWay) {
+    const QStringList friends = listThreeRoomsToBuy();
+
+    db().run(R"(UPDATE friend_rooms SET state = ? WHERE friend_id = (SELECT id FROM learners WHERE nickname = ?))",
+             StudyState::AnsweringWait, friends.first());
+    buyTurnOf(friends.first());
+    app.waitUntilTextShows("Your card is on its way to your friend.");
+    EXPECT_FALSE(app.showsText("This friend room is no longer there."));
+    EXPECT_EQ(MyAccount::GoldKey(), 100) << "nothing to pay for";
+    app.waitUntil([&] { return app.findAll("bt_DirectTurn").size() == 2; }, "the turn gone from the list");
+    app.step(Popup_ToastMessage::ShowTime + 1);
+
+    deleteAccountOf(friends.last());
+    buyAllTurns();
+    app.waitUntilTextShows("Your card is on its way to your friend.");
+    EXPECT_FALSE(app.showsText("These friend rooms are no longer there."));
+    app.waitUntilGone("Popup_UGUI_BuildingFriends");
+    EXPECT_EQ(MyAccount::GoldKey(), 100 - CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::FriendRoomDirectReturn))
+        << "one turn bought";
 }
 
 } // namespace

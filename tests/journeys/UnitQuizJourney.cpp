@@ -547,6 +547,25 @@ TEST_F(UnitQuiz, AnotherTryAfterAFailPlaysTheRoomsMusicAgain) {
     EXPECT_EQ(music.clip()->name, "BGM_QuizRoom");
 }
 
+/// Home's music plays on until the server lets the try begin: a start that it refuses, here for keys that another
+/// device has spent, leaves the music as it was.
+TEST_F(UnitQuiz, AStartThatTheServerRefusesLeavesHomesMusicPlaying) {
+    signInPastFirstUnit();
+    const AudioSource& music = SoundController::Instance().bgmAudioSource();
+    ASSERT_TRUE(musicPlaysAt(MyAccount::GetBGMVolume()));
+    app.tap("bt_OXQuiz");
+    app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
+    app.waitFor("Popup_UGUI_QuizRank");
+    app.server.db().run("UPDATE learners SET gold_keys = 0 WHERE guid = ?", MyAccount::UserGUID());
+    app.tap("Popup_UGUI_QuizRank/bt_Start");
+    app.waitUntilTextShows(StringTable::GetString("noti_23000"));
+    app.screenshot("QuizRankStartRefusedMusicPlays");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
+    EXPECT_TRUE(musicPlaysAt(MyAccount::GetBGMVolume()));
+    ASSERT_TRUE(music.clip());
+    EXPECT_EQ(music.clip()->name, "BGM_Lobby");
+}
+
 /// The clock's tick stands still with the clock under the pause box, goes on with the game, and ends with it.
 TEST_F(UnitQuiz, TheClocksTickRestsWhilePausedAndEndsWithTheGame) {
     signInPastFirstUnit();

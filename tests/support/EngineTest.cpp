@@ -7,7 +7,7 @@ EngineTest::EngineTest() {
     restartEngine();
 }
 
-void EngineTest::restartEngine() {
+void EngineTest::restartEngine(GameClock::Mode mode) {
     m_engine.reset();
-    m_engine.emplace(GameClock::Mode::Stepped);
+    m_engine.emplace(mode);
 }

@@ -14,8 +14,8 @@ class EngineTest : public testing::Test, public Stepper {
 protected:
     EngineTest();
 
-    /// Ends the run and begins another on the same data folder.
-    void restartEngine();
+    /// Ends the run and begins another on the same data folder, on a stepped clock unless told otherwise.
+    void restartEngine(GameClock::Mode mode = GameClock::Mode::Stepped);
 
 private:
     QTemporaryDir m_dataFolder;

@@ -5,6 +5,8 @@
 #include "core/Format.h"
 #include "core/StringExtension.h"
 #include "courses/start/Popup_ReadyLearning1.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/result/ResultPorts.h"
 #include "model/HomeState.h"
@@ -23,6 +25,7 @@
 #include "tables/BannedWordTable.h"
 #include "tables/Card.h"
 #include "tables/ContentsTable.h"
+#include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
@@ -170,11 +173,13 @@ void Popup_UGUI_SendCard::OnClickSend(const QString& note) {
     // first with it, so it waits for a note to be taken.
     Callback<> sendCard;
     if (m_sent == Sent::Waiting) {
-        const Answer<ThPacket::Asking::AskingAck> taken{
-            this, [this](const auto& answer) {
-                const bool isTaken = *answer->result == ThPacket::PacketResult::Asking::Success;
-                m_sent = isTaken ? Sent::Taken : Sent::Refused;
-            }};
+        const Answer<ThPacket::Asking::AskingAck> taken{this, [this](const auto& answer) {
+                                                            using Result = ThPacket::PacketResult::Asking;
+                                                            const Result result = *answer->result;
+                                                            m_sent = result == Result::Success        ? Sent::Taken
+                                                                     : result == Result::NotExistRoom ? Sent::RoomGone
+                                                                                                      : Sent::Refused;
+                                                        }};
         sendCard = Callback<>::permanent([taken, index = card->cardIndex, guid = *room->roomGUID] {
             // The throw plays on over the request; its end waits for the answer.
             PacketSender::SetSpinner(false);
@@ -201,6 +206,22 @@ Routine Popup_UGUI_SendCard::send() {
     case Sent::Taken: NextFriend(); break;
     case Sent::NoRoom: goHome("Card Send 에러 - RoomGUID is empty"); break;
     case Sent::Refused: goHome("AskingReq 에러"); break;
+    // The room went during the lesson, as with the friend's account: the card has no one to go to. Home says so once
+    // it stands, with the friend's name, where it cannot be taken for news of the next friend's room.
+    case Sent::RoomGone: {
+        const QString said = m_friendName.isEmpty()
+                                 ? StringTable::GetString("friendroom_gone")
+                                 : format(StringTable::GetString("friendroom_with_gone"), m_friendName);
+        QObject::connect(
+            &Engine::scenes(), &SceneManager::sceneStarted, &Engine::scenes(),
+            [said](const QString& scene) {
+                if (scene == "Building")
+                    Popup_ToastMessage::show(said);
+            },
+            Qt::SingleShotConnection);
+        goHome("AskingReq 에러");
+        break;
+    }
     case Sent::Waiting: break;
     }
 }

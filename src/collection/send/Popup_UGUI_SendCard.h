@@ -57,7 +57,7 @@ private:
     void InitInstance() override;
     void OnDestroy() override;
     /// Where the card is: the answer to it, or why none was asked for.
-    enum class Sent { Waiting, Taken, Refused, Nothing, NoRoom };
+    enum class Sent { Waiting, Taken, Refused, Nothing, NoRoom, RoomGone };
     Routine send();
     void NextFriend();
     Routine PlaySound();

@@ -100,8 +100,12 @@ void AudioSource::setLoop(bool loops) {
 }
 
 void AudioSource::fadeTo(float target, double duration, double delay, Callback<> onComplete) {
+    fadeTo([target] { return target; }, duration, delay, std::move(onComplete));
+}
+
+void AudioSource::fadeTo(std::function<float()> target, double duration, double delay, Callback<> onComplete) {
     std::erase_if(m_fades, [](const Routine& fade) { return !fade.isRunning(); });
-    m_fades.push_back(fade(target, duration, delay, std::move(onComplete)));
+    m_fades.push_back(fade(std::move(target), duration, delay, std::move(onComplete)));
 }
 
 void AudioSource::stopFades() {
@@ -151,7 +155,7 @@ void AudioSource::steerVoice() {
     m_voice->loops = m_loops;
 }
 
-Routine AudioSource::fade(float target, double duration, double delay, Callback<> onComplete) {
+Routine AudioSource::fade(std::function<float()> target, double duration, double delay, Callback<> onComplete) {
     if (delay > 0)
         co_await seconds(delay);
     const float from = m_volume;
@@ -159,7 +163,7 @@ Routine AudioSource::fade(float target, double duration, double delay, Callback<
     for (double share = 0; share < 1;) {
         co_await nextFrame();
         share = duration > 0 ? std::min((GameClock::now() - start) / duration, 1.0) : 1;
-        setVolume(std::lerp(from, target, static_cast<float>(share)));
+        setVolume(std::lerp(from, target(), static_cast<float>(share)));
     }
     onComplete();
 }

@@ -3,6 +3,8 @@
 #include "core/AudioClip.h"
 #include "engine/Routine.h"
 
+#include <functional>
+
 struct MixerVoice;
 
 /// Plays one clip at a time. Its position and its end come from the game clock, with or without a sound card.
@@ -44,6 +46,8 @@ public:
     /// Moves the volume evenly from what it is after `delay` to `target`. Of fades that overlap, the one that was
     /// asked for last is heard.
     void fadeTo(float target, double duration, double delay = 0, Callback<> onComplete = {});
+    /// As above, toward a volume that may change while the fade waits or runs: it is read at every step.
+    void fadeTo(std::function<float()> target, double duration, double delay = 0, Callback<> onComplete = {});
     void stopFades();
 
     /// Runs after finished().
@@ -61,7 +65,7 @@ private:
     void finish();
     void scheduleEnd();
     void steerVoice();
-    Routine fade(float target, double duration, double delay, Callback<> onComplete);
+    Routine fade(std::function<float()> target, double duration, double delay, Callback<> onComplete);
 
     AudioClipPtr m_clip;
     State m_state = State::Stopped;

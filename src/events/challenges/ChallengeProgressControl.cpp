@@ -19,8 +19,7 @@ int ChallengeGradeIcon(MedalType grade) {
 }
 
 int ChallengeRemainingDays(int seconds) {
-    constexpr int Day = 86400;
-    return seconds <= 0 ? 0 : (seconds + Day - 1) / Day;
+    return seconds <= 0 ? 0 : (seconds + ChallengeDay - 1) / ChallengeDay;
 }
 
 QDate ChallengeToday() {

@@ -10,6 +10,8 @@
 QString ChallengeGradeName(MedalType grade);
 /// The number of a grade's icon: 1 gold, 2 silver, 3 bronze, 4 no medal.
 int ChallengeGradeIcon(MedalType grade);
+/// The seconds of a day that a challenge counts down.
+constexpr int ChallengeDay = 86400;
 /// Whole days left, counted up: 1 s is a day, and so is 86,400 s.
 int ChallengeRemainingDays(int seconds);
 /// Today in the service's calendar, whose months the challenges run by wherever the learner is.

@@ -1,6 +1,7 @@
 #include "events/challenges/NewChallengeGroup.h"
 
 #include "core/Format.h"
+#include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "events/challenges/Popup_NewChallenge.h"
 #include "events/challenges/Popup_NewChallengeDetail.h"
@@ -44,20 +45,48 @@ void NewChallengeGroup::SetGoal(ChallengeType type) {
     m_goal = row ? StringTable::GetString(row->DescriptionString) : QString();
 }
 
-void NewChallengeGroup::SetRemainTime(int remainTime) {
-    m_date = format(StringTable::GetString("ui_text_challenge_remaintime"), ChallengeRemainingDays(remainTime));
+void NewChallengeGroup::SetRemainTime() {
+    m_listedAt = GameClock::deviceNow();
+    m_endWatch.stop();
+    // A record that came with no time left shows no days left, as does one that does not tell; only a challenge that
+    // ends while its card shows is shown finished.
+    if (m_Info.endRemainTime.isSet() && *m_Info.endRemainTime > 0)
+        m_endWatch = countDown();
+    else
+        m_date = format(StringTable::GetString("ui_text_challenge_remaintime"), 0);
+}
+
+Routine NewChallengeGroup::countDown() {
+    // The card may stay open over a day's turn, or over its challenge's end. It sleeps until the day's turn, and looks
+    // again when the game comes back: the game's timers stand still while the device sleeps, and its clock runs on.
+    for (;;) {
+        const double left = *secondsLeft();
+        const int days = ChallengeRemainingDays(int(std::ceil(left)));
+        m_date = days > 0 ? format(StringTable::GetString("ui_text_challenge_remaintime"), days)
+                          : StringTable::GetString("ui_text_done");
+        emit changed();
+        if (days == 0)
+            co_return;
+        co_await emitted(&Engine::instance(), &Engine::resumed, left - (days - 1) * ChallengeDay);
+    }
+}
+
+ChallengeInfo NewChallengeGroup::infoNow() const {
+    ChallengeInfo info = m_Info;
+    if (const std::optional<double> left = secondsLeft())
+        info.endRemainTime = std::max(0, int(std::floor(*left)));
+    return info;
 }
 
 void NewChallengeGroup::InitReady(const ChallengeInfo& info) {
     m_Info = info;
-    m_listedAt = GameClock::deviceNow();
     m_mode = Mode::Ready;
     SetTitle(info.challengeType, ChallengeToday().month());
     SetRewardGroup(info.challengeType);
     SetInProgressUI(false);
     SetChallengerCount(info.challengerCount, info.friendChallengerCount);
     SetGoal(info.challengeType);
-    SetRemainTime(info.endRemainTime);
+    SetRemainTime();
     emit changed();
 }
 
@@ -67,7 +96,7 @@ void NewChallengeGroup::InitInProgress(const ChallengeInfo& info) {
     SetTitle(info.challengeType, ChallengeToday().month());
     SetInProgressUI(true);
     SetGoal(info.challengeType);
-    SetRemainTime(info.endRemainTime);
+    SetRemainTime();
     m_progress.Init(info);
     emit changed();
 }
@@ -101,7 +130,7 @@ void NewChallengeGroup::InitDetail(const ChallengeInfo& info) {
     m_goalDetailTitle = format(StringTable::GetString("ui_text_challenge_mygrade_title"),
                                ChallengeGradeName(LearningExtensions::GetMedalType(info)));
     SetTitle(info.challengeType, ChallengeToday().month());
-    SetRemainTime(info.endRemainTime);
+    SetRemainTime();
     SetGoal(info.challengeType);
     SetChallengerCount(info.challengerCount, info.friendChallengerCount);
     m_isProgressShown = true;
@@ -129,7 +158,7 @@ std::optional<double> NewChallengeGroup::secondsLeft() const {
 }
 
 void NewChallengeGroup::OnClickJoin() {
-    const ChallengeInfo info = m_Info;
+    const ChallengeInfo info = infoNow();
     // The card may have been open since before the month's turn. One that shows a challenge that has ended joins
     // nothing; the server is told which month's it shows, in case the device's clock is behind.
     const std::optional<double> left = secondsLeft();
@@ -161,11 +190,11 @@ void NewChallengeGroup::OnClickJoin() {
 }
 
 void NewChallengeGroup::OnClickDetail() {
-    Popup_NewChallengeDetail::Create(m_Info);
+    Popup_NewChallengeDetail::Create(infoNow());
 }
 
 void NewChallengeGroup::OnClickGoalDetail() {
-    Popup_NewChallengeReward::Create(m_Info);
+    Popup_NewChallengeReward::Create(infoNow());
 }
 
 void NewChallengeGroup::OnClickChallengeStudy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ObjectList.h"
+#include "engine/Routine.h"
 #include "events/challenges/ChallengeProgressControl.h"
 #include "profile/rewards/ItemControl.h"
 #include "protocol/Challenge.h"
@@ -70,7 +71,11 @@ private:
     void SetInProgressUI(bool inprogress);
     void SetChallengerCount(int total, int friends);
     void SetGoal(ChallengeType type);
-    void SetRemainTime(int remainTime);
+    /// Shows the days that the challenge has left, counting them down while the card shows, and its end once it comes.
+    void SetRemainTime();
+    Routine countDown();
+    /// The challenge's record with the time it has left now.
+    ThPacket::Challenge::ChallengeInfo infoNow() const;
 
     Mode m_mode;
     QString m_kind;
@@ -89,9 +94,10 @@ private:
     ChallengeProgressControl m_progress{this};
     ItemControl m_rewardIcon{this};
     QList<QObject*> m_rewards;
-    /// How long the challenge on an open card has left now, if its record tells.
+    /// How long the card's challenge has left now, if its record tells.
     std::optional<double> secondsLeft() const;
     ThPacket::Challenge::ChallengeInfo m_Info;
-    double m_listedAt = 0; ///< When an open card's record came, on the device's clock.
+    double m_listedAt = 0; ///< When the card's record came, on the device's clock.
+    Routine m_endWatch;
     ThPacket::Challenge::ChallengeCompleteInfo m_CompleteInfo;
 };

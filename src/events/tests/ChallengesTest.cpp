@@ -14,6 +14,8 @@
 #include "tables/progress/ChallengeTable.h"
 #include "ui/popup/PopupCreator.h"
 
+#include <QEventLoop>
+
 namespace {
 
 using namespace ThPacket::Challenge;
@@ -59,6 +61,42 @@ protected:
 TEST_F(ChallengeRules, TheRemainingDaysAreCountedUp) {
     for (const auto& [seconds, days] : {std::pair{0, 0}, {1, 1}, {86400, 1}, {86401, 2}, {200000, 3}})
         EXPECT_EQ(ChallengeRemainingDays(seconds), days) << seconds;
+}
+
+// A card left open counts its days down and, once its challenge has ended, shows it finished: also when the phone slept
+// over the end, which the game's timers did not see go by.
+TEST_F(ChallengeRules, AnOpenCardCountsItsDaysDownAndShowsItsChallengeFinishedOnceItEnds) {
+    NewChallengeGroup card;
+    card.InitReady(combo(0, 86400 + 60));
+    EXPECT_EQ(card.date(), "2 days left");
+    step(61);
+    EXPECT_EQ(card.date(), "1 day left");
+    sleepThePhone(86400);
+    step();
+    EXPECT_EQ(card.date(), "Finished");
+    card.InitInProgress(combo(0, 30));
+    EXPECT_EQ(card.date(), "1 day left");
+    step(31);
+    EXPECT_EQ(card.date(), "Finished");
+    // A record that comes with no time left has ended before the card showed it.
+    card.InitReady(combo(0, 0));
+    EXPECT_EQ(card.date(), "0 days left");
+    step(1);
+    EXPECT_EQ(card.date(), "0 days left");
+}
+
+// While it waits for its next day, an open card asks for no frames: a still screen of challenges costs nothing.
+TEST_F(ChallengeRules, AnOpenCardMakesNoFramesWhileItsDaysCountDown) {
+    restartEngine(GameClock::Mode::RealTime);
+    StringTable::Instance().readBuiltIn(LanguageType::English);
+    NewChallengeGroup card;
+    card.InitReady(combo(0, 2 * ChallengeDay));
+    const qint64 before = GameClock::frameCount();
+    QEventLoop loop;
+    after(&loop, 0.3, [&] { loop.quit(); });
+    loop.exec();
+    EXPECT_LE(GameClock::frameCount() - before, 3);
+    EXPECT_EQ(card.date(), "2 days left");
 }
 
 TEST_F(ChallengeRules, TheBarFillsFromZeroTowardTheNextMedal) {

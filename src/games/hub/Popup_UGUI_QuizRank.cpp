@@ -111,10 +111,11 @@ void Popup_UGUI_QuizRank::takeCards(const QList<CardPtr>& cards) {
         return;
     }
     Random::shuffle(present);
-    SoundController::Instance().StopAllBGM();
+    // Home's music plays on until the server lets the try begin, so that a refused one leaves it playing.
     Packet::Quiz::QuizInfoReq(m_Unit, m_price,
                               {this,
                                [this, present] {
+                                   SoundController::Instance().StopAllBGM();
                                    if (MyAccount::IsVoca()) {
                                        GameInfo::Setup::Instance().CardList = present;
                                        LoadLevelController::LoadLevelInVocaTest(m_Unit);

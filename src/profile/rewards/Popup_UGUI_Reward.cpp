@@ -2,6 +2,7 @@
 
 #include "core/UtilApp.h"
 #include "model/MyAccount.h"
+#include "operations/Answering.h"
 #include "protocol/Login.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundManager.h"
@@ -33,7 +34,8 @@ void Popup_UGUI_Reward::Init(Type type) {
     case Type::Daily:
         m_firstLineKey = "complete_daily_learning";
         m_isMissionLineShown = std::exchange(s_Payback(), false);
-        if (const auto account = MyAccount::AccountData())
+        m_goldKeys = Packet::Answering::todaysGoalKeys();
+        if (const auto account = MyAccount::AccountData(); account && m_goldKeys <= 0)
             m_goldKeys = CalcUtil::GetDailyGoalLearningReward(account->dailyLearningGoalTime);
         break;
     case Type::CardTier: m_firstLineKey = "advancement_card_tier"; break;

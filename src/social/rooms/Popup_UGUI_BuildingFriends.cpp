@@ -397,8 +397,14 @@ void BuildingFriendsStudyPage::completeOne(const RoomInfoPtr& room, int price) {
                  return;
              MyAccount::SetGoldKey(ack->goldKey);
              MyAccount::ChangeEnabledRoomCount(-1);
-             AnalyticsManager::Instance().LogEvent("FriendRoom Direct Turn", true, false, true, true);
              removeRoom(room);
+             // The room went since the list was shown, as with the friend's account: no card is on its way, and
+             // nothing was paid.
+             if (ack->roomGone.isSet() && *ack->roomGone) {
+                 Popup_ToastMessage::showString("friendroom_gone");
+                 return;
+             }
+             AnalyticsManager::Instance().LogEvent("FriendRoom Direct Turn", true, false, true, true);
              Popup_ToastMessage::show(StringTable::GetString("sended_card_to_friend"));
          }},
         tooFewKeys());
@@ -412,20 +418,30 @@ void BuildingFriendsStudyPage::completeAll(int price) {
         return;
     }
     const QList<RoomInfoPtr> rooms = m_datas;
+    QList<QByteArray> guids;
+    for (const RoomInfoPtr& room : rooms)
+        guids.append(room->roomGUID);
     Packet::Room::FriendRoomAllDirectReturnReq(
-        false, StudyFriendsSelection::Instance().selected(),
+        false, StudyFriendsSelection::Instance().selected(), guids,
         {this,
          [this, rooms](const auto& ack) {
              if (!ack)
                  return;
+             // Only when every room shown went meanwhile and none was done is there no card on its way.
+             const bool areGone = ack->completedCount.isSet() && *ack->completedCount == 0 && ack->goneCount.isSet() &&
+                                  *ack->goneCount == rooms.size() && !rooms.isEmpty();
              MyAccount::SetGoldKey(ack->goldKey);
              MyAccount::ChangeEnabledRoomCount(-int(rooms.size()));
-             auto& analytics = AnalyticsManager::Instance();
-             analytics.SetLogEventParameter("Room Count", int(rooms.size()));
-             analytics.LogEvent("FriendRoom Direct Turn All", true, false, true, true);
              for (const RoomInfoPtr& room : rooms)
                  HomeRooms::get().removeFriendRoom(room->roomGUID);
-             Popup_ToastMessage::show(StringTable::GetString("sended_card_to_friend"));
+             if (areGone) {
+                 Popup_ToastMessage::showString(rooms.size() == 1 ? "friendroom_gone" : "friendrooms_gone");
+             } else {
+                 auto& analytics = AnalyticsManager::Instance();
+                 analytics.SetLogEventParameter("Room Count", int(rooms.size()));
+                 analytics.LogEvent("FriendRoom Direct Turn All", true, false, true, true);
+                 Popup_ToastMessage::show(StringTable::GetString("sended_card_to_friend"));
+             }
              emit done();
          }},
         tooFewKeys());

@@ -95,7 +95,11 @@ void SoundController::BgmSoundFade(FadeType fadeType, double delay, bool isOverl
         m_music.setMuted(false);
     if (isOverlap)
         m_music.stopFades();
-    m_music.fadeTo(fadeType == FadeType::FadeIn ? MyAccount::GetBGMVolume() : 0, time, delay, std::move(onComplete));
+    // Music that comes back comes back at the learner's volume as it is then, which they may have changed meanwhile.
+    if (fadeType == FadeType::FadeIn)
+        m_music.fadeTo(&MyAccount::GetBGMVolume, time, delay, std::move(onComplete));
+    else
+        m_music.fadeTo(0, time, delay, std::move(onComplete));
 }
 
 void SoundController::PlaySoundResult() {
