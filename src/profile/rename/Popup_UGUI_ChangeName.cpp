@@ -5,8 +5,10 @@
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
+#include "operations/Etc.h"
 #include "operations/StudyGroup.h"
 #include "operations/User.h"
+#include "protocol/Etc.h"
 #include "protocol/StudyGroup.h"
 #include "protocol/User.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -55,14 +57,18 @@ void Popup_UGUI_ChangeName::Init(Type type, const Callback<>& leadLost) {
     logAction(isNickname ? "Change Nickname" : "Change StudyGroup Name");
     m_error.clear();
     m_isInvalid = false;
-    m_IsExistItem = MyAccount::ItemUtil::IsExistItem(ItemCategory::Etc, kindOf(type));
+    readItem();
+    emit changed();
+}
+
+void Popup_UGUI_ChangeName::readItem() {
+    m_IsExistItem = MyAccount::ItemUtil::IsExistItem(ItemCategory::Etc, kindOf(m_Type));
     if (m_IsExistItem) {
-        m_ItemIndex = MyAccount::ItemUtil::GetItemInfo(ItemCategory::Etc, kindOf(type))->itemIndex;
+        m_ItemIndex = MyAccount::ItemUtil::GetItemInfo(ItemCategory::Etc, kindOf(m_Type))->itemIndex;
         m_notice = StringTable::GetString("change_nickname_notice_2");
     } else {
         m_notice = StringTable::GetString("change_nickname_notice_none");
     }
-    emit changed();
 }
 
 void Popup_UGUI_ChangeName::OnChangeInput(const QString& text) {
@@ -113,7 +119,7 @@ void Popup_UGUI_ChangeName::onChecked(const QString& name, bool exists) {
     if (isNickname)
         m_error = exists ? StringTable::GetString(38) : StringTable::GetString(3679);
     else if (!exists && wasRefused)
-        m_error = StringTable::GetString("change_studygroup_failed"); // refused, though not for being taken
+        m_error = StringTable::GetString(m_IsExistItem ? "change_studygroup_failed" : "change_studygroup_no_item");
     else
         m_error = exists ? StringTable::GetString(1148) : StringTable::GetString("change_studygroup_great");
     m_isInvalid = exists || wasRefused;
@@ -183,15 +189,32 @@ void Popup_UGUI_ChangeName::onGroupNameChanged(bool success) {
     if (!success) {
         // The refusal does not say why; the likely one is a name that another group took after it was checked, so
         // the name is checked again and shown as the check finds it. A name still free was refused for another
-        // reason, as a rename item used up on another phone, and the learner is told that the name stays.
+        // reason, as a rename item used up on another phone: the items are read again first, so that the popup
+        // offers no second try without one, and the learner is told that the name stays.
         m_refusedName = m_name;
-        check(m_name);
+        Packet::Etc::UserItemListReq({this, [this](const auto& ack) {
+                                          if (ack)
+                                              takeItemFrom(*ack->userItemList);
+                                          check(m_name);
+                                      }});
         return;
     }
     MyAccount::ItemUtil::UseItem(m_ItemIndex);
     MyAccount::SetStudyGroupName(m_name);
     logAction("Change StudyGroup Name Completed");
     PopupBaseManager::ClearAll();
+}
+
+void Popup_UGUI_ChangeName::takeItemFrom(const QList<UserItemInfoPtr>& items) {
+    if (!m_IsExistItem)
+        return;
+    const auto held = std::ranges::find_if(items, [this](const auto& item) { return item->itemIndex == m_ItemIndex; });
+    if (held == items.end())
+        MyAccount::ItemUtil::DeleteItem(m_ItemIndex); // used up elsewhere: the server lists none of a count of 0
+    else
+        MyAccount::ItemUtil::UpdateItem(*held);
+    readItem();
+    emit changed();
 }
 
 /// A guide that pointed here has nothing left to point at.
