@@ -29,14 +29,35 @@ QString DataFolder::filePath(const QString& relativePath) {
 }
 
 int DataFolder::clearUnfinishedWrites() {
-    // A file of the game's own has an extension; the letters come after it.
-    static const QRegularExpression unfinished(R"(^.+\.[^.]+\.[A-Za-z]{6}$)");
+    // Only the game's own places are looked in: the folder may hold others' too, as the local server's data, which it
+    // may be writing as the game starts.
+    struct Place {
+        QString folder;
+        QRegularExpression unfinished;
+    };
+    // The files that the game writes have an extension, the letters come after it; but for the HTTP cache's entries,
+    // which a hash names. A name that ends in a dot and six letters is one of those leftovers only in these forms, so
+    // that a download whose own extension has six letters stays.
+    const QRegularExpression afterExtension(R"(^.+\.[^.]+\.[A-Za-z]{6}$)");
+    const QList<Place> places{
+        {"Sounds", afterExtension},
+        {"AssetDownload", afterExtension},
+        {"recording", afterExtension},
+        {"Pictures", afterExtension},
+        {"HTTPCache", QRegularExpression(R"(^[0-9a-f]{32}\.[A-Za-z]{6}$)")},
+    };
+    const auto filters = QDir::Files | QDir::Hidden | QDir::NoSymLinks;
     int removed = 0;
-    QDirIterator files(path(), QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString file = files.next();
-        if (unfinished.match(files.fileName()).hasMatch() && QFile::remove(file))
+    const auto clear = [&](const QFileInfo& file, const QRegularExpression& unfinished) {
+        if (unfinished.match(file.fileName()).hasMatch() && QFile::remove(file.filePath()))
             ++removed;
+    };
+    for (const QFileInfo& file : QDir(path()).entryInfoList(filters))
+        clear(file, afterExtension);
+    for (const Place& place : places) {
+        QDirIterator files(filePath(place.folder), filters, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            clear(files.nextFileInfo(), place.unfinished);
     }
     return removed;
 }

@@ -13,8 +13,9 @@ QString filePath(const QString& relativePath);
 
 /// A file is written whole or not at all: through a temporary file beside it, which then takes its place. Where the
 /// file system cannot keep that file nameless until then, a write cut short by a kill leaves it behind, named as the
-/// file with a dot and six letters after it. This removes those anywhere in the folder, and gives how many; call it
-/// only while nothing else writes there.
+/// file with a dot and six letters after it. This removes those among the game's own files, at the top of the folder
+/// and in its sounds, downloads, HTTP cache, recordings and pictures, and gives how many; call it only while the game
+/// writes nothing there. The rest of the folder is left alone, as the local server's data beside the game's.
 int clearUnfinishedWrites();
 
 } // namespace DataFolder

@@ -145,7 +145,8 @@ TEST_F(Start, EachFileTheGameKeepsMayBeDamagedAndTheLearnerGoesOnAsThemselves) {
 }
 
 // A write cut short by a kill, where the file system names the temporary file that takes the new bytes first, leaves
-// that file beside the one that it was to replace. The next launch clears each of those, and keeps the game's own.
+// that file beside the one that it was to replace. The next launch clears each of those, and keeps the game's own, and
+// what others keep in the folder, as the local server's data, which it may be writing meanwhile.
 TEST_F(Start, TheTemporaryFilesOfWritesCutShortAreClearedAtTheNextLaunch) {
     app.signIn();
     app.quit();
@@ -155,12 +156,16 @@ TEST_F(Start, TheTemporaryFilesOfWritesCutShortAreClearedAtTheNextLaunch) {
         own.append(folder.relativeFilePath(found.next()));
     const auto cached = std::ranges::find_if(own, [](const QString& file) { return file.startsWith("Sounds/"); });
     ASSERT_NE(cached, own.end());
-    const QStringList leftovers{"preferences.json.QwErTy", "credentials.json.abcdef", *cached + ".ZyXwVu"};
-    for (const QString& leftover : leftovers) {
-        QFile file(folder.filePath(leftover));
+    const QStringList leftovers{"preferences.json.QwErTy", "credentials.json.abcdef", *cached + ".ZyXwVu",
+                                "HTTPCache/0123456789abcdef0123456789abcdef.GhIjKl"};
+    const QStringList others{"server/outbox/mail-7.json.QwErTy", "AssetDownload/Cards/pack.bundle"};
+    for (const QString& planted : leftovers + others) {
+        ASSERT_TRUE(folder.mkpath(QFileInfo(planted).path()));
+        QFile file(folder.filePath(planted));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("half a fi");
     }
+    own += others;
 
     app.signIn();
     for (const QString& leftover : leftovers)
