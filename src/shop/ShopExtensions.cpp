@@ -47,6 +47,18 @@ void ShowGoldKeysRefused(NotEnoughType type) {
     showNotEnough(PriceType::GoldKey, type);
 }
 
+Callback<> GoldKeysRefusal(const QObject* owner, NotEnoughType type, std::function<void()> first) {
+    return Callback<>::permanent([owner = QPointer<const QObject>(owner), type, first = std::move(first)] {
+        if (!owner) {
+            Packet::Login::AccountGainsReq({});
+            return;
+        }
+        if (first)
+            first();
+        ShowGoldKeysRefused(type);
+    });
+}
+
 PopupBaseImpl* GetGoldKey(ShopType shopType) {
     return openGoodsShop(shopType);
 }

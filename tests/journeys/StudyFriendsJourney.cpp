@@ -471,13 +471,7 @@ TEST_F(SocialFaults, CompletingAllRoomsOfTheChosenCoursesLeavesTheOtherCoursesRo
 /// Keys spent on another phone leave too few for the server: the learner is told so, the purse shows the server's
 /// count, the room stays, and the game goes on.
 TEST_F(SocialFaults, ATurnCompletedWithKeysSpentElsewhereSaysSoAndShowsTheServersBalance) {
-    db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
-    db().run("UPDATE learners SET gold_keys = 100 WHERE guid = ?", MyAccount::UserGUID());
-    app.quit();
-    app.signIn();
-    app.tap("bt_SendCard");
-    app.waitFor("Popup_UGUI_BuildingFriends");
-    app.waitUntil([&] { return app.findAll("bt_DirectTurn").size() == 3; }, "the rooms");
+    listThreeRoomsToBuy();
     for (const char* choice : {"bt_Yes", "bt_No"}) {                                         // one room, then all
         db().run("UPDATE learners SET gold_keys = 2 WHERE guid = ?", MyAccount::UserGUID()); // spent elsewhere
         MyAccount::SetGoldKey(100);

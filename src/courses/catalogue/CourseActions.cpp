@@ -36,7 +36,10 @@ void DeleteContentsReqeust(ContentsType course) {
                                                    {{"ContentsType", ContentsTable::GetContentsTypeString(course)}});
         LoadLevelController::LoadLevelStart();
     };
-    Packet::Contents::DeleteContentsRequest(course, Answer<ContentsDeleteAck>::permanent(onDeleted));
+    // The learner waits on the scene for the answer; a refusal told after they left it would show over another.
+    Packet::Contents::DeleteContentsRequest(
+        course, Answer<ContentsDeleteAck>::permanent(onDeleted),
+        ShopExtensions::GoldKeysRefusal(Engine::scenes().activeScene(), NotEnoughType::ContentsReset));
 }
 
 } // namespace

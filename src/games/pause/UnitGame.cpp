@@ -47,7 +47,7 @@ void UnitGame::retry(QObject* owner, int unit, int price, NotEnoughType type, co
                                    AndroidBackButton::RemoveAction(AndroidBackButton::Type::InOXRoomResult);
                                    started();
                                }},
-                              Callback<>::permanent([type] { ShopExtensions::ShowGoldKeysRefused(type); }));
+                              ShopExtensions::GoldKeysRefusal(owner, type));
 }
 
 void UnitGame::keepTry(OpenUnitTry::Kind kind, int unit) {

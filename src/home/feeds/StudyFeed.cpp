@@ -262,13 +262,16 @@ void StudyFeed::OnClickQuiz() {
             MyAccount::SetGoldKey(MyAccount::GoldKey() - CommonConfigTable::Exam().RetryGoldKey);
         ExamEntry::Exam exam{.isQuest = true};
         setRange(exam, cards);
-        Packet::Quiz::QuizInfoReq(unit, 0, {this, [downloaded, exam] { openExamOn(downloaded, exam); }},
-                                  Callback<>::permanent([] {
-                                      Popup_UGUI_Spinner::Delete();
-                                      ShopExtensions::ShowGoldKeysRefused(
-                                          MyAccount::IsVoca() ? NotEnoughType::VocaJumpRetry : NotEnoughType::OXRetry);
-                                  }));
-        SoundController::Instance().StopAllBGM();
+        // Home's music plays on until the server lets the try begin, so that a refused one leaves it playing.
+        Packet::Quiz::QuizInfoReq(unit, 0,
+                                  {this,
+                                   [downloaded, exam] {
+                                       SoundController::Instance().StopAllBGM();
+                                       openExamOn(downloaded, exam);
+                                   }},
+                                  ShopExtensions::GoldKeysRefusal(
+                                      this, MyAccount::IsVoca() ? NotEnoughType::VocaJumpRetry : NotEnoughType::OXRetry,
+                                      [] { Popup_UGUI_Spinner::Delete(); }));
     });
 }
 

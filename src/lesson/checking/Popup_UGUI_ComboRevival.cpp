@@ -148,7 +148,10 @@ void Popup_UGUI_ComboRevival::CompletedRevival(ComboRevivalType type) {
                       ClientLogType::Error);
         close();
     };
-    Packet::InRoom::RevivalComboCountReq(type, {this, onAnswer});
+    // Keys spent on another phone: the offer stays, to be paid otherwise or given up.
+    const auto refused = [this] { m_IsComplete = false; };
+    Packet::InRoom::RevivalComboCountReq(type, {this, onAnswer},
+                                         ShopExtensions::GoldKeysRefusal(this, NotEnoughType::ComboRevival, refused));
 }
 
 void Popup_UGUI_ComboRevival::RevivalComboCountSuccess(ComboRevivalType type,

@@ -46,8 +46,8 @@ int directReturnPrice() {
 }
 
 /// The server found too few keys for a turn that the purse shown could pay: they went on another phone.
-Callback<> tooFewKeys() {
-    return Callback<>::permanent([] { ShopExtensions::ShowGoldKeysRefused(NotEnoughType::FriendsRoomAutoTurn); });
+Callback<> tooFewKeys(const QObject* page) {
+    return ShopExtensions::GoldKeysRefusal(page, NotEnoughType::FriendsRoomAutoTurn);
 }
 
 } // namespace
@@ -407,7 +407,7 @@ void BuildingFriendsStudyPage::completeOne(const RoomInfoPtr& room, int price) {
              AnalyticsManager::Instance().LogEvent("FriendRoom Direct Turn", true, false, true, true);
              Popup_ToastMessage::show(StringTable::GetString("sended_card_to_friend"));
          }},
-        tooFewKeys());
+        tooFewKeys(this));
 }
 
 /// Only the rooms of the courses shown are paid for and leave home.
@@ -444,7 +444,7 @@ void BuildingFriendsStudyPage::completeAll(int price) {
              }
              emit done();
          }},
-        tooFewKeys());
+        tooFewKeys(this));
 }
 
 void BuildingFriendsStudyPage::removeRoom(const RoomInfoPtr& room) {
