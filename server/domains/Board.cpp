@@ -17,6 +17,9 @@
 #include "server/social/Society.h"
 #include "tables/BannedWordTable.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace Server {
 namespace {
 
@@ -335,7 +338,12 @@ QString likePattern(const QString& word) {
     return '%' + escaped + '%';
 }
 
-/// The posts of a topic that hold the word, the newest first.
+QString jsonList(const QStringList& texts) {
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
+}
+
+/// The posts of a topic that hold the word, the newest first. A seeded learner's post holds it if the reader sees it
+/// there, in the language in which they read it.
 BoardSearchAck_Bin search(Call& call, const BoardSearchReq& request) {
     Texts::limit(*request.searchText, LongestSearch);
     const QString word = request.searchText->trimmed();
@@ -345,8 +353,12 @@ BoardSearchAck_Bin search(Call& call, const BoardSearchReq& request) {
     const QList<BoardItemInPacket> items =
         postsOf(call, call.db.rows<QByteArray, LearnerId, QString, qint64, int, int, bool, bool>(
                           "SELECT " POST_COLUMNS "FROM card_posts p WHERE board = ?2 AND course = 0 AND card = 0 "
-                          "AND message LIKE ?3 ESCAPE '\\' ORDER BY written DESC, rowid DESC LIMIT ?4 OFFSET ?5",
-                          call.me().id, request.boardType, likePattern(word), PageSize, offsetOf(request.page)));
+                          "AND CASE WHEN message IN (SELECT value FROM json_each(?6)) "
+                          "THEN message IN (SELECT value FROM json_each(?7)) ELSE message LIKE ?3 ESCAPE '\\' END "
+                          "ORDER BY written DESC, rowid DESC LIMIT ?4 OFFSET ?5",
+                          call.me().id, request.boardType, likePattern(word), PageSize, offsetOf(request.page),
+                          jsonList(Society::seededWritings()),
+                          jsonList(Society::seededWritingsHolding(word, Society::readingLanguage(call)))));
     return {.count = int(items.size()), .messageData = PackedWriter().put(items).bytes()};
 }
 

@@ -52,6 +52,11 @@ constexpr std::array Replies{
     "Ha, me too. See you in class :)",
 };
 
+/// A seeded learner's answer is kept in the language that the learner read then, and reads in the one they read now.
+QString readAs(const QString& line, bool isSeededAnswer, LanguageType language) {
+    return isSeededAnswer ? Society::inLanguage(line, language) : line;
+}
+
 /// Adds a line to one side's copy of the conversation.
 void keepLine(Call& call, LearnerId owner, LearnerId partner, bool isMine, const QString& message) {
     call.db.run("INSERT INTO chat_lines (owner_id, partner_id, is_mine, message, written, unread) "
@@ -134,13 +139,15 @@ ChattingMessageListAck lines(Call& call, const ChattingMessageListReq& request) 
             call.db.run("UPDATE chat_lines SET unread = 0 WHERE owner_id = ? AND partner_id = ? AND unread = 1", me,
                         partner->id);
     }
+    const bool isSeeded = Society::mannerOf(call, partner->id).has_value();
+    const LanguageType language = Society::readingLanguage(call);
     QList<PackedChatLine> page;
     for (const auto& [isMine, message, written] : call.db.rows<bool, QString, qint64>(
              "SELECT is_mine, message, written FROM chat_lines WHERE owner_id = ? AND partner_id = ? "
              "ORDER BY id DESC LIMIT ? OFFSET ?",
              me, partner->id, Society::PageSize, Society::offsetOf(request.page))) {
         page.append({.isMy = isMine,
-                     .message = message,
+                     .message = readAs(message, !isMine && isSeeded, language),
                      .date = BinaryDateTime::toBinary(QDateTime::fromSecsSinceEpoch(written, Qt::UTC))});
     }
     return {.count = int(page.size()), .messageData = PackedWriter().put(page).bytes()};
@@ -158,9 +165,13 @@ ExistChattingNewMessageAck newLines(Call& call, const ExistChattingNewMessageReq
 /// One room for each partner, the newest conversation first.
 ChattingRoomListAck_Bin rooms(Call& call, const ChattingRoomListReq&) {
     answerDue(call);
+    const LanguageType language = Society::readingLanguage(call);
     QList<ChattingRoomInfo> rooms;
-    for (const auto& [partnerId, message, written, unread] : call.db.rows<LearnerId, QString, qint64, int>(
-             R"(SELECT partner_id, message, written,
+    for (const auto& [partnerId, message, isSeededAnswer, written, unread] :
+         call.db.rows<LearnerId, QString, bool, qint64, int>(
+             R"(SELECT partner_id, message,
+                    NOT is_mine AND EXISTS (SELECT 1 FROM society s WHERE s.learner_id = c.partner_id),
+                    written,
                     (SELECT count(*) FROM chat_lines u WHERE u.owner_id = ?1 AND u.partner_id = c.partner_id
                                                          AND u.unread = 1)
                 FROM chat_lines c WHERE owner_id = ?1
@@ -169,7 +180,7 @@ ChattingRoomListAck_Bin rooms(Call& call, const ChattingRoomListReq&) {
              call.me().id, RoomsListed)) {
         if (const Learner* partner = call.learner(partnerId))
             rooms.append({.memberItem = Learners::memberItem(call, *partner),
-                          .message = message,
+                          .message = readAs(message, isSeededAnswer, language),
                           .elapsedMinute = Society::minutesSince(written),
                           .newCount = unread});
     }

@@ -40,7 +40,9 @@ Result verdict(Call& call, const Learner* guest, ContentsType course) {
         return Result::ExistRoom;
     if (FriendRooms::isFull(call, host, course))
         return Result::MyNoVacancy;
-    if (guest->flags.has(UserInfoExFlag::NeedGenderNickname))
+    // The first-run tutorial asks no nickname, so only one who has neither finished it nor chosen a name is still in
+    // it.
+    if (guest->flags.has(UserInfoExFlag::NeedGenderNickname) && !guest->flags.has(UserInfoExFlag::TutorialFinished))
         return Result::OtherTutorial;
 
     const bool isWilling = guest->options.has(UserOptionFlag::AllowFriendMoveIn);

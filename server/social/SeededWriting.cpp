@@ -103,4 +103,22 @@ QString inLanguage(const QString& text, LanguageType language) {
     return text;
 }
 
+QStringList seededWritings() {
+    QStringList forms;
+    for (const Writing& writing : Writings)
+        forms << QString::fromUtf8(writing.english) << QString::fromUtf8(writing.korean)
+              << QString::fromUtf8(writing.japanese);
+    return forms;
+}
+
+QStringList seededWritingsHolding(const QString& word, LanguageType language) {
+    QStringList forms;
+    for (const Writing& writing : Writings) {
+        const QString english = QString::fromUtf8(writing.english);
+        if (inLanguage(english, language).contains(word, Qt::CaseInsensitive))
+            forms << english << QString::fromUtf8(writing.korean) << QString::fromUtf8(writing.japanese);
+    }
+    return forms;
+}
+
 } // namespace Server::Society

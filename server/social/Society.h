@@ -59,6 +59,11 @@ bool isBlockedEitherWay(Call& call, LearnerId one, LearnerId other);
 LanguageType readingLanguage(Call& call);
 /// A text that the seeded learners wrote for everyone, in that language; any other text as it is.
 QString inLanguage(const QString& text, LanguageType language);
+/// Every way in which a text that the seeded learners wrote for everyone may be kept, in each of its languages.
+QStringList seededWritings();
+/// Of those, the ways in which the texts are kept that hold the word as they read in that language, letters of either
+/// case alike: a search finds what the reader sees.
+QStringList seededWritingsHolding(const QString& word, LanguageType language);
 
 /// Pages hold `PageSize` rows and count from 1: "LIMIT PageSize OFFSET offsetOf(page)".
 qint64 offsetOf(int page);

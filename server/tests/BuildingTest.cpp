@@ -95,7 +95,7 @@ TEST_F(Building, AnInvitationNeedsAWillingFriendAndAFreeRoomOnBothSides) {
     for (int room = 0; room < 2; ++room)
         server.db().run(R"(INSERT INTO friend_rooms (guid, learner_id, friend_id, course, state)
                            SELECT randomblob(12), learner_id, friend_id, course, state FROM friend_rooms LIMIT 1)");
-    EXPECT_EQ(check(ann), OtherTutorial);
+    EXPECT_EQ(check(ann), Success) << "past the tutorial";
     EXPECT_EQ(check(QByteArray(12, '?')), InviteRefuse);
 
     server.db().run("UPDATE learners SET flags = 0, options = 0");
@@ -115,6 +115,21 @@ TEST_F(Building, AnInvitationNeedsAWillingFriendAndAFreeRoomOnBothSides) {
     server.db().run("DELETE FROM friend_rooms WHERE learner_id = (SELECT id FROM learners WHERE guid = ?)",
                     guidOf(dan));
     EXPECT_EQ(dan.call(Room::CreateRoomReq{.userGUID = guidOf(me)}).result, OhterNoVacancy);
+}
+
+// The tutorial asks no nickname, so a guest plays on under the name that they were given, and is no longer in it.
+TEST_F(Building, AGuestWhoHasFinishedTheTutorialUnderTheGivenNameCanBeInvited) {
+    using enum PacketResult::CreateRoom;
+    server.setTutorial(true);
+    TestClient guest = TestClient::guest(server, "guest");
+    const QByteArray guid = *guest.account()->memberItem->userGUID;
+    const auto check = [&] {
+        return *me.call(Room::CheckCreateRoomReq{.userGUID = guid, .contentsType = ContentsType::EverydayLife}).result;
+    };
+    EXPECT_EQ(check(), OtherTutorial);
+    guest.call(Login::TutorialFinishReq{});
+    ASSERT_TRUE(guest.account()->userInfoExFlag & (1 << int(UserInfoExFlag::NeedGenderNickname)));
+    EXPECT_EQ(check(), Success);
 }
 
 TEST_F(Building, NobodyInvitesThemselvesAcrossABlockOrIntoACourseThatIsNot) {

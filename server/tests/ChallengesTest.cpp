@@ -58,6 +58,31 @@ TEST_F(Challenges, EachKindRunsToTheMonthsEndWithSeededChallengersAndTheHomeRow)
     EXPECT_EQ(me.statusOf(ChallengeJoinReq{.challengeType = ChallengeType::None}), 400);
 }
 
+// A join whose answer was lost comes again after the month's turn, from the card that showed May's challenge or from
+// one that gave no end: it is answered as the first time, and joins June's challenge for neither.
+TEST_F(Challenges, AJoinSentAgainAfterTheMonthsTurnIsAnsweredAsBeforeAndJoinsNoOtherMonth) {
+    server.advanceClock(200000 - 30);
+    const ChallengeJoinReq joins[]{{.challengeType = ChallengeType::ComboCount, .endRemainTime = 30},
+                                   {.challengeType = ChallengeType::ObtainCardCount}};
+    const auto send = [&](const ChallengeJoinReq& join) {
+        ChallengeJoinAck ack;
+        const QByteArray id = "join-" + QByteArray::number(int(*join.challengeType));
+        TestServer::read(me.post(ChallengeJoinReq::operation, serialize(join), id).body, ack);
+        return *ack.success;
+    };
+    for (const ChallengeJoinReq& join : joins)
+        EXPECT_TRUE(send(join));
+    server.advanceClock(60);
+    for (const ChallengeJoinReq& join : joins) {
+        SCOPED_TRACE(int(*join.challengeType));
+        EXPECT_TRUE(send(join)) << "the answer that was lost";
+        EXPECT_EQ(server.db().value<QString>("SELECT group_concat(period) FROM challengers "
+                                             "WHERE learner_id = 1 AND kind = ?",
+                                             join.challengeType),
+                  QString("202605"));
+    }
+}
+
 TEST_F(Challenges, ALessonAfterJoiningCountsItsComboAndOneBeforeDoesNot) {
     playLesson(40);
     EXPECT_TRUE(*me.call(ChallengeJoinReq{.challengeType = ChallengeType::ComboCount}).success);

@@ -546,7 +546,7 @@ TEST_F(CrossAccount, AnotherLearnersIdsReachNothingOfTheirs) {
          [&](TestClient& from) { return send(from, Room::FriendRoomDirectReturnReq{.roomGUID = ids.room}); }},
         {"a room of Ben's, deleted", &mia, Nothing,
          [&](TestClient& from) { return send(from, Room::DeleteRoomNtf{.roomGUID = ids.room}); }},
-        {"Ben, asked into a room", &mia, Nothing,
+        {"Ben, asked into a room", &mia, Between,
          [&](TestClient& from) {
              send(from, Room::CheckCreateRoomReq{.userGUID = ids.guid, .contentsType = ContentsType::EverydayLife});
              return send(from, Room::CreateRoomReq{.userGUID = ids.guid, .contentsType = ContentsType::EverydayLife});

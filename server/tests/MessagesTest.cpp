@@ -153,6 +153,48 @@ TEST_F(Messages, TheSeededPostsGroupsGuestbooksAnnouncementsAndRepliesAreInTheRe
     }
 }
 
+// A seeded friend's answer follows the reader's language, as their posts do, in the room and in the list of rooms;
+// what the learner wrote stays as written.
+TEST_F(Messages, ASeededFriendsAnswerReadsInTheLanguageChosenSince) {
+    const QByteArray partner = seeded("Mateo");
+    client.call(User::ChangeUILanguageNtf{.languageType = LanguageType::Korean});
+    say(client, partner, "Hi! Nice to hear from you.");
+    server.advanceClock(6);
+    ASSERT_EQ(chat(client, partner, 1).first().message, "안녕! 연락 줘서 반가워.");
+
+    client.call(User::ChangeUILanguageNtf{.languageType = LanguageType::Japanese});
+    const QList<PackedChatLine> lines = chat(client, partner, 1);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(0).message, "やあ！連絡ありがとう、うれしいよ。");
+    EXPECT_EQ(lines.at(1).message, "Hi! Nice to hear from you.") << "the learner's own line";
+    EXPECT_EQ(*rooms(client).first()->message, "やあ！連絡ありがとう、うれしいよ。");
+}
+
+// A search finds the seeded learners' posts by the words that the reader sees in them, in whatever language.
+TEST_F(Messages, TheBoardsSearchFindsASeededPostByTheWordsShownInTheReadersLanguage) {
+    const auto search = [&](TestClient& reader, const QString& word) {
+        const auto found =
+            reader.call(Board::BoardSearchReq{.page = 1, .boardType = BoardType::Study, .searchText = word});
+        QStringList shown;
+        for (const auto& post : ProtocolUtil::GetList(*found.messageData, *found.count, &ProtocolUtil::GetBoardItem))
+            shown.append(post->message);
+        return shown;
+    };
+    for (const auto& [language, seen, unseen, post] :
+         {std::tuple{LanguageType::English, "MORNING", "아침", "Is it better to study in the morning or at night?"},
+          {LanguageType::Korean, "아침", "morning", "아침에 공부하는 게 좋을까요, 밤에 하는 게 좋을까요?"},
+          {LanguageType::Japanese, "朝と夜", "morning", "勉強するなら朝と夜、どちらがいいですか？"}}) {
+        SCOPED_TRACE(enumName(language).toStdString());
+        TestClient reader = TestClient::guest(server, "reader" + enumName(language));
+        reader.call(User::ChangeUILanguageNtf{.languageType = language});
+        EXPECT_EQ(search(reader, QString::fromUtf8(seen)), QStringList{QString::fromUtf8(post)});
+        EXPECT_EQ(search(reader, QString::fromUtf8(unseen)), QStringList{}) << "a word that the post does not show";
+    }
+    client.call(Board::BoardPostNtf{.message = "My morning routine: one card", .boardType = BoardType::Study});
+    client.call(User::ChangeUILanguageNtf{.languageType = LanguageType::English});
+    EXPECT_EQ(search(client, "morning").size(), 2) << "a learner's own post is found as they wrote it";
+}
+
 TEST_F(Messages, TheWelcomeMailsAreClaimedOnceAndTheAnswerCarriesTheNewBalance) {
     const auto mails = *client.call(MailBox::MailListReq{}).mailList;
     ASSERT_EQ(mails.size(), 3);

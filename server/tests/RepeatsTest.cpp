@@ -133,12 +133,16 @@ std::multimap<Operator, Sample> samples() {
     const auto groupName = [](TestServer&, qint64 learner) {
         return StudyGroup::StudyGroupCreateReq{.groupName = "Grp" + QString::number(learner)};
     };
-    const auto trainingBattle = [](TestServer& server, TestClient& client, qint64 learner) {
-        client.call(Battle::BattleLobbyEnterReq{});
-        client.call(Battle::BattleTrainingStartNtf{.robotIndex = 1, .contentsType = ContentsType::EverydayLife});
-        client.call(Battle::BattleSyncUpdateReq{});
-        server.db().run("INSERT INTO items (learner_id, item_index, count) VALUES (?, 10500004, 2)", learner);
+    // A training battle under way, with two of that battle item in hand.
+    const auto trainingBattleWith = [](int item) {
+        return [item](TestServer& server, TestClient& client, qint64 learner) {
+            client.call(Battle::BattleLobbyEnterReq{});
+            client.call(Battle::BattleTrainingStartNtf{.robotIndex = 1, .contentsType = ContentsType::EverydayLife});
+            client.call(Battle::BattleSyncUpdateReq{});
+            server.db().run("INSERT INTO items (learner_id, item_index, count) VALUES (?, ?, 2)", learner, item);
+        };
     };
+    const auto trainingBattle = trainingBattleWith(10500004);
     // Won, with its treasure box drawn already: each learner gets the same.
     const auto wonBattle = [trainingBattle](TestServer& server, TestClient& client, qint64 learner) {
         trainingBattle(server, client, learner);
@@ -155,6 +159,13 @@ std::multimap<Operator, Sample> samples() {
     const auto questDone = [](TestServer& server, TestClient&, qint64 learner) {
         server.db().run("INSERT INTO quest_counts VALUES (?, ?, ?, 3)", learner, QuestCompleteType::Daily_ReviewCard1,
                         Server::Learner::rewardDay().toJulianDay());
+    };
+    // A learner of the seven-day plan's trial who closed a quest on its first day and has not been paid for it when
+    // the plan ends: the first sign-in after its end pays.
+    const auto planEndedUnpaid = [](TestServer& server, TestClient& client, qint64 learner) {
+        server.joinThePlansTrial(learner);
+        client.call(User::MyUserInfoReq{});
+        server.advanceClock(7 * 24 * 3600);
     };
     const auto lastDayOfAttendance = [](TestServer& server, TestClient& client, qint64 learner) {
         client.call(Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife});
@@ -231,6 +242,7 @@ std::multimap<Operator, Sample> samples() {
             openConversation),
         sample(Etc::AdRewardRubyReq{}),
         sample(Battle::BattleItemUseReq{.battleItemIndex = 4}, trainingBattle),
+        sample(Battle::BattleItemUseReq{.battleItemIndex = 6}, trainingBattleWith(10500006)), // a pass card
         sample(Battle::BattleResultReq{}, wonBattle),
         sample(Battle::BattleRevivalWinningStreakReq{}, brokenStreak),
         sample(Etc::AdRewardAttendanceReq{}, attended),
@@ -273,6 +285,7 @@ std::multimap<Operator, Sample> samples() {
                }),
         sample(Etc::OpenTreasureChestReq{.type = TreasureChestType::AttendanceBonus}, lastDayOfAttendance),
         sample(Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife}),
+        sample(Login::AccountDataReq{}, planEndedUnpaid),
         sample(Challenge::ChallengeInfoListReq{}, pastChallenge),
         sample(Challenge::ChallengeCompletedListReq{}, pastChallenge),
         sample(Etc::QACommandReq{.functionName = QString("AddRuby")}),

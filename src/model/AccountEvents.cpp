@@ -2,6 +2,10 @@
 
 #include "model/MyAccount.h"
 
+AccountEvents::AccountEvents() {
+    connect(this, &AccountEvents::currenciesChanged, this, [this] { ++m_currencyChanges; });
+}
+
 OnAccountChange::OnAccountChange(std::function<void()> forget) : m_learner(MyAccount::UserGUID()) {
     connect(&AccountEvents::Instance(), &AccountEvents::accountChanged, this, [this, forget = std::move(forget)] {
         const QByteArray learner = MyAccount::UserGUID();

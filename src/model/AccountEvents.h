@@ -11,6 +11,13 @@
 /// Tells screens what has changed in MyAccount. Code that edits one of its records in place emits the signal itself.
 class AccountEvents : public QObject, public NonMonoSingletonBase<AccountEvents> {
     Q_OBJECT
+public:
+    AccountEvents();
+
+    /// How often the currencies have changed so far: what a caller notes before a call tells it whether a balance
+    /// came meanwhile.
+    int currencyChanges() const { return m_currencyChanges; }
+
 signals:
     /// Another learner's account is held, or none; not when the same learner's is read again. Each new account
     /// record, the same learner's too, emits the signals of all its parts.
@@ -37,6 +44,9 @@ signals:
 
     /// The volume of music, effects or voices.
     void volumesChanged();
+
+private:
+    int m_currencyChanges = 0;
 };
 
 /// Runs `forget` whenever another learner than the one it last knew signs in. A member of what a run keeps for the

@@ -97,10 +97,15 @@ void NormalPacket::noteSetting(const Exchange& exchange) {
 }
 
 bool NormalPacket::isSuperseded(const Exchange& exchange) const {
+    return isSuperseded(exchange, m_newestSettings);
+}
+
+bool NormalPacket::isSuperseded(const Exchange& exchange,
+                                const std::map<std::pair<Operator, QByteArray>, QByteArray>& newestSettings) {
     if (!exchange.setting)
         return false;
-    const auto newest = m_newestSettings.find({exchange.op, *exchange.setting});
-    return newest != m_newestSettings.end() && newest->second != exchange.requestId;
+    const auto newest = newestSettings.find({exchange.op, *exchange.setting});
+    return newest != newestSettings.end() && newest->second != exchange.requestId;
 }
 
 void NormalPacket::SendAsyncPacket(const Exchange& exchange) {
@@ -152,6 +157,40 @@ void NormalPacket::ResumeRetries() {
         m_retries = retryAll();
 }
 
+void NormalPacket::SetAsideRetries() {
+    m_setAside = {.waiting = std::move(m_retryPacketQueue),
+                  .sharers = std::move(m_sharers),
+                  .newestSettings = std::move(m_newestSettings),
+                  .session = m_session};
+    // The account that has come starts afresh, as after a sign-out.
+    DropRetries();
+}
+
+void NormalPacket::TakeBackSetAside() {
+    SetAside kept = std::exchange(m_setAside, {});
+    // A thing that the learner has set again since they came back has its newer value on the way already.
+    for (const auto& [thing, requestId] : kept.newestSettings)
+        m_newestSettings.try_emplace(thing, requestId);
+    for (Waiting& waiting : kept.waiting) {
+        std::vector<Exchange> sharers = kept.sharers.take(waiting.exchange.requestId);
+        if (isSuperseded(waiting.exchange))
+            continue;
+        if (!sharers.empty())
+            std::ranges::move(sharers, std::back_inserter(m_sharers[waiting.exchange.requestId]));
+        insertByOrder(m_retryPacketQueue, std::move(waiting));
+    }
+    if (!m_isHeld && !m_retryPacketQueue.empty() && !m_retries.isRunning())
+        m_retries = retryAll();
+}
+
+void NormalPacket::DropSetAside() {
+    m_setAside = {};
+}
+
+void NormalPacket::insertByOrder(std::deque<Waiting>& queue, Waiting waiting) {
+    queue.insert(std::ranges::upper_bound(queue, waiting.order, {}, &Waiting::order), std::move(waiting));
+}
+
 void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
     const Exchange& exchange = packet.exchange;
     const bool isUnreadable = packet.response.isSuccess() && exchange.ack && !packet.isReadable;
@@ -166,9 +205,16 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
     if (exchange.op == Operator::ClientLogNtf)
         return;
 
-    const bool isRetried = hasFailed && packet.session == m_session && !exchange.failed &&
-                           packet.response.status != WebExceptionStatus::ProtocolError && !isSuperseded(exchange);
-    if (isRetried) {
+    // A call of the away learner's whose calls are kept apart joins them, and not the queue of the account that has
+    // come.
+    const bool isSetAside = m_setAside.session == packet.session && packet.session != m_session;
+    const bool isRetried = hasFailed && (packet.session == m_session || isSetAside) && !exchange.failed &&
+                           packet.response.status != WebExceptionStatus::ProtocolError &&
+                           !isSuperseded(exchange, isSetAside ? m_setAside.newestSettings : m_newestSettings);
+    QHash<QByteArray, std::vector<Exchange>>& sharerLists = isSetAside ? m_setAside.sharers : m_sharers;
+    if (isRetried && isSetAside) {
+        insertByOrder(m_setAside.waiting, {exchange, order});
+    } else if (isRetried) {
         // A call that waits for its retry keeps the same call out of the queue, lest a poll that goes on failing fill
         // it: the later one takes the waiting one's answer. Not a booking, which is another action of the learner's
         // and goes again under its own id, nor another call of the same operator.
@@ -199,7 +245,7 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
         }
     }
     // Those that took this call's answer hear it now, unless it is to be tried again.
-    const std::vector<Exchange> sharers = isRetried ? std::vector<Exchange>() : m_sharers.take(exchange.requestId);
+    const std::vector<Exchange> sharers = isRetried ? std::vector<Exchange>() : sharerLists.take(exchange.requestId);
     const HttpResponse response = packet.response;
     const int session = packet.session;
 
@@ -262,8 +308,7 @@ void NormalPacket::deliver(const RecvAsyncPacket& packet) {
 // The server works some calls out in the order in which they come, as a lesson's answers into its combo, so a call that
 // fails again goes before those that were sent after it.
 void NormalPacket::queueRetry(const Exchange& exchange, quint64 order) {
-    m_retryPacketQueue.insert(std::ranges::upper_bound(m_retryPacketQueue, order, {}, &Waiting::order),
-                              {exchange, order});
+    insertByOrder(m_retryPacketQueue, {exchange, order});
     if (!m_isHeld && !m_retries.isRunning())
         m_retries = retryAll();
 }

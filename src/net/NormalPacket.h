@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 
 /// Carries exchanges over HTTP. Asynchronous ones are delivered one a frame, in the order in which they finished, and
@@ -40,11 +41,20 @@ public:
     void SendAsyncPacket(const Exchange& exchange);
     /// For a sign-out: forgets the calls that wait for their retry, and those still on the way are not tried again if
     /// they fail. They were the learner's who has gone, and would reach the server in the next learner's session.
+    /// Those kept apart for a learner who is away stay.
     void DropRetries();
     /// For a sign-in by itself that failed: the calls that wait for their retry may be the next learner's, or not.
     /// They wait, unsent, until ResumeRetries() sends them on for the same learner or DropRetries() lets them go.
     void HoldRetries();
     void ResumeRetries();
+    /// For an account that the game signed in by itself in the place of the learner whose own sign-in failed: the
+    /// held calls are kept apart, unsent, while the calls of the account that has come go as usual; so are those of the
+    /// away learner's that fail later on their way. TakeBackSetAside() sends them on once their learner is back, and
+    /// DropSetAside() lets them go; a sign-out, which is the standing-in account's, keeps them.
+    /// Whatever was kept apart before is let go.
+    void SetAsideRetries();
+    void TakeBackSetAside();
+    void DropSetAside();
     /// Counts the sign-outs: a call made before one is not to be sent again after it.
     int session() const { return m_session; }
     /// Whether a call that failed waits for its next try, or is on its way again; not while the waiting ones are held,
@@ -79,10 +89,13 @@ private:
     void sendWaitingFirst();
     void noteSetting(const Exchange& exchange);
     bool isSuperseded(const Exchange& exchange) const;
+    static bool isSuperseded(const Exchange& exchange,
+                             const std::map<std::pair<Operator, QByteArray>, QByteArray>& newestSettings);
     void receive(RecvAsyncPacket packet, quint64 order);
     /// The call of the same request, not a booking, that waits for its retry; null when there is none.
     Waiting* queuedAlike(const Exchange& exchange);
     void queueRetry(const Exchange& exchange, quint64 order);
+    static void insertByOrder(std::deque<Waiting>& queue, Waiting waiting);
     /// Notes another failure of the call; true once it has failed often enough while others were answered.
     bool hasFailedWhileOthersWent(quint64 order);
     bool isEarlierOnTheWay(quint64 order) const;
@@ -115,4 +128,13 @@ private:
     QHash<QByteArray, std::vector<Exchange>> m_sharers;
     int m_session = 0; ///< Counts the sign-outs, so that a call made before one is not queued after it.
     bool m_isHeld = false;
+    /// The calls kept apart for a learner who is away, with those that took their answers and the newest of the things
+    /// that they set; and the session of theirs whose calls still on the way join them if they fail.
+    struct SetAside {
+        std::deque<Waiting> waiting;
+        QHash<QByteArray, std::vector<Exchange>> sharers;
+        std::map<std::pair<Operator, QByteArray>, QByteArray> newestSettings;
+        std::optional<int> session;
+    };
+    SetAside m_setAside;
 };

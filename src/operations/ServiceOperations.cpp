@@ -60,16 +60,10 @@ void ServiceOperations::claimAdReward(ADRewardType type, const Callback<Message>
 // The answer names only the keys that it pays. A balance that comes while it is on its way, as a purchase's, may hold
 // them already: the server's balances are then asked for, and none are added to the purse.
 void ServiceOperations::claimReviewReward(const Callback<int>& done) {
-    struct Watch : QObject {
-        bool balanceCame = false;
-    };
-    const auto watch = std::make_shared<Watch>();
-    QObject::connect(&AccountEvents::Instance(), &AccountEvents::currenciesChanged, watch.get(),
-                     [raw = watch.get()] { raw->balanceCame = true; });
-    Packet::Etc::ReviewEventRewardReq({done.owner(), [done, watch](const auto& ack) {
-                                           QObject::disconnect(&AccountEvents::Instance(), nullptr, watch.get(),
-                                                               nullptr);
-                                           if (!watch->balanceCame || *ack->goldKey == 0) {
+    const int balancesBefore = AccountEvents::Instance().currencyChanges();
+    Packet::Etc::ReviewEventRewardReq({done.owner(), [done, balancesBefore](const auto& ack) {
+                                           if (AccountEvents::Instance().currencyChanges() == balancesBefore ||
+                                               *ack->goldKey == 0) {
                                                done(ack->goldKey);
                                                return;
                                            }

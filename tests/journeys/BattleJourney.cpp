@@ -202,9 +202,7 @@ protected:
         return *app.server.db().value<int>("SELECT exp FROM learners WHERE guid = ?", MyAccount::UserGUID());
     }
 
-    int learnerKeys() {
-        return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
-    }
+    int learnerKeys() { return app.goldKeysOnServer(); }
 
     /// A learner's battles as the server holds them; the signed-in learner's unless another is named.
     struct Record {
@@ -318,9 +316,7 @@ TEST_F(Battle, ARightAnswerAfterTheServersEndShowsTheNothingThatItBooked) {
     app.server.advanceClock(301);
     answer(true);
     // The answer's reply comes in real time, which the game's clock keeps to meanwhile.
-    const double limit = std::exchange(app.speedLimit, 1.0);
-    EXPECT_EQ(app.waitForText("CorrectEffect/t_Score"), "+0");
-    app.speedLimit = limit;
+    app.inRealTime([&] { EXPECT_EQ(app.waitForText("CorrectEffect/t_Score"), "+0"); });
     EXPECT_FALSE(app.isShown("CorrectEffect/t_ComboScore"));
     EXPECT_EQ(game().myHud()->barValue(), 0);
     app.server.heal();

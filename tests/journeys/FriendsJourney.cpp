@@ -1201,8 +1201,6 @@ protected:
             "SELECT count(*) FROM friend_rooms r JOIN learners l ON l.id = r.learner_id WHERE l.guid = ?",
             MyAccount::UserGUID());
     }
-
-    int goldKeys() { return *db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID()); }
 };
 
 TEST_F(FriendRooms, TickingTwoFriendsCountsThemAndConfirmingOpensTwoRooms) {
@@ -1249,7 +1247,7 @@ TEST_F(FriendRooms, CompletingAllRoomsPaysForAllOrSendsNothing) {
     completeAll();
     app.waitFor("Popup_UGUI_MessageBox");
     EXPECT_EQ(app.server.count("FriendRoomDirectReturnAllReq"), 0);
-    EXPECT_EQ(goldKeys(), 3 * price - 1);
+    EXPECT_EQ(app.goldKeysOnServer(), 3 * price - 1);
 
     db().run("UPDATE learners SET gold_keys = ? WHERE guid = ?", 3 * price, MyAccount::UserGUID());
     app.quit();
@@ -1258,7 +1256,7 @@ TEST_F(FriendRooms, CompletingAllRoomsPaysForAllOrSendsNothing) {
     app.waitUntilGone("Popup_UGUI_BuildingFriends");
     EXPECT_EQ(app.server.count("FriendRoomDirectReturnAllReq"), 1);
     EXPECT_EQ(MyAccount::GoldKey(), 0);
-    EXPECT_EQ(goldKeys(), 0);
+    EXPECT_EQ(app.goldKeysOnServer(), 0);
     EXPECT_FALSE(db().exists("SELECT 1 FROM friend_rooms WHERE state = ?", StudyState::Answering));
 }
 
@@ -1325,8 +1323,7 @@ TEST_F(Friends, AFriendWhoJoinsWithTheInviteCodeEarnsTheInviterTheFirstRewardByM
     app.screenshot("FriendsInviteRewardMail");
     claimMail(
         app, reward, [&] { return MyAccount::GoldKey() == keys + first.itemCount; }, "the first step's gold keys");
-    EXPECT_EQ(*db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID()),
-              keys + first.itemCount);
+    EXPECT_EQ(app.goldKeysOnServer(), keys + first.itemCount);
 }
 
 } // namespace

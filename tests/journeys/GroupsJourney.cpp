@@ -27,8 +27,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <utility>
-
 namespace {
 
 using namespace ThPacket::StudyGroup;
@@ -175,7 +173,7 @@ TEST_F(Groups, AFoundingWhoseFirstTryFailsHoldsTheScreenUntilTheServerAnswersAnd
     app.back();
     app.waitUntil([&] { return app.server.count("StudyGroupCreateReq") == 2; }, "the founding sent again", 15);
     app.waitUntilGone("Popup_UGUI_Group");
-    EXPECT_EQ(*db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID()), 20);
+    EXPECT_EQ(app.goldKeysOnServer(), 20);
     EXPECT_EQ(MyAccount::GoldKey(), 20);
     EXPECT_EQ(MyAccount::StudyGroupName(), "Owls");
 }
@@ -197,7 +195,7 @@ TEST_F(Groups, FoundingOwlsCostsItsPriceAndReopensAsTheLeadersGroupWhoseMarkAndD
     app.tap("Popup_UGUI_GroupCreate/bt_Create");
     app.waitUntilGone("Popup_UGUI_Group");
     EXPECT_EQ(MyAccount::GoldKey(), 20);
-    EXPECT_EQ(*db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID()), 20);
+    EXPECT_EQ(app.goldKeysOnServer(), 20);
     EXPECT_EQ(MyAccount::StudyGroupName(), "Owls");
 
     app.waitUntil([&] { return app.canTap("bt_Group"); }, "the group tab free again");
@@ -849,9 +847,7 @@ TEST_F(Groups, ACountAnsweredBeforeTheServerHasTheNextAdmissionKeepsThatAdmissio
     app.tap("Popup_UGUI_GroupManage/bt_Yes");
     app.waitUntil([&] { return app.server.count("StudyGroupIntromissionNtf") == 2; }, "the second admission sent");
     // The older answer comes after its delay in real time, which the game's clock keeps to meanwhile.
-    const double limit = std::exchange(app.speedLimit, 1.0);
-    app.waitUntil([&] { return since.elapsed() > 3000; }, "the older count's answer come");
-    app.speedLimit = limit;
+    app.inRealTime([&] { app.waitUntil([&] { return since.elapsed() > 3000; }, "the older count's answer come"); });
     EXPECT_EQ(shown(), "10/10");
 
     app.tap("Popup_UGUI_GroupManage/bt_Yes");

@@ -352,8 +352,7 @@ TEST_F(Home, AWakeUpWhoseFirstTryFailsPaysOnceAndTellsOfWhatItPaid) {
     EXPECT_FALSE(told.contains("Rise and shine! Gold keys earned: 0")) << told.join(" | ").toStdString();
     EXPECT_TRUE(told.contains(QString("Rise and shine! Gold keys earned: %1").arg(bonus)))
         << told.join(" | ").toStdString();
-    EXPECT_EQ(*app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID()),
-              keys + bonus);
+    EXPECT_EQ(app.goldKeysOnServer(), keys + bonus);
     EXPECT_EQ(MyAccount::GoldKey(), keys + bonus);
 }
 

@@ -273,7 +273,7 @@ TEST_P(LateKeys, AHelpPaidForBeforeASignOutLeavesTheNextLearnersKeys) {
         JourneyDriver::Held::Answer);
     app.step(3);
     EXPECT_EQ(MyAccount::GoldKey(), keys);
-    EXPECT_EQ(*db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID()), keys);
+    EXPECT_EQ(app.goldKeysOnServer(), keys);
     EXPECT_EQ(popups(), before) << "no box of the first learner's keys";
 }
 

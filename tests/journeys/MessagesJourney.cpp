@@ -570,7 +570,7 @@ TEST_F(Messages, AMailboxFullerThanItsListShowsTheNextMailsOnceTheListedAreTaken
     }
     app.waitUntilTextShows(StringTable::GetString(729));
     EXPECT_EQ(MyAccount::GoldKey(), keys + 2);
-    EXPECT_EQ(*db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID()), keys + 2);
+    EXPECT_EQ(app.goldKeysOnServer(), keys + 2);
 }
 
 TEST_F(Messages, TheMailboxShowsFriendsNewsAndTheTeamsAnnouncements) {
@@ -1207,17 +1207,26 @@ TEST_F(Messages, TheBoardTheMailboxAndTheChatSpeakKoreanAndJapanese) {
         return std::ranges::any_of(text,
                                    [=](QChar letter) { return letter.unicode() >= from && letter.unicode() <= to; });
     };
-    for (const auto& [language, name, board, post, from, to] :
+    for (const auto& [language, name, board, post, word, from, to] :
          {std::tuple{LanguageType::Korean, "Korean", "스터디 게시판",
-                     "아침에 공부하는 게 좋을까요, 밤에 하는 게 좋을까요?", u'\uAC00', u'\uD7A3'},
-          {LanguageType::Japanese, "Japanese", "学習掲示板", "勉強するなら朝と夜、どちらがいいですか？", u'\u3040',
-           u'\u30FF'}}) {
+                     "아침에 공부하는 게 좋을까요, 밤에 하는 게 좋을까요?", "아침", u'\uAC00', u'\uD7A3'},
+          {LanguageType::Japanese, "Japanese", "学習掲示板", "勉強するなら朝と夜、どちらがいいですか？", "朝と夜",
+           u'\u3040', u'\u30FF'}}) {
         app.relaunchIn(language);
         app.tap("bt_FloatingPlusButton");
         app.tap("bt_Board");
         app.waitUntilTextShows(QString::fromUtf8(board));
         app.waitUntilTextShows(QString::fromUtf8(post));
         app.screenshot(QString("Board") + name);
+        // A word of the post as it shows finds it.
+        app.tap("bt_Search");
+        app.type("tmp_Input_Search", QString::fromUtf8(word));
+        app.tap("bt_SubmitSearch");
+        app.waitFor("tmp_SearchResult");
+        app.waitUntil([&] { return app.find("sc_Scrollers")->property("count").toInt() == 1; }, "one post found");
+        EXPECT_EQ(JourneyDriver::textOf(app.findAll("tmp_Post").value(0)), QString::fromUtf8(post));
+        app.screenshot(QString("BoardSearch") + name);
+        app.tap("bt_Back");
         app.back();
         app.waitUntilGone("Popup_UGUI_Board");
         openMailbox(app);
@@ -1226,6 +1235,9 @@ TEST_F(Messages, TheBoardTheMailboxAndTheChatSpeakKoreanAndJapanese) {
         app.tap("tg_FriendNews");
         app.waitFor("Popup_UGUI_MailBox/t_News");
         app.screenshot(QString("MailBoxNews") + name);
+        app.tap("tg_Notice");
+        app.waitFor("Popup_UGUI_MailBox/tg_Comment");
+        app.screenshot(QString("MailBoxNotices") + name);
         app.back();
         app.waitUntilGone("Popup_UGUI_MailBox");
         openProfileOf(firstFriend());
@@ -1235,8 +1247,9 @@ TEST_F(Messages, TheBoardTheMailboxAndTheChatSpeakKoreanAndJapanese) {
         app.server.advanceClock(6);
         app.waitUntil([&] { return app.findAll("Popup_UGUI_Chatroom/t_OtherMessage").size() > answers; },
                       "the friend's answer", 21);
-        const QString answer = app.textOf(app.findAll("Popup_UGUI_Chatroom/t_OtherMessage").last());
-        EXPECT_TRUE(isInScript(answer, from, to)) << answer.toStdString();
+        // The answers of the round before too, which came in the other language.
+        for (QQuickItem* line : app.findAll("Popup_UGUI_Chatroom/t_OtherMessage"))
+            EXPECT_TRUE(isInScript(app.textOf(line), from, to)) << app.textOf(line).toStdString();
         app.screenshot(QString("Chatroom") + name);
     }
     UtilPlayerPrefs::SetUILanguageType(LanguageType::English);

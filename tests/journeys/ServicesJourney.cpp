@@ -165,8 +165,7 @@ TEST_F(Services, AReviewsRewardAnsweredAfterAPurchaseIsCountedOnce) {
         JourneyDriver::Held::Answer);
     app.waitUntilTextShows("Thank you for your review.");
     app.step(1);
-    const int onServer =
-        *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    const int onServer = app.goldKeysOnServer();
     EXPECT_EQ(onServer, keys + 10 + CommonConfigTable::BonusGoldKey().ReviewEvent);
     EXPECT_EQ(MyAccount::GoldKey(), onServer);
 }
@@ -174,9 +173,6 @@ TEST_F(Services, AReviewsRewardAnsweredAfterAPurchaseIsCountedOnce) {
 TEST_F(Services, AFriendsShortLinkReachesTheRunningGameAndItsCodeWorksOnce) {
     using Key = DynamicLinksManager::Key;
     app.signIn();
-    const auto learnerKeys = [&] {
-        return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
-    };
     for (const auto& [inviter, toast] : {std::pair{"mia", "Invite code accepted!"}, {"leo", "can't be used"}}) {
         const QString code = TestClient::guest(app.server, inviter).call(ThPacket::Login::AccountDataReq{}).inviteCode;
         QString link;
@@ -185,13 +181,13 @@ TEST_F(Services, AFriendsShortLinkReachesTheRunningGameAndItsCodeWorksOnce) {
             Callback<QString, QString>::permanent([&](const QString& made, const QString&) { link = made; }));
         app.waitUntil([&] { return !link.isEmpty(); }, "the short link");
         HomeFlags::Instance().s_WaitForNextInit = false;
-        const int keys = learnerKeys();
+        const int keys = app.goldKeysOnServer();
         ASSERT_TRUE(RunningGame::send(app.dataFolder(), link));
         app.waitUntilTextShows(toast);
-        EXPECT_EQ(app.waitForText("TopUI/t_GoldKey"), QString::number(learnerKeys()))
+        EXPECT_EQ(app.waitForText("TopUI/t_GoldKey"), QString::number(app.goldKeysOnServer()))
             << "what the code paid, and only that";
         if (QString(inviter) == "mia")
-            EXPECT_GT(learnerKeys(), keys);
+            EXPECT_GT(app.goldKeysOnServer(), keys);
     }
     app.quit();
     EXPECT_FALSE(RunningGame::send(app.dataFolder(), "lumora://english/playapp"));

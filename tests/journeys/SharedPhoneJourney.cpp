@@ -1,6 +1,8 @@
+#include "account/signin/LoginManager.h"
 #include "collection/player/Popup_UGUI_MyCardPlayer.h"
 #include "core/DataFolder.h"
 #include "core/ObjectIdUtil.h"
+#include "core/Util.h"
 #include "core/WallClock.h"
 #include "courses/catalogue/list/Popup_Course_InProgress.h"
 #include "engine/LocalNotifications.h"
@@ -122,6 +124,55 @@ protected:
         app.server.inject("AuthenticationReq", {.body = ThPacket::serialize(refused)});
         app.waitFor("Popup_Login", 30);
         app.server.heal();
+    }
+
+    /// How many times the learner's greeting has reached their own account.
+    int greetingsOf(const QByteArray& learner, const QString& greeting) {
+        return *app.server.db().value<int>("SELECT count(*) FROM battle_players p JOIN learners l ON l.id = "
+                                           "p.learner_id WHERE p.greeting = ? AND l.guid = ?",
+                                           greeting, learner);
+    }
+
+    int greetingsAnywhere(const QString& greeting) {
+        return *app.server.db().value<int>("SELECT count(*) FROM battle_players WHERE greeting = ?", greeting);
+    }
+
+    /// The phone's guest gets an address and signs out; another learner makes an account by e-mail and sends a
+    /// greeting that the server does not take, which waits to go again. Returns that learner.
+    QByteArray secondLearnerWithAWaitingGreeting(const QString& greeting) {
+        app.signIn();
+        signOut(FirstAddress);
+        signUp(SecondAddress);
+        app.server.inject("BattleMatchingOptionNtf", {.times = TestServer::Always, .refuses = true});
+        Packet::Battle::BattleMatchingOptionNtf(greeting);
+        app.step(1);
+        return MyAccount::UserGUID();
+    }
+
+    /// A month passes and the session lapses; the game signs in by itself the way the learner did last, and comes
+    /// home in another account than that learner's, a new one if `isNew`.
+    void lapseTheSessionIntoAnotherAccount(const QByteArray& learner, bool isNew) {
+        app.server.advanceClock(31 * 24 * 3600.0);
+        app.waitUntil([&] { return !MyAccount::UserGUID().isEmpty() && MyAccount::UserGUID() != learner; },
+                      "another account", 30);
+        app.waitForHome();
+        if (isNew) {
+            app.waitFor("Popup_AvatarCreation");
+            app.tap("bt_Complete");
+            app.tap("Popup_UGUI_MessageBox/bt_Yes");
+            app.waitUntilGone("Popup_AvatarCreation");
+        }
+        app.closeAttendance();
+        app.server.heal();
+    }
+
+    /// The learner's session lapses and their provider fails them as the game signs them in by itself: it lets a new
+    /// guest in in their place.
+    void letAGuestStandIn(const QByteArray& learner) {
+        // The stored sign-in is no longer whole, as when a provider does not know the learner any more.
+        UtilPlayerPrefs::DeleteKey(UtilPlayerPrefs::Type::Password);
+        lapseTheSessionIntoAnotherAccount(learner, true);
+        ASSERT_EQ(LoginManager::Instance().LoginType, LoginType::Guest);
     }
 
     /// The first learner signs out, and the second makes an account by e-mail and studies the same course.
@@ -306,6 +357,49 @@ TEST_F(SharedPhone, TheSameLearnerAfterALapsedSessionWhoseSignInFailedGetsTheirW
     app.waitForHome();
     app.step(12);
     EXPECT_EQ(greetings(), 1);
+}
+
+// The learner's provider fails them as the game signs them in by itself, and the game lets the phone's guest in in
+// their place: the learner's calls waiting to go again are not the guest's, and go once the learner is back.
+TEST_F(SharedPhone, TheWaitingCallsOfALearnerWhoseProviderFailedWaitForThemWhileAGuestStandsIn) {
+    const QString greeting = "Hi from Jun";
+    const QByteArray learner = secondLearnerWithAWaitingGreeting(greeting);
+    ASSERT_NO_FATAL_FAILURE(letAGuestStandIn(learner));
+    app.step(12);
+    EXPECT_EQ(greetingsAnywhere(greeting), 0) << "the guest's account is not the learner's";
+
+    signOut("guest@example.com");
+    signInWith(SecondAddress);
+    app.step(12);
+    EXPECT_EQ(greetingsOf(learner, greeting), 1) << "the learner's own call, kept for them";
+}
+
+// Someone else than the learner signs in after the guest who stood in for them: the learner's calls kept apart were
+// not that person's, and do not go even once the learner is back.
+TEST_F(SharedPhone, TheWaitingCallsKeptForALearnerAreDroppedOnceAThirdAccountSignsInAfterTheGuest) {
+    const QString greeting = "Hi from Jun";
+    ASSERT_NO_FATAL_FAILURE(letAGuestStandIn(secondLearnerWithAWaitingGreeting(greeting)));
+
+    signOut("guest@example.com");
+    signInWith(FirstAddress);
+    app.step(12);
+    signOut();
+    signInWith(SecondAddress);
+    app.step(12);
+    EXPECT_EQ(greetingsAnywhere(greeting), 0);
+}
+
+// The phone's account has changed: the sign-in by itself comes home in another learner's account, where the calls of
+// the one before do not go.
+TEST_F(SharedPhone, TheWaitingCallsOfALearnerDoNotGoInTheAccountThatTheGameSignedInByItselfNext) {
+    const QString greeting = "Hi from Jun";
+    const QByteArray learner = secondLearnerWithAWaitingGreeting(greeting);
+    UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::AccountID, FirstAddress, true);
+    UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::Password, Util::GetMd5Hash(Password), true);
+    lapseTheSessionIntoAnotherAccount(learner, false);
+    ASSERT_EQ(LoginManager::Instance().LoginType, LoginType::Email);
+    app.step(12);
+    EXPECT_EQ(greetingsAnywhere(greeting), 0) << "the account that came is another learner's";
 }
 
 TEST_F(SharedPhone, EachLearnerKeepsTheirOwnStudyReminder) {

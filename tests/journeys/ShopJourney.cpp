@@ -1,5 +1,6 @@
 #include "core/Language.h"
 #include "core/WallClock.h"
+#include "engine/Http.h"
 #include "engine/RunningGame.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
@@ -54,6 +55,14 @@ protected:
         app.tap("bt_RecommendedCode");
         app.waitFor("Popup_UGUI_Coupon");
         app.type("tmp_Input", code);
+    }
+
+    /// Sends the code typed, and closes its popup while the code is on its way.
+    void sendTheCodeAndClose() {
+        app.tap("Popup_UGUI_Coupon/bt_Confirm");
+        app.waitUntil([&] { return app.server.count("FriendInviteCodeInputReq") == 1; }, "the code sent");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_Coupon");
     }
 
     void openShop() {
@@ -452,15 +461,53 @@ TEST_F(ItemShop, AFriendsInviteCodeTypedInTheSettingsPutsItsKeysInThePurseAtOnce
 /// in the purse all the same.
 TEST_F(ItemShop, AnInviteCodeAnsweredAfterItsPopupClosedStillPutsItsKeysInThePurse) {
     typeAFriendsInviteCode();
+    app.whileHeld("FriendInviteCodeInputReq", [&] { sendTheCodeAndClose(); });
+    app.waitUntilTextShows("Invite code accepted!");
+    const int keys = app.goldKeysOnServer();
+    ASSERT_GT(keys, 4) << "the server gave the invited learner their keys";
+    EXPECT_EQ(MyAccount::GoldKey(), keys);
+}
+
+/// The learner closes the popup while the code is on its way, opens it again and sends the same code: the second tap
+/// hears the first one's answer, which the server would not give a second code.
+TEST_F(ItemShop, AnInviteCodeSentAgainWhileTheFirstIsOnItsWayHearsTheFirstsAnswer) {
+    typeAFriendsInviteCode();
+    const QString code = JourneyDriver::textOf(app.find("tmp_Input"));
     app.whileHeld("FriendInviteCodeInputReq", [&] {
+        sendTheCodeAndClose();
+        app.tap("bt_RecommendedCode");
+        app.waitFor("Popup_UGUI_Coupon");
+        app.type("tmp_Input", code);
         app.tap("Popup_UGUI_Coupon/bt_Confirm");
-        app.waitUntil([&] { return app.server.count("FriendInviteCodeInputReq") == 1; }, "the code sent");
-        app.back();
-        app.waitUntilGone("Popup_UGUI_Coupon");
+        app.step(1);
     });
     app.waitUntilTextShows("Invite code accepted!");
-    const int keys =
-        *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    app.waitUntilGone("Popup_UGUI_Coupon");
+    app.step(2);
+    EXPECT_EQ(app.server.count("FriendInviteCodeInputReq"), 1);
+    EXPECT_FALSE(app.showsText(StringTable::GetString("recommendcode_fail")));
+    const int keys = app.goldKeysOnServer();
+    EXPECT_EQ(MyAccount::GoldKey(), keys);
+}
+
+/// The session has lapsed when the code goes: the server refuses it unread and the game signs in again as the same
+/// learner. No answer is on its way any more, so the code sent again goes and is answered.
+TEST_F(ItemShop, AnInviteCodeMetByALapsedSessionCanBeSentAgainOnceSignedInAgain) {
+    typeAFriendsInviteCode();
+    const QString code = JourneyDriver::textOf(app.find("tmp_Input"));
+    Http::clearCookies();
+    app.server.forgetRequests();
+    app.tap("Popup_UGUI_Coupon/bt_Confirm");
+    app.waitUntil([&] { return app.server.count("AuthenticationReq") == 1; }, "the sign-in again");
+    app.waitForHome();
+    openSettings(app, "tg_CS");
+    app.tap("bt_RecommendedCode");
+    app.waitFor("Popup_UGUI_Coupon");
+    app.type("tmp_Input", code);
+    app.tap("Popup_UGUI_Coupon/bt_Confirm");
+    app.waitUntilTextShows("Invite code accepted!");
+    EXPECT_EQ(app.server.count("FriendInviteCodeInputReq"), 2);
+    const int keys = app.goldKeysOnServer();
     ASSERT_GT(keys, 4) << "the server gave the invited learner their keys";
     EXPECT_EQ(MyAccount::GoldKey(), keys);
 }

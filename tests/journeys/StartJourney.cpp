@@ -236,14 +236,16 @@ TEST_F(Start, ASyncFileThatTakesTwentySecondsIsGivenUp) {
     app.server.inject(SyncFile, {.delayMs = 100'000});
     app.launch();
     app.waitsForBackgroundWork = false;
-    app.waitUntil([&] { return app.server.count(SyncFile) > 0; }, "the request");
+    // The game's twenty seconds run from its request, which reaches the server in real time, and the late answer
+    // comes in real time too: the game's clock keeps to it while they are on their way.
+    app.inRealTime([&] { app.waitUntil([&] { return app.server.count(SyncFile) > 0; }, "the request"); });
     app.step(15);
     EXPECT_FALSE(app.isShown(Box));
     app.waitFor(Box, 5.5);
 
     app.server.heal();
     app.waitsForBackgroundWork = true;
-    app.step(1);
+    app.inRealTime([&] { app.step(1); });
     EXPECT_EQ(app.server.count("/Login/"), 0) << "the late answer was used";
     app.tapText("OK");
     app.waitForHome();

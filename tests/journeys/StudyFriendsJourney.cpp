@@ -597,15 +597,17 @@ protected:
 TEST_F(TurnPushes, AYourTurnPushForARoomOfTheOtherCourseOpensThatRoomInItsCourse) {
     const QByteArray room = roomInTravelWords();
     ASSERT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayLife);
-    // The list of rooms, which opens under the room's lesson, is the slower of the two answers.
+    // The list of rooms, which opens under the room's lesson, is the slower of the two answers. The game's clock waits
+    // for both as for any call on its way, and keeps to real time meanwhile, so that the wait's limit is in seconds.
     app.server.inject("FriendRoomListReq", {.times = 3, .delayMs = 800});
-    sendTurnPush(ContentsType::TravelWords, room);
-    app.waitFor("Popup_ReadyLearning1", 20);
-    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::TravelWords);
-    EXPECT_EQ(*BuildingInfo::Instance().LastEnterFriendRoomInfo->roomGUID, room);
-    app.screenshot("TurnPush_OtherCoursesRoom");
-
-    app.waitFor("Popup_UGUI_BuildingFriends");
+    app.inRealTime([&] {
+        sendTurnPush(ContentsType::TravelWords, room);
+        app.waitFor("Popup_ReadyLearning1", 20);
+        EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::TravelWords);
+        EXPECT_EQ(*BuildingInfo::Instance().LastEnterFriendRoomInfo->roomGUID, room);
+        app.screenshot("TurnPush_OtherCoursesRoom");
+        app.waitFor("Popup_UGUI_BuildingFriends");
+    });
     passTheReadyPopupsPreview(app);
     app.tap("Popup_ReadyLearning1/bt_Start");
     answerStep(app);
@@ -848,11 +850,15 @@ TEST_F(LateAnswers, TheFriendsTabTappedAgainAfterTheCardsEndsOnTheFriendsList) {
     // takes its newest fault first.
     app.server.inject("FriendAcceptListReq", {.delayMs = 1500});
     app.server.inject("FriendAcceptListReq", {.delayMs = 300});
-    app.waitsForBackgroundWork = false;
-    app.waitUntil([&] { return app.server.count("FriendAcceptListReq") == sent + 1; }, "the first try sent again", 15);
-    app.tap("bt_Friends");
-    app.waitsForBackgroundWork = true;
-    app.waitUntil([&] { return app.server.count("MyFriendReq") == answered; }, "both lists answered", 15);
+    // Both answers come in real time, which the game's clock keeps to meanwhile.
+    app.inRealTime([&] {
+        app.waitsForBackgroundWork = false;
+        app.waitUntil([&] { return app.server.count("FriendAcceptListReq") == sent + 1; }, "the first try sent again",
+                      15);
+        app.tap("bt_Friends");
+        app.waitsForBackgroundWork = true;
+        app.waitUntil([&] { return app.server.count("MyFriendReq") == answered; }, "both lists answered", 15);
+    });
     app.step(2);
     app.screenshot("LateListFriendsTappedAgain");
     EXPECT_TRUE(app.isShown("Popup_UGUI_Friends"));

@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStyleHints>
 #include <QTest>
@@ -366,14 +367,21 @@ void JourneyDriver::giveAvatar() {
 
 void JourneyDriver::whileHeld(const QString& operation, const std::function<void()>& act, Held held) {
     constexpr int HeldMs = 60'000; // in real time, or until heal()
-    waitsForBackgroundWork = false;
-    const double limit = std::exchange(speedLimit, 1.0);
+    // A failed wait throws: the pace, the background waits and the server come back as they were all the same.
+    const QScopedValueRollback noBackgroundWaits(waitsForBackgroundWork, false);
     server.inject(operation, held == Held::Request ? TestServer::Fault{.delayMs = HeldMs}
                                                    : TestServer::Fault{.answerDelayMs = HeldMs});
+    const auto healed = qScopeGuard([this] { server.heal(); });
+    inRealTime(act);
+}
+
+void JourneyDriver::inRealTime(const std::function<void()>& act) {
+    const QScopedValueRollback realTime(speedLimit, 1.0);
     act();
-    server.heal();
-    speedLimit = limit;
-    waitsForBackgroundWork = true;
+}
+
+int JourneyDriver::goldKeysOnServer() {
+    return *server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
 }
 
 bool JourneyDriver::isWaiting() const {

@@ -75,10 +75,15 @@ public:
     /// background work, and then lets it through. The game's clock keeps to real time meanwhile: the other answers
     /// come in real time, and a clock that outran them would make a slow machine look like a lost connection.
     void whileHeld(const QString& operation, const std::function<void()>& act, Held held = Held::Request);
+    /// Runs `act` with the game's clock kept to real time, as while an answer that the server holds for a while, in
+    /// real time, is awaited.
+    void inRealTime(const std::function<void()>& act);
     /// Home is shown and takes touches.
     bool isHomeUsable() const;
     /// Puts back the notices that the server starts with, which journeys otherwise go without.
     void bringBackNotices();
+    /// The gold keys that the server holds for the learner signed in.
+    int goldKeysOnServer();
     /// Gives the learner a whole avatar in that server's database.
     static void equipAvatar(Server::Database& db, const QByteArray& guid);
     void quit();

@@ -31,6 +31,8 @@ void Stepper::step(double seconds) {
             onFrameWork(busy + threadTime() - afterSettling);
         if (speedLimit > 0)
             keepPace();
+        else
+            m_paceSince.invalidate();
     } while (end - GameClock::now() > 1e-9);
 }
 
@@ -70,15 +72,17 @@ bool Stepper::stepUntil(const std::function<bool()>& test, double timeout) {
 void Stepper::keepPace() {
     constexpr double Slack = 0.25; // seconds of real time
     const double gameTime = GameClock::now();
-    const double ahead = m_paceSince.isValid()
-                             ? (gameTime - m_paceGameSince) / speedLimit - double(m_paceSince.nsecsElapsed()) / 1e9
-                             : -1;
+    // The first frame under a limit, after the clock ran free or under another limit, has nothing to catch up on.
+    const bool isNewPace = !m_paceSince.isValid() || speedLimit != m_pacedLimit;
+    const double ahead =
+        isNewPace ? -1 : (gameTime - m_paceGameSince) / speedLimit - double(m_paceSince.nsecsElapsed()) / 1e9;
     if (ahead > 0) {
         QThread::usleep(qRound64(ahead * 1e6));
-    } else if (ahead < -Slack) {
+    } else if (isNewPace || ahead < -Slack) {
         // Behind, after a wait or a new start of the game: the pace counts from here.
         m_paceSince.start();
         m_paceGameSince = gameTime;
+        m_pacedLimit = speedLimit;
     }
 }
 

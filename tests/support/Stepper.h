@@ -45,4 +45,5 @@ private:
 
     QElapsedTimer m_paceSince;
     double m_paceGameSince = 0;
+    double m_pacedLimit = 0;
 };

@@ -52,6 +52,11 @@ struct RestartState : NonMonoSingletonBase<RestartState> {
     /// Their sign-in by itself has failed, and whoever signs in next may be someone else: their calls waiting to go
     /// again wait unsent until the next account shows whose they are.
     bool isLearnerAway = false;
+    /// The learner whose calls are kept apart while the guest whom the game signed in by itself in their place plays,
+    /// and that guest. A sign-out, the guest's, keeps them: they go if their learner comes back, and are dropped once
+    /// someone else does.
+    QByteArray keptFor;
+    QByteArray standIn;
 };
 
 LinkedPlatformType linkBitOf(LoginType type) {
@@ -204,6 +209,7 @@ void LoginManager::LoginByPlatform(::LoginType type, bool isSelectedLogin, bool 
         return;
     }
     m_IsSelectedLogin = isSelectedLogin;
+    m_isStandIn = m_isStandIn && type == LoginType::Guest && !isSelectedLogin; // Only FailLogin()'s road stands in.
     LoginType = type;
     m_createsAccount = create;
 
@@ -226,6 +232,7 @@ void LoginManager::FailLogin() {
     signOutOf(LoginType);
     if (!m_IsSelectedLogin) {
         holdForAwayLearner();
+        m_isStandIn = true;
         LoginByPlatform(LoginType::Guest, false, false);
         return;
     }
@@ -309,12 +316,36 @@ void LoginManager::holdForAwayLearner() {
 
 void LoginManager::welcomeBackOrLetGo() {
     RestartState& state = RestartState::Instance();
+    NormalPacket& packets = NormalPacket::Instance();
     const QByteArray learner = MyAccount::UserGUID();
+    const bool isStandIn = std::exchange(m_isStandIn, false);
     if (std::exchange(state.isLearnerAway, false)) {
-        if (learner == state.learner)
-            NormalPacket::Instance().ResumeRetries();
-        else
-            dropRetries();
+        if (learner == state.learner) {
+            packets.ResumeRetries();
+        } else if (isStandIn && state.keptFor.isEmpty()) {
+            // The guest is most likely the same person, whose provider failed them: what they did waits for them.
+            packets.SetAsideRetries();
+            state.keptFor = state.learner;
+        } else {
+            packets.DropRetries();
+        }
+    } else if (!state.learner.isEmpty() && learner != state.learner) {
+        // Signed in by itself as another account, as when the phone's account has changed: the calls that wait were
+        // the learner's who signed in before.
+        packets.DropRetries();
+    }
+    if (!state.keptFor.isEmpty()) {
+        if (learner == state.keptFor) {
+            packets.TakeBackSetAside();
+            state.keptFor.clear();
+            state.standIn.clear();
+        } else if (isStandIn || learner == state.standIn) {
+            state.standIn = learner;
+        } else {
+            packets.DropSetAside();
+            state.keptFor.clear();
+            state.standIn.clear();
+        }
     }
     state.learner = learner;
 }

@@ -105,8 +105,8 @@ private:
     /// back to the title, has failed: whoever signs in next may be someone else. Their link or push waiting for home
     /// and the guides' progress in memory go; their calls waiting to go again wait unsent for the next account.
     void holdForAwayLearner();
-    /// An account has come: after such a failure, the calls that wait go on if it is the same learner's, and are
-    /// dropped if it is another's.
+    /// An account has come: the calls that wait go on if it is the same learner's, and are dropped if it is another's;
+    /// but a guest that the game signed in by itself after such a failure plays while they are kept for their learner.
     void welcomeBackOrLetGo();
 
     void requestHomeData();
@@ -119,6 +119,8 @@ private:
     bool m_isLoginForLink = false;
     bool m_IsSelectedLogin = false;
     bool m_createsAccount = false;
+    /// The guest's sign-in that the game tries by itself in place of a provider that failed is on its way.
+    bool m_isStandIn = false;
 };
 
 /// The first-run tutorial, which waits for sign-in at two points.

@@ -86,6 +86,23 @@ TEST_F(EngineHelpers, TheDevicesClockRunsOnWhileTheDeviceSleepsAndTheGamesStands
     EXPECT_GE(wall.secsTo(WallClock::utcNow()), 600) << "a sleep passes on the wall clock too";
 }
 
+// A limit on the stepped clock's pace counts from the frame where it is set: the game time that ran free before it, or
+// under another limit, is not waited for in real time.
+TEST_F(EngineHelpers, AClockLimitedAgainCountsItsPaceFromThere) {
+    const auto realMs = [this](double limit, double seconds) {
+        speedLimit = limit;
+        QElapsedTimer real;
+        real.start();
+        step(seconds);
+        return real.elapsed();
+    };
+    EXPECT_GE(realMs(1, 0.5), 400) << "kept to real time";
+    for (const double before : {0.0, 4.0}) {
+        realMs(before, 3);
+        EXPECT_LT(realMs(1, 0.2), 1500) << "after a limit of " << before;
+    }
+}
+
 TEST(RealTimeClock, TheDevicesClockRunsWithTheGamesWhileTheDeviceIsAwake) {
     GameClock clock(GameClock::Mode::RealTime);
     const double start = GameClock::deviceNow() - GameClock::now();

@@ -483,6 +483,30 @@ TEST_F(Sending, AHeldCallWaitsUnsentUntilItsLearnerIsBack) {
     EXPECT_EQ(arrivals(), QStringList({"waiting", "failed while held", "waiting", "failed while held"}));
 }
 
+/// The held calls are kept apart while another account plays, whose own calls go again as usual; one of the away
+/// learner's that was on its way and fails then joins them. They go once their learner is back.
+TEST_F(Sending, HeldCallsKeptApartWaitForTheirLearnerWhileAnotherAccountsCallsGo) {
+    server.inject("CheckDeviceIDReq", {.cutsOff = true});
+    send("held");
+    ASSERT_TRUE(stepUntil([&] { return feedback.failures == 1; }));
+    NormalPacket::Instance().HoldRetries();
+    server.inject("CheckDeviceIDReq", {.delayMs = 500, .cutsOff = true});
+    send("on the way");
+    NormalPacket::Instance().SetAsideRetries();
+    ASSERT_TRUE(stepUntil([&] { return feedback.failures == 2; }));
+    server.inject("CheckDeviceIDReq", {.cutsOff = true});
+    send("the other account's");
+    ASSERT_TRUE(stepUntil([&] { return answers.size() == 1; }, 20));
+    step(12);
+    EXPECT_EQ(arrivals(), QStringList({"held", "on the way", "the other account's", "the other account's"}));
+
+    NormalPacket::Instance().DropRetries(); // the other account signs out
+    NormalPacket::Instance().TakeBackSetAside();
+    ASSERT_TRUE(stepUntil([&] { return answers.size() == 3; }, 20));
+    EXPECT_EQ(arrivals().mid(4), QStringList({"held", "on the way"}));
+    NormalPacket::Instance().DropSetAside();
+}
+
 /// An earlier call sent again is still on its way when a blocking one goes: the later ones wait for it, since it goes
 /// before them if it fails.
 TEST_F(Sending, ASignOutDropsTheCallsWaitingForTheirRetryAndThoseOnTheWay) {

@@ -3,6 +3,7 @@
 #include "account/settings/Popup_UGUI_Settings.h"
 #include "model/Balances.h"
 #include "model/MyAccount.h"
+#include "net/NormalPacket.h"
 #include "operations/Coupon.h"
 #include "operations/Store.h"
 #include "operations/StudyMember.h"
@@ -16,9 +17,46 @@
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupCreator.h"
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 using ThPacket::PacketResult::UseCoupon;
+
+/// The invite code on its way, which the server takes only once: a tap meanwhile, in the popup opened again after the
+/// first closed, sends no second code, which would be refused, but hears the first one's answer.
+struct InviteOnTheWay : NonMonoSingletonBase<InviteOnTheWay> {
+    QByteArray learner;
+    /// A sign-out drops the code if it is still to go again, and no answer comes then.
+    int session = 0;
+    quint64 sent = 0;
+    QPointer<Popup_UGUI_Coupon> popup; ///< The one that waits for the answer.
+
+    bool isOnItsWay() const {
+        return !learner.isEmpty() && learner == MyAccount::UserGUID() && session == NormalPacket::Instance().session();
+    }
+
+    /// The call of that code is over. Gives the popup that waited, while that code was still the one on its way.
+    QPointer<Popup_UGUI_Coupon> end(quint64 code) {
+        if (code != sent)
+            return {};
+        learner.clear();
+        return std::exchange(popup, {});
+    }
+};
+
+/// Runs once the last copy of a call's callback has gone, answered or not.
+class WhenCallGone {
+public:
+    explicit WhenCallGone(std::function<void()> run) : m_run(std::move(run)) {}
+    WhenCallGone(const WhenCallGone&) = delete;
+    WhenCallGone& operator=(const WhenCallGone&) = delete;
+    ~WhenCallGone() { m_run(); }
+
+private:
+    std::function<void()> m_run;
+};
 
 void showRefusal(const QString& key) {
     Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString(key), {}, Popup_UGUI_MessageBox::Type::Confirm);
@@ -73,10 +111,26 @@ void Popup_UGUI_Coupon::OnClickConfirm() {
         return;
     m_isSending = true;
     if (m_Type == Type::RecomendedCode) {
+        InviteOnTheWay& onTheWay = InviteOnTheWay::Instance();
+        onTheWay.popup = this;
+        if (onTheWay.isOnItsWay())
+            return;
+        onTheWay.learner = MyAccount::UserGUID();
+        onTheWay.session = NormalPacket::Instance().session();
+        const quint64 sent = ++onTheWay.sent;
+        // A call that ends with no answer, as one that the server refused for a lapsed session before the game signed
+        // in again, leaves the code free to be sent again, and the popup that waits free to send it.
+        auto gone = std::make_shared<WhenCallGone>([sent] {
+            if (!InviteOnTheWay::Exists())
+                return;
+            if (const QPointer<Popup_UGUI_Coupon> popup = InviteOnTheWay::Instance().end(sent))
+                popup->m_isSending = false;
+        });
         // The code goes with no busy sign, so the popup may have closed before the answer: what the code paid is the
         // learner's all the same, and the word of it is shown where they are.
-        const auto answered = [popup = QPointer(this), learner = MyAccount::UserGUID()](
+        const auto answered = [sent, gone = std::move(gone), learner = MyAccount::UserGUID()](
                                   const std::shared_ptr<ThPacket::StudyMember::FriendInviteCodeInputAck>& ack) {
+            const QPointer<Popup_UGUI_Coupon> popup = InviteOnTheWay::Instance().end(sent);
             if (popup)
                 popup->m_isSending = false;
             if (!MyAccount::Util::IsStillSignedIn(learner))
