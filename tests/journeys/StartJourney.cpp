@@ -1,3 +1,4 @@
+#include "content/FileCache.h"
 #include "content/HTTPDownloader.h"
 #include "core/WallClock.h"
 #include "engine/Device.h"
@@ -149,6 +150,9 @@ TEST_F(Start, EachFileTheGameKeepsMayBeDamagedAndTheLearnerGoesOnAsThemselves) {
 // what others keep in the folder, as the local server's data, which it may be writing meanwhile.
 TEST_F(Start, TheTemporaryFilesOfWritesCutShortAreClearedAtTheNextLaunch) {
     app.signIn();
+    // A download is named by the server: its own name may end as a leftover's does.
+    const QString download = "Cards/ui.v2.bundle";
+    ASSERT_TRUE(UtilDownload::SaveCacheDownloadAsset("bundle", download, 3));
     app.quit();
     const QDir folder(app.dataFolder());
     QStringList own;
@@ -157,7 +161,8 @@ TEST_F(Start, TheTemporaryFilesOfWritesCutShortAreClearedAtTheNextLaunch) {
     const auto cached = std::ranges::find_if(own, [](const QString& file) { return file.startsWith("Sounds/"); });
     ASSERT_NE(cached, own.end());
     const QStringList leftovers{"preferences.json.QwErTy", "credentials.json.abcdef", *cached + ".ZyXwVu",
-                                "HTTPCache/0123456789abcdef0123456789abcdef.GhIjKl"};
+                                "HTTPCache/0123456789abcdef0123456789abcdef.GhIjKl",
+                                "AssetDownload/" + download + ".PqRsTu"};
     const QStringList others{"server/outbox/mail-7.json.QwErTy", "AssetDownload/Cards/pack.bundle"};
     for (const QString& planted : leftovers + others) {
         ASSERT_TRUE(folder.mkpath(QFileInfo(planted).path()));
