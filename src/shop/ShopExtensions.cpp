@@ -18,6 +18,11 @@ void showNotEnough(PriceType priceType, auto origin) {
         Popup_UGUI_MessageBox::Create()->InitForNotEnoughRuby();
 }
 
+void showGoldKeysRefused(NotEnoughType type) {
+    Packet::Login::AccountGainsReq({});
+    showNotEnough(PriceType::GoldKey, type);
+}
+
 PopupBaseImpl* openGoodsShop(auto origin) {
     AnalyticsManager::Instance().logUserAction("ShowEconomicGoodsShop", {{"NotEnoughType", enumName(origin)}});
     return Popup_UGUI_EconomicGoodsShop::Create();
@@ -42,11 +47,6 @@ void ShowNotEnoughPricePopup(PriceType priceType, ShopType shopType) {
     showNotEnough(priceType, shopType);
 }
 
-void ShowGoldKeysRefused(NotEnoughType type) {
-    Packet::Login::AccountGainsReq({});
-    showNotEnough(PriceType::GoldKey, type);
-}
-
 Callback<> GoldKeysRefusal(const QObject* owner, NotEnoughType type, std::function<void()> first) {
     return Callback<>::permanent([owner = QPointer<const QObject>(owner), type, first = std::move(first)] {
         if (!owner) {
@@ -55,7 +55,7 @@ Callback<> GoldKeysRefusal(const QObject* owner, NotEnoughType type, std::functi
         }
         if (first)
             first();
-        ShowGoldKeysRefused(type);
+        showGoldKeysRefused(type);
     });
 }
 

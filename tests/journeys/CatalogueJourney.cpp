@@ -297,6 +297,7 @@ TEST_F(Catalogue, AResetWithKeysSpentElsewhereSaysSoAndKeepsTheCourse) {
     app.tap("bt_Yes");
     app.waitUntilTextShows(StringTable::GetString("noti_23000"));
     app.waitUntil([] { return MyAccount::GoldKey() == 7; }, "the server's count in the purse");
+    EXPECT_EQ(app.server.count("ContentsDeleteReq"), 1) << "the server's refusal, not the game's own check";
     app.screenshot("CourseResetRefused");
     EXPECT_FALSE(app.showsText(StringTable::GetString("noti_21052"))) << "the box that closes the game";
     app.tap("Popup_UGUI_MessageBox/bt_No");

@@ -498,13 +498,16 @@ TEST_F(UnitQuiz, ATryPaidWithKeysSpentElsewhereSaysSoAndShowsTheServersBalance) 
     signInPastFirstUnit();
     startFirstUnit();
     failAndSeeTheResult();
-    const auto spendElsewhere = [this] {
+    int asked = 0;
+    const auto spendElsewhere = [&] {
         app.server.db().run("UPDATE learners SET gold_keys = 1 WHERE guid = ?", MyAccount::UserGUID());
         MyAccount::SetGoldKey(10);
+        asked = app.server.count("QuizInfoReq");
     };
-    const auto expectRefused = [this](const QString& screen) {
+    const auto expectRefused = [&](const QString& screen) {
         app.waitUntilTextShows(StringTable::GetString("noti_23000"));
         app.waitUntil([] { return MyAccount::GoldKey() == 1; }, "the server's count in the purse");
+        EXPECT_EQ(app.server.count("QuizInfoReq"), asked + 1) << "the server's refusal, not the game's own check";
         EXPECT_FALSE(app.showsText(StringTable::GetString("noti_21052"))) << "the box that closes the game";
         app.tap("Popup_UGUI_MessageBox/bt_No");
         EXPECT_TRUE(app.canTap(screen)) << "the screen stays, to be left or tried again";

@@ -127,7 +127,7 @@ void CourseActions::offerReset(ContentsType course) {
     } else if (MyAccount::GoldKey() >= price) {
         question = format(StringTable::GetString("delete_contents_by_goldkey"), price, name);
     } else {
-        ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::None);
+        ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::ContentsReset);
         return;
     }
     auto* box = Popup_UGUI_MessageBox::Create();

@@ -4,14 +4,10 @@
 #include "core/Singleton.h"
 #include "engine/Engine.h"
 #include "model/OpenUnitTry.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
 #include <QObject>
 #include <QPointer>
-
-namespace Shortage {
-enum class NotEnoughType;
-}
-using NotEnoughType = Shortage::NotEnoughType;
 
 /// A timed game over one unit of a course, as its pause box sees it.
 class UnitGame {
