@@ -271,12 +271,13 @@ bool payForRevival(Call& call, ComboRevivalType type, int combo) {
            std::ranges::any_of(ItemTable::GetItems(ItemCategory::Etc, ItemKind::ComboRevival), spend);
 }
 
-/// A request that comes again finds nothing broken, and costs nothing.
+/// A request that comes again finds nothing broken, and costs nothing. Too few keys, which the game finds only when
+/// they were spent on another device, are a refusal that it tells the learner.
 RevivalComboCountAck revive(Call& call, const RevivalComboCountReq& request) {
     OpenLesson lesson = OpenLesson::load(call);
     if (lesson.brokenCombo > 0) {
         if (!payForRevival(call, request.type, lesson.brokenCombo))
-            throw Refusal{};
+            throw request.type == ComboRevivalType::GoldKey ? Refusal{Status::Forbidden} : Refusal{};
         lesson.combo = std::exchange(lesson.brokenCombo, 0);
         lesson.save(call);
     }

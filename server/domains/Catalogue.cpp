@@ -77,7 +77,8 @@ UserItemInfoPtr spendResetTicket(Call& call) {
     return nullptr;
 }
 
-/// A request that has been paid for is announced, so that other domains forget the course too.
+/// A request that has been paid for is announced, so that other domains forget the course too. Too few keys, which the
+/// game finds only when they were spent on another device, are a refusal that it tells the learner.
 ContentsDeleteAck resetCourse(Call& call, const ContentsDeleteReq& request) {
     if (!Courses::of(call).find(request.contentsType))
         throw Refusal{};
@@ -85,7 +86,7 @@ ContentsDeleteAck resetCourse(Call& call, const ContentsDeleteReq& request) {
     if (const UserItemInfoPtr tickets = spendResetTicket(call))
         ack.resetItemInfo = tickets;
     else if (!pay(call.me().goldKeys, CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::ContentsReset)))
-        throw Refusal{};
+        throw Refusal{Status::Forbidden};
     UserCards::of(call).reset(request.contentsType);
     ContentsDeleteReq granted = request;
     call.announce(granted);

@@ -38,19 +38,12 @@ qint64 now() {
     return WallClock::utcNow().toSecsSinceEpoch();
 }
 
-/// Read without the client's check, which would change the table's rows under other requests.
 ShopTable::ProductPtr findProduct(int index) {
-    for (const auto& product : ShopTable::GetProductList(ShopType::None, false)) {
+    for (const auto& product : ShopTable::GetProductList(ShopType::None)) {
         if (product->index == index)
             return product;
     }
     return nullptr;
-}
-
-bool isOnSale(const ShopTable::Product& product) {
-    const QDateTime time = WallClock::utcNow();
-    return product.sale && (!product.fromDate.isValid() || product.fromDate <= time) &&
-           (!product.toDate.isValid() || time <= product.toDate);
 }
 
 QList<ContentsType> learnersCourses(Call& call) {
@@ -113,7 +106,7 @@ StoreItemPurchaseAck purchase(Call& call, const StoreItemPurchaseReq& request) {
     if (!takeToken(call, request))
         return answer(Result::DeveloperError);
     const ShopTable::ProductPtr product = findProduct(request.productIndex);
-    if (!product || !isOnSale(*product))
+    if (!product || !product->isOnSale())
         return answer(Result::NotExistProductId);
     const int units = request.count.isSet() ? *request.count : 1;
     if (units < 1 || units > MostUnits)

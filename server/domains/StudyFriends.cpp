@@ -163,13 +163,14 @@ int price() {
 
 /// The learner pays to have the room's turn done at once: it passes to the friend. A room that has gone since home
 /// listed it, as with the friend's account, or whose turn is done already, costs nothing; the answer tells the first
-/// from the second, whose card went from where the turn was done.
+/// from the second, whose card went from where the turn was done. Too few keys, which the game finds only when they
+/// were spent on another device, are a refusal that it tells the learner.
 FriendRoomDirectReturnAck completeTurn(Call& call, const FriendRoomDirectReturnReq& request) {
     const RoomInfoPtr room = FriendRooms::find(call, request.roomGUID);
     if (!room || room->studyState != StudyState::Answering)
         return {.goldKey = call.me().goldKeys, .roomGone = !room};
     if (!pay(call.me().goldKeys, price()))
-        throw Refusal{};
+        throw Refusal{Status::Forbidden};
     FriendRooms::finishTurn(call, request.roomGUID);
     return {.goldKey = call.me().goldKeys, .roomGone = false};
 }
@@ -184,7 +185,7 @@ FriendRoomDirectReturnAllAck completeAllTurns(Call& call, const FriendRoomDirect
     const int gone = int(std::ranges::count_if(*request.roomGUIDList,
                                                [&](const QByteArray& guid) { return !FriendRooms::find(call, guid); }));
     if (!rooms.isEmpty() && !pay(call.me().goldKeys, price() * int(rooms.size())))
-        throw Refusal{};
+        throw Refusal{Status::Forbidden};
     for (const RoomInfoPtr& room : rooms)
         FriendRooms::finishTurn(call, room->roomGUID);
     return {.goldKey = call.me().goldKeys, .completedCount = int(rooms.size()), .goneCount = gone};

@@ -182,11 +182,16 @@ TEST_F(Answering, TheComboCountsOnlyCheckedAnswersOfFinishedLessons) {
     EXPECT_EQ(finish().answerComboCount, 6);
 }
 
+/// Too few keys, as when they were spent on another device, are refused as forbidden, which the game tells its learner;
+/// a revival item that is not there stays a plain refusal.
 TEST_F(Answering, ARevivalIsPaidForOnce) {
     setCombo(12);
     answer({.isRight = false});
     EXPECT_EQ(me.call(RevivalComboInfoReq{}).needGoldKey, 10);
     EXPECT_EQ(me.statusOf(RevivalComboCountReq{.type = ComboRevivalType::Item}), 400);
+    server.db().run("UPDATE learners SET gold_keys = 9");
+    EXPECT_EQ(me.statusOf(RevivalComboCountReq{.type = ComboRevivalType::GoldKey}), 403);
+    server.db().run("UPDATE learners SET gold_keys = 30");
     for (int attempt = 0; attempt < 2; ++attempt) {
         const auto revived = me.call(RevivalComboCountReq{.type = ComboRevivalType::GoldKey});
         EXPECT_EQ(revived.comboCount, 12);

@@ -123,7 +123,7 @@ TEST_F(Exams, AGameOfTheQuizListOverTheClassroomsUnitCostsTheExamsRetryWhateverT
     me.call(QuizInfoReq{.testReviewUnitIndex = 1});
     me.call(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 10});
     server.db().run("UPDATE learners SET gold_keys = 2 WHERE id = 1");
-    EXPECT_EQ(me.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 400) << "the retry costs 3, not the game's 2";
+    EXPECT_EQ(me.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 403) << "the retry costs 3, not the game's 2";
     EXPECT_EQ(goldKeys(), 2);
     server.db().run("UPDATE learners SET gold_keys = 3 WHERE id = 1");
     EXPECT_EQ(me.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 200);

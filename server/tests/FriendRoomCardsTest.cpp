@@ -116,6 +116,17 @@ TEST_F(FriendRoomCards, BuyingTheTurnOfARoomThatWentWithTheFriendsAccountCostsNo
     EXPECT_EQ(*mia.call(all).goldKey, 50);
 }
 
+/// Too few keys for a turn, or for all, are refused as forbidden, which the game tells its learner, and take nothing.
+TEST_F(FriendRoomCards, BuyingATurnWithTooFewKeysIsForbiddenAndTakesNothing) {
+    const QByteArray room = roomOf(mia, ben);
+    server.db().run("UPDATE learners SET gold_keys = 1 WHERE guid = ?", guidOf(mia));
+    EXPECT_EQ(mia.statusOf(Room::FriendRoomDirectReturnReq{.roomGUID = room}), 403);
+    EXPECT_EQ(mia.statusOf(Room::FriendRoomDirectReturnAllReq{.integratedCourse = true}), 403);
+    EXPECT_EQ(server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", guidOf(mia)), 1);
+    EXPECT_EQ(server.db().value<int>("SELECT state FROM friend_rooms WHERE guid = ?", room),
+              int(StudyState::Answering));
+}
+
 /// The answer to a bought turn tells a room that has gone, whose card no one will get, from one whose turn was done
 /// meanwhile, as on another phone: that one's card went from there.
 TEST_F(FriendRoomCards, ABoughtTurnSaysWhetherTheRoomHadGone) {

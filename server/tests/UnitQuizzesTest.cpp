@@ -60,7 +60,7 @@ TEST(UnitQuizzes, ATryThatCannotBePaidIsRefusedAndAResultIsTakenOnceForAStartedT
     TestClient learner = TestClient::guest(server);
     server.db().run("UPDATE learners SET gold_keys = 1");
     study(server, 1);
-    EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 400) << "a try costs 2 keys";
+    EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 403) << "a try costs 2 keys";
     EXPECT_EQ(keysOf(server), 1);
     EXPECT_EQ(learner.statusOf(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 30}), 400) << "never started";
 
@@ -245,7 +245,7 @@ TEST(UnitQuizzes, AFreeTryStartedTwiceIsHandedInOnce) {
     EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 200) << "and may be started again";
     EXPECT_EQ(learner.statusOf(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 40}), 200);
     EXPECT_EQ(learner.statusOf(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 90}), 400) << "a retry is paid";
-    EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 400) << "and no keys are left for it";
+    EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 403) << "and no keys are left for it";
     EXPECT_EQ(keysOf(server), 0);
 }
 

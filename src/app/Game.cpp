@@ -2,6 +2,7 @@
 
 #include "app/AppMain.h"
 #include "app/Wiring.h"
+#include "content/FileCache.h"
 #include "core/DataFolder.h"
 #include "engine/CredentialStore.h"
 #include "engine/UtilPlayerPrefs.h"
@@ -9,8 +10,17 @@
 #include "lesson/engine/LearningTest.h"
 #include "services/links/LinkInbox.h"
 
+#include <QFile>
+
 Game::Game(GameClock::Mode clockMode) : m_engine(clockMode), m_listener(DataFolder::path()) {
     QObject::connect(&m_listener, &RunningGame::received, [this](const QString& link) { openLink(link); });
+    // Before anything is written: another game on the same folder might be writing now.
+    if (m_listener.isListening()) {
+        FileVersionParser cached;
+        if (QFile::exists(UtilPath::CacheVersionFilePath()))
+            cached.Read(UtilPath::CacheVersionFilePath());
+        DataFolder::clearUnfinishedWrites([&cached](const QString& download) { return cached.HasElement(download); });
+    }
 }
 
 std::unique_ptr<Game> Game::create(const Options& options, GameClock::Mode clockMode, QString& error) {

@@ -396,7 +396,7 @@ void BattleManager::refreshGoods() {
 
 QVariantList BattleManager::goods() const {
     QVariantList goods;
-    for (const auto& product : ShopTable::GetProductList(ShopType::Battle, true)) {
+    for (const auto& product : ShopTable::GetProductList(ShopType::Battle)) {
         const auto item = product->GetItemInfo();
         if (!item)
             continue;
@@ -414,7 +414,7 @@ QVariantList BattleManager::goods() const {
 }
 
 void BattleManager::OnClickGoods(int product) {
-    for (const auto& goods : ShopTable::GetProductList(ShopType::Battle, true))
+    for (const auto& goods : ShopTable::GetProductList(ShopType::Battle))
         if (goods->index == product)
             Popup_UGUI_BattleShopConfirm::Create(goods);
 }

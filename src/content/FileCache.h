@@ -52,6 +52,7 @@ bool SetCacheVersionFile(const QString& name, const QString& version);
 class FileVersionParser {
 public:
     QString GetElementVersion(const QString& name) const { return m_versions.value(name); }
+    bool HasElement(const QString& name) const { return m_versions.contains(name); }
     void SetElementVersion(const QString& name, const QString& version);
 
     /// Of a damaged file it keeps the entries before the damage.

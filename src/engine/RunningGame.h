@@ -12,6 +12,9 @@ public:
     /// False if no game is running there.
     static bool send(const QString& dataFolder, const QString& message);
 
+    /// Whether this is the one game on its folder.
+    bool isListening() const { return m_server.isListening(); }
+
 signals:
     void received(const QString& message);
 

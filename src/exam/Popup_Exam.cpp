@@ -622,7 +622,8 @@ void Popup_Exam::OnClickRetry() {
             m_resultData.Refresh();
             retryAfter(0);
         };
-        Packet::Quiz::QuizInfoReq(unit, price != -1 ? price : 0, {this, restart});
+        Packet::Quiz::QuizInfoReq(unit, price != -1 ? price : 0, {this, restart},
+                                  ShopExtensions::GoldKeysRefusal(this, NotEnoughType::OXRetry));
     } else if (!IsRetryInQuiz) {
         const auto restart = [this](const std::shared_ptr<ThPacket::Quiz::ProficiencyTestInfoAck>& ack) {
             retryAfter(ack->weeklyBestScore);

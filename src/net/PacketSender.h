@@ -150,10 +150,10 @@ void Send_Bin(Req req, void (*binary)(const AckBin&, Ack&), const std::type_iden
 
 /// Blocks at once, without a spinner: unless the first attempt fails, `success` has run when this returns. Gives
 /// whether the call is settled: answered, or refused by the server, which no second attempt would change; false while
-/// a failure on the way has it tried again.
+/// a failure on the way has it tried again. `forbidden` is as for SendAsync().
 template <class Req, class... Ack>
-bool Send_1Frame(Req req, Callback<Ack...> success = {}) {
-    return detail::sendAtOnce(detail::exchangeOf(std::move(req), std::move(success)));
+bool Send_1Frame(Req req, Callback<Ack...> success = {}, Callback<> forbidden = {}) {
+    return detail::sendAtOnce(detail::exchangeOf(std::move(req), std::move(success), std::move(forbidden)));
 }
 
 } // namespace PacketSender

@@ -30,8 +30,9 @@ void ContentsLikeUpdateNtf(ContentsType contentsType, bool like) {
     SendAsync(Msg::ContentsLikeUpdateNtf{.contentsType = contentsType, .like = like});
 }
 
-void DeleteContentsRequest(ContentsType contentsType, const Answer<Msg::ContentsDeleteAck>& callback) {
-    SendAsync(Msg::ContentsDeleteReq{.contentsType = contentsType}, callback);
+void DeleteContentsRequest(ContentsType contentsType, const Answer<Msg::ContentsDeleteAck>& callback,
+                           const Callback<>& tooFewKeys) {
+    SendAsync(Msg::ContentsDeleteReq{.contentsType = contentsType}, callback, tooFewKeys);
 }
 
 void ContentsOptionReq(const Answer<Msg::ContentsOptionAck>& callback) {

@@ -26,8 +26,9 @@ void GetRevivalComboInfoRequest(const Answer<Msg::RevivalComboInfoAck>& callback
     SendAsync(Msg::RevivalComboInfoReq{}, callback);
 }
 
-void RevivalComboCountReq(ComboRevivalType type, const Answer<Msg::RevivalComboCountAck>& callback) {
-    Send(Msg::RevivalComboCountReq{.type = type}, callback);
+void RevivalComboCountReq(ComboRevivalType type, const Answer<Msg::RevivalComboCountAck>& callback,
+                          const Callback<>& tooFewKeys) {
+    Send(Msg::RevivalComboCountReq{.type = type}, callback, tooFewKeys);
 }
 
 void RevivalComboCompleteNtf() {

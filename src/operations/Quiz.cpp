@@ -43,7 +43,8 @@ Answer<Ack> cachedIn(std::shared_ptr<Ack>& cached, const Answer<Ack>& callback) 
 
 } // namespace
 
-void QuizInfoReq(int testReviewUnitIndex, int price, const Answer<Msg::QuizInfoAck>& callback) {
+void QuizInfoReq(int testReviewUnitIndex, int price, const Answer<Msg::QuizInfoAck>& callback,
+                 const Callback<>& tooFewKeys) {
     const auto showKeysLeft = [price](const Msg::QuizInfoAck& ack) {
         if (ack.goldKey.isSet())
             MyAccount::SetGoldKey(ack.goldKey);
@@ -51,7 +52,7 @@ void QuizInfoReq(int testReviewUnitIndex, int price, const Answer<Msg::QuizInfoA
             MyAccount::SetGoldKey(MyAccount::GoldKey() - price);
     };
     Send_1Frame(Msg::QuizInfoReq{.testReviewUnitIndex = testReviewUnitIndex},
-                cachedIn(Cache::Instance().quizInfoAck, handled(showKeysLeft, callback)));
+                cachedIn(Cache::Instance().quizInfoAck, handled(showKeysLeft, callback)), tooFewKeys);
 }
 
 void QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback) {

@@ -18,7 +18,10 @@ struct ContestRecord {
 
 /// Starts a try at a unit's quiz. Once the try is paid, the learner's gold keys show the balance that the answer names;
 /// an older server's answer names none, and then the `price` that the game expected comes off the keys shown.
-void QuizInfoReq(int testReviewUnitIndex, int price, const Answer<Msg::QuizInfoAck>& callback);
+/// A try that the server finds too few keys for, as when they were spent on another device, runs `tooFewKeys` in place
+/// of the box that closes the game.
+void QuizInfoReq(int testReviewUnitIndex, int price, const Answer<Msg::QuizInfoAck>& callback,
+                 const Callback<>& tooFewKeys = {});
 void QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback);
 /// For the result that a game's screen waits on: one that the server fails on is sent again as the same request, and
 /// `failed` gets a callback that sends it once more when it has failed too often; without one, it is given up on then,

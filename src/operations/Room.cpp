@@ -71,16 +71,18 @@ void ChangeAutoPushNtf(const QByteArray& roomGUID, bool autoPush) {
     SendAsync(Msg::ChangeAutoPushNtf{.roomGUID = roomGUID, .autoPush = autoPush});
 }
 
-void FriendRoomDirectReturnReq(const QByteArray& roomGUID, const Answer<Msg::FriendRoomDirectReturnAck>& callback) {
-    SendAsync(Msg::FriendRoomDirectReturnReq{.roomGUID = roomGUID}, callback);
+void FriendRoomDirectReturnReq(const QByteArray& roomGUID, const Answer<Msg::FriendRoomDirectReturnAck>& callback,
+                               const Callback<>& tooFewKeys) {
+    SendAsync(Msg::FriendRoomDirectReturnReq{.roomGUID = roomGUID}, callback, tooFewKeys);
 }
 
 void FriendRoomAllDirectReturnReq(bool isAllCourse, const QList<ContentsType>& type, const QList<QByteArray>& rooms,
-                                  const Answer<Msg::FriendRoomDirectReturnAllAck>& callback) {
+                                  const Answer<Msg::FriendRoomDirectReturnAllAck>& callback,
+                                  const Callback<>& tooFewKeys) {
     SendAsync(Msg::FriendRoomDirectReturnAllReq{.integratedCourse = isAllCourse,
                                                 .contentsTypeList = type,
                                                 .roomGUIDList = rooms},
-              callback);
+              callback, tooFewKeys);
 }
 
 // It pays: the screen waits for its answer, so that a second tap meanwhile cannot wake nobody and say so.

@@ -20,10 +20,14 @@ void RoomReserveRequestListReq(const Answer<Msg::RoomReserveRequestListAck>& cal
 void RoomReserveRequestCancleNtf(const QByteArray& userGUID);
 void RoomReserveRefuseNtf(const QByteArray& userGUID);
 void ChangeAutoPushNtf(const QByteArray& roomGUID, bool autoPush);
-void FriendRoomDirectReturnReq(const QByteArray& roomGUID, const Answer<Msg::FriendRoomDirectReturnAck>& callback);
+/// A turn completed for gold keys that the server finds too few of, as when they were spent on another device, runs
+/// `tooFewKeys` in place of the box that closes the game.
+void FriendRoomDirectReturnReq(const QByteArray& roomGUID, const Answer<Msg::FriendRoomDirectReturnAck>& callback,
+                               const Callback<>& tooFewKeys = {});
 /// `rooms` are those that the learner saw listed, of which the answer counts the ones gone meanwhile.
 void FriendRoomAllDirectReturnReq(bool isAllCourse, const QList<ContentsType>& type, const QList<QByteArray>& rooms,
-                                  const Answer<Msg::FriendRoomDirectReturnAllAck>& callback);
+                                  const Answer<Msg::FriendRoomDirectReturnAllAck>& callback,
+                                  const Callback<>& tooFewKeys = {});
 void FriendRoomWakeUpRequest(bool isAllCourse, ContentsType type, const Answer<Msg::FriendRoomWakeupAck>& callback);
 void FriendRoomCountRequest(const Answer<Msg::FriendRoomCountAck>& callback);
 /// The list is reversed, and replaces the building's.

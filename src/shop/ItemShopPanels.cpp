@@ -19,7 +19,7 @@ namespace {
 /// The first product of the item that is off sale, to list what the learner owns although it is no longer sold.
 ShopTable::ProductPtr ownedOffSale(const Rows<ShopTable::Product>& products, int itemIndex) {
     for (const auto& product : products) {
-        if (product->itemIndex == itemIndex && !product->sale)
+        if (product->itemIndex == itemIndex && !product->isOnSale())
             return product;
     }
     return nullptr;
@@ -93,7 +93,7 @@ ItemShopAvatar::ItemShopAvatar(Popup_UGUI_Shop& shop) : ItemShopPanel(shop) {
 void ItemShopAvatar::collect() {
     Data.clear();
     All.clear();
-    for (const auto& product : ShopTable::GetProductList(ShopType::Avatar, true)) {
+    for (const auto& product : ShopTable::GetProductList(ShopType::Avatar)) {
         const ItemInfoPtr item = product->GetItemInfo();
         if (!item)
             continue;
@@ -104,7 +104,7 @@ void ItemShopAvatar::collect() {
                 ofKind.append(product);
                 All.append(product);
             }
-        } else if (product->sale || owned || item->Premium) {
+        } else if (product->isOnSale() || owned || item->Premium) {
             const qsizetype at = product->tag == ShopTable::Tag::New ? 0 : ofKind.size();
             ofKind.insert(at, product);
             All.insert(product->tag == ShopTable::Tag::New ? 0 : All.size(), product);
@@ -148,9 +148,9 @@ ItemShopWallpaper::ItemShopWallpaper(Popup_UGUI_Shop& shop) : ItemShopPanel(shop
 
 void ItemShopWallpaper::Init() {
     Data.clear();
-    const auto products = ShopTable::GetProductList(ShopType::WallPaper, true);
+    const auto products = ShopTable::GetProductList(ShopType::WallPaper);
     for (const auto& product : products) {
-        if (product->sale)
+        if (product->isOnSale())
             Data.append(product);
     }
     for (const UserItemInfoPtr& owned : MyAccount::ItemUtil::IsExistItems(ItemCategory::WallPaper)) {
@@ -167,13 +167,13 @@ ItemShopBge::ItemShopBge(Popup_UGUI_Shop& shop) : ItemShopPanel(shop) {}
 
 void ItemShopBge::Init() {
     Data.clear();
-    const auto products = ShopTable::GetProductList(ShopType::BackgroundEffect, true);
+    const auto products = ShopTable::GetProductList(ShopType::BackgroundEffect);
     const auto premium = BackgroundEffectTable::GetPremiumBackgroundEffectList();
     const auto isPremium = [&premium](int itemIndex) {
         return std::ranges::any_of(premium, [itemIndex](const auto& effect) { return effect->ItemIndex == itemIndex; });
     };
     for (const auto& product : products) {
-        if (product->sale || isPremium(product->itemIndex))
+        if (product->isOnSale() || isPremium(product->itemIndex))
             Data.append(product);
     }
     for (const UserItemInfoPtr& owned : MyAccount::ItemUtil::IsExistItems(ItemCategory::BackgroundEffect)) {

@@ -1,6 +1,7 @@
 #include "shop/ShopExtensions.h"
 
 #include "model/MyAccount.h"
+#include "operations/Login.h"
 #include "protocol/Common.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/Popup_UGUI_EconomicGoodsShop.h"
@@ -15,6 +16,11 @@ void showNotEnough(PriceType priceType, auto origin) {
         Popup_UGUI_MessageBox::Create()->InitForNotEnoughGoldKey(origin);
     else if (priceType == PriceType::Ruby)
         Popup_UGUI_MessageBox::Create()->InitForNotEnoughRuby();
+}
+
+void showGoldKeysRefused(NotEnoughType type) {
+    Packet::Login::AccountGainsReq({});
+    showNotEnough(PriceType::GoldKey, type);
 }
 
 PopupBaseImpl* openGoodsShop(auto origin) {
@@ -39,6 +45,18 @@ void ShowNotEnoughPricePopup(PriceType priceType, NotEnoughType type) {
 
 void ShowNotEnoughPricePopup(PriceType priceType, ShopType shopType) {
     showNotEnough(priceType, shopType);
+}
+
+Callback<> GoldKeysRefusal(const QObject* owner, NotEnoughType type, std::function<void()> first) {
+    return Callback<>::permanent([owner = QPointer<const QObject>(owner), type, first = std::move(first)] {
+        if (!owner) {
+            Packet::Login::AccountGainsReq({});
+            return;
+        }
+        if (first)
+            first();
+        showGoldKeysRefused(type);
+    });
 }
 
 PopupBaseImpl* GetGoldKey(ShopType shopType) {

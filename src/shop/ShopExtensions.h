@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Callback.h"
 #include "tables/shop/ShopTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
@@ -25,6 +26,11 @@ inline bool CanPurchaseByGoldkey(int userGoldKey, int price) {
 /// For gold keys the box offers the goods shop.
 void ShowNotEnoughPricePopup(PriceType priceType, NotEnoughType type);
 void ShowNotEnoughPricePopup(PriceType priceType, ShopType shopType);
+/// For a spend that `owner` asked for and that the server refused for too few gold keys though the purse showed
+/// enough: the purse was stale, as after keys spent on another phone. The purse is asked for again in any case; while
+/// `owner` is there, `first` runs and the learner is told as for too few keys, so that an answer that came late, after
+/// a failure on the way, shows nothing over a screen that the learner has gone on to meanwhile.
+Callback<> GoldKeysRefusal(const QObject* owner, NotEnoughType type, std::function<void()> first = {});
 
 /// Opens the goods shop. The first form gives its popup.
 PopupBaseImpl* GetGoldKey(ShopType shopType);

@@ -286,6 +286,25 @@ TEST_F(Catalogue, AResetCostsItsKeysAndEmptiesThatCourse) {
     EXPECT_FALSE(app.showsText("Spend 50 gold keys"));
 }
 
+// Keys spent on another phone leave too few for the reset: the learner is told so, the purse shows the server's count,
+// and the course stays as it was.
+TEST_F(Catalogue, AResetWithKeysSpentElsewhereSaysSoAndKeepsTheCourse) {
+    arrive(CountryType::Global, ResetPrice + 7, [this] { giveCards(ContentsType::TravelWords, 2); });
+    openStudyTab();
+    app.tap("Course_EverydayLife/bt_Delete");
+    app.waitUntilTextShows("Spend 50 gold keys");
+    db().run("UPDATE learners SET gold_keys = 7"); // spent elsewhere
+    app.tap("bt_Yes");
+    app.waitUntilTextShows(StringTable::GetString("noti_23000"));
+    app.waitUntil([] { return MyAccount::GoldKey() == 7; }, "the server's count in the purse");
+    EXPECT_EQ(app.server.count("ContentsDeleteReq"), 1) << "the server's refusal, not the game's own check";
+    app.screenshot("CourseResetRefused");
+    EXPECT_FALSE(app.showsText(StringTable::GetString("noti_21052"))) << "the box that closes the game";
+    app.tap("Popup_UGUI_MessageBox/bt_No");
+    EXPECT_TRUE(app.canTap("Course_EverydayLife/bt_Delete"));
+    EXPECT_TRUE(MyAccount::UserCardItemDictionary().contains(ContentsType::EverydayLife));
+}
+
 TEST_F(Catalogue, ATicketPaysForAResetInsteadOfKeys) {
     arrive(CountryType::Korea, 3, [this] {
         giveInterests();
@@ -424,7 +443,7 @@ TEST_F(Catalogue, TheServerListsProgressAndRefusesAResetThatIsNotPaidFor) {
     db().run("UPDATE learners SET gold_keys = ?", ResetPrice - 1);
     mia.call(ThPacket::Login::ContentsInfoReq{.contentsType = ContentsType::TravelWords});
     mia.call(ThPacket::Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife});
-    EXPECT_NE(mia.statusOf(ContentsDeleteReq{.contentsType = ContentsType::TravelWords}), 200);
+    EXPECT_EQ(mia.statusOf(ContentsDeleteReq{.contentsType = ContentsType::TravelWords}), 403);
 
     const QList<ServiceContentsInfoPtr> courses = mia.call(ServiceContentsInfoListReq{}).contentsInfoList;
     EXPECT_GT(*courses[0]->accessSortValue, *courses[1]->accessSortValue);

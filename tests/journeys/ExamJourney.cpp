@@ -18,6 +18,7 @@
 #include "support/JourneyTutorial.h"
 #include "support/Music.h"
 #include "tables/CommonConfigTable.h"
+#include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupBaseManager.h"
 
@@ -50,6 +51,16 @@ protected:
     void signInAgain() {
         app.quit();
         app.signIn();
+    }
+
+    /// Five keys, and the unit's quiz failed once already: home offers another try, which costs keys.
+    void signInAfterAFailedQuiz() {
+        seedCards(12);
+        setGoldKeys(5);
+        app.server.db().run("INSERT INTO unit_quizzes (learner_id, course, unit, tries) SELECT id, ?, 1, 1 FROM "
+                            "learners WHERE guid = ?",
+                            Course, MyAccount::UserGUID());
+        signInAgain();
     }
 
     /// Opens the exam from home's row and starts it.
@@ -235,13 +246,27 @@ TEST_F(Exam, AQuizQuestsRetryWaitsWhileAKeptScoreOfTheUnitIsHandedIn) {
     EXPECT_EQ(MyAccount::GoldKey(), 2);
 }
 
+// Home's quiz, tried again with keys that another phone has spent meanwhile: the learner is told so at home, whose
+// music plays on, and the purse shows the server's count.
+TEST_F(Exam, AQuizRetryWithKeysSpentElsewhereSaysSoAndLeavesHomesMusicPlaying) {
+    signInAfterAFailedQuiz();
+    const AudioSource& music = SoundController::Instance().bgmAudioSource();
+    app.waitUntil([&] { return music.isPlaying(); }, "home's music");
+    setGoldKeys(1); // spent elsewhere
+    app.tap("bt_Retry");
+    app.waitUntilTextShows(StringTable::GetString("noti_23000"));
+    app.waitUntil([] { return MyAccount::GoldKey() == 1; }, "the server's count in the purse");
+    app.screenshot("ExamQuestRetryRefused");
+    EXPECT_FALSE(app.showsText(StringTable::GetString("noti_21052"))) << "the box that closes the game";
+    EXPECT_FALSE(Popup_Exam::Exists());
+    EXPECT_TRUE(musicPlaysAt(MyAccount::GetBGMVolume()));
+    EXPECT_EQ(music.clip()->name, "BGM_Lobby");
+    app.tap("Popup_UGUI_MessageBox/bt_No");
+    EXPECT_TRUE(app.canTap("bt_Retry"));
+}
+
 TEST_F(Exam, AQuizWhoseCardsCannotBeLoadedSaysSoAndChargesOnlyTheTryThatOpens) {
-    seedCards(12);
-    setGoldKeys(5);
-    app.server.db().run("INSERT INTO unit_quizzes (learner_id, course, unit, tries) SELECT id, ?, 1, 1 FROM learners "
-                        "WHERE guid = ?",
-                        Course, MyAccount::UserGUID()); // failed once already: another try costs keys
-    signInAgain();
+    signInAfterAFailedQuiz();
     const auto keys = [this] {
         return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
     };

@@ -411,6 +411,25 @@ TEST_F(Groups, AGroupNameTakenAfterItsCheckIsShownTakenAndKeepsTheItem) {
     expectOwlsKeptWithTheItem(item);
 }
 
+/// A rename refused with the name still free, here for the rename item used up on another phone, says that the name was
+/// not changed and that no item is left, and offers no second try that could only fail the same way.
+TEST_F(Groups, ARenameRefusedForAnItemUsedUpElsewhereSaysSoAndOffersNoRetry) {
+    const int item = renameOwlsUpToTheQuestion("Larks");
+    db().run("UPDATE items SET count = 0 WHERE item_index = ?", item); // used elsewhere
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil(
+        [&] { return app.waitForText("t_Error") == "The group name was not changed: no rename item is left."; },
+        "the refusal told");
+    app.screenshot("GroupRenameRefused");
+    EXPECT_TRUE(app.isShown("Popup_UGUI_ChangeName"));
+    EXPECT_TRUE(app.showsText(StringTable::GetString("change_nickname_notice_none")));
+    EXPECT_FALSE(app.canTap("Popup_UGUI_ChangeName/bt_Item")) << "no second try";
+    EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(item), 0);
+    EXPECT_FALSE(app.showsText(StringTable::GetString("noti_21052"))) << "the box that closes the game";
+    EXPECT_TRUE(db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls'"));
+    EXPECT_EQ(MyAccount::StudyGroupName(), "Owls");
+}
+
 /// The ranking, or the management, asked for again before the first answer has come, opens once.
 TEST_F(Groups, TheRankingOrTheManagementTappedTwiceAtOnceIsAskedForOnce) {
     const struct {

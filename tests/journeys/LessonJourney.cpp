@@ -278,6 +278,34 @@ TEST_F(Lesson, ALongComboIsRevivedForKeysOrAnItemOrGivenUp) {
     expectText("t_Combo", "0");
 }
 
+// Keys spent on another phone leave too few for a revival that the purse showed enough for: the learner is told so,
+// the purse shows the server's count and the offer stays, to be paid otherwise or given up. A refusal of a revival
+// paid otherwise has nothing to do with keys.
+TEST_F(Lesson, ARevivalPaidWithKeysSpentElsewhereStaysOnOfferAndOnlyThenSpeaksOfKeys) {
+    using namespace ThPacket::InRoom;
+    begin({.combo = 12, .goldKeys = 15});
+    answerStep(app, false);
+    app.waitFor("Popup_UGUI_ComboRevival/bt_Goldkey");
+    app.server.db().run("UPDATE learners SET gold_keys = 2 WHERE guid = ?", MyAccount::UserGUID());
+    app.tap("bt_Goldkey");
+    app.waitUntilTextShows(StringTable::GetString("noti_23000"));
+    EXPECT_EQ(app.server.count("RevivalComboCountReq"), 1) << "the server's refusal, not the game's own check";
+    expectText("t_GoldKey", "2");
+    app.screenshot("Lesson_RevivalRefused");
+    app.tap("Popup_UGUI_MessageBox/bt_No");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_TRUE(app.canTap("Popup_UGUI_ComboRevival/bt_Close")) << "the offer stays, to be paid otherwise or given up";
+
+    signInAgain();
+    startLesson(app);
+    app.server.answer<RevivalComboInfoReq>({.applyPremiumFree = true, .remainPremiumFreeCount = 2});
+    app.server.inject("RevivalComboCountReq", {.status = 403});
+    answerStep(app, false);
+    app.tap("bt_Premium");
+    app.waitUntilTextShows(StringTable::GetString("noti_21052"));
+    EXPECT_FALSE(app.showsText(StringTable::GetString("noti_23000")));
+}
+
 TEST_F(Lesson, TheExplanationClosesByItsButtonOrTheBackKeyBeforeTheLessonAsks) {
     begin({.studied = 1}, {.room = RoomType::ReviewRoom, .stage = Stage::Review1});
     const auto explain = [this] {

@@ -1,4 +1,5 @@
 #include "core/Language.h"
+#include "core/WallClock.h"
 #include "engine/Http.h"
 #include "engine/RunningGame.h"
 #include "model/ItemUtil.h"
@@ -70,6 +71,14 @@ protected:
         app.waitFor("Popup_UGUI_Shop");
     }
 
+    /// On the wallpaper tab, asks to buy the library with gold keys and confirms.
+    void buyLibraryWithKeys() {
+        app.tap("tg_Wallpaper");
+        app.tap(cell(Library, "tg_Item"));
+        app.tap(cell(Library, "bt_BuyWithGoldkey"));
+        app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithGoldkey");
+    }
+
     static QString cell(int item, const QString& widget) {
         return QString("ShopItem_item_name_%1/%2").arg(item).arg(widget);
     }
@@ -136,14 +145,41 @@ TEST_F(ItemShop, KeysBoughtInTheMiddleOfAPurchasePayForIt) {
     app.waitFor(cell(Library, "bt_Use"));
 }
 
+/// A wallpaper whose sale starts in an hour is not offered; looked at again once it has started, in the same run of
+/// the game, it is, and sells.
+TEST_F(ItemShop, AProductLookedAtBeforeItsSaleStartsIsSoldOnceItHas) {
+    ShopTable::ProductPtr library;
+    for (const auto& product : ShopTable::GetProductList(ShopType::WallPaper))
+        if (product->itemIndex == Library)
+            library = product;
+    ASSERT_TRUE(library);
+    auto& dates = const_cast<ShopTable::Product&>(*library); // as a table whose sale starts later would read
+    dates.fromDate = WallClock::utcNow().addSecs(3600);
+    const auto restore = qScopeGuard([&dates] { dates.fromDate = {}; });
+    setBalances(50, 20);
+
+    openShop();
+    app.tap("tg_Wallpaper");
+    app.waitFor(cell(Library + 1, "tg_Item")); // the next wallpaper
+    EXPECT_FALSE(app.isShown(cell(Library, "tg_Item"))) << "not yet on sale";
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Shop");
+
+    WallClock::advance(2 * 3600);
+    openShop();
+    buyLibraryWithKeys();
+    app.waitUntilGone("Popup_UGUI_ShopConfirm");
+    app.waitFor(cell(Library, "bt_Use"));
+    app.screenshot("ShopSaleStarted");
+    EXPECT_TRUE(MyAccount::ItemUtil::IsExistItem(Library));
+    EXPECT_EQ(MyAccount::GoldKey(), 15);
+}
+
 TEST_F(ItemShop, KeysAskedForWithRubiesThatTheServerNoLongerHasAreNotBought) {
     setBalances(50, 2);
     app.server.db().run("UPDATE learners SET rubies = 20 WHERE guid = ?", MyAccount::UserGUID()); // spent elsewhere
     openShop();
-    app.tap("tg_Wallpaper");
-    app.tap(cell(Library, "tg_Item"));
-    app.tap(cell(Library, "bt_BuyWithGoldkey"));
-    app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithGoldkey");
+    buyLibraryWithKeys();
     app.tap("bt_Yes");
     app.waitFor("Popup_UGUI_EconomicGoodsShop");
     app.tap("bt_Goods_0");

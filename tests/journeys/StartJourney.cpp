@@ -1,3 +1,4 @@
+#include "content/FileCache.h"
 #include "content/HTTPDownloader.h"
 #include "core/WallClock.h"
 #include "engine/Device.h"
@@ -142,6 +143,40 @@ TEST_F(Start, EachFileTheGameKeepsMayBeDamagedAndTheLearnerGoesOnAsThemselves) {
                 EXPECT_EQ(MyAccount::UserGUID(), learner);
         }
     }
+}
+
+// A write cut short by a kill, where the file system names the temporary file that takes the new bytes first, leaves
+// that file beside the one that it was to replace. The next launch clears each of those, and keeps the game's own, and
+// what others keep in the folder, as the local server's data, which it may be writing meanwhile.
+TEST_F(Start, TheTemporaryFilesOfWritesCutShortAreClearedAtTheNextLaunch) {
+    app.signIn();
+    // A download is named by the server: its own name may end as a leftover's does.
+    const QString download = "Cards/ui.v2.bundle";
+    ASSERT_TRUE(UtilDownload::SaveCacheDownloadAsset("bundle", download, 3));
+    app.quit();
+    const QDir folder(app.dataFolder());
+    QStringList own;
+    for (QDirIterator found(folder.path(), QDir::Files, QDirIterator::Subdirectories); found.hasNext();)
+        own.append(folder.relativeFilePath(found.next()));
+    const auto cached = std::ranges::find_if(own, [](const QString& file) { return file.startsWith("Sounds/"); });
+    ASSERT_NE(cached, own.end());
+    const QStringList leftovers{"preferences.json.QwErTy", "credentials.json.abcdef", *cached + ".ZyXwVu",
+                                "HTTPCache/0123456789abcdef0123456789abcdef.GhIjKl",
+                                "AssetDownload/" + download + ".PqRsTu"};
+    const QStringList others{"server/outbox/mail-7.json.QwErTy", "AssetDownload/Cards/pack.bundle"};
+    for (const QString& planted : leftovers + others) {
+        ASSERT_TRUE(folder.mkpath(QFileInfo(planted).path()));
+        QFile file(folder.filePath(planted));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("half a fi");
+    }
+    own += others;
+
+    app.signIn();
+    for (const QString& leftover : leftovers)
+        EXPECT_FALSE(folder.exists(leftover)) << leftover;
+    for (const QString& file : std::as_const(own))
+        EXPECT_TRUE(folder.exists(file)) << file;
 }
 
 TEST_F(Start, APatchIsOfferedAndNoGoesOn) {

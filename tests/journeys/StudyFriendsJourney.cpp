@@ -468,6 +468,30 @@ TEST_F(SocialFaults, CompletingAllRoomsOfTheChosenCoursesLeavesTheOtherCoursesRo
     EXPECT_EQ(*db().value<int>("SELECT state FROM friend_rooms WHERE guid = ?", other), int(StudyState::Answering));
 }
 
+/// Keys spent on another phone leave too few for the server: the learner is told so, the purse shows the server's
+/// count, the room stays, and the game goes on.
+TEST_F(SocialFaults, ATurnCompletedWithKeysSpentElsewhereSaysSoAndShowsTheServersBalance) {
+    listThreeRoomsToBuy();
+    for (const char* choice : {"bt_Yes", "bt_No"}) {                                         // one room, then all
+        db().run("UPDATE learners SET gold_keys = 2 WHERE guid = ?", MyAccount::UserGUID()); // spent elsewhere
+        MyAccount::SetGoldKey(100);
+        app.tap(app.findAll("bt_DirectTurn").first());
+        app.tap(choice);
+        if (QString(choice) == "bt_No")
+            app.tap("bt_Yes");
+        app.waitUntilTextShows(StringTable::GetString("noti_23000"));
+        app.waitUntil([] { return MyAccount::GoldKey() == 2; }, "the server's count in the purse");
+        const char* asked =
+            QString(choice) == "bt_Yes" ? "/FriendRoomDirectReturnReq" : "/FriendRoomDirectReturnAllReq";
+        EXPECT_EQ(app.server.count(asked), 1) << "the server's refusal, not the game's own check";
+        EXPECT_FALSE(app.showsText(StringTable::GetString("noti_21052"))) << "the box that closes the game";
+        app.screenshot("FriendRoomTurnRefused");
+        app.tap("bt_No");
+        EXPECT_EQ(app.findAll("bt_DirectTurn").size(), 3) << "every room stays";
+    }
+    EXPECT_EQ(*db().value<int>("SELECT count(*) FROM friend_rooms WHERE state = ?", StudyState::Answering), 3);
+}
+
 TEST_F(SocialFaults, TheRoomCounterAndToastFollowTheRoomsTheServerMade) {
     app.tap("bt_Invite");
     app.waitFor("Popup_UGUI_BuildingFriends");

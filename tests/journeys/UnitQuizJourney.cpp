@@ -15,6 +15,7 @@
 #include "support/LiveObjects.h"
 #include "support/Music.h"
 #include "tables/CommonConfigTable.h"
+#include "tables/StringTable.h"
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/sound/SoundController.h"
 #include "ui/sound/SoundManager.h"
@@ -491,6 +492,44 @@ TEST_F(UnitQuiz, TheDueUnitsGameShowsThePriceThatTheServerCharges) {
     EXPECT_EQ(MyAccount::GoldKey(), 4);
 }
 
+/// Keys spent on another phone leave too few for a paid try: the learner is told so where they are, the purse shows the
+/// server's count, and the game goes on, from the result's retry as from the ranking's start.
+TEST_F(UnitQuiz, ATryPaidWithKeysSpentElsewhereSaysSoAndShowsTheServersBalance) {
+    signInPastFirstUnit();
+    startFirstUnit();
+    failAndSeeTheResult();
+    int asked = 0;
+    const auto spendElsewhere = [&] {
+        app.server.db().run("UPDATE learners SET gold_keys = 1 WHERE guid = ?", MyAccount::UserGUID());
+        MyAccount::SetGoldKey(10);
+        asked = app.server.count("QuizInfoReq");
+    };
+    const auto expectRefused = [&](const QString& screen) {
+        app.waitUntilTextShows(StringTable::GetString("noti_23000"));
+        app.waitUntil([] { return MyAccount::GoldKey() == 1; }, "the server's count in the purse");
+        EXPECT_EQ(app.server.count("QuizInfoReq"), asked + 1) << "the server's refusal, not the game's own check";
+        EXPECT_FALSE(app.showsText(StringTable::GetString("noti_21052"))) << "the box that closes the game";
+        app.tap("Popup_UGUI_MessageBox/bt_No");
+        EXPECT_TRUE(app.canTap(screen)) << "the screen stays, to be left or tried again";
+        EXPECT_EQ(learnerKeys(app), 1);
+    };
+
+    spendElsewhere();
+    app.tap(app.waitFor("OXQuizResultUI/bt_Retry"));
+    expectRefused("OXQuizResultUI/bt_Close");
+    app.screenshot("OXQuizRetryRefused");
+
+    app.tap("OXQuizResultUI/bt_Close");
+    app.waitForHome();
+    app.tap("bt_OXQuiz");
+    app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
+    app.waitFor("Popup_UGUI_QuizRank");
+    spendElsewhere();
+    app.tap("Popup_UGUI_QuizRank/bt_Start");
+    expectRefused("Popup_UGUI_QuizRank/bt_Start");
+    app.screenshot("QuizRankStartRefused");
+}
+
 /// A failed try fades the room's music out for its result; the next try, in the same room, brings it back.
 TEST_F(UnitQuiz, AnotherTryAfterAFailPlaysTheRoomsMusicAgain) {
     signInPastFirstUnit();
@@ -522,8 +561,8 @@ TEST_F(UnitQuiz, AStartThatTheServerRefusesLeavesHomesMusicPlaying) {
     app.waitFor("Popup_UGUI_QuizRank");
     app.server.db().run("UPDATE learners SET gold_keys = 0 WHERE guid = ?", MyAccount::UserGUID());
     app.tap("Popup_UGUI_QuizRank/bt_Start");
-    app.waitUntilTextShows("Lumora has to close");
-    app.screenshot("QuizRankStartRefused");
+    app.waitUntilTextShows(StringTable::GetString("noti_23000"));
+    app.screenshot("QuizRankStartRefusedMusicPlays");
     EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
     EXPECT_TRUE(musicPlaysAt(MyAccount::GetBGMVolume()));
     ASSERT_TRUE(music.clip());

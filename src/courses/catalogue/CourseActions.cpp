@@ -36,7 +36,10 @@ void DeleteContentsReqeust(ContentsType course) {
                                                    {{"ContentsType", ContentsTable::GetContentsTypeString(course)}});
         LoadLevelController::LoadLevelStart();
     };
-    Packet::Contents::DeleteContentsRequest(course, Answer<ContentsDeleteAck>::permanent(onDeleted));
+    // The learner waits on the scene for the answer; a refusal told after they left it would show over another.
+    Packet::Contents::DeleteContentsRequest(
+        course, Answer<ContentsDeleteAck>::permanent(onDeleted),
+        ShopExtensions::GoldKeysRefusal(Engine::scenes().activeScene(), NotEnoughType::ContentsReset));
 }
 
 } // namespace
@@ -124,7 +127,7 @@ void CourseActions::offerReset(ContentsType course) {
     } else if (MyAccount::GoldKey() >= price) {
         question = format(StringTable::GetString("delete_contents_by_goldkey"), price, name);
     } else {
-        ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::None);
+        ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::ContentsReset);
         return;
     }
     auto* box = Popup_UGUI_MessageBox::Create();

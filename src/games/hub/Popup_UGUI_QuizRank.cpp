@@ -112,15 +112,23 @@ void Popup_UGUI_QuizRank::takeCards(const QList<CardPtr>& cards) {
     }
     Random::shuffle(present);
     // Home's music plays on until the server lets the try begin, so that a refused one leaves it playing.
-    Packet::Quiz::QuizInfoReq(m_Unit, m_price, {this, [this, present] {
-                                                    SoundController::Instance().StopAllBGM();
-                                                    if (MyAccount::IsVoca()) {
-                                                        GameInfo::Setup::Instance().CardList = present;
-                                                        LoadLevelController::LoadLevelInVocaTest(m_Unit);
-                                                    } else {
-                                                        LoadLevelController::LoadLevelInOX(m_Unit, present);
-                                                    }
-                                                }});
+    Packet::Quiz::QuizInfoReq(
+        m_Unit, m_price,
+        {this,
+         [this, present] {
+             SoundController::Instance().StopAllBGM();
+             if (MyAccount::IsVoca()) {
+                 GameInfo::Setup::Instance().CardList = present;
+                 LoadLevelController::LoadLevelInVocaTest(m_Unit);
+             } else {
+                 LoadLevelController::LoadLevelInOX(m_Unit, present);
+             }
+         }},
+        ShopExtensions::GoldKeysRefusal(
+            this, MyAccount::IsVoca() ? NotEnoughType::VocaJumpChallenge : NotEnoughType::OXChallenge, [this] {
+                Popup_UGUI_Spinner::Delete();
+                setBusy(false);
+            }));
 }
 
 void Popup_UGUI_QuizRank::sayTooFewCards() {

@@ -95,19 +95,11 @@ void VocaJumpResultUI::OnClickRetry() {
     const int unit = GameInfo::Setup::Instance().UnitIndex;
     if (m_isTestMode)
         return LoadLevelController::LoadLevelInVocaTest(unit);
-    if (UnitGame::refusesOverKeptQuiz(unit))
-        return;
-    if (!ShopExtensions::CanPurchaseByGoldkey(MyAccount::GoldKey(), m_RetryGoldkey)) {
-        ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::VocaJumpRetry);
-        return;
-    }
-    Packet::Quiz::QuizInfoReq(unit, m_RetryGoldkey,
-                              {this, [this, unit] {
-                                   AndroidBackButton::RemoveAction(AndroidBackButton::Type::InOXRoomResult);
-                                   m_isShown = false;
-                                   emit changed();
-                                   LoadLevelController::LoadLevelInVocaTest(unit);
-                               }});
+    UnitGame::retry(this, unit, m_RetryGoldkey, NotEnoughType::VocaJumpRetry, [this, unit] {
+        m_isShown = false;
+        emit changed();
+        LoadLevelController::LoadLevelInVocaTest(unit);
+    });
 }
 
 void VocaJumpResultUI::OnClickClose() {

@@ -116,24 +116,16 @@ void OXQuizResultUI::SetScore(int score) {
 }
 
 void OXQuizResultUI::OnClickRetry() {
-    if (UnitGame::refusesOverKeptQuiz(OXQuizInfo::Setup::Instance().OXUnitIndex))
-        return;
-    if (!ShopExtensions::CanPurchaseByGoldkey(MyAccount::GoldKey(), m_RetryGoldkey)) {
-        ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::OXRetry);
-        return;
-    }
     const int unit = OXQuizInfo::Setup::Instance().OXUnitIndex;
-    Packet::Quiz::QuizInfoReq(unit, m_RetryGoldkey,
-                              {this, [this, unit] {
-                                   AndroidBackButton::RemoveAction(AndroidBackButton::Type::InOXRoomResult);
-                                   m_isShown = false;
-                                   emit changed();
-                                   // The room's music, faded out for the result, starts again with the try, as
-                                   // from the ranking, and the pass's jingle ends with the result.
-                                   SoundController::Instance().StopSoundResult();
-                                   SoundController::Instance().StopAllBGM();
-                                   LoadLevelController::LoadLevelInOX(unit, OXQuizInfo::Setup::Instance().CardList);
-                               }});
+    UnitGame::retry(this, unit, m_RetryGoldkey, NotEnoughType::OXRetry, [this, unit] {
+        m_isShown = false;
+        emit changed();
+        // The room's music, faded out for the result, starts again with the try, as from the ranking, and the pass's
+        // jingle ends with the result.
+        SoundController::Instance().StopSoundResult();
+        SoundController::Instance().StopAllBGM();
+        LoadLevelController::LoadLevelInOX(unit, OXQuizInfo::Setup::Instance().CardList);
+    });
 }
 
 void OXQuizResultUI::OnClickClose() {

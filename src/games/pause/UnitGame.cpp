@@ -4,6 +4,7 @@
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "operations/Quiz.h"
+#include "shop/ShopExtensions.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/AndroidBackButton.h"
@@ -31,6 +32,22 @@ bool UnitGame::refusesOverKeptQuiz(int unit) {
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString("quiz_unit_quiz_kept"), {}, Popup_UGUI_MessageBox::Type::Confirm);
     return true;
+}
+
+void UnitGame::retry(QObject* owner, int unit, int price, NotEnoughType type, const std::function<void()>& started) {
+    if (refusesOverKeptQuiz(unit))
+        return;
+    if (!ShopExtensions::CanPurchaseByGoldkey(MyAccount::GoldKey(), price)) {
+        ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, type);
+        return;
+    }
+    Packet::Quiz::QuizInfoReq(unit, price,
+                              {owner,
+                               [started] {
+                                   AndroidBackButton::RemoveAction(AndroidBackButton::Type::InOXRoomResult);
+                                   started();
+                               }},
+                              ShopExtensions::GoldKeysRefusal(owner, type));
 }
 
 void UnitGame::keepTry(OpenUnitTry::Kind kind, int unit) {

@@ -4,6 +4,7 @@
 #include "core/Singleton.h"
 #include "engine/Engine.h"
 #include "model/OpenUnitTry.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
 #include <QObject>
 #include <QPointer>
@@ -29,6 +30,10 @@ public:
     /// that the game would take the place of, or because the score of a killed game of the unit is still on its way
     /// in from home, and would book itself into the new try.
     static bool refusesOverKeptQuiz(int unit);
+    /// Pays for another try of the unit from the result screen, unless the checks above or the purse refuse it:
+    /// `started` runs once the server has booked it. Too few keys, shown here or found by the server, are told as for
+    /// that kind of spend.
+    static void retry(QObject* owner, int unit, int price, NotEnoughType type, const std::function<void()>& started);
 
 protected:
     /// The game's pause button pauses it at its price; the game going out of sight (a call, another app) pauses it

@@ -68,12 +68,16 @@ int quizUnit() {
     return UserCardProcessor::StudiedUnit(CurrentContentsType());
 }
 
+/// Where a shortage of keys for another try is told from.
+NotEnoughType retryOrigin() {
+    return MyAccount::IsVoca() ? NotEnoughType::VocaJumpRetry : NotEnoughType::OXRetry;
+}
+
 /// Whether the learner can pay for another try; if not, it says so.
 bool canPayForRetry() {
     if (MyAccount::GoldKey() >= CommonConfigTable::Exam().RetryGoldKey)
         return true;
-    ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, MyAccount::IsVoca() ? NotEnoughType::VocaJumpRetry
-                                                                                    : NotEnoughType::OXRetry);
+    ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, retryOrigin());
     return false;
 }
 
@@ -262,8 +266,15 @@ void StudyFeed::OnClickQuiz() {
             MyAccount::SetGoldKey(MyAccount::GoldKey() - CommonConfigTable::Exam().RetryGoldKey);
         ExamEntry::Exam exam{.isQuest = true};
         setRange(exam, cards);
-        Packet::Quiz::QuizInfoReq(unit, 0, {this, [downloaded, exam] { openExamOn(downloaded, exam); }});
-        SoundController::Instance().StopAllBGM();
+        // Home's music plays on until the server lets the try begin, so that a refused one leaves it playing.
+        Packet::Quiz::QuizInfoReq(
+            unit, 0,
+            {this,
+             [downloaded, exam] {
+                 SoundController::Instance().StopAllBGM();
+                 openExamOn(downloaded, exam);
+             }},
+            ShopExtensions::GoldKeysRefusal(this, retryOrigin(), [] { Popup_UGUI_Spinner::Delete(); }));
     });
 }
 

@@ -148,7 +148,13 @@ void Popup_UGUI_ComboRevival::CompletedRevival(ComboRevivalType type) {
                       ClientLogType::Error);
         close();
     };
-    Packet::InRoom::RevivalComboCountReq(type, {this, onAnswer});
+    // Keys spent on another phone: the offer stays, to be paid otherwise or given up. A refusal of another payment
+    // has nothing to do with keys and keeps the usual box.
+    Callback<> tooFewKeys;
+    if (type == ComboRevivalType::GoldKey)
+        tooFewKeys =
+            ShopExtensions::GoldKeysRefusal(this, NotEnoughType::ComboRevival, [this] { m_IsComplete = false; });
+    Packet::InRoom::RevivalComboCountReq(type, {this, onAnswer}, tooFewKeys);
 }
 
 void Popup_UGUI_ComboRevival::RevivalComboCountSuccess(ComboRevivalType type,

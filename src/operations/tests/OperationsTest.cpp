@@ -132,7 +132,10 @@ TEST_F(Operations, TheKeptAnswersAreForgottenAsAnotherLearnerSignsIn) {
     const Answering::MidCheckingReq correct{.correctAnswer = true};
     answerOf<Message>(&Packet::Answering::LastCheckingRequest, correct, 1000, false);
     answerOf<StudyBuilding::BuildingInfoAck>(&Packet::Building::BuildingInfoReq);
-    answerOf<Quiz::QuizInfoAck>(&Packet::Quiz::QuizInfoReq, 1, 0);
+    const auto startTry = [](int unit, int price, const Answer<Quiz::QuizInfoAck>& callback) {
+        Packet::Quiz::QuizInfoReq(unit, price, callback);
+    };
+    answerOf<Quiz::QuizInfoAck>(startTry, 1, 0);
     holdAccountOf(MyAccount::UserGUID());
     EXPECT_TRUE(Packet::Answering::answeringAck()) << "the same learner keeps them";
     EXPECT_TRUE(Packet::Building::buildingInfoAck());

@@ -5,8 +5,10 @@
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
+#include "operations/Etc.h"
 #include "operations/StudyGroup.h"
 #include "operations/User.h"
+#include "protocol/Etc.h"
 #include "protocol/StudyGroup.h"
 #include "protocol/User.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -55,18 +57,23 @@ void Popup_UGUI_ChangeName::Init(Type type, const Callback<>& leadLost) {
     logAction(isNickname ? "Change Nickname" : "Change StudyGroup Name");
     m_error.clear();
     m_isInvalid = false;
-    m_IsExistItem = MyAccount::ItemUtil::IsExistItem(ItemCategory::Etc, kindOf(type));
+    readItem();
+    emit changed();
+}
+
+void Popup_UGUI_ChangeName::readItem() {
+    m_IsExistItem = MyAccount::ItemUtil::IsExistItem(ItemCategory::Etc, kindOf(m_Type));
     if (m_IsExistItem) {
-        m_ItemIndex = MyAccount::ItemUtil::GetItemInfo(ItemCategory::Etc, kindOf(type))->itemIndex;
+        m_ItemIndex = MyAccount::ItemUtil::GetItemInfo(ItemCategory::Etc, kindOf(m_Type))->itemIndex;
         m_notice = StringTable::GetString("change_nickname_notice_2");
     } else {
         m_notice = StringTable::GetString("change_nickname_notice_none");
     }
-    emit changed();
 }
 
 void Popup_UGUI_ChangeName::OnChangeInput(const QString& text) {
     m_name = text.left(m_longest);
+    m_refusedName.clear();
     const bool isValid = IsValidName(m_name, m_error);
     m_isInvalid = !isValid;
     if (!isValid)
@@ -108,11 +115,14 @@ void Popup_UGUI_ChangeName::onChecked(const QString& name, bool exists) {
     if (name != m_name)
         return; // The learner has typed on.
     const bool isNickname = m_Type == Type::Nickname;
+    const bool wasRefused = !isNickname && std::exchange(m_refusedName, {}) == name;
     if (isNickname)
         m_error = exists ? StringTable::GetString(38) : StringTable::GetString(3679);
+    else if (!exists && wasRefused)
+        m_error = StringTable::GetString(m_IsExistItem ? "change_studygroup_failed" : "change_studygroup_no_item");
     else
         m_error = exists ? StringTable::GetString(1148) : StringTable::GetString("change_studygroup_great");
-    m_isInvalid = exists;
+    m_isInvalid = exists || wasRefused;
     m_canConfirm = !exists && m_IsExistItem;
     emit changed();
 }
@@ -178,14 +188,33 @@ void Popup_UGUI_ChangeName::onGroupNameChanged(bool success) {
     Popup_UGUI_Spinner::Delete();
     if (!success) {
         // The refusal does not say why; the likely one is a name that another group took after it was checked, so
-        // the name is checked again and shown as the check finds it.
-        check(m_name);
+        // the name is checked again and shown as the check finds it. A name still free was refused for another
+        // reason, as a rename item used up on another phone: the items are read again first, so that the popup
+        // offers no second try without one, and the learner is told that the name stays.
+        m_refusedName = m_name;
+        Packet::Etc::UserItemListReq({this, [this](const auto& ack) {
+                                          if (ack)
+                                              takeItemFrom(*ack->userItemList);
+                                          check(m_name);
+                                      }});
         return;
     }
     MyAccount::ItemUtil::UseItem(m_ItemIndex);
     MyAccount::SetStudyGroupName(m_name);
     logAction("Change StudyGroup Name Completed");
     PopupBaseManager::ClearAll();
+}
+
+void Popup_UGUI_ChangeName::takeItemFrom(const QList<UserItemInfoPtr>& items) {
+    if (!m_IsExistItem)
+        return;
+    const auto held = std::ranges::find_if(items, [this](const auto& item) { return item->itemIndex == m_ItemIndex; });
+    if (held == items.end())
+        MyAccount::ItemUtil::DeleteItem(m_ItemIndex); // used up elsewhere: the server lists none of a count of 0
+    else
+        MyAccount::ItemUtil::UpdateItem(*held);
+    readItem();
+    emit changed();
 }
 
 /// A guide that pointed here has nothing left to point at.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/Forward.h"
 #include "ui/popup/PopupBase.h"
 
 /// Changes the learner's nickname, or the name of the group they lead, for one rename item. The name is checked as
@@ -43,6 +44,10 @@ private:
     void onChecked(const QString& name, bool exists);
     void onNicknameChanged(int result);
     void onGroupNameChanged(bool success);
+    /// Whether the learner holds a rename item of the kind, and the notice that says so.
+    void readItem();
+    /// The server's items, after a refusal: the rename item that the popup spends, as the server has it.
+    void takeItemFrom(const QList<UserItemInfoPtr>& items);
 
     Type m_Type = Type::Nickname;
     QString m_title;
@@ -56,4 +61,6 @@ private:
     int m_ItemIndex = 0;
     bool m_canConfirm = false;
     Callback<> m_leadLost;
+    /// The group name that the server last refused, until the check asked after it answers.
+    QString m_refusedName;
 };

@@ -45,6 +45,11 @@ int directReturnPrice() {
     return std::max(0, CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::FriendRoomDirectReturn));
 }
 
+/// The server found too few keys for a turn that the purse shown could pay: they went on another phone.
+Callback<> tooFewKeys(const QObject* page) {
+    return ShopExtensions::GoldKeysRefusal(page, NotEnoughType::FriendsRoomAutoTurn);
+}
+
 } // namespace
 
 void StudyFriendsSelection::record(ContentsType course, bool selected) {
@@ -385,21 +390,24 @@ void BuildingFriendsStudyPage::completeOne(const RoomInfoPtr& room, int price) {
         return;
     }
     Packet::Room::FriendRoomDirectReturnReq(
-        room->roomGUID, {this, [this, room](const auto& ack) {
-                             if (!ack)
-                                 return;
-                             MyAccount::SetGoldKey(ack->goldKey);
-                             MyAccount::ChangeEnabledRoomCount(-1);
-                             removeRoom(room);
-                             // The room went since the list was shown, as with the friend's account: no card is on
-                             // its way, and nothing was paid.
-                             if (ack->roomGone.isSet() && *ack->roomGone) {
-                                 Popup_ToastMessage::showString("friendroom_gone");
-                                 return;
-                             }
-                             AnalyticsManager::Instance().LogEvent("FriendRoom Direct Turn", true, false, true, true);
-                             Popup_ToastMessage::show(StringTable::GetString("sended_card_to_friend"));
-                         }});
+        room->roomGUID,
+        {this,
+         [this, room](const auto& ack) {
+             if (!ack)
+                 return;
+             MyAccount::SetGoldKey(ack->goldKey);
+             MyAccount::ChangeEnabledRoomCount(-1);
+             removeRoom(room);
+             // The room went since the list was shown, as with the friend's account: no card is on its way, and
+             // nothing was paid.
+             if (ack->roomGone.isSet() && *ack->roomGone) {
+                 Popup_ToastMessage::showString("friendroom_gone");
+                 return;
+             }
+             AnalyticsManager::Instance().LogEvent("FriendRoom Direct Turn", true, false, true, true);
+             Popup_ToastMessage::show(StringTable::GetString("sended_card_to_friend"));
+         }},
+        tooFewKeys(this));
 }
 
 /// Only the rooms of the courses shown are paid for and leave home.
@@ -415,7 +423,8 @@ void BuildingFriendsStudyPage::completeAll(int price) {
         guids.append(room->roomGUID);
     Packet::Room::FriendRoomAllDirectReturnReq(
         false, StudyFriendsSelection::Instance().selected(), guids,
-        {this, [this, rooms](const auto& ack) {
+        {this,
+         [this, rooms](const auto& ack) {
              if (!ack)
                  return;
              // Only when every room shown went meanwhile and none was done is there no card on its way.
@@ -434,7 +443,8 @@ void BuildingFriendsStudyPage::completeAll(int price) {
                  Popup_ToastMessage::show(StringTable::GetString("sended_card_to_friend"));
              }
              emit done();
-         }});
+         }},
+        tooFewKeys(this));
 }
 
 void BuildingFriendsStudyPage::removeRoom(const RoomInfoPtr& room) {

@@ -18,11 +18,6 @@ QDateTime parseDate(const QString& text) {
     return time.toUTC();
 }
 
-bool isWithinSalePeriod(const Product& product, const QDateTime& now) {
-    return (!product.fromDate.isValid() || product.fromDate <= now) &&
-           (!product.toDate.isValid() || now <= product.toDate);
-}
-
 Product readProduct(XmlReader& reader) {
     Product product;
     product.index = reader.value(u"Index");
@@ -68,12 +63,15 @@ int Product::price() const {
     return priceType == PriceType::Ruby ? ruby : 0;
 }
 
-Rows<Product> ShopTable::GetProductList(ShopType type, bool checkSalePeriod) {
+// Asked each time, so that a product looked at before its sale starts is on sale once it has.
+bool Product::isOnSale() const {
     const QDateTime now = WallClock::utcNow();
+    return sale && (!fromDate.isValid() || fromDate <= now) && (!toDate.isValid() || now <= toDate);
+}
+
+Rows<Product> ShopTable::GetProductList(ShopType type) {
     Rows<Product> products;
     for (const std::shared_ptr<Product>& product : std::as_const(Instance().m_products)) {
-        if (checkSalePeriod && !isWithinSalePeriod(*product, now))
-            product->sale = false;
         if (type == ShopType::None || product->shopType == type)
             products.append(product);
     }
@@ -81,7 +79,7 @@ Rows<Product> ShopTable::GetProductList(ShopType type, bool checkSalePeriod) {
 }
 
 Rows<Product> ShopTable::GetBuildingList() {
-    return GetProductList(ShopType::Building, false);
+    return GetProductList(ShopType::Building);
 }
 
 void ShopTable::Read_Internal(XmlReader& reader) {

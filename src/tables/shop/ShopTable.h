@@ -14,9 +14,11 @@ public:
         ItemInfoPtr GetItemInfo() const { return ItemTable::GetItem(itemIndex); }
         /// The price in the product's own currency; 0 if that is neither rubies nor gold keys.
         int price() const;
+        /// Marked for sale and, by the clock now, within its dates.
+        bool isOnSale() const;
 
         int index = 0;
-        bool sale = false;
+        bool sale = false; ///< Marked for sale, whatever its dates.
         ContentsType contentsType{};
         ShopType shopType{};
         Tag tag{};
@@ -34,9 +36,8 @@ public:
     };
     using ProductPtr = std::shared_ptr<const Product>;
 
-    /// The products of a tab; all of them for None. The check takes every product that is outside its dates off sale
-    /// until the table is read again.
-    static Rows<Product> GetProductList(ShopType type, bool checkSalePeriod);
+    /// The products of a tab; all of them for None.
+    static Rows<Product> GetProductList(ShopType type);
     static Rows<Product> GetBuildingList();
 
 private:

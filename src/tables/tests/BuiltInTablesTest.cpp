@@ -73,7 +73,7 @@ TEST_P(BuiltInTables, AreReadToTheirLastRow) {
 }
 
 TEST_P(BuiltInTables, NameOnlyItemsAndProductsThatExist) {
-    for (const auto& product : ShopTable::GetProductList(ShopType::None, true)) {
+    for (const auto& product : ShopTable::GetProductList(ShopType::None)) {
         if (product->shopType != ShopType::Building) // which names a course instead
             expectItem(product->itemIndex);
         EXPECT_GT(product->price(), 0);

@@ -1,3 +1,4 @@
+#include "core/WallClock.h"
 #include "tables/BannedWordTable.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/LevelUpTable.h"
@@ -62,12 +63,26 @@ TEST_F(Lookups, TheLastPriceDecidesAndSaleDatesAreInUtcPlusNine) {
         <Product><Sale>true</Sale><Ruby>50</Ruby><GoldKey>0</GoldKey><ToDate>%1</ToDate><Memo/></Product>
         </ShopTable>)")
                                     .arg(fiveHoursAhead)));
-    const auto products = ShopTable::GetProductList(ShopType::None, true);
+    const auto products = ShopTable::GetProductList(ShopType::None);
     ASSERT_EQ(products.size(), 2);
     EXPECT_EQ(products[0]->price(), 3);
-    EXPECT_TRUE(products[0]->sale);
+    EXPECT_TRUE(products[0]->isOnSale());
     EXPECT_EQ(products[1]->price(), 50);
-    EXPECT_FALSE(products[1]->sale);
+    EXPECT_FALSE(products[1]->isOnSale());
+}
+
+/// Each question reads the clock: a product asked about before its sale starts is on sale once it has.
+TEST_F(Lookups, AProductIsOnSaleFromItsStartWithoutTheTableReadAgain) {
+    const QString inAnHour =
+        WallClock::toServiceTime(WallClock::utcNow().addSecs(3600)).toString("yyyy-MM-dd HH:mm:ss");
+    ASSERT_TRUE(read<ShopTable>(
+        QString("<ShopTable><Product><Sale>true</Sale><FromDate>%1</FromDate></Product></ShopTable>").arg(inAnHour)));
+    const auto product = ShopTable::GetProductList(ShopType::None).first();
+    EXPECT_FALSE(product->isOnSale());
+    WallClock::advance(2 * 3600);
+    EXPECT_TRUE(product->isOnSale());
+    EXPECT_TRUE(ShopTable::GetProductList(ShopType::None).first()->isOnSale());
+    WallClock::advance(-2 * 3600);
 }
 
 TEST_F(Lookups, TheStoresTextsSurviveANewRead) {
