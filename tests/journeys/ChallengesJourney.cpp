@@ -77,9 +77,7 @@ protected:
             MyAccount::UserGUID(), text);
     }
 
-    int goldKeys() {
-        return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
-    }
+    int goldKeys() { return app.goldKeysOnServer(); }
 };
 
 TEST_F(Challenges, AListWhoseFirstTryFailsOpensOnlyWhileTheLearnerWaitsForIt) {

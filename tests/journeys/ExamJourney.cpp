@@ -210,7 +210,7 @@ TEST_F(Exam, AQuizQuestFailedTwiceCostsKeysUntilTheyRunShort) {
     app.tap("ExamResultUI/bt_Retry");
     app.waitFor("Popup_Exam/ExamStartUI");
     EXPECT_EQ(MyAccount::GoldKey(), 2);
-    EXPECT_EQ(app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID()), 2);
+    EXPECT_EQ(app.goldKeysOnServer(), 2);
 
     failOnce();
     app.tap("ExamResultUI/bt_Retry");
@@ -267,9 +267,7 @@ TEST_F(Exam, AQuizRetryWithKeysSpentElsewhereSaysSoAndLeavesHomesMusicPlaying) {
 
 TEST_F(Exam, AQuizWhoseCardsCannotBeLoadedSaysSoAndChargesOnlyTheTryThatOpens) {
     signInAfterAFailedQuiz();
-    const auto keys = [this] {
-        return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
-    };
+    const auto keys = [this] { return app.goldKeysOnServer(); };
     app.server.inject("/Cards/", {.times = TestServer::Always, .refuses = true});
     for (int tap = 0; tap < 2; ++tap) {
         app.tap("bt_Retry");
@@ -304,12 +302,7 @@ protected:
     };
 
     void SetUp() override {
-        seedCards(12);
-        setGoldKeys(5);
-        app.server.db().run("INSERT INTO unit_quizzes (learner_id, course, unit, tries) SELECT id, ?, 1, 1 "
-                            "FROM learners WHERE guid = ?",
-                            Course, MyAccount::UserGUID());
-        signInAgain();
+        signInAfterAFailedQuiz();
         app.tap("bt_Retry");
         app.waitFor("Popup_Exam/ExamStartUI");
         ASSERT_EQ(keys(), 2) << "the try is paid for as it opens";
@@ -329,9 +322,7 @@ protected:
         app.screenshot("ExamBeforeKill");
     }
 
-    int keys() {
-        return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
-    }
+    int keys() { return app.goldKeysOnServer(); }
 
     int tries() { return JourneyGames::firstUnitTries(app); }
 

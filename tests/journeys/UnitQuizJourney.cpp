@@ -112,9 +112,7 @@ protected:
         return JourneyGames::leaveWithoutAResult(app, scoreOnce, QuizLength, thenHeal);
     }
 
-    static int learnerKeys(JourneyDriver& app) {
-        return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
-    }
+    static int learnerKeys(JourneyDriver& app) { return app.goldKeysOnServer(); }
 };
 
 TEST_F(UnitQuiz, ThreeRightAnswersAndAPauseScoreThirtyFiveAndPass) {
