@@ -2,6 +2,7 @@
 
 #include "content/TexturePathExtension.h"
 #include "core/Format.h"
+#include "core/Markup.h"
 #include "core/StringExtension.h"
 #include "engine/InSight.h"
 #include "model/MyAccount.h"
@@ -266,14 +267,22 @@ void Popup_UGUI_Chatroom::OnSubmit(const QString& text) {
     }
     SoundManager::Instance().PlaySFX("SE_6_New");
     m_isSending = true;
-    Packet::StudyMember::ChattingMessageNtf(m_friend->userGUID, line, false,
-                                            {this, [this] {
-                                                 m_isSending = false;
-                                                 PacketRequest(true);
-                                                 // What was said and to whom stays private.
-                                                 AnalyticsManager::Instance().logUserAction("Chat");
-                                                 emit sent();
-                                             }});
+    // A partner who has blocked the learner since takes no line: the learner hears so and keeps what they typed.
+    Packet::StudyMember::ChattingMessageNtf(
+        m_friend->userGUID, line, false,
+        {this,
+         [this] {
+             m_isSending = false;
+             PacketRequest(true);
+             // What was said and to whom stays private.
+             AnalyticsManager::Instance().logUserAction("Chat");
+             emit sent();
+         }},
+        {this, [this] {
+             m_isSending = false;
+             Popup_ToastMessage::show(
+                 format(StringTable::GetString("chat_not_taken"), escapeMarkup(m_friend->nickname)));
+         }});
 }
 
 void Popup_UGUI_Chatroom::OnClickClear() {
