@@ -260,7 +260,7 @@ void Popup_UGUI_Chatroom::OnSubmit(const QString& text) {
         Popup_UGUI_MessageBox::ShowBannedWords(shown);
         return;
     }
-    // The server would drop the line; the learner hears why and keeps what they typed.
+    // The server would refuse the line; the learner hears why and keeps what they typed.
     if (MyAccount::HasBlocked(m_friend->userGUID)) {
         Popup_ToastMessage::show(StringTable::GetString("chat_blocked"));
         return;
