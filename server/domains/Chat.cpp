@@ -93,7 +93,8 @@ void answerDue(Call& call) {
 }
 
 /// A friend-room note goes to the friend rooms. A line between two learners of whom one has blocked the other is
-/// dropped; the chat room tells a learner who writes to someone they blocked before sending.
+/// refused as forbidden, which the room tells its writer of, keeping what they wrote: the notice has no answer to say
+/// so in. (The room tells a learner who writes to someone they blocked before sending.)
 void sendLine(Call& call, const ChattingMessageNtf& notice) {
     if (notice.friendRoomSimpleChat) {
         Chats::FriendRoomNote note{.friendGUID = notice.friendGUID, .message = notice.message};
@@ -105,8 +106,10 @@ void sendLine(Call& call, const ChattingMessageNtf& notice) {
     const QString message = notice.message->trimmed();
     const Learner* partner = call.learner(*notice.friendGUID);
     const LearnerId me = call.me().id;
-    if (message.isEmpty() || !partner || partner->id == me || Society::isBlockedEitherWay(call, me, partner->id))
+    if (message.isEmpty() || !partner || partner->id == me)
         return;
+    if (Society::isBlockedEitherWay(call, me, partner->id))
+        throw Refusal{Status::Forbidden};
     answerDue(call);
     say(call, me, partner->id, message);
     if (Society::mannerOf(call, partner->id))

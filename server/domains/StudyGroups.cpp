@@ -926,11 +926,16 @@ void editPost(Call& call, const StudyGroupGuestMessageModifyNtf& notice) {
                 notice.guessBookGUID, call.me().id);
 }
 
+/// Its writer deletes a post, or the group's leader. One deleted already changes nothing; one that the learner may not
+/// delete, as by a leader who has handed the group on elsewhere while its board showed, is refused as forbidden, which
+/// the game tells them of: the notice has no answer to say so in.
 void deletePost(Call& call, const StudyGroupGuestMessageDeleteNtf& notice) {
     const LearnerId me = call.me().id;
-    call.db.run(R"(DELETE FROM study_group_posts WHERE guid = ? AND (writer_id = ? OR group_id IN
-                   (SELECT id FROM study_groups WHERE leader_id = ?)))",
-                notice.guessBookGUID, me, me);
+    if (call.db.run(R"(DELETE FROM study_group_posts WHERE guid = ? AND (writer_id = ? OR group_id IN
+                       (SELECT id FROM study_groups WHERE leader_id = ?)))",
+                    notice.guessBookGUID, me, me) == 0 &&
+        call.db.exists("SELECT 1 FROM study_group_posts WHERE guid = ?", notice.guessBookGUID))
+        throw Refusal{Status::Forbidden};
 }
 
 void like(Call& call, const QByteArray& writing, bool isLike) {
@@ -987,13 +992,15 @@ void editComment(Call& call, const StudyGroupGuestBookCommentModifyNtf& notice) 
                 storable(notice.comment), notice.commentGUID, call.me().id);
 }
 
-/// Its writer deletes a comment, or the group's leader.
+/// Its writer deletes a comment, or the group's leader; refused as a post's deletion is.
 void deleteComment(Call& call, const StudyGroupGuestBookCommentDeleteNtf& notice) {
     const LearnerId me = call.me().id;
-    call.db.run(R"(DELETE FROM study_group_comments WHERE guid = ? AND (writer_id = ? OR post_guid IN
-                   (SELECT p.guid FROM study_group_posts p JOIN study_groups g ON g.id = p.group_id
-                    WHERE g.leader_id = ?)))",
-                notice.commentGUID, me, me);
+    if (call.db.run(R"(DELETE FROM study_group_comments WHERE guid = ? AND (writer_id = ? OR post_guid IN
+                       (SELECT p.guid FROM study_group_posts p JOIN study_groups g ON g.id = p.group_id
+                        WHERE g.leader_id = ?)))",
+                    notice.commentGUID, me, me) == 0 &&
+        call.db.exists("SELECT 1 FROM study_group_comments WHERE guid = ?", notice.commentGUID))
+        throw Refusal{Status::Forbidden};
 }
 
 // What other domains announce.

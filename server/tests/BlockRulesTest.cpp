@@ -67,8 +67,9 @@ protected:
         return lines;
     }
 
-    void say(TestClient& who, const QByteArray& to, const QString& text) {
-        who.call(ChattingMessageNtf{.friendGUID = to, .message = text, .friendRoomSimpleChat = false});
+    /// The HTTP status of the line.
+    int say(TestClient& who, const QByteArray& to, const QString& text) {
+        return who.statusOf(ChattingMessageNtf{.friendGUID = to, .message = text, .friendRoomSimpleChat = false});
     }
 
     TestServer server;
@@ -160,18 +161,19 @@ TEST_F(BlockRules, NoChatLinePassesABlockEitherWay) {
     for (TestClient* blocker : {&me, &mia}) {
         SCOPED_TRACE(blocker == &me ? "the learner blocked Mia" : "Mia blocked the learner");
         block(*blocker, blocker == &me ? mias : mine);
-        say(me, mias, "from me");
-        say(mia, mine, "from Mia");
+        // Refused so that the writer can be told: the notice has no answer.
+        EXPECT_EQ(say(me, mias, "from me"), 403);
+        EXPECT_EQ(say(mia, mine, "from Mia"), 403);
         EXPECT_TRUE(chatLines(me, mias).isEmpty());
         EXPECT_TRUE(chatLines(mia, mine).isEmpty());
         block(*blocker, blocker == &me ? mias : mine, false);
     }
-    say(me, mias, "hello again");
+    EXPECT_EQ(say(me, mias, "hello again"), 200);
     EXPECT_EQ(chatLines(mia, mine), QStringList({"hello again"}));
 
     // A seeded learner blocked after the learner wrote to them does not answer, then or after an unblock.
     const QByteArray hana = seeded("Hana");
-    say(me, hana, "hello");
+    EXPECT_EQ(say(me, hana, "hello"), 200);
     block(me, hana);
     server.advanceClock(6);
     EXPECT_EQ(chatLines(me, hana), QStringList({"hello"}));

@@ -345,8 +345,18 @@ TEST_F(StudyGroupRules, OnlyMembersReadAndWriteTheGuestbookAndTheLeaderDeletesAn
     EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM study_group_likes WHERE writing = ?", post), 1)
         << "an outsider's like does not count";
     ben.call(StudyGroupGuestBookCommentNtf{.guestBookGUID = post, .comment = QString("Hi")});
+    // Another's post is the leader's to delete, not a member's nor an outsider's: they are told so.
+    for (TestClient* other : {&ben, &ana}) {
+        me.call(StudyGroupGuestMessageNtf{.message = QString("The leader's")});
+        const QByteArray leaders =
+            *server.db().value<QByteArray>("SELECT guid FROM study_group_posts WHERE message = 'The leader''s'");
+        EXPECT_EQ(other->statusOf(StudyGroupGuestMessageDeleteNtf{.guessBookGUID = leaders}), 403);
+        EXPECT_EQ(posts(me), 2);
+        EXPECT_EQ(me.statusOf(StudyGroupGuestMessageDeleteNtf{.guessBookGUID = leaders}), 200);
+    }
     me.call(StudyGroupGuestMessageDeleteNtf{.guessBookGUID = post});
     EXPECT_EQ(posts(ana), 0);
+    EXPECT_EQ(ana.statusOf(StudyGroupGuestMessageDeleteNtf{.guessBookGUID = post}), 200) << "gone already";
 
     // A comment written as the leader deleted its post goes nowhere, and the writer's game goes on.
     ana.call(StudyGroupGuestBookCommentNtf{.guestBookGUID = post, .comment = QString("Too late")});

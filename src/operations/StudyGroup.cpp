@@ -115,9 +115,10 @@ void StudyGroupGuestMessageNtf(const QString& message, const Callback<>& callbac
     Send(Msg::StudyGroupGuestMessageNtf{.message = trimmedEnd(message)}, callback);
 }
 
-void StudyGroupGuestMessageDeleteNtf(const QByteArray& guessBookGUID, const Callback<>& callback) {
+void StudyGroupGuestMessageDeleteNtf(const QByteArray& guessBookGUID, const Callback<>& callback,
+                                     const Callback<>& forbidden) {
     SetSpinner(false);
-    Send(Msg::StudyGroupGuestMessageDeleteNtf{.guessBookGUID = guessBookGUID}, callback);
+    Send(Msg::StudyGroupGuestMessageDeleteNtf{.guessBookGUID = guessBookGUID}, callback, forbidden);
 }
 
 // An edit waits for the server to keep it, as does a comment's below: one sent again later would put the older text
@@ -137,9 +138,10 @@ void StudyGroupGuestBookCommentNtf(const QByteArray& guestBookGUID, const QStrin
     Send(Msg::StudyGroupGuestBookCommentNtf{.guestBookGUID = guestBookGUID, .comment = trimmedEnd(comment)}, callback);
 }
 
-void StudyGroupGuestBookCommentDeleteNtf(const QByteArray& commentGUID, const Callback<>& callback) {
+void StudyGroupGuestBookCommentDeleteNtf(const QByteArray& commentGUID, const Callback<>& callback,
+                                         const Callback<>& forbidden) {
     SetSpinner(false);
-    Send(Msg::StudyGroupGuestBookCommentDeleteNtf{.commentGUID = commentGUID}, callback);
+    Send(Msg::StudyGroupGuestBookCommentDeleteNtf{.commentGUID = commentGUID}, callback, forbidden);
 }
 
 void StudyGroupGuestBookCommentModifyNtf(const QByteArray& commentGUID, const QString& comment) {

@@ -20,13 +20,17 @@ void OtherStudyGroupInfoReq(const QByteArray& groupGUID, const Answer<Msg::Other
 void StudyGroupMemberReq(const Answer<Msg::StudyGroupMemberAck>& callback);
 void StudyGroupGuestBookListReq(int page, const Answer<Msg::StudyGroupGuestBookListAck>& callback);
 void StudyGroupGuestMessageNtf(const QString& message, const Callback<>& callback = {});
-void StudyGroupGuestMessageDeleteNtf(const QByteArray& guessBookGUID, const Callback<>& callback = {});
+/// `forbidden` runs once the server has refused it, from one who neither wrote it nor leads the group any more.
+void StudyGroupGuestMessageDeleteNtf(const QByteArray& guessBookGUID, const Callback<>& callback = {},
+                                     const Callback<>& forbidden = {});
 void StudyGroupGuestMessageModifyNtf(const QByteArray& guessBookGUID, const QString& message);
 void StudyGroupGuestBookCommentListReq(const QByteArray& guestBookGUID, int page,
                                        const Answer<Msg::StudyGroupGuestBookCommentListAck>& callback);
 void StudyGroupGuestBookCommentNtf(const QByteArray& guestBookGUID, const QString& comment,
                                    const Callback<>& callback = {});
-void StudyGroupGuestBookCommentDeleteNtf(const QByteArray& commentGUID, const Callback<>& callback = {});
+/// `forbidden` runs once the server has refused it, from one who neither wrote it nor leads the group any more.
+void StudyGroupGuestBookCommentDeleteNtf(const QByteArray& commentGUID, const Callback<>& callback = {},
+                                         const Callback<>& forbidden = {});
 void StudyGroupGuestBookCommentModifyNtf(const QByteArray& commentGUID, const QString& comment);
 void StudyGroupGuestBookCommentLikeUpdateNtf(const QByteArray& commentGUID, bool isLike);
 void SearchStudyGroupReq(bool groupName, const QString& targetString, const Answer<Msg::SearchStudyGroupAck>& callback);

@@ -133,12 +133,12 @@ void ChattingRoomListReq(const Answer<Msg::ChattingRoomListAck>& callback) {
 }
 
 void ChattingMessageNtf(const QByteArray& friendGUID, const QString& message, bool friendRoomSimpleChat,
-                        const Callback<>& callback) {
+                        const Callback<>& callback, const Callback<>& refused) {
     SetSpinner(false);
     Send(Msg::ChattingMessageNtf{.friendGUID = friendGUID,
                                  .message = trimmedEnd(message),
                                  .friendRoomSimpleChat = friendRoomSimpleChat},
-         callback);
+         callback, refused);
 }
 
 void ChattingMessageDeleteAllNtf(const QByteArray& friendGUID) {

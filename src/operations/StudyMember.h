@@ -40,8 +40,9 @@ void IsMyFriend(const QByteArray& userGUID, const Callback<bool>& found);
 void StudyMemberReq(const QByteArray& userGUID, int page, const Answer<Msg::StudyMemberAck>& callback);
 void TodayRecommendedMemberReq(const Answer<Msg::TodayRecommendedMemberAck_Bin>& callback);
 void ChattingRoomListReq(const Answer<Msg::ChattingRoomListAck>& callback);
+/// `refused` runs, and nothing is stored, when one of the two has blocked the other.
 void ChattingMessageNtf(const QByteArray& friendGUID, const QString& message, bool friendRoomSimpleChat,
-                        const Callback<>& callback = {});
+                        const Callback<>& callback = {}, const Callback<>& refused = {});
 void ChattingMessageDeleteAllNtf(const QByteArray& friendGUID);
 /// Newest first, each day's lines followed by that day's marker.
 void ChattingMessageListReq(const QByteArray& friendGUID, int page, const Callback<QList<Chatting::Item>>& callback);

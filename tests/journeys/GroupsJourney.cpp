@@ -384,6 +384,52 @@ TEST_F(Groups, DeletingByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndKeepsTheGro
     openGroups("JoinedUI");
 }
 
+/// A leader who has handed the group on elsewhere while its board showed, and who then deletes another member's post
+/// or comment there, is told that they lead it no more: the writing stays, and the leader's tools for it go.
+TEST_F(Groups, DeletingAnothersWritingByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndKeepsIt) {
+    found("Owls");
+    handOwlsOnElsewhere();
+    handOwlsBack();
+    const QByteArray post = "others post 1";
+    const QByteArray comment = "others note 1";
+    db().run(R"(INSERT INTO study_group_posts SELECT ?, g.id, m.learner_id, 'Owls at dawn', ?
+                FROM study_groups g JOIN study_group_members m ON m.group_id = g.id
+                WHERE g.name = 'Owls' AND m.learner_id != g.leader_id)",
+             post, WallClock::unixSeconds());
+    db().run(
+        "INSERT INTO study_group_comments SELECT ?, guid, writer_id, 'Hoot', ? FROM study_group_posts WHERE guid = ?",
+        comment, WallClock::unixSeconds(), post);
+    for (const bool isComment : {false, true}) {
+        SCOPED_TRACE(isComment ? "the comment" : "the post");
+        handOwlsBack();
+        openGroups("JoinedUI");
+        app.tap("tg_Board");
+        app.waitUntilTextShows("Owls at dawn");
+        QString list = "MyStudyGroupBoard";
+        if (isComment) {
+            app.tap("MyStudyGroupBoard/tg_Comment");
+            app.waitUntilTextShows("Hoot");
+            list = "Popup_UGUI_Comment/sc_Scroller";
+        }
+        handOwlsOnElsewhere();
+        app.tap(list + "/bt_Delete");
+        agree();
+        app.waitUntil([&] { return app.showsText("You no longer lead the group."); }, "the refusal");
+        EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the box that closes the game";
+        app.waitUntilGone("Popup_UGUI_Comment");
+        app.waitUntil([&] { return !app.isShown("Popup_UGUI_Group/bt_Manage"); }, "the leader's tools gone");
+        if (!isComment)
+            app.screenshot("GroupPostDeleteLeadLost");
+        EXPECT_TRUE(db().exists("SELECT 1 FROM study_group_posts WHERE guid = ?", post));
+        EXPECT_TRUE(db().exists("SELECT 1 FROM study_group_comments WHERE guid = ?", comment));
+        app.tap("tg_Board");
+        app.waitUntilTextShows("Owls at dawn");
+        EXPECT_FALSE(app.isShown("MyStudyGroupBoard/bt_Delete")) << "delete on another's post, offered to a member";
+        app.back();
+        app.waitUntilGone("Popup_UGUI_Group");
+    }
+}
+
 /// A new name sent by one who leads no more is refused: the learner is told so and keeps the rename item.
 TEST_F(Groups, RenamingByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndKeepsTheItem) {
     const int item = renameOwlsUpToTheQuestion("Larks");

@@ -263,6 +263,34 @@ TEST_F(Messages, ALineSentWithTwoQuickTapsGoesOnce) {
     EXPECT_EQ(app.server.count("ChattingMessageNtf"), 2) << "the room sends again once the line has gone";
 }
 
+/// A friend who blocks the learner while their chat is open takes no more lines: the room says so, the line stays in
+/// the box to keep, nothing of it is stored, and the game goes on.
+TEST_F(Messages, ALineToALearnerWhoBlockedTheLearnerMeanwhileSaysItWasNotTakenAndStaysInTheBox) {
+    const QString name = firstFriend();
+    openProfileOf(name);
+    app.tap("Popup_UGUI_MyInfo/bt_Chat");
+    app.waitFor("Popup_UGUI_Chatroom");
+    send("hello");
+    app.waitUntilTextShows("hello");
+    db().run("INSERT INTO blocks SELECT l.id, me.id FROM learners l, learners me WHERE l.nickname = ? AND me.guid = ?",
+             name, MyAccount::UserGUID());
+    db().run("DELETE FROM friends WHERE learner_id IN (SELECT id FROM learners WHERE nickname = ? OR guid = ?)", name,
+             MyAccount::UserGUID());
+
+    app.type("Popup_UGUI_Chatroom/input", "are you there");
+    app.tap("Popup_UGUI_Chatroom/bt_Send");
+    EXPECT_EQ(app.waitForText("Popup_ToastMessage/tmp_Message").remove(QChar(0x2060)),
+              name + " is not taking your messages.");
+    app.screenshot("ChatLineNotTaken");
+    app.step(1);
+    EXPECT_EQ(JourneyDriver::textOf(app.find("Popup_UGUI_Chatroom/input")), "are you there");
+    for (const QQuickItem* line : app.findAll("Popup_UGUI_Chatroom/t_MyMessage"))
+        EXPECT_NE(JourneyDriver::textOf(line), "are you there") << "a line shown as sent";
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "no box that closes the game";
+    EXPECT_FALSE(db().exists("SELECT 1 FROM chat_lines WHERE message = 'are you there'"));
+    EXPECT_TRUE(app.canTap("Popup_UGUI_Chatroom/bt_Send")) << "the room takes another try";
+}
+
 /// The server refuses a line with a character that no one may be shown, which would close the game: it goes without.
 TEST_F(Messages, ALineWithATabOrADirectionMarkGoesWithoutThem) {
     openProfileOf(firstFriend());

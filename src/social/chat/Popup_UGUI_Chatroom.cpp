@@ -2,6 +2,7 @@
 
 #include "content/TexturePathExtension.h"
 #include "core/Format.h"
+#include "core/Markup.h"
 #include "core/StringExtension.h"
 #include "engine/InSight.h"
 #include "model/MyAccount.h"
@@ -259,21 +260,29 @@ void Popup_UGUI_Chatroom::OnSubmit(const QString& text) {
         Popup_UGUI_MessageBox::ShowBannedWords(shown);
         return;
     }
-    // The server would drop the line; the learner hears why and keeps what they typed.
+    // The server would refuse the line; the learner hears why and keeps what they typed.
     if (MyAccount::HasBlocked(m_friend->userGUID)) {
         Popup_ToastMessage::show(StringTable::GetString("chat_blocked"));
         return;
     }
     SoundManager::Instance().PlaySFX("SE_6_New");
     m_isSending = true;
-    Packet::StudyMember::ChattingMessageNtf(m_friend->userGUID, line, false,
-                                            {this, [this] {
-                                                 m_isSending = false;
-                                                 PacketRequest(true);
-                                                 // What was said and to whom stays private.
-                                                 AnalyticsManager::Instance().logUserAction("Chat");
-                                                 emit sent();
-                                             }});
+    // A partner who has blocked the learner since takes no line: the learner hears so and keeps what they typed.
+    Packet::StudyMember::ChattingMessageNtf(
+        m_friend->userGUID, line, false,
+        {this,
+         [this] {
+             m_isSending = false;
+             PacketRequest(true);
+             // What was said and to whom stays private.
+             AnalyticsManager::Instance().logUserAction("Chat");
+             emit sent();
+         }},
+        {this, [this] {
+             m_isSending = false;
+             Popup_ToastMessage::show(
+                 format(StringTable::GetString("chat_not_taken"), escapeMarkup(m_friend->nickname)));
+         }});
 }
 
 void Popup_UGUI_Chatroom::OnClickClear() {

@@ -47,10 +47,13 @@ QString sentMessage(const QString& text) {
 
 MyStudyGroupMain::MyStudyGroupMain(PopupBaseImpl* screen) : QObject(screen) {}
 
+/// The board's posts are offered with the tools of the learner's role: where it changes, the board is asked for anew.
 void MyStudyGroupMain::setLeader(bool isLeader) {
     m_isLeader = isLeader;
-    if (auto* popup = qobject_cast<Popup_UGUI_Group*>(parent()))
+    if (auto* popup = qobject_cast<Popup_UGUI_Group*>(parent()); popup && popup->board()->IsLeader != isLeader) {
+        popup->board()->Forget();
         popup->board()->IsLeader = isLeader;
+    }
 }
 
 void MyStudyGroupMain::Init(const MyStudyGroupInfoPtr& info) {

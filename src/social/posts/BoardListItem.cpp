@@ -7,6 +7,7 @@
 #include "operations/StudyGroup.h"
 #include "protocol/Board.h"
 #include "protocol/StudyGroup.h"
+#include "social/groups/Popup_UGUI_Group.h"
 #include "social/posts/Popup_UGUI_Comment.h"
 #include "social/posts/Popup_UGUI_Report.h"
 #include "tables/LocalizedTexts.h"
@@ -230,7 +231,10 @@ void BoardListItem::OnClickDelete() {
                               case PostKind::Guestbook: Packet::Board::GuestMessageDeleteNtf(post, done); break;
                               case PostKind::Board: Packet::Board::BoardDeleteNtf(post, done); break;
                               case PostKind::StudyGroup:
-                                  Packet::StudyGroup::StudyGroupGuestMessageDeleteNtf(post, done);
+                                  // Refused to a leader who has handed the group on elsewhere since the board
+                                  // showed them its leader's tools: the group's screen turns to what is so now.
+                                  Packet::StudyGroup::StudyGroupGuestMessageDeleteNtf(
+                                      post, done, {this, [] { Popup_UGUI_Group::LeadLost(); }});
                                   break;
                               case PostKind::Notice: break;
                               }

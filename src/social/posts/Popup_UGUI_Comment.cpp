@@ -7,6 +7,7 @@
 #include "operations/StudyGroup.h"
 #include "protocol/Board.h"
 #include "protocol/StudyGroup.h"
+#include "social/groups/Popup_UGUI_Group.h"
 #include "social/posts/Popup_UGUI_Report.h"
 #include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
@@ -56,28 +57,36 @@ QList<CommentItemPtr> commentsOf(const std::shared_ptr<ThPacket::Message>& page,
     return {};
 }
 
+/// A deletion that the server refuses from nobody who could have tapped it.
+template <void (*Delete)(const QByteArray&, const Callback<>&)>
+void neverRefused(const QByteArray& guid, const Callback<>& done, const Callback<>& /*refused*/) {
+    Delete(guid, done);
+}
+
 /// What the server is told about a post and its comments, for each kind of post. A notice, the team's, is neither
-/// edited nor deleted here.
+/// edited nor deleted here. A deletion's last callback runs when the server refuses it: in a group, from a leader who
+/// has handed it on elsewhere since the board showed them its leader's tools.
 struct CommentOperations {
     void (*modifyPost)(const QByteArray&, const QString&);
-    void (*deletePost)(const QByteArray&, const Callback<>&);
+    void (*deletePost)(const QByteArray&, const Callback<>&, const Callback<>&);
     void (*comment)(const QByteArray&, const QString&, const Callback<>&);
     void (*modifyComment)(const QByteArray&, const QString&);
-    void (*deleteComment)(const QByteArray&, const Callback<>&);
+    void (*deleteComment)(const QByteArray&, const Callback<>&, const Callback<>&);
 };
 
 const CommentOperations& operationsOf(Popup_UGUI_Comment::Type type) {
     namespace B = Packet::Board;
     namespace G = Packet::StudyGroup;
-    static const CommentOperations guestbook{B::GuestMessageModifyNtf, B::GuestMessageDeleteNtf, B::GuestBookCommentNtf,
-                                             B::GuestBookCommentModifyNtf, B::GuestBookCommentDeleteNtf};
-    static const CommentOperations board{B::BoardModifyNtf, B::BoardDeleteNtf, B::BoardCommentNtf,
-                                         B::BoardCommentModifyNtf, B::BoardCommentDeleteNtf};
+    static const CommentOperations guestbook{B::GuestMessageModifyNtf, neverRefused<B::GuestMessageDeleteNtf>,
+                                             B::GuestBookCommentNtf, B::GuestBookCommentModifyNtf,
+                                             neverRefused<B::GuestBookCommentDeleteNtf>};
+    static const CommentOperations board{B::BoardModifyNtf, neverRefused<B::BoardDeleteNtf>, B::BoardCommentNtf,
+                                         B::BoardCommentModifyNtf, neverRefused<B::BoardCommentDeleteNtf>};
     static const CommentOperations group{G::StudyGroupGuestMessageModifyNtf, G::StudyGroupGuestMessageDeleteNtf,
                                          G::StudyGroupGuestBookCommentNtf, G::StudyGroupGuestBookCommentModifyNtf,
                                          G::StudyGroupGuestBookCommentDeleteNtf};
     static const CommentOperations notice{nullptr, nullptr, B::PushMessageCommentNtf, B::PushMessageCommentModifyNtf,
-                                          B::PushMessageCommentDeleteNtf};
+                                          neverRefused<B::PushMessageCommentDeleteNtf>};
     switch (type) {
     case Popup_UGUI_Comment::Type::Guestbook: return guestbook;
     case Popup_UGUI_Comment::Type::Intellect: return board;
@@ -205,21 +214,29 @@ void CommentListItem::OnSubmitEdit(const QString& text) {
 void CommentListItem::OnClickDelete() {
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString("noti_23007"), {}, Popup_UGUI_MessageBox::Type::Choice);
-    box->OnYesCallBack = {
-        this, [this] {
-            const CommentOperations& operations = operationsOf(m_popup.type());
-            if (m_isHead && operations.deletePost) {
-                // The deleted post's row leaves its list even once the popup has opened on another
-                // post meanwhile, which stays open: only this post's comments close.
-                const Callback<> gone = m_popup.OnDelete;
-                operations.deletePost(m_item->GUID, {&m_popup, [gone, head = QPointer(this), popup = &m_popup] {
-                                                         gone();
-                                                         if (head)
-                                                             popup->close();
-                                                     }});
-            } else if (!m_isHead)
-                operations.deleteComment(m_item->GUID, {this, [this] { m_popup.commentDeleted(this); }});
-        }};
+    box->OnYesCallBack = {this, [this] {
+                              const CommentOperations& operations = operationsOf(m_popup.type());
+                              // The group's screen turns to what is so now, without this popup over it.
+                              const Callback<> leadLost{&m_popup, [popup = &m_popup] {
+                                                            popup->close();
+                                                            Popup_UGUI_Group::LeadLost();
+                                                        }};
+                              if (m_isHead && operations.deletePost) {
+                                  // The deleted post's row leaves its list even once the popup has opened on another
+                                  // post meanwhile, which stays open: only this post's comments close.
+                                  const Callback<> gone = m_popup.OnDelete;
+                                  operations.deletePost(m_item->GUID,
+                                                        {&m_popup,
+                                                         [gone, head = QPointer(this), popup = &m_popup] {
+                                                             gone();
+                                                             if (head)
+                                                                 popup->close();
+                                                         }},
+                                                        leadLost);
+                              } else if (!m_isHead)
+                                  operations.deleteComment(m_item->GUID,
+                                                           {this, [this] { m_popup.commentDeleted(this); }}, leadLost);
+                          }};
 }
 
 void CommentListItem::OnClickReport() {
