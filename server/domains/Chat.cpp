@@ -10,6 +10,7 @@
 #include "protocol/User.h"
 #include "server/Router.h"
 #include "server/Texts.h"
+#include "server/rooms/FriendRooms.h"
 #include "server/social/Chats.h"
 #include "server/social/Society.h"
 
@@ -196,6 +197,17 @@ void countUnread(Call& call, ThPacket::User::MyUserInfoAck& info) {
         *call.db.value<int>("SELECT count(*) FROM chat_lines WHERE owner_id = ? AND unread = 1", call.me().id);
 }
 
+/// A friend room's chat button counts the lines of the room's friend that wait to be read.
+void countRoomUnread(Call& call, FriendRooms::RoomShown& shown) {
+    const Learner* partner = shown.ack.studyMember ? call.learner(*shown.ack.studyMember->userGUID) : nullptr;
+    if (!partner)
+        return;
+    answerDue(call);
+    shown.ack.chattingNewCount =
+        *call.db.value<int>("SELECT count(*) FROM chat_lines WHERE owner_id = ? AND partner_id = ? AND unread = 1",
+                            call.me().id, partner->id);
+}
+
 } // namespace
 
 void serveChat(Router& router) {
@@ -206,6 +218,7 @@ void serveChat(Router& router) {
     router.on(&newLines);
     router.on(&rooms);
     router.when(&countUnread);
+    router.when(&countRoomUnread);
 }
 
 } // namespace Server

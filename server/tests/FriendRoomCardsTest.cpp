@@ -229,4 +229,23 @@ TEST_F(FriendRoomCards, ALearnerWhoTurnedFriendsNewCardsOffGetsOnlyCardsTheyKnow
     EXPECT_EQ(sentCardIn(mia, miasRoom), 0) << "answered once she was shown it";
 }
 
+/// The room's chat button counts what its friend wrote and the learner has not read, and nobody else's lines.
+TEST_F(FriendRoomCards, ARoomCountsTheUnreadLinesOfItsFriend) {
+    const QByteArray room = roomOf(mia, ben);
+    const auto unread = [&] { return *mia.call(InRoom::FriendRoomInfoReq{.roomGUID = room}).chattingNewCount; };
+    const auto say = [&](TestClient& from, TestClient& to) {
+        from.call(StudyMember::ChattingMessageNtf{
+            .friendGUID = guidOf(to), .message = QString("hi"), .friendRoomSimpleChat = false});
+    };
+    EXPECT_EQ(unread(), 0);
+    say(ben, mia);
+    say(ben, mia);
+    TestClient kai = TestClient::guest(server, "kai");
+    say(kai, mia);
+    say(mia, ben);
+    EXPECT_EQ(unread(), 2) << "Ben's two lines, not Kai's nor Mia's own";
+    mia.call(StudyMember::ChattingMessageListReq{.friendGUID = guidOf(ben), .page = 1});
+    EXPECT_EQ(unread(), 0) << "read";
+}
+
 } // namespace
