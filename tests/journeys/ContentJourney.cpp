@@ -79,6 +79,21 @@ TEST_F(ServedContent, TheKoreanEditionDownloadsItsAcceptedTranscripts) {
                   "the served table");
 }
 
+// A hotspot's sign-in page, or a table cut before its rows, comes with success all the same.
+TEST_F(ServedContent, AServedTableOfTranscriptsThatIsNoneLeavesTheBuiltInOne) {
+    app.server.setEdition(LanguageType::Korean);
+    app.server.replace("content/LumoraEnglish_Dev/InsideData/Tutorial/SpeakingSentenceExtensionsTable.txt",
+                       "<html><body>Sign in to use this network</body></html>");
+    app.launch({"--edition", "korean"});
+    app.waitUntil(
+        [] { return SpeakingSentenceExtensionsInfo::GetInfo("커피 한 잔 주세요.") == QStringList{"커피 1잔 주세요"}; },
+        "the built-in table");
+
+    for (const QByteArray& broken : {QByteArray("Sentence,Result\n"), QByteArray("ContentsType,CardIndex\n")})
+        EXPECT_FALSE(SpeakingSentenceExtensionsInfo::LoadCSV(QString::fromUtf8(broken), true)) << broken.constData();
+    EXPECT_EQ(SpeakingSentenceExtensionsInfo::GetInfo("커피 한 잔 주세요."), QStringList{"커피 1잔 주세요"});
+}
+
 TEST_F(ServedContent, AnUnreadableCourseTableOffersAnotherTry) {
     app.server.answer<TableDataReq>({.courseJson = QString("<html>")});
     app.launch();
