@@ -1,6 +1,7 @@
 #include "content/WebRequest.h"
 #include "content/tables/TableManager.h"
 #include "core/Util.h"
+#include "lesson/engine/LearningManager.h"
 #include "model/MyAccount.h"
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
@@ -117,4 +118,21 @@ TEST_F(ServedContent, AnUnchangedFileIsNotSentASecondTime) {
     const auto [firstStatus, picture] = fetch();
     EXPECT_EQ(firstStatus, 200);
     EXPECT_EQ(fetch(), std::pair(304, picture));
+}
+
+// A record that is valid JSON but no card, as an error page from the network or an emptied file, is not studied.
+TEST_F(ServedContent, ACardRecordThatIsNoCardOpensNoLesson) {
+    for (const QString language : {"English", "Korean"})
+        app.server.replace(QString("EverydayLife/Cards/%1/1.json").arg(language), R"({"message": "Not here"})");
+    signInAs(app);
+    app.tap("Building/bt_Start");
+    app.waitUntilTextShows("Can't connect to the server.");
+    app.step(2);
+    EXPECT_EQ(app.find("Popup_ReadyLearning1"), nullptr);
+    EXPECT_FALSE(LearningManager::Exists()) << "a lesson opened on an empty card";
+
+    app.server.heal();
+    app.waitUntilGone("Popup_ToastMessage", 10);
+    app.tap("Building/bt_Start");
+    app.waitFor("Popup_ReadyLearning1");
 }
