@@ -90,7 +90,9 @@ TEST_F(ServedContent, AServedTableOfTranscriptsThatIsNoneLeavesTheBuiltInOne) {
         [] { return SpeakingSentenceExtensionsInfo::GetInfo("커피 한 잔 주세요.") == QStringList{"커피 1잔 주세요"}; },
         "the built-in table");
 
-    for (const QByteArray& broken : {QByteArray("Sentence,Result\n"), QByteArray("ContentsType,CardIndex\n")})
+    // A page of several lines reads as rows of one column: only the header tells it from the table.
+    for (const QByteArray& broken : {QByteArray("Sentence,Result\n"), QByteArray("ContentsType,CardIndex\n"),
+                                     QByteArray("<html>\n<body>\nSign in\n</body>\n</html>\n")})
         EXPECT_FALSE(SpeakingSentenceExtensionsInfo::LoadCSV(QString::fromUtf8(broken), true)) << broken.constData();
     EXPECT_EQ(SpeakingSentenceExtensionsInfo::GetInfo("커피 한 잔 주세요."), QStringList{"커피 1잔 주세요"});
 }
