@@ -35,9 +35,11 @@ QString describeBatchFailure(const WebRequest& request) {
     return format("Network Error - RequestCards State is {0} = B {1}", request.stateName(), request.url());
 }
 
+/// Null for what is no card: any JSON object reads as one, an empty record or a network's error page included, and a
+/// lesson on it would have no question to answer. Every record has its number.
 HTTPDownloader::CardPtr parseCard(const QByteArray& json) {
     std::optional<Card> card = Card::fromJson(json);
-    if (!card)
+    if (!card || card->cardIndex < 1)
         return nullptr;
     card->sentence = card->sentence.trimmed();
     card->vocabulary = card->vocabulary.trimmed();

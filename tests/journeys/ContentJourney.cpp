@@ -1,6 +1,7 @@
 #include "content/WebRequest.h"
 #include "content/tables/TableManager.h"
 #include "core/Util.h"
+#include "lesson/engine/LearningManager.h"
 #include "model/MyAccount.h"
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
@@ -79,6 +80,23 @@ TEST_F(ServedContent, TheKoreanEditionDownloadsItsAcceptedTranscripts) {
                   "the served table");
 }
 
+// A hotspot's sign-in page, or a table cut before its rows, comes with success all the same.
+TEST_F(ServedContent, AServedTableOfTranscriptsThatIsNoneLeavesTheBuiltInOne) {
+    app.server.setEdition(LanguageType::Korean);
+    app.server.replace("content/LumoraEnglish_Dev/InsideData/Tutorial/SpeakingSentenceExtensionsTable.txt",
+                       "<html><body>Sign in to use this network</body></html>");
+    app.launch({"--edition", "korean"});
+    app.waitUntil(
+        [] { return SpeakingSentenceExtensionsInfo::GetInfo("커피 한 잔 주세요.") == QStringList{"커피 1잔 주세요"}; },
+        "the built-in table");
+
+    // A page of several lines reads as rows of one column: only the header tells it from the table.
+    for (const QByteArray& broken : {QByteArray("Sentence,Result\n"), QByteArray("ContentsType,CardIndex\n"),
+                                     QByteArray("<html>\n<body>\nSign in\n</body>\n</html>\n")})
+        EXPECT_FALSE(SpeakingSentenceExtensionsInfo::LoadCSV(QString::fromUtf8(broken), true)) << broken.constData();
+    EXPECT_EQ(SpeakingSentenceExtensionsInfo::GetInfo("커피 한 잔 주세요."), QStringList{"커피 1잔 주세요"});
+}
+
 TEST_F(ServedContent, AnUnreadableCourseTableOffersAnotherTry) {
     app.server.answer<TableDataReq>({.courseJson = QString("<html>")});
     app.launch();
@@ -102,4 +120,21 @@ TEST_F(ServedContent, AnUnchangedFileIsNotSentASecondTime) {
     const auto [firstStatus, picture] = fetch();
     EXPECT_EQ(firstStatus, 200);
     EXPECT_EQ(fetch(), std::pair(304, picture));
+}
+
+// A record that is valid JSON but no card, as an error page from the network or an emptied file, is not studied.
+TEST_F(ServedContent, ACardRecordThatIsNoCardOpensNoLesson) {
+    for (const QString language : {"English", "Korean"})
+        app.server.replace(QString("EverydayLife/Cards/%1/1.json").arg(language), R"({"message": "Not here"})");
+    signInAs(app);
+    app.tap("Building/bt_Start");
+    app.waitUntilTextShows("Can't connect to the server.");
+    app.step(2);
+    EXPECT_EQ(app.find("Popup_ReadyLearning1"), nullptr);
+    EXPECT_FALSE(LearningManager::Exists()) << "a lesson opened on an empty card";
+
+    app.server.heal();
+    app.waitUntilGone("Popup_ToastMessage", 10);
+    app.tap("Building/bt_Start");
+    app.waitFor("Popup_ReadyLearning1");
 }

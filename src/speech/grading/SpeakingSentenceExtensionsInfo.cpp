@@ -34,10 +34,9 @@ QString Info::ToString() const {
 void Info::GetSpeakingExceptionInfo() {
     const bool isLive = AppConfig::Instance().ConnectType == PacketConst::ConnectType::Real;
     const QString folder = AppConfig::editionFolder(LanguageType::English) + (isLive ? "" : "_Dev");
+    // An answer that is no such table, as a hotspot's sign-in page is, would leave no accepted texts at all.
     const auto load = [](const HttpResponse& response) {
-        if (response.isSuccess())
-            LoadCSV(TableResource::decode(response.body), true);
-        else
+        if (!response.isSuccess() || !LoadCSV(TableResource::decode(response.body), true))
             LoadLocalData();
     };
     Http::get(TableManager::cloudAddress(format("{0}/InsideData/Tutorial/{1}.txt", folder, TableName)),
@@ -48,15 +47,21 @@ void Info::LoadLocalData() {
     LoadCSV(TableResource::text(TableName), true);
 }
 
-void Info::LoadCSV(const QString& textAsset, bool isForce) {
+bool Info::LoadCSV(const QString& textAsset, bool isForce) {
     AcceptedTexts& accepted = AcceptedTexts::Instance();
+    if (accepted.isLoaded && !isForce)
+        return true;
+    // Any text reads as a table of one column.
+    const QString header = textAsset.section(u'\n', 0, 0);
     CsvTable<Info> table;
-    if (textAsset.isEmpty() || (accepted.isLoaded && !isForce) || !table.LoadText(textAsset))
-        return;
+    if (!header.contains(u"Sentence") || !header.contains(u"Result") || !table.LoadText(textAsset) ||
+        table.All().isEmpty())
+        return false;
     accepted.bySentence.clear();
     for (const auto& row : table.All())
         accepted.bySentence[QString(row->Sentence).remove(u'/').remove(u'[').remove(u']')].append(row->Result);
     accepted.isLoaded = true;
+    return true;
 }
 
 QStringList Info::GetInfo(const QString& sentence) {

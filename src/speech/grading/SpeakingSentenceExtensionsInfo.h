@@ -18,8 +18,9 @@ struct SpeakingSentenceExtensionsInfo {
     /// Downloads the table in the background; if that fails, loads the built-in copy.
     static void GetSpeakingExceptionInfo();
     static void LoadLocalData();
-    /// An empty or faulty text changes nothing, and neither does any text once the table is loaded, unless forced.
-    static void LoadCSV(const QString& textAsset, bool isForce);
+    /// A text with a fault, or without the table's columns or rows, changes nothing and gives false; nor does any text
+    /// once the table is loaded, unless forced.
+    static bool LoadCSV(const QString& textAsset, bool isForce);
 
     /// The accepted texts for a sentence that is written without phrase marks, in table order.
     static QStringList GetInfo(const QString& sentence);
