@@ -8,7 +8,7 @@ void Popup_UGUI_LevelUp::InitInstance() {
     top()->Init(false, false, true);
     SoundManager::Instance().PlaySFX("SE_5_ Celebreate");
     m_portrait.SetUserPortrait(MyAccount::Member());
-    m_portrait.CanClick = false;
+    m_portrait.SetCanClick(false);
     m_isRankChanged = LevelUpTable::IsRankChanged(MyAccount::Exp());
     if (const auto info = LevelUpTable::GetLevelInfo(MyAccount::Exp())) {
         m_level = info->level;

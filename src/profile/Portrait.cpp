@@ -165,12 +165,21 @@ void Portrait::followLearner() {
     if (m_isUser && MyAccount::Member() && MyAccount::Util::IsMe(m_guid)) {
         const bool canClick = CanClick;
         SetUserPortrait(MyAccount::Member());
-        CanClick = canClick;
+        SetCanClick(canClick);
     }
 }
 
+void Portrait::SetCanClick(bool canClick) {
+    if (std::exchange(CanClick, canClick) != canClick)
+        emit changed();
+}
+
+bool Portrait::tappable() const {
+    return CanClick && !m_guid.isEmpty() && std::ranges::count(SystemAccounts, ObjectIdUtil::ToString(m_guid)) == 0;
+}
+
 void Portrait::OnClickPortrait() {
-    if (!CanClick || m_guid.isEmpty() || std::ranges::count(SystemAccounts, ObjectIdUtil::ToString(m_guid)) > 0)
+    if (!tappable())
         return;
     ProfilePopups& popups = ProfilePopups::get();
     if (MyAccount::Util::IsMe(m_guid)) {

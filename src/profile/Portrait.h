@@ -27,6 +27,9 @@ class Portrait : public DownloadRawTexture {
     Q_PROPERTY(QString name MEMBER m_name NOTIFY changed)
     Q_PROPERTY(QColor ground READ ground NOTIFY changed)
     Q_PROPERTY(int frame READ frame NOTIFY changed)
+    /// Whether it takes taps: false where it is set to take none, or shows nobody, and then the tap goes through to
+    /// what it lies on, such as the row of a list that it is drawn in.
+    Q_PROPERTY(bool tappable READ tappable NOTIFY changed)
 public:
     /// Where the portrait stands decides what a tap on the learner's own does.
     enum class Place { Elsewhere, HomeTopBar, UserInfoPopup };
@@ -35,7 +38,10 @@ public:
     explicit Portrait(QObject* parent = nullptr);
 
     Place place = Place::Elsewhere;
+    /// Read only; set it by SetCanClick(), which tells the view.
     bool CanClick = false;
+    void SetCanClick(bool canClick);
+    bool tappable() const;
 
     void SetUserPortrait(const MemberItemPtr& member, bool versionCheck = true, bool isExtension = false);
     void SetUserPortrait(const QString& nickname, const QByteArray& userGUID, int photoVersion, int exp);

@@ -14,6 +14,8 @@ TapArea {
 
     objectName: "portrait"
     implicitHeight: width
+    // One that a tap does nothing on leaves the tap to the row or card beneath it.
+    enabled: control?.tappable ?? false
     text: view.name
     sound: ""
     // The ring, a plain child rather than the button's background: lists show many portraits, and a background is

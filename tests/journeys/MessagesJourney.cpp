@@ -245,6 +245,20 @@ TEST_F(Messages, AFriendAnswersAChatAndTheChatListCountsWhatIsUnreadUntilItIsRea
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/go_ChatBadge"));
 }
 
+/// The portrait on a row of the chat list is part of the row: a tap on it opens the chat, as a tap beside it does.
+TEST_F(Messages, ATapOnTheSendersPortraitInTheChatListOpensTheChat) {
+    openProfileOf(firstFriend());
+    app.tap("Popup_UGUI_MyInfo/bt_Chat");
+    send("hello");
+    app.back();
+    app.backToHome();
+
+    app.tap("TopUI/portrait");
+    app.tap("Popup_UGUI_MyInfo/tg_Chat");
+    app.tapAt(app.stage()->mapFromScene(JourneyItems::windowCentre(app.waitFor("MyInfoChatList/portrait"))));
+    app.waitFor("Popup_UGUI_Chatroom", 5);
+}
+
 /// Send tapped twice before the line has gone: it goes once.
 TEST_F(Messages, ALineSentWithTwoQuickTapsGoesOnce) {
     openProfileOf(firstFriend());

@@ -259,7 +259,9 @@ TEST_F(StudyFriends, AFriendRoomLessonPassesTheTurnToTheFriendAndShowsTheFriendI
     app.tap("bt_FriendsRanking");
     app.waitFor("Popup_UGUI_FriendsRanking");
     EXPECT_TRUE(app.isShown("Popup_NewRank")) << "the popup stays under the ranking";
-    app.tap(app.waitForFirst("Popup_UGUI_FriendsRanking/portrait", "the ranking's rows"));
+    // The portrait does nothing here and takes no touch: the tap lands on its row, which opens nothing either.
+    const QQuickItem* ownPortrait = app.waitForFirst("Popup_UGUI_FriendsRanking/portrait", "the ranking's rows");
+    app.tapAt(app.stage()->mapFromScene(JourneyItems::windowCentre(ownPortrait)));
     app.step(1);
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo")) << "no profile opens in the middle of a lesson";
 

@@ -22,7 +22,7 @@ void BuildingTopUIController::Start() {
     Refresh();
     m_portrait.place = Portrait::Place::HomeTopBar;
     m_portrait.SetUserPortrait(MyAccount::Member());
-    m_portrait.CanClick = true;
+    m_portrait.SetCanClick(true);
 }
 
 void BuildingTopUIController::Refresh() {

@@ -165,6 +165,6 @@ void Popup_UGUI_FriendsRanking::InitInstance() {
             UserListItem& cell = m_list.add();
             cell.InitFriendsRanking(*item);
             // Over a lesson's result a profile would open in the middle of the lesson.
-            cell.portrait()->CanClick = !LessonStart::isInLessonScene();
+            cell.portrait()->SetCanClick(!LessonStart::isInLessonScene());
         }
 }

@@ -36,7 +36,7 @@ BuildingFriendsManagePage* managePage() {
 } // namespace
 
 UserListItem::UserListItem(UserList* list) : QObject(list) {
-    m_portrait.CanClick = true;
+    m_portrait.SetCanClick(true);
 }
 
 void UserListItem::notify() {
@@ -249,7 +249,7 @@ void UserListItem::InitChat(const ChattingRoomInfo& room) {
     SetTime(room.elapsedMinute);
     m_newCount = room.newCount;
     m_tappable = true;
-    m_portrait.CanClick = false; // the cell's own tap opens the chat
+    m_portrait.SetCanClick(false); // the cell's own tap opens the chat
     notify();
 }
 

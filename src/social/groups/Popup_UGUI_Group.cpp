@@ -77,7 +77,7 @@ void MyStudyGroupMain::SetPortrait(const MyStudyGroupInfoPtr& info) {
                                                                 .leaderName = info->leaderName,
                                                                 .photoVersion = info->photoVersion,
                                                                 .memberCount = info->memberCount}));
-    m_portrait.CanClick = false;
+    m_portrait.SetCanClick(false);
 }
 
 void MyStudyGroupMain::SetNotice(const QString& text) {

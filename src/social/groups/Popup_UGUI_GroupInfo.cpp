@@ -65,7 +65,7 @@ void Popup_UGUI_GroupInfo::Init(const InfoPtr& info) {
     m_record = GroupRecord::of(*info);
     SetIntroduction(info->introduceMessage);
     m_portrait.SetGroupPortrait(info->baseGroupInfo.ptr());
-    m_portrait.CanClick = false;
+    m_portrait.SetCanClick(false);
     offerJoin();
 }
 

@@ -248,7 +248,7 @@ void Popup_UGUI_GroupManage::showPortrait() {
                                                                 .leaderName = group->leaderName,
                                                                 .photoVersion = group->photoVersion,
                                                                 .memberCount = group->memberCount}));
-    m_portrait.CanClick = false;
+    m_portrait.SetCanClick(false);
 }
 
 void Popup_UGUI_GroupManage::OnToggleMembers(bool value) {

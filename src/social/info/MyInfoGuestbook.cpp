@@ -126,7 +126,7 @@ void MyInfoGuestbook::LoadData(const std::shared_ptr<ThPacket::Board::GuestBookA
         BoardListItem& cell = m_posts.add(PostItem::fromGuestbook(*item, m_userInfo->IsMe));
         cell.OnDelete = {this, [this, &cell] { OnDelete(&cell); }};
         if (m_userInfo->IsMe && isByMe(*item))
-            cell.profile()->portrait()->CanClick = false;
+            cell.profile()->portrait()->SetCanClick(false);
     }
     emit changed();
 }

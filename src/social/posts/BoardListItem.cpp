@@ -18,7 +18,7 @@
 #include "ui/popup/PopupCreator.h"
 
 BoardListItem::BoardListItem(QObject* parent) : QObject(parent) {
-    m_profile.portrait()->CanClick = true;
+    m_profile.portrait()->SetCanClick(true);
 }
 
 PostList* BoardListItem::list() const {

@@ -10,7 +10,7 @@ QObject* CardBoardPosts::make(const std::shared_ptr<ThPacket::Board::BoardItemIn
     auto* cell = new BoardListItem(owner);
     cell->SetEditLimit(StudyQnAPage::MaxLength);
     cell->Init(PostItem::fromBoard(BoardType::StudyInCard, *post));
-    cell->profile()->portrait()->CanClick = portraitOpens;
+    cell->profile()->portrait()->SetCanClick(portraitOpens);
     cell->OnLike = changes.liked;
     cell->OnComment = changes.commented;
     cell->OnChange = changes.edited;

@@ -114,7 +114,7 @@ PostKind kindOf(Popup_UGUI_Comment::Type type) {
 
 CommentListItem::CommentListItem(Popup_UGUI_Comment& popup, bool isHead, QObject* parent)
     : QObject(parent), m_popup(popup), m_isHead(isHead) {
-    m_profile.portrait()->CanClick = true;
+    m_profile.portrait()->SetCanClick(true);
 }
 
 void CommentListItem::Init(const CommentItemPtr& item, bool canLike, bool managed) {
