@@ -27,8 +27,8 @@ class Portrait : public DownloadRawTexture {
     Q_PROPERTY(QString name MEMBER m_name NOTIFY changed)
     Q_PROPERTY(QColor ground READ ground NOTIFY changed)
     Q_PROPERTY(int frame READ frame NOTIFY changed)
-    /// Whether it takes taps: false where it is set to take none, or shows nobody, and then the tap goes through to
-    /// what it lies on, such as the row of a list that it is drawn in.
+    /// Whether it takes taps: false where it is set to take none, or shows nobody or one of the service's own
+    /// accounts, and then the tap goes through to what it lies on, such as the row of a list that it is drawn in.
     Q_PROPERTY(bool tappable READ tappable NOTIFY changed)
 public:
     /// Where the portrait stands decides what a tap on the learner's own does.
