@@ -590,6 +590,25 @@ TEST_F(Profiles, TheFriendsTabCountsTheRequestsThatTheServerHolds) {
     app.screenshot("FriendsTabRequestCame");
 }
 
+/// A learner blocked from the profile that their request opened leaves the friends list under it, and home's count of
+/// requests, at once: the server has ended their request with the block.
+TEST_F(Profiles, AnAskerBlockedFromTheirProfileLeavesTheRequestsAtOnce) {
+    EXPECT_EQ(badge().text(), "1");
+    openProfileOf("Sora");
+    app.tap("Popup_UGUI_MyInfo/bt_Ban");
+    app.tap("bt_Yes");
+    app.waitUntilGone("Popup_UGUI_MyInfo/bt_Ban");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyInfo");
+    app.step(1);
+    const UserList& cells = *Popup_UGUI_Friends::Instance()->list();
+    EXPECT_EQ(cells.find(guidOf("Sora")), nullptr);
+    EXPECT_FALSE(cells.hasDivider(DividerType::Accept));
+    EXPECT_FALSE(app.showsText("Sora"));
+    EXPECT_FALSE(badge().isShown()) << badge().text().toStdString();
+    app.screenshot("FriendsAfterBlockingAnAsker");
+}
+
 /// Found by a search, the learner who has asked is asked back from their row, which then shows them a friend.
 TEST_F(Friends, AskingBackALearnerFoundBySearchMakesThemFriends) {
     openFriends();

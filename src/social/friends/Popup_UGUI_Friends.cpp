@@ -161,6 +161,15 @@ void Popup_UGUI_Friends::removeFriend(const QByteArray& userGUID) {
     emit changed();
 }
 
+/// The server ends a blocked learner's request with the block, and leaves them out of those it recommends.
+void Popup_UGUI_Friends::dropBlocked(const QByteArray& userGUID) {
+    const int asking = m_list.sectionSize(DividerType::Accept);
+    m_list.removeMember(userGUID);
+    if (m_list.sectionSize(DividerType::Accept) < asking)
+        FriendRequests::lowerRequestCount();
+    emit changed();
+}
+
 /// Whether there are friends to manage is the server's count, not what the list holds.
 void Popup_UGUI_Friends::OnClickManage() {
     if (m_friendCount > 0)

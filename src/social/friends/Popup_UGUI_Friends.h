@@ -39,6 +39,8 @@ public:
     int friendCount() const { return m_friendCount; }
     /// A friend deleted elsewhere leaves the list and the count.
     void removeFriend(const QByteArray& userGUID);
+    /// A learner just blocked leaves the list, and their request the count of requests.
+    void dropBlocked(const QByteArray& userGUID);
 
 signals:
     void changed();

@@ -242,6 +242,8 @@ void MyInfoGuestbook::askToBlock() {
     box->OnYesCallBack = {this, [this] {
                               Packet::StudyMember::FriendBlockNtf(m_userInfo->UserGUID, false);
                               MyAccount::SetBlocked(m_userInfo->UserGUID, true);
+                              if (Popup_UGUI_Friends* friends = Popup_UGUI_Friends::Instance())
+                                  friends->dropBlocked(m_userInfo->UserGUID);
                               if (Popup_UGUI_BuildingFriends* rooms = Popup_UGUI_BuildingFriends::Instance();
                                   rooms && rooms->managePage()->IsInit)
                                   rooms->managePage()->RemoveBlocked(nickname());
