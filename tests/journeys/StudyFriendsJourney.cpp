@@ -124,6 +124,27 @@ TEST_F(StudyFriends, RoomsAreGivenRemovedAndRefusedOnTheManageTabWhichTheInviteT
     EXPECT_EQ(app.waitForText("tmp_FriendsCount"), "3/5");
 }
 
+/// A friend whom the learner unfriends on the profile opened from the manage tab no longer stands among their friends
+/// there, as the next opening would have it.
+TEST_F(StudyFriends, AFriendUnfriendedFromTheirProfileLeavesTheManageTabsFriends) {
+    app.signIn();
+    openManage();
+    const UserList& managed = *Popup_UGUI_BuildingFriends::Instance()->managePage()->list();
+    const int friends = managed.sectionSize(DividerType::MyFriend);
+    const QByteArray mateo = *db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = 'Mateo'");
+    ASSERT_TRUE(managed.find(mateo));
+    app.tap(JourneyFriends::portraitOf(app, "Mateo", "Popup_UGUI_BuildingFriends"));
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    app.tap("Popup_UGUI_MyInfo/bt_Friends");
+    app.tap("bt_Yes");
+    app.waitFor("Popup_UGUI_MyInfo/bt_AddFriend");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyInfo");
+    app.screenshot("StudyFriendsManageAfterUnfriend");
+    EXPECT_FALSE(managed.find(mateo)) << "Mateo is no friend now";
+    EXPECT_EQ(managed.sectionSize(DividerType::MyFriend), friends - 1);
+}
+
 /// Each cell of the list is a divider or somebody's.
 void expectEveryoneReal(const UserList& cells, const char* tab) {
     for (int row = 0; row < cells.size(); ++row)

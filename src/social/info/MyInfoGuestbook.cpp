@@ -264,6 +264,9 @@ void MyInfoGuestbook::OnClickFriends() {
                               Popup_UGUI_Friends::Refresh();
                               if (Popup_UGUI_FriendsManage* manage = Popup_UGUI_FriendsManage::Instance())
                                   manage->RemoveFriend(m_userInfo->UserGUID);
+                              if (Popup_UGUI_BuildingFriends* rooms = Popup_UGUI_BuildingFriends::Instance();
+                                  rooms && rooms->managePage()->IsInit)
+                                  rooms->managePage()->RemoveFriend(m_userInfo->UserGUID);
                               Init(m_userInfo);
                           }};
 }

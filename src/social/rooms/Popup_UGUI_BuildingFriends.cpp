@@ -28,6 +28,8 @@
 #include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int AskingCardsNeeded = 3;
@@ -255,6 +257,19 @@ void BuildingFriendsManagePage::RemoveBlocked(const QString& nickname) {
     m_list.removeWhere([&](const UserListItem& cell) {
         return (cell.isAddable() || cell.isReserve()) && cell.member() && cell.member()->nickname == nickname;
     });
+}
+
+void BuildingFriendsManagePage::RemoveFriend(const QByteArray& userGUID) {
+    std::optional<DividerType> section;
+    for (int row = 0; row < m_list.size(); ++row) {
+        const UserListItem* cell = m_list.at(row);
+        if (cell->isDivider()) {
+            section = cell->dividerType();
+        } else if (section == DividerType::MyFriend && cell->member() && cell->member()->userGUID == userGUID) {
+            m_list.remove(cell);
+            return;
+        }
+    }
 }
 
 // The study tab

@@ -94,6 +94,8 @@ public:
     void RemoveAddable(const QByteArray& userGUID);
     /// A learner blocked elsewhere is offered no room and their request goes; the count stays.
     void RemoveBlocked(const QString& nickname);
+    /// A friend no longer: they leave the learner's friends here. Whom the learner studies with keeps their room.
+    void RemoveFriend(const QByteArray& userGUID);
 
     UserList* list() { return &m_list; }
 
