@@ -77,6 +77,11 @@ bool pay(int& balance, int price) {
     return true;
 }
 
+void payKeys(Learner& learner, int price) {
+    if (!pay(learner.goldKeys, price))
+        throw Refusal{Status::Forbidden};
+}
+
 LanguageType Learners::startingContentsLanguage(CountryType country) {
     // The cards are explained in Korean and in plain English in the English edition, and in English and Japanese in
     // the Korean one. Until the profile is sent, only the country tells which.

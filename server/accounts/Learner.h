@@ -65,6 +65,9 @@ struct Learner {
 
 /// Takes the price from a balance, or gives false and takes nothing.
 [[nodiscard]] bool pay(int& balance, int price);
+/// Takes a price in gold keys, or refuses the call as forbidden and takes nothing: too few keys, which the game finds
+/// only when they were spent on another device, are a refusal that it tells the learner.
+void payKeys(Learner& learner, int price);
 
 /// Announced for a new account, so that a domain can give it what it starts with.
 struct LearnerCreated {

@@ -77,16 +77,15 @@ UserItemInfoPtr spendResetTicket(Call& call) {
     return nullptr;
 }
 
-/// A request that has been paid for is announced, so that other domains forget the course too. Too few keys, which the
-/// game finds only when they were spent on another device, are a refusal that it tells the learner.
+/// A request that has been paid for is announced, so that other domains forget the course too.
 ContentsDeleteAck resetCourse(Call& call, const ContentsDeleteReq& request) {
     if (!Courses::of(call).find(request.contentsType))
         throw Refusal{};
     ContentsDeleteAck ack;
     if (const UserItemInfoPtr tickets = spendResetTicket(call))
         ack.resetItemInfo = tickets;
-    else if (!pay(call.me().goldKeys, CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::ContentsReset)))
-        throw Refusal{Status::Forbidden};
+    else
+        payKeys(call.me(), CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::ContentsReset));
     UserCards::of(call).reset(request.contentsType);
     ContentsDeleteReq granted = request;
     call.announce(granted);

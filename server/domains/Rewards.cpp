@@ -80,7 +80,7 @@ AdRewardAttendanceAck rewardAttendanceAd(Call& call, const AdRewardAttendanceReq
         call.db.value<qint64>("SELECT last_day FROM attendance_cycles WHERE learner_id = ?", call.me().id);
     const auto reward = AttendanceTable::GetAttendanceRewardItem(1);
     AdRewardAttendanceAck ack;
-    ack.itemList.edit();
+    ack.itemList.edit(); // named even when empty: nothing was paid
     if (attended && reward && claimDailyAd(call, "attendance", *attended)) {
         Items::give(call.db, call.me(), reward->itemIndex, reward->itemCount);
         ack.itemList.edit().append(Items::holding(call.db, call.me(), reward->itemIndex));

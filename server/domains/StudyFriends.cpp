@@ -163,20 +163,18 @@ int price() {
 
 /// The learner pays to have the room's turn done at once: it passes to the friend. A room that has gone since home
 /// listed it, as with the friend's account, or whose turn is done already, costs nothing; the answer tells the first
-/// from the second, whose card went from where the turn was done. Too few keys, which the game finds only when they
-/// were spent on another device, are a refusal that it tells the learner.
+/// from the second, whose card went from where the turn was done.
 FriendRoomDirectReturnAck completeTurn(Call& call, const FriendRoomDirectReturnReq& request) {
     const RoomInfoPtr room = FriendRooms::find(call, request.roomGUID);
     if (!room || room->studyState != StudyState::Answering)
         return {.goldKey = call.me().goldKeys, .roomGone = !room};
-    if (!pay(call.me().goldKeys, price()))
-        throw Refusal{Status::Forbidden};
+    payKeys(call.me(), price());
     FriendRooms::finishTurn(call, request.roomGUID);
     return {.goldKey = call.me().goldKeys, .roomGone = false};
 }
 
 /// Every room of the courses named, or of all, in which it is the learner's turn; paid for all or none, and nothing
-/// when none is left. The answer counts them, and which of the rooms that the learner saw have gone meanwhile.
+/// when none is left. The answer counts them, and how many of the rooms that the learner saw have gone meanwhile.
 FriendRoomDirectReturnAllAck completeAllTurns(Call& call, const FriendRoomDirectReturnAllReq& request) {
     QList<RoomInfoPtr> rooms;
     for (const RoomInfoPtr& room : FriendRooms::open(call))
@@ -184,8 +182,7 @@ FriendRoomDirectReturnAllAck completeAllTurns(Call& call, const FriendRoomDirect
             rooms.append(room);
     const int gone = int(std::ranges::count_if(*request.roomGUIDList,
                                                [&](const QByteArray& guid) { return !FriendRooms::find(call, guid); }));
-    if (!rooms.isEmpty() && !pay(call.me().goldKeys, price() * int(rooms.size())))
-        throw Refusal{Status::Forbidden};
+    payKeys(call.me(), price() * int(rooms.size()));
     for (const RoomInfoPtr& room : rooms)
         FriendRooms::finishTurn(call, room->roomGUID);
     return {.goldKey = call.me().goldKeys, .completedCount = int(rooms.size()), .goneCount = gone};

@@ -184,8 +184,7 @@ int dueUnit(Call& call) {
 
 /// A try begins here, and is paid for at the price that the game shows for it, whichever screen it starts from: the
 /// classroom's quiz, the exam over the unit that bars the next card, costs the same from the quiz list. The answer
-/// names the keys left. The game asks only when its purse shows enough, so too few keys are those spent on another
-/// device: that refusal is one that the game tells the learner.
+/// names the keys left.
 QuizInfoAck startTry(Call& call, const QuizInfoReq& request) {
     const auto course = courseOf(call);
     const auto& section = sectionOf(course);
@@ -203,8 +202,7 @@ QuizInfoAck startTry(Call& call, const QuizInfoReq& request) {
                                                             .isClassroomQuiz = isClassroomQuiz,
                                                             .tries = unit.tries,
                                                             .passed = unit.passed});
-    if (!pay(call.me().goldKeys, price))
-        throw Refusal{Status::Forbidden};
+    payKeys(call.me(), price);
     // A learner signed in on two devices may pay for a try on each, and each is handed in. A free try is counted once
     // until a result comes, however often it is started, or starting the free first try again and again would hold
     // paid tries for nothing; yet it is a try of its own beside one paid for on the other device. Where every try is

@@ -18,11 +18,6 @@ void showNotEnough(PriceType priceType, auto origin) {
         Popup_UGUI_MessageBox::Create()->InitForNotEnoughRuby();
 }
 
-void showGoldKeysRefused(NotEnoughType type) {
-    Packet::Login::AccountGainsReq({});
-    showNotEnough(PriceType::GoldKey, type);
-}
-
 PopupBaseImpl* openGoodsShop(auto origin) {
     AnalyticsManager::Instance().logUserAction("ShowEconomicGoodsShop", {{"NotEnoughType", enumName(origin)}});
     return Popup_UGUI_EconomicGoodsShop::Create();
@@ -49,13 +44,12 @@ void ShowNotEnoughPricePopup(PriceType priceType, ShopType shopType) {
 
 Callback<> GoldKeysRefusal(const QObject* owner, NotEnoughType type, std::function<void()> first) {
     return Callback<>::permanent([owner = QPointer<const QObject>(owner), type, first = std::move(first)] {
-        if (!owner) {
-            Packet::Login::AccountGainsReq({});
+        Packet::Login::AccountGainsReq({});
+        if (!owner)
             return;
-        }
         if (first)
             first();
-        showGoldKeysRefused(type);
+        showNotEnough(PriceType::GoldKey, type);
     });
 }
 
