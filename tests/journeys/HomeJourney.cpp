@@ -98,6 +98,18 @@ protected:
         app.signIn();
     }
 
+    /// Takes away the page to pick a friend on, so that the turn goes to the first room of the course that waits;
+    /// gives that room's id.
+    QByteArray firstTurnsRoom() {
+        struct NoRoomList : SocialEntry {};
+        plugs.add<NoRoomList>();
+        const QList<RoomInfoPtr>& rooms = *BuildingManager::Instance().Info->friendRoomList;
+        const auto first = std::ranges::find_if(rooms, [](const RoomInfoPtr& room) {
+            return room->contentsType == MyAccount::CurrentContentsType() && room->studyMember;
+        });
+        return first == rooms.end() ? QByteArray() : QByteArray((*first)->roomGUID);
+    }
+
     void signInAgainIn(LanguageType language) {
         UtilPlayerPrefs::SetUILanguageType(language);
         signInAgain();
@@ -280,16 +292,10 @@ TEST_F(Home, EachRoomHandsOverItsLessonAndTheAvatarStaysThere) {
 // Without the page to pick a friend on, the turn goes to the first friend who waits; a room that friend has closed
 // meanwhile says so, and leaves home.
 TEST_F(Home, TheFirstTurnInARoomClosedMeanwhileSaysTheRoomIsGone) {
-    struct NoRoomList : SocialEntry {};
-    plugs.add<NoRoomList>();
     const Lessons& lessons = plugs.add<Lessons>();
     BuildingManager& home = BuildingManager::Instance();
-    const QList<RoomInfoPtr>& rooms = *home.Info->friendRoomList;
-    const auto first = std::ranges::find_if(rooms, [](const RoomInfoPtr& room) {
-        return room->contentsType == MyAccount::CurrentContentsType() && room->studyMember;
-    });
-    ASSERT_NE(first, rooms.end());
-    const QByteArray closed = (*first)->roomGUID;
+    const QByteArray closed = firstTurnsRoom();
+    ASSERT_FALSE(closed.isEmpty());
     const int roomsBefore = *MyAccount::ContentsInfo()->enableRoomCount;
     app.server.db().run("DELETE FROM friend_rooms WHERE guid = ?", closed);
     app.tap("bt_SendCard");
@@ -301,6 +307,29 @@ TEST_F(Home, TheFirstTurnInARoomClosedMeanwhileSaysTheRoomIsGone) {
     EXPECT_FALSE(std::ranges::any_of(app.server.received<ThPacket::Log::ClientLogNtf>(), [](const auto& log) {
         return log.message->contains("MyStudyState is None");
     })) << "a closed room is no fault of the game's";
+}
+
+// A turn played on the other phone takes the room off home when it is tapped here, and off the course tab's count;
+// when the friend has played, the room comes back and is counted once.
+TEST_F(Home, ATurnPlayedOnTheOtherPhoneLeavesHomeAndTheCourseTabsCount) {
+    const Lessons& lessons = plugs.add<Lessons>();
+    BuildingManager& home = BuildingManager::Instance();
+    const QByteArray played = firstTurnsRoom();
+    ASSERT_FALSE(played.isEmpty());
+    const QString roomsBefore = app.waitForText("bt_Course/NotificationsBadge");
+    ASSERT_GE(roomsBefore.toInt(), 2);
+    app.server.db().run("UPDATE friend_rooms SET state = ?, turn = turn + 1, friend_done_at = NULL WHERE guid = ?",
+                        StudyState::AnsweringWait, played);
+
+    app.tap("bt_SendCard");
+    app.waitUntil([&] { return !home.ExistFriendGUID(played); }, "the played room leaving home");
+    EXPECT_TRUE(lessons.opened.isEmpty());
+    EXPECT_EQ(app.waitForText("bt_Course/NotificationsBadge"), QString::number(roomsBefore.toInt() - 1));
+
+    app.server.db().run("UPDATE friend_rooms SET friend_done_at = 0 WHERE guid = ?", played);
+    app.waitUntil([&] { return home.ExistFriendGUID(played); }, "the room coming back", 30);
+    app.step(0.5);
+    EXPECT_EQ(app.waitForText("bt_Course/NotificationsBadge"), roomsBefore);
 }
 
 // The walk into a room holds touches off, and the back key with them: a quit box asked for on the way would stay

@@ -270,6 +270,13 @@ TEST_F(StudyFriends, AFriendRoomLessonPassesTheTurnToTheFriendAndShowsTheFriendI
     app.waitFor("Popup_NewRank", 30);
     EXPECT_EQ(app.waitForText("t_Nickname_Friend"), "Mateo");
     EXPECT_EQ(app.waitForText("Popup_NewRank/t_Score"), "1") << "it counts up from the friend's score";
+    // Over the lesson's result neither portrait opens a profile; the friend's is tapped before it is knocked away.
+    for (const char* side : {"TR_Profile_Friend", "TR_Profile_Me"}) {
+        const QQuickItem* portrait = app.waitFor(QString("Popup_NewRank/%1/portrait").arg(side));
+        app.tapAt(app.stage()->mapFromScene(JourneyItems::windowCentre(portrait)));
+        app.step(0.8);
+        EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo")) << side;
+    }
     app.step(Popup_NewRank::Delay + 3.5);
     app.screenshot("NewRank");
     const int score = *db().value<int>(R"(SELECT s.value FROM ranking_scores s JOIN learners l ON l.id = s.learner_id

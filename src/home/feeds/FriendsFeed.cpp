@@ -184,10 +184,10 @@ void FriendsFeed::study(const RoomInfoPtr& room) {
         openIfReady(room, ack, CourseCheck::CurrentOnly);
         if (!ack || ack->myStudyState == StudyState::Answering)
             return;
+        // Not the learner's turn any more (played on another phone, say): home neither lists nor counts it.
+        forgetRoom(room);
         if (room == RoomInfo)
             DeleteAction();
-        else
-            BuildingManager::Instance().RemoveFriendFeed(room);
     };
     Packet::InRoom::FriendRoomInfoReq(room->roomGUID, {this, takeAnswer});
 }

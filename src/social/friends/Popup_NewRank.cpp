@@ -1,6 +1,7 @@
 #include "social/friends/Popup_NewRank.h"
 
 #include "core/Format.h"
+#include "courses/start/LessonStart.h"
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
 #include "protocol/Ranking.h"
@@ -29,6 +30,9 @@ void Popup_NewRank::Init() {
     m_friendPortrait.SetUserPortrait(other, true, false);
     m_friendNickname = other ? *other->nickname : QString();
     m_friendGroup = groupOf(other);
+    // Shown over a lesson's result, where a profile would open in the middle of the lesson.
+    for (Portrait* portrait : {&m_myPortrait, &m_friendPortrait})
+        portrait->SetCanClick(!LessonStart::isInLessonScene());
     m_playing = false;
     m_RankSeq = PlayNewRank(Delay);
     emit changed();
