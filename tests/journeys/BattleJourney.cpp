@@ -329,17 +329,19 @@ TEST_F(Battle, ARightAnswerAfterTheServersEndShowsTheNothingThatItBooked) {
 TEST_F(Battle, ACardThatCannotBeLoadedIsLeftOutAndTheOthersStillScore) {
     openLobby();
     app.tap("bt_PVE");
-    app.waitsForBackgroundWork = false;
     // The battle's cards are known at the server before the game hears of its start.
-    app.server.inject("BattleTrainingStartNtf", {.times = 1, .answerDelayMs = 60'000});
-    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
-    app.waitUntil([this] { return app.server.db().exists("SELECT 1 FROM battles"); }, "the battle");
-    const QStringList cards = app.server.db().value<QString>("SELECT cards FROM battles")->split(',');
+    QStringList cards;
+    app.whileHeld(
+        "BattleTrainingStartNtf",
+        [&] {
+            app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+            app.waitUntil([this] { return app.server.db().exists("SELECT 1 FROM battles"); }, "the battle");
+            cards = app.server.db().value<QString>("SELECT cards FROM battles")->split(',');
+        },
+        JourneyDriver::Held::Answer);
     ASSERT_GE(cards.size(), 5);
     const QString gone = QString("/%1.json").arg(cards.at(1));
-    app.server.heal();
     app.server.inject(gone, {.times = TestServer::Always, .status = 500});
-    app.waitsForBackgroundWork = true;
     app.waitUntil(questionReady, "the first question", 30);
     ASSERT_GT(app.server.count(gone), 0) << "the card was asked for";
     EXPECT_EQ(game().info().Questions.size(), cards.size() - 1);
