@@ -37,6 +37,7 @@
 
 #include <QMetaEnum>
 #include <QQuickItem>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 namespace {
@@ -857,11 +858,12 @@ TEST_F(LateAnswers, TheFriendsTabTappedAgainAfterTheCardsEndsOnTheFriendsList) {
     app.server.inject("FriendAcceptListReq", {.delayMs = 300});
     // Both answers come in real time, which the game's clock keeps to meanwhile.
     app.inRealTime([&] {
-        app.waitsForBackgroundWork = false;
-        app.waitUntil([&] { return app.server.count("FriendAcceptListReq") == sent + 1; }, "the first try sent again",
-                      15);
-        app.tap("bt_Friends");
-        app.waitsForBackgroundWork = true;
+        {
+            const QScopedValueRollback noBackgroundWaits(app.waitsForBackgroundWork, false);
+            app.waitUntil([&] { return app.server.count("FriendAcceptListReq") == sent + 1; },
+                          "the first try sent again", 15);
+            app.tap("bt_Friends");
+        }
         app.waitUntil([&] { return app.server.count("MyFriendReq") == answered; }, "both lists answered", 15);
     });
     app.step(2);
