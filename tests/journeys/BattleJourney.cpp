@@ -847,7 +847,7 @@ TEST_F(Battle, ARevivalThatTheServerCannotChargeForIsNotToldAsDone) {
     openLobby(12);
     loseAStreakOfThree();
     app.waitFor("Popup_UGUI_MessageBox", 20);
-    app.server.db().run("UPDATE learners SET gold_keys = 2 WHERE guid = ?", MyAccount::UserGUID()); // spent elsewhere
+    app.setGoldKeysOnServer(2); // spent elsewhere
     app.tap("Popup_UGUI_MessageBox/bt_Yes");
     app.waitUntil([this] { return app.server.count("BattleRevivalWinningStreakReq") > 0; }, "the revival asked");
     app.waitUntilTextShows(StringTable::GetString("noti_23000"));
@@ -911,7 +911,7 @@ TEST_F(Battle, AnItemBoughtWithKeysSpentElsewhereIsRefusedAndTheServersBalanceSh
     ASSERT_GE(hint, 0);
     app.tap(QString("BattleShopItem%1/bt_Buy").arg(hint));
     app.waitFor("Popup_UGUI_BattleShopConfirm/bt_Buy");
-    app.server.db().run("UPDATE learners SET gold_keys = 2 WHERE guid = ?", MyAccount::UserGUID()); // spent elsewhere
+    app.setGoldKeysOnServer(2); // spent elsewhere
     app.tap("Popup_UGUI_BattleShopConfirm/bt_Buy");
     app.waitUntilTextShows(StringTable::GetString("noti_23000"));
     app.screenshot("BattleShopRefused");

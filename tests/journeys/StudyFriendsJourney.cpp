@@ -390,7 +390,7 @@ protected:
     /// friends, in the list's order.
     QStringList listThreeRoomsToBuy() {
         db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
-        db().run("UPDATE learners SET gold_keys = 100 WHERE guid = ?", MyAccount::UserGUID());
+        app.setGoldKeysOnServer(100);
         app.quit();
         app.signIn();
         app.tap("bt_SendCard");
@@ -458,7 +458,7 @@ TEST_F(SocialFaults, CompletingAllRoomsOfTheChosenCoursesLeavesTheOtherCoursesRo
     db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
     const QByteArray other = *db().value<QByteArray>("SELECT guid FROM friend_rooms ORDER BY rowid LIMIT 1");
     db().run("UPDATE friend_rooms SET course = ? WHERE guid = ?", ContentsType::TravelWords, other);
-    db().run("UPDATE learners SET gold_keys = 100 WHERE guid = ?", MyAccount::UserGUID());
+    app.setGoldKeysOnServer(100);
     app.quit();
     app.signIn();
     ASSERT_TRUE(BuildingManager::Instance().ExistFriendGUID(other));
@@ -475,8 +475,8 @@ TEST_F(SocialFaults, CompletingAllRoomsOfTheChosenCoursesLeavesTheOtherCoursesRo
 /// count, the room stays, and the game goes on.
 TEST_F(SocialFaults, ATurnCompletedWithKeysSpentElsewhereSaysSoAndShowsTheServersBalance) {
     listThreeRoomsToBuy();
-    for (const char* choice : {"bt_Yes", "bt_No"}) {                                         // one room, then all
-        db().run("UPDATE learners SET gold_keys = 2 WHERE guid = ?", MyAccount::UserGUID()); // spent elsewhere
+    for (const char* choice : {"bt_Yes", "bt_No"}) { // one room, then all
+        app.setGoldKeysOnServer(2);                  // spent elsewhere
         MyAccount::SetGoldKey(100);
         app.tap(app.findAll("bt_DirectTurn").first());
         app.tap(choice);

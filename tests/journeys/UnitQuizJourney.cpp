@@ -498,7 +498,7 @@ TEST_F(UnitQuiz, ATryPaidWithKeysSpentElsewhereSaysSoAndShowsTheServersBalance) 
     failAndSeeTheResult();
     int asked = 0;
     const auto spendElsewhere = [&] {
-        app.server.db().run("UPDATE learners SET gold_keys = 1 WHERE guid = ?", MyAccount::UserGUID());
+        app.setGoldKeysOnServer(1);
         MyAccount::SetGoldKey(10);
         asked = app.server.count("QuizInfoReq");
     };
@@ -557,7 +557,7 @@ TEST_F(UnitQuiz, AStartThatTheServerRefusesLeavesHomesMusicPlaying) {
     app.tap("bt_OXQuiz");
     app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
     app.waitFor("Popup_UGUI_QuizRank");
-    app.server.db().run("UPDATE learners SET gold_keys = 0 WHERE guid = ?", MyAccount::UserGUID());
+    app.setGoldKeysOnServer(0);
     app.tap("Popup_UGUI_QuizRank/bt_Start");
     app.waitUntilTextShows(StringTable::GetString("noti_23000"));
     app.screenshot("QuizRankStartRefusedMusicPlays");

@@ -384,6 +384,10 @@ int JourneyDriver::goldKeysOnServer() {
     return *server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
 }
 
+void JourneyDriver::setGoldKeysOnServer(int keys) {
+    server.db().run("UPDATE learners SET gold_keys = ? WHERE guid = ?", keys, MyAccount::UserGUID());
+}
+
 bool JourneyDriver::isWaiting() const {
     return isShown("Popup_Loading") || isShown("Popup_UGUI_Spinner") || isShown("InputBlock");
 }

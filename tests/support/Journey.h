@@ -84,6 +84,8 @@ public:
     void bringBackNotices();
     /// The gold keys that the server holds for the learner signed in.
     int goldKeysOnServer();
+    /// Sets them there, as if spent or earned elsewhere; the game hears of it when it next asks.
+    void setGoldKeysOnServer(int keys);
     /// Gives the learner a whole avatar in that server's database.
     static void equipAvatar(Server::Database& db, const QByteArray& guid);
     void quit();
