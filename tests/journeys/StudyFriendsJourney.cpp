@@ -262,7 +262,7 @@ TEST_F(StudyFriends, AFriendRoomLessonPassesTheTurnToTheFriendAndShowsTheFriendI
     EXPECT_TRUE(app.isShown("Popup_NewRank")) << "the popup stays under the ranking";
     // The portrait does nothing here and takes no touch: the tap lands on its row, which opens nothing either.
     const QQuickItem* ownPortrait = app.waitForFirst("Popup_UGUI_FriendsRanking/portrait", "the ranking's rows");
-    app.tapAt(app.stage()->mapFromScene(JourneyItems::windowCentre(ownPortrait)));
+    app.tapAtCentreOf(ownPortrait);
     app.step(1);
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo")) << "no profile opens in the middle of a lesson";
 

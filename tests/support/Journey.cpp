@@ -705,6 +705,10 @@ void JourneyDriver::tapAt(QPointF point) {
     touch(stage()->mapToScene(point), TapLength);
 }
 
+void JourneyDriver::tapAtCentreOf(const QQuickItem* item) {
+    tapAt(stage()->mapFromScene(windowCentre(item)));
+}
+
 void JourneyDriver::longPress(const QString& name, double seconds) {
     touch(windowCentre(reach([&] { return findAll(name); }, name)), seconds);
 }

@@ -161,6 +161,8 @@ public:
     void tapText(const QString& text);
     /// Taps a point of the canvas, whatever lies there.
     void tapAt(QPointF point);
+    /// Taps the middle of the item as it shows on the window, whatever lies over it there.
+    void tapAtCentreOf(const QQuickItem* item);
     /// Holds a finger on the item. One held past the press-and-hold interval is also held past it in real time, by
     /// which buttons tell it.
     void longPress(const QString& name, double seconds);
