@@ -18,7 +18,6 @@
 #include "support/JourneyTutorial.h"
 #include "support/Music.h"
 #include "tables/CommonConfigTable.h"
-#include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupBaseManager.h"
 
@@ -250,10 +249,7 @@ TEST_F(Exam, AQuizRetryWithKeysSpentElsewhereSaysSoAndLeavesHomesMusicPlaying) {
     app.waitUntil([&] { return music.isPlaying(); }, "home's music");
     app.setGoldKeysOnServer(1); // spent elsewhere
     app.tap("bt_Retry");
-    app.waitUntilTextShows(StringTable::GetString("noti_23000"));
-    app.waitUntil([] { return MyAccount::GoldKey() == 1; }, "the server's count in the purse");
-    app.screenshot("ExamQuestRetryRefused");
-    EXPECT_FALSE(app.showsText(StringTable::GetString("noti_21052"))) << "the box that closes the game";
+    app.expectToldTooFewKeys(1, "ExamQuestRetryRefused");
     EXPECT_FALSE(Popup_Exam::Exists());
     EXPECT_TRUE(musicPlaysAt(MyAccount::GetBGMVolume()));
     EXPECT_EQ(music.clip()->name, "BGM_Lobby");

@@ -482,12 +482,10 @@ TEST_F(SocialFaults, ATurnCompletedWithKeysSpentElsewhereSaysSoAndShowsTheServer
         app.tap(choice);
         if (QString(choice) == "bt_No")
             app.tap("bt_Yes");
-        app.waitUntilTextShows(StringTable::GetString("noti_23000"));
-        app.waitUntil([] { return MyAccount::GoldKey() == 2; }, "the server's count in the purse");
+        app.expectToldTooFewKeys(2);
         const char* asked =
             QString(choice) == "bt_Yes" ? "/FriendRoomDirectReturnReq" : "/FriendRoomDirectReturnAllReq";
         EXPECT_EQ(app.server.count(asked), 1) << "the server's refusal, not the game's own check";
-        EXPECT_FALSE(app.showsText(StringTable::GetString("noti_21052"))) << "the box that closes the game";
         app.screenshot("FriendRoomTurnRefused");
         app.tap("bt_No");
         EXPECT_EQ(app.findAll("bt_DirectTurn").size(), 3) << "every room stays";

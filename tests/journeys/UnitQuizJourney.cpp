@@ -503,10 +503,8 @@ TEST_F(UnitQuiz, ATryPaidWithKeysSpentElsewhereSaysSoAndShowsTheServersBalance) 
         asked = app.server.count("QuizInfoReq");
     };
     const auto expectRefused = [&](const QString& screen) {
-        app.waitUntilTextShows(StringTable::GetString("noti_23000"));
-        app.waitUntil([] { return MyAccount::GoldKey() == 1; }, "the server's count in the purse");
+        app.expectToldTooFewKeys(1);
         EXPECT_EQ(app.server.count("QuizInfoReq"), asked + 1) << "the server's refusal, not the game's own check";
-        EXPECT_FALSE(app.showsText(StringTable::GetString("noti_21052"))) << "the box that closes the game";
         app.tap("Popup_UGUI_MessageBox/bt_No");
         EXPECT_TRUE(app.canTap(screen)) << "the screen stays, to be left or tried again";
         EXPECT_EQ(learnerKeys(app), 1);

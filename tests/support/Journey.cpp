@@ -388,6 +388,14 @@ void JourneyDriver::setGoldKeysOnServer(int keys) {
     server.db().run("UPDATE learners SET gold_keys = ? WHERE guid = ?", keys, MyAccount::UserGUID());
 }
 
+void JourneyDriver::expectToldTooFewKeys(int keysLeft, const QString& screenshotName) {
+    waitUntilTextShows(StringTable::GetString("noti_23000"));
+    waitUntil([keysLeft] { return MyAccount::GoldKey() == keysLeft; }, "the server's count in the purse");
+    if (!screenshotName.isEmpty())
+        screenshot(screenshotName);
+    EXPECT_FALSE(showsText(StringTable::GetString("noti_21052"))) << "the box that closes the game";
+}
+
 bool JourneyDriver::isWaiting() const {
     return isShown("Popup_Loading") || isShown("Popup_UGUI_Spinner") || isShown("InputBlock");
 }

@@ -86,6 +86,10 @@ public:
     int goldKeysOnServer();
     /// Sets them there, as if spent or earned elsewhere; the game hears of it when it next asks.
     void setGoldKeysOnServer(int keys);
+    /// Waits for the game to say that the learner has too few keys and to take the server's count of them into the
+    /// purse, takes the screenshot if one is named, and expects the game not to have said so with the box that closes
+    /// the game.
+    void expectToldTooFewKeys(int keysLeft, const QString& screenshotName = {});
     /// Gives the learner a whole avatar in that server's database.
     static void equipAvatar(Server::Database& db, const QByteArray& guid);
     void quit();
