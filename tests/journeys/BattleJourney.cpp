@@ -329,17 +329,19 @@ TEST_F(Battle, ARightAnswerAfterTheServersEndShowsTheNothingThatItBooked) {
 TEST_F(Battle, ACardThatCannotBeLoadedIsLeftOutAndTheOthersStillScore) {
     openLobby();
     app.tap("bt_PVE");
-    app.waitsForBackgroundWork = false;
     // The battle's cards are known at the server before the game hears of its start.
-    app.server.inject("BattleTrainingStartNtf", {.times = 1, .answerDelayMs = 60'000});
-    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
-    app.waitUntil([this] { return app.server.db().exists("SELECT 1 FROM battles"); }, "the battle");
-    const QStringList cards = app.server.db().value<QString>("SELECT cards FROM battles")->split(',');
+    QStringList cards;
+    app.whileHeld(
+        "BattleTrainingStartNtf",
+        [&] {
+            app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+            app.waitUntil([this] { return app.server.db().exists("SELECT 1 FROM battles"); }, "the battle");
+            cards = app.server.db().value<QString>("SELECT cards FROM battles")->split(',');
+        },
+        JourneyDriver::Held::Answer);
     ASSERT_GE(cards.size(), 5);
     const QString gone = QString("/%1.json").arg(cards.at(1));
-    app.server.heal();
     app.server.inject(gone, {.times = TestServer::Always, .status = 500});
-    app.waitsForBackgroundWork = true;
     app.waitUntil(questionReady, "the first question", 30);
     ASSERT_GT(app.server.count(gone), 0) << "the card was asked for";
     EXPECT_EQ(game().info().Questions.size(), cards.size() - 1);
@@ -845,7 +847,7 @@ TEST_F(Battle, ARevivalThatTheServerCannotChargeForIsNotToldAsDone) {
     openLobby(12);
     loseAStreakOfThree();
     app.waitFor("Popup_UGUI_MessageBox", 20);
-    app.server.db().run("UPDATE learners SET gold_keys = 2 WHERE guid = ?", MyAccount::UserGUID()); // spent elsewhere
+    app.setGoldKeysOnServer(2); // spent elsewhere
     app.tap("Popup_UGUI_MessageBox/bt_Yes");
     app.waitUntil([this] { return app.server.count("BattleRevivalWinningStreakReq") > 0; }, "the revival asked");
     app.waitUntilTextShows(StringTable::GetString("noti_23000"));
@@ -909,7 +911,7 @@ TEST_F(Battle, AnItemBoughtWithKeysSpentElsewhereIsRefusedAndTheServersBalanceSh
     ASSERT_GE(hint, 0);
     app.tap(QString("BattleShopItem%1/bt_Buy").arg(hint));
     app.waitFor("Popup_UGUI_BattleShopConfirm/bt_Buy");
-    app.server.db().run("UPDATE learners SET gold_keys = 2 WHERE guid = ?", MyAccount::UserGUID()); // spent elsewhere
+    app.setGoldKeysOnServer(2); // spent elsewhere
     app.tap("Popup_UGUI_BattleShopConfirm/bt_Buy");
     app.waitUntilTextShows(StringTable::GetString("noti_23000"));
     app.screenshot("BattleShopRefused");

@@ -17,7 +17,6 @@
 #include "support/JourneyLesson.h"
 #include "support/SoundLog.h"
 #include "tables/ContentsTable.h"
-#include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -295,11 +294,8 @@ TEST_F(Catalogue, AResetWithKeysSpentElsewhereSaysSoAndKeepsTheCourse) {
     app.waitUntilTextShows("Spend 50 gold keys");
     db().run("UPDATE learners SET gold_keys = 7"); // spent elsewhere
     app.tap("bt_Yes");
-    app.waitUntilTextShows(StringTable::GetString("noti_23000"));
-    app.waitUntil([] { return MyAccount::GoldKey() == 7; }, "the server's count in the purse");
+    app.expectToldTooFewKeys(7, "CourseResetRefused");
     EXPECT_EQ(app.server.count("ContentsDeleteReq"), 1) << "the server's refusal, not the game's own check";
-    app.screenshot("CourseResetRefused");
-    EXPECT_FALSE(app.showsText(StringTable::GetString("noti_21052"))) << "the box that closes the game";
     app.tap("Popup_UGUI_MessageBox/bt_No");
     EXPECT_TRUE(app.canTap("Course_EverydayLife/bt_Delete"));
     EXPECT_TRUE(MyAccount::UserCardItemDictionary().contains(ContentsType::EverydayLife));

@@ -18,7 +18,6 @@
 #include "support/JourneyTutorial.h"
 #include "support/Music.h"
 #include "tables/CommonConfigTable.h"
-#include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupBaseManager.h"
 
@@ -44,10 +43,6 @@ protected:
         }
     }
 
-    void setGoldKeys(int keys) {
-        app.server.db().run("UPDATE learners SET gold_keys = ? WHERE guid = ?", keys, MyAccount::UserGUID());
-    }
-
     void signInAgain() {
         app.quit();
         app.signIn();
@@ -56,7 +51,7 @@ protected:
     /// Five keys, and the unit's quiz failed once already: home offers another try, which costs keys.
     void signInAfterAFailedQuiz() {
         seedCards(12);
-        setGoldKeys(5);
+        app.setGoldKeysOnServer(5);
         app.server.db().run("INSERT INTO unit_quizzes (learner_id, course, unit, tries) SELECT id, ?, 1, 1 FROM "
                             "learners WHERE guid = ?",
                             Course, MyAccount::UserGUID());
@@ -195,7 +190,7 @@ TEST_F(Exam, AClockThatRunsOutFailsThePaperOnceAndSendsNothingTwice) {
 TEST_F(Exam, AQuizQuestFailedTwiceCostsKeysUntilTheyRunShort) {
     const int unitSize = 12;
     seedCards(unitSize);
-    setGoldKeys(5);
+    app.setGoldKeysOnServer(5);
     signInAgain();
     ASSERT_EQ(CommonConfigTable::Exam().RetryGoldKey, 3);
     app.tap("bt_Highlight");
@@ -224,7 +219,7 @@ TEST_F(Exam, AQuizQuestFailedTwiceCostsKeysUntilTheyRunShort) {
 // would close it, none is paid for; once the hand-in has settled, it is.
 TEST_F(Exam, AQuizQuestsRetryWaitsWhileAKeptScoreOfTheUnitIsHandedIn) {
     seedCards(12);
-    setGoldKeys(5);
+    app.setGoldKeysOnServer(5);
     signInAgain();
     app.tap("bt_Highlight");
     app.tap("bt_Quiz");
@@ -252,12 +247,9 @@ TEST_F(Exam, AQuizRetryWithKeysSpentElsewhereSaysSoAndLeavesHomesMusicPlaying) {
     signInAfterAFailedQuiz();
     const AudioSource& music = SoundController::Instance().bgmAudioSource();
     app.waitUntil([&] { return music.isPlaying(); }, "home's music");
-    setGoldKeys(1); // spent elsewhere
+    app.setGoldKeysOnServer(1); // spent elsewhere
     app.tap("bt_Retry");
-    app.waitUntilTextShows(StringTable::GetString("noti_23000"));
-    app.waitUntil([] { return MyAccount::GoldKey() == 1; }, "the server's count in the purse");
-    app.screenshot("ExamQuestRetryRefused");
-    EXPECT_FALSE(app.showsText(StringTable::GetString("noti_21052"))) << "the box that closes the game";
+    app.expectToldTooFewKeys(1, "ExamQuestRetryRefused");
     EXPECT_FALSE(Popup_Exam::Exists());
     EXPECT_TRUE(musicPlaysAt(MyAccount::GetBGMVolume()));
     EXPECT_EQ(music.clip()->name, "BGM_Lobby");
@@ -492,7 +484,7 @@ TEST_F(KilledQuiz, WhoseCardsFailToDownloadIsKeptForTheNextTap) {
 // When the course holds none of the paper's cards nor of the unit's, the kept try is let go: the next tap begins an
 // ordinary try rather than failing for ever.
 TEST_F(KilledQuiz, WhoseCardsTheCourseNoLongerHoldsIsLetGo) {
-    setGoldKeys(5);
+    app.setGoldKeysOnServer(5);
     app.server.db().run("DELETE FROM user_cards WHERE course = ? AND card <= 12", Course);
     for (int card = 13; card <= 24; ++card) {
         app.server.db().run(R"(INSERT OR REPLACE INTO user_cards (learner_id, course, card, attributes)
@@ -554,7 +546,7 @@ TEST_F(KilledQuiz, HandedInWithACardThatCannotBeHadIsMarkedAsItWasGraded) {
 
 TEST_F(KilledQuiz, FinishedOnAnotherDeviceMeanwhileIsOfferedAgainAtItsPrice) {
     app.server.db().run("UPDATE unit_quizzes SET tries = tries + 1, open_try = 0 WHERE unit = 1");
-    setGoldKeys(5);
+    app.setGoldKeysOnServer(5);
     interrupt(app, Interruption::Relaunch);
     app.tap("bt_Retry");
     app.waitUntilTextShows("already finished on another device, so the quiz is offered again as a new try");
@@ -773,7 +765,7 @@ INSTANTIATE_TEST_SUITE_P(Exam, ExamInterrupted, testing::ValuesIn(examSteps()), 
 // nothing, says it again at the next tap and offers the quiz at its price instead of charging for it unseen.
 TEST_F(KilledQuiz, FinishedOnAnotherDeviceAndLetGoByTheUnitsGameSaysWhy) {
     app.server.db().run("UPDATE unit_quizzes SET tries = tries + 1, open_try = 0 WHERE unit = 1");
-    setGoldKeys(5); // enough for a new try, so that one charged unseen would show
+    app.setGoldKeysOnServer(5); // enough for a new try, so that one charged unseen would show
     interrupt(app, Interruption::Relaunch);
     app.tap("bt_OXQuiz");
     app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));

@@ -1251,7 +1251,7 @@ TEST_F(FriendRooms, TickingTwoFriendsCountsThemAndConfirmingOpensTwoRooms) {
 TEST_F(FriendRooms, CompletingAllRoomsPaysForAllOrSendsNothing) {
     db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
     const int price = CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::FriendRoomDirectReturn);
-    db().run("UPDATE learners SET gold_keys = ? WHERE guid = ?", 3 * price - 1, MyAccount::UserGUID());
+    app.setGoldKeysOnServer(3 * price - 1);
     app.quit();
     app.signIn();
     const auto completeAll = [this] {
@@ -1268,7 +1268,7 @@ TEST_F(FriendRooms, CompletingAllRoomsPaysForAllOrSendsNothing) {
     EXPECT_EQ(app.server.count("FriendRoomDirectReturnAllReq"), 0);
     EXPECT_EQ(app.goldKeysOnServer(), 3 * price - 1);
 
-    db().run("UPDATE learners SET gold_keys = ? WHERE guid = ?", 3 * price, MyAccount::UserGUID());
+    app.setGoldKeysOnServer(3 * price);
     app.quit();
     app.signIn();
     completeAll();

@@ -47,7 +47,7 @@ protected:
     }
 
     void setGoldKeys(int keys) {
-        db().run("UPDATE learners SET gold_keys = ? WHERE guid = ?", keys, MyAccount::UserGUID());
+        app.setGoldKeysOnServer(keys);
         app.quit();
         app.signIn();
     }
@@ -356,7 +356,7 @@ TEST_F(Groups, FoundingWithKeysSpentElsewhereIsRefusedAndTheServersBalanceShows)
     app.tap("bt_Create");
     app.waitFor("Popup_UGUI_GroupCreate");
     app.type("Popup_UGUI_GroupCreate/input", "Owls");
-    db().run("UPDATE learners SET gold_keys = 2 WHERE guid = ?", MyAccount::UserGUID()); // spent elsewhere
+    app.setGoldKeysOnServer(2); // spent elsewhere
     app.tap("Popup_UGUI_GroupCreate/bt_Create");
     app.waitUntilTextShows(StringTable::GetString("noti_23000"));
     app.screenshot("GroupFoundingRefused");

@@ -444,7 +444,7 @@ TEST_F(Home, TheCourseLockIsAskedAboutAndKept) {
 
 TEST_F(Home, TheTierTheCurrenciesAndTheCourseCardEachSayWhatTheyAre) {
     seedCards(6, Studied);
-    app.server.db().run("UPDATE learners SET gold_keys = 1 WHERE guid = ?", MyAccount::UserGUID());
+    app.setGoldKeysOnServer(1);
     signInAgain();
     const QList<std::pair<QString, QString>> answers{
         {"bt_Tier", "Card tier: Sprout. Collect 4 more cards to move up."},

@@ -256,7 +256,7 @@ TEST_P(LateKeys, AHelpPaidForBeforeASignOutLeavesTheNextLearnersKeys) {
     const bool serverHasTooFew = GetParam();
     signInAs(app, {.studied = 1, .goldKeys = 50, .exp = 130});
     if (serverHasTooFew)
-        db().run("UPDATE learners SET gold_keys = 0 WHERE guid = ?", MyAccount::UserGUID());
+        app.setGoldKeysOnServer(0);
     startLesson(app, {.room = RoomType::ReviewRoom, .stage = CardAttributeFlag::Review1});
     waitForQuestion(app);
     int keys = 0;

@@ -31,7 +31,7 @@ protected:
 
     /// Makes the learner the leader of a group of their own, through its founding.
     void foundAGroup() {
-        app.server.db().run("UPDATE learners SET gold_keys = 30 WHERE guid = ?", MyAccount::UserGUID());
+        app.setGoldKeysOnServer(30);
         app.quit();
         app.signIn();
         app.tap("bt_Group");

@@ -286,7 +286,7 @@ TEST_F(Lesson, ARevivalPaidWithKeysSpentElsewhereStaysOnOfferAndOnlyThenSpeaksOf
     begin({.combo = 12, .goldKeys = 15});
     answerStep(app, false);
     app.waitFor("Popup_UGUI_ComboRevival/bt_Goldkey");
-    app.server.db().run("UPDATE learners SET gold_keys = 2 WHERE guid = ?", MyAccount::UserGUID());
+    app.setGoldKeysOnServer(2);
     app.tap("bt_Goldkey");
     app.waitUntilTextShows(StringTable::GetString("noti_23000"));
     EXPECT_EQ(app.server.count("RevivalComboCountReq"), 1) << "the server's refusal, not the game's own check";

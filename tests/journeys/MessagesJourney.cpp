@@ -255,7 +255,7 @@ TEST_F(Messages, ATapOnTheSendersPortraitInTheChatListOpensTheChat) {
 
     app.tap("TopUI/portrait");
     app.tap("Popup_UGUI_MyInfo/tg_Chat");
-    app.tapAt(app.stage()->mapFromScene(JourneyItems::windowCentre(app.waitFor("MyInfoChatList/portrait"))));
+    app.tapAtCentreOf(app.waitFor("MyInfoChatList/portrait"));
     app.waitFor("Popup_UGUI_Chatroom", 5);
 }
 

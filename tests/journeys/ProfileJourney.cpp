@@ -19,7 +19,6 @@
 #include "shop/Popup_UGUI_EconomicGoodsShop.h"
 #include "shop/ShopExtensions.h"
 #include "social/posts/BoardListItem.h"
-#include "support/JourneyItems.h"
 #include "support/JourneyWidgets.h"
 #include "tables/ItemTable.h"
 #include "ui/popup/PopupCreator.h"
@@ -83,7 +82,7 @@ TEST_F(Profile, AReusedPortraitNeverShowsThePreviousUser) {
 TEST_F(Profile, APortraitWithoutItsControlDrawsAnEmptyRingAndIgnoresATap) {
     show("PortraitView { width: 200; control: null }", {});
     EXPECT_FALSE(app.canTap("portrait")) << "it takes no touch";
-    app.tapAt(app.stage()->mapFromScene(JourneyItems::windowCentre(app.waitFor("portrait"))));
+    app.tapAtCentreOf(app.waitFor("portrait"));
     EXPECT_TRUE(app.isShown("portrait")) << "and no warning fails the journey";
 }
 

@@ -37,6 +37,7 @@
 
 #include <QMetaEnum>
 #include <QQuickItem>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 namespace {
@@ -289,7 +290,7 @@ TEST_F(StudyFriends, AFriendRoomLessonPassesTheTurnToTheFriendAndShowsTheFriendI
     EXPECT_TRUE(app.isShown("Popup_NewRank")) << "the popup stays under the ranking";
     // The portrait does nothing here and takes no touch: the tap lands on its row, which opens nothing either.
     const QQuickItem* ownPortrait = app.waitForFirst("Popup_UGUI_FriendsRanking/portrait", "the ranking's rows");
-    app.tapAt(app.stage()->mapFromScene(JourneyItems::windowCentre(ownPortrait)));
+    app.tapAtCentreOf(ownPortrait);
     app.step(1);
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo")) << "no profile opens in the middle of a lesson";
 
@@ -417,7 +418,7 @@ protected:
     /// friends, in the list's order.
     QStringList listThreeRoomsToBuy() {
         db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
-        db().run("UPDATE learners SET gold_keys = 100 WHERE guid = ?", MyAccount::UserGUID());
+        app.setGoldKeysOnServer(100);
         app.quit();
         app.signIn();
         app.tap("bt_SendCard");
@@ -485,7 +486,7 @@ TEST_F(SocialFaults, CompletingAllRoomsOfTheChosenCoursesLeavesTheOtherCoursesRo
     db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
     const QByteArray other = *db().value<QByteArray>("SELECT guid FROM friend_rooms ORDER BY rowid LIMIT 1");
     db().run("UPDATE friend_rooms SET course = ? WHERE guid = ?", ContentsType::TravelWords, other);
-    db().run("UPDATE learners SET gold_keys = 100 WHERE guid = ?", MyAccount::UserGUID());
+    app.setGoldKeysOnServer(100);
     app.quit();
     app.signIn();
     ASSERT_TRUE(BuildingManager::Instance().ExistFriendGUID(other));
@@ -502,19 +503,17 @@ TEST_F(SocialFaults, CompletingAllRoomsOfTheChosenCoursesLeavesTheOtherCoursesRo
 /// count, the room stays, and the game goes on.
 TEST_F(SocialFaults, ATurnCompletedWithKeysSpentElsewhereSaysSoAndShowsTheServersBalance) {
     listThreeRoomsToBuy();
-    for (const char* choice : {"bt_Yes", "bt_No"}) {                                         // one room, then all
-        db().run("UPDATE learners SET gold_keys = 2 WHERE guid = ?", MyAccount::UserGUID()); // spent elsewhere
+    for (const char* choice : {"bt_Yes", "bt_No"}) { // one room, then all
+        app.setGoldKeysOnServer(2);                  // spent elsewhere
         MyAccount::SetGoldKey(100);
         app.tap(app.findAll("bt_DirectTurn").first());
         app.tap(choice);
         if (QString(choice) == "bt_No")
             app.tap("bt_Yes");
-        app.waitUntilTextShows(StringTable::GetString("noti_23000"));
-        app.waitUntil([] { return MyAccount::GoldKey() == 2; }, "the server's count in the purse");
+        app.expectToldTooFewKeys(2);
         const char* asked =
             QString(choice) == "bt_Yes" ? "/FriendRoomDirectReturnReq" : "/FriendRoomDirectReturnAllReq";
         EXPECT_EQ(app.server.count(asked), 1) << "the server's refusal, not the game's own check";
-        EXPECT_FALSE(app.showsText(StringTable::GetString("noti_21052"))) << "the box that closes the game";
         app.screenshot("FriendRoomTurnRefused");
         app.tap("bt_No");
         EXPECT_EQ(app.findAll("bt_DirectTurn").size(), 3) << "every room stays";
@@ -885,11 +884,12 @@ TEST_F(LateAnswers, TheFriendsTabTappedAgainAfterTheCardsEndsOnTheFriendsList) {
     app.server.inject("FriendAcceptListReq", {.delayMs = 300});
     // Both answers come in real time, which the game's clock keeps to meanwhile.
     app.inRealTime([&] {
-        app.waitsForBackgroundWork = false;
-        app.waitUntil([&] { return app.server.count("FriendAcceptListReq") == sent + 1; }, "the first try sent again",
-                      15);
-        app.tap("bt_Friends");
-        app.waitsForBackgroundWork = true;
+        {
+            const QScopedValueRollback noBackgroundWaits(app.waitsForBackgroundWork, false);
+            app.waitUntil([&] { return app.server.count("FriendAcceptListReq") == sent + 1; },
+                          "the first try sent again", 15);
+            app.tap("bt_Friends");
+        }
         app.waitUntil([&] { return app.server.count("MyFriendReq") == answered; }, "both lists answered", 15);
     });
     app.step(2);

@@ -463,7 +463,7 @@ TEST_F(TutorialDriver, TheHomeToursMarksKeepTheRestOfHomeFromTouches) {
         app.step(1);
         const QQuickItem* start = app.waitFor("Feed_Study/bt_Start");
         ASSERT_TRUE(QRectF(QPointF(), app.window().size()).contains(JourneyItems::windowCentre(start)));
-        app.tapAt(app.stage()->mapFromScene(JourneyItems::windowCentre(start)));
+        app.tapAtCentreOf(start);
         app.step(2);
         EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
         EXPECT_EQ(Engine::scenes().activeSceneName(), "Building");

@@ -498,15 +498,13 @@ TEST_F(UnitQuiz, ATryPaidWithKeysSpentElsewhereSaysSoAndShowsTheServersBalance) 
     failAndSeeTheResult();
     int asked = 0;
     const auto spendElsewhere = [&] {
-        app.server.db().run("UPDATE learners SET gold_keys = 1 WHERE guid = ?", MyAccount::UserGUID());
+        app.setGoldKeysOnServer(1);
         MyAccount::SetGoldKey(10);
         asked = app.server.count("QuizInfoReq");
     };
     const auto expectRefused = [&](const QString& screen) {
-        app.waitUntilTextShows(StringTable::GetString("noti_23000"));
-        app.waitUntil([] { return MyAccount::GoldKey() == 1; }, "the server's count in the purse");
+        app.expectToldTooFewKeys(1);
         EXPECT_EQ(app.server.count("QuizInfoReq"), asked + 1) << "the server's refusal, not the game's own check";
-        EXPECT_FALSE(app.showsText(StringTable::GetString("noti_21052"))) << "the box that closes the game";
         app.tap("Popup_UGUI_MessageBox/bt_No");
         EXPECT_TRUE(app.canTap(screen)) << "the screen stays, to be left or tried again";
         EXPECT_EQ(learnerKeys(app), 1);
@@ -557,7 +555,7 @@ TEST_F(UnitQuiz, AStartThatTheServerRefusesLeavesHomesMusicPlaying) {
     app.tap("bt_OXQuiz");
     app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
     app.waitFor("Popup_UGUI_QuizRank");
-    app.server.db().run("UPDATE learners SET gold_keys = 0 WHERE guid = ?", MyAccount::UserGUID());
+    app.setGoldKeysOnServer(0);
     app.tap("Popup_UGUI_QuizRank/bt_Start");
     app.waitUntilTextShows(StringTable::GetString("noti_23000"));
     app.screenshot("QuizRankStartRefusedMusicPlays");

@@ -384,6 +384,18 @@ int JourneyDriver::goldKeysOnServer() {
     return *server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
 }
 
+void JourneyDriver::setGoldKeysOnServer(int keys) {
+    server.db().run("UPDATE learners SET gold_keys = ? WHERE guid = ?", keys, MyAccount::UserGUID());
+}
+
+void JourneyDriver::expectToldTooFewKeys(int keysLeft, const QString& screenshotName) {
+    waitUntilTextShows(StringTable::GetString("noti_23000"));
+    waitUntil([keysLeft] { return MyAccount::GoldKey() == keysLeft; }, "the server's count in the purse");
+    if (!screenshotName.isEmpty())
+        screenshot(screenshotName);
+    EXPECT_FALSE(showsText(StringTable::GetString("noti_21052"))) << "the box that closes the game";
+}
+
 bool JourneyDriver::isWaiting() const {
     return isShown("Popup_Loading") || isShown("Popup_UGUI_Spinner") || isShown("InputBlock");
 }
@@ -699,6 +711,10 @@ void JourneyDriver::tapText(const QString& text) {
 
 void JourneyDriver::tapAt(QPointF point) {
     touch(stage()->mapToScene(point), TapLength);
+}
+
+void JourneyDriver::tapAtCentreOf(const QQuickItem* item) {
+    tapAt(stage()->mapFromScene(windowCentre(item)));
 }
 
 void JourneyDriver::longPress(const QString& name, double seconds) {

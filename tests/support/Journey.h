@@ -84,6 +84,12 @@ public:
     void bringBackNotices();
     /// The gold keys that the server holds for the learner signed in.
     int goldKeysOnServer();
+    /// Sets them there, as if spent or earned elsewhere; the game hears of it when it next asks.
+    void setGoldKeysOnServer(int keys);
+    /// Waits for the game to say that the learner has too few keys and to take the server's count of them into the
+    /// purse, takes the screenshot if one is named, and expects the game not to have said so with the box that closes
+    /// the game.
+    void expectToldTooFewKeys(int keysLeft, const QString& screenshotName = {});
     /// Gives the learner a whole avatar in that server's database.
     static void equipAvatar(Server::Database& db, const QByteArray& guid);
     void quit();
@@ -159,6 +165,8 @@ public:
     void tapText(const QString& text);
     /// Taps a point of the canvas, whatever lies there.
     void tapAt(QPointF point);
+    /// Taps the middle of the item as it shows on the window, whatever lies over it there.
+    void tapAtCentreOf(const QQuickItem* item);
     /// Holds a finger on the item. One held past the press-and-hold interval is also held past it in real time, by
     /// which buttons tell it.
     void longPress(const QString& name, double seconds);
