@@ -17,8 +17,10 @@
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
+#include "support/JourneyTutorial.h"
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
+#include "tutorial/runners/FeatureGuides.h"
 #include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
@@ -130,6 +132,31 @@ TEST_F(MyProfile, OneRenameItemBuysOneFreeNicknameAndTheGameStartsAgainUnderIt) 
 }
 
 /// A name that another learner takes between its check and the change is shown as taken, and the item stays.
+// The my-info guide ends, for a learner who has still to choose a nickname and holds a rename item, on the choice of
+// one. Its talk holds touches back; the choice takes them, and closing it ends the guide with home taking them again.
+TEST_F(MyProfile, TheMyInfoGuidesChoiceOfANicknameTakesTouchesAndItsCloseEndsTheGuide) {
+    app.signIn();
+    giveItem(RenameItem);
+    app.closeAttendance();
+    MyAccount::SetUserInfoExFlag(UserInfoExFlag::NeedGenderNickname, true);
+    MyInfoGuidePlayMaker::Instance().Init();
+    app.waitUntil([] { return MyInfoGuidePlayMaker::IsRunning(); }, "the my-info guide");
+    for (int line = 1; line <= 2; ++line) {
+        app.waitUntil(isLineSaid, "the guide's line");
+        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+        app.step(0.5);
+    }
+    app.waitFor("Popup_UGUI_ChangeName");
+    app.step(1);
+    app.screenshot("MyInfoGuide_ChooseNickname");
+    ASSERT_FALSE(app.isWaiting()) << "the choice takes touches";
+    app.back();
+    app.waitUntilGone("Popup_UGUI_ChangeName");
+    app.waitUntil([] { return !MyInfoGuidePlayMaker::IsRunning(); }, "the guide to end");
+    app.step(1);
+    EXPECT_FALSE(app.isWaiting()) << "home takes touches again";
+}
+
 TEST_F(MyProfile, ANicknameTakenAfterItsCheckIsShownTakenAndKeepsTheItem) {
     app.signIn();
     giveItem(RenameItem);

@@ -64,7 +64,9 @@ void MyInfoGuideCheckChangeNicknameAction::enter() {
     MyInfoGuidePlayMaker::Send(mustChoose ? "NEXT" : "JUMP");
 }
 
+/// The talk before it held touches back; the choice of a nickname takes them, or nothing could close it.
 void MyInfoGuideChangeNicknameAction::enter() {
+    ActionSupport::setInput(true);
     auto* popup = Popup_UGUI_ChangeName::Create();
     popup->Init(Popup_UGUI_ChangeName::Type::Nickname);
     popup->OnDestroyCallback = {&TutorialController::Instance(), [guide = QPointer<const QObject>(runner())] {
