@@ -3,6 +3,7 @@
 #include "collection/MyCardPage.h"
 #include "content/HTTPDownloader.h"
 #include "core/Format.h"
+#include "core/Markup.h"
 #include "core/StringExtension.h"
 #include "courses/start/Popup_ReadyLearning1.h"
 #include "engine/Engine.h"
@@ -211,7 +212,7 @@ Routine Popup_UGUI_SendCard::send() {
     case Sent::RoomGone: {
         const QString said = m_friendName.isEmpty()
                                  ? StringTable::GetString("friendroom_gone")
-                                 : format(StringTable::GetString("friendroom_with_gone"), m_friendName);
+                                 : format(StringTable::GetString("friendroom_with_gone"), escapeMarkup(m_friendName));
         QObject::connect(
             &Engine::scenes(), &SceneManager::sceneStarted, &Engine::scenes(),
             [said](const QString& scene) {
