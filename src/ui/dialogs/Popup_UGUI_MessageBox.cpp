@@ -86,6 +86,12 @@ void Popup_UGUI_MessageBox::exitsAnswerYes() {
     top()->SetClickClose({this, &Popup_UGUI_MessageBox::OnClickYes}, true, true);
 }
 
+void Popup_UGUI_MessageBox::exitsAnswerNeither() {
+    top()->RemoveBackgroundCallBack();
+    top()->RemoveBackButtonAction({this, &Popup_UGUI_MessageBox::OnClickNo});
+    top()->SetClickClose({this, &Popup_UGUI_MessageBox::OnClickClose}, true, true);
+}
+
 void Popup_UGUI_MessageBox::OnClickYes() {
     answer(OnYesCallBack);
 }

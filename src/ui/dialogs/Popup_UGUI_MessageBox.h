@@ -101,6 +101,9 @@ public:
 
     /// The close button, the back key and a tap on the background all act as Yes, and do nothing else.
     void exitsAnswerYes();
+    /// For a box whose two buttons both act: the close button, the back key and a tap on the background only close
+    /// it, with neither answer.
+    void exitsAnswerNeither();
 
     Q_INVOKABLE void OnClickYes();
     Q_INVOKABLE void OnClickNo();
