@@ -521,6 +521,29 @@ TEST_F(SocialFaults, ATurnCompletedWithKeysSpentElsewhereSaysSoAndShowsTheServer
     EXPECT_EQ(*db().value<int>("SELECT count(*) FROM friend_rooms WHERE state = ?", StudyState::Answering), 3);
 }
 
+/// The box's second button buys every turn; its close, the back key and a tap beside it only close it.
+TEST_F(SocialFaults, EachWayOutOfTheBoxThatBuysATurnClosesItWithNoOfferOfAllTurns) {
+    listThreeRoomsToBuy();
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"close button", [&] { app.tap("Popup_UGUI_MessageBox/bt_Close"); }},
+        {"back key", [&] { app.back(); }},
+        {"tap beside", [&] { app.tapAt({540, 100}); }}};
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        app.tap(app.findAll("bt_DirectTurn").first());
+        app.waitFor("Popup_UGUI_MessageBox");
+        leave();
+        app.step(1);
+        EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "no box offers the turns of every room";
+        EXPECT_TRUE(app.isShown("Popup_UGUI_BuildingFriends"));
+        EXPECT_EQ(app.findAll("bt_DirectTurn").size(), 3);
+        if (app.isShown("Popup_UGUI_MessageBox"))
+            app.back();
+    }
+    EXPECT_EQ(app.goldKeysOnServer(), 100);
+    EXPECT_EQ(app.server.count("/FriendRoomDirectReturnReq") + app.server.count("/FriendRoomDirectReturnAllReq"), 0);
+}
+
 TEST_F(SocialFaults, TheRoomCounterAndToastFollowTheRoomsTheServerMade) {
     app.tap("bt_Invite");
     app.waitFor("Popup_UGUI_BuildingFriends");

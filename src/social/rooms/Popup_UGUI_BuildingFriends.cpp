@@ -386,6 +386,8 @@ void BuildingFriendsStudyPage::directTurn(const RoomInfoPtr& room) {
     box->Init(StringTable::GetString("room_name_friendroom"), StringTable::GetString("friendroomimmediatecompletion"),
               format(StringTable::GetString("use_goldkey"), price), Popup_UGUI_MessageBox::Type::Choice,
               StringTable::GetString("immediatecompletion"), StringTable::GetString("immediatecompletionall"), true);
+    // Its second button buys the turns of every room, so no way out of the box may stand for it.
+    box->exitsAnswerNeither();
     box->OnYesCallBack = {this, [this, room, price] { completeOne(room, price); }};
     box->OnNoCallBack = {this, [this, price] {
                              const int total = price * roomCount();

@@ -49,8 +49,8 @@ void Popup_UGUI_MessageBox::SetButton(Type type, const QString& yesButtonText, c
     m_noText = noButtonText;
     if (type == Type::Confirm)
         top()->SetClickClose({this, &PopupBaseImpl::OnClickClose}, true);
-    else
-        top()->SetClickClose({this, &Popup_UGUI_MessageBox::OnClickNo}, true);
+    else // No closes the box itself, as it does from the back key and the background.
+        top()->SetClickClose({this, &Popup_UGUI_MessageBox::OnClickNo}, true, true);
     emit changed();
 }
 
@@ -86,6 +86,11 @@ void Popup_UGUI_MessageBox::exitsAnswerYes() {
     top()->SetClickClose({this, &Popup_UGUI_MessageBox::OnClickYes}, true, true);
 }
 
+void Popup_UGUI_MessageBox::exitsAnswerNeither() {
+    top()->RemoveBackgroundCallBack();
+    top()->SetClickClose({this, &Popup_UGUI_MessageBox::OnClickClose}, true, true);
+}
+
 void Popup_UGUI_MessageBox::OnClickYes() {
     answer(OnYesCallBack);
 }
@@ -102,7 +107,9 @@ void Popup_UGUI_MessageBox::OnClickClose() {
 }
 
 void Popup_UGUI_MessageBox::answer(const Callback<>& callback) {
-    if (std::exchange(m_isAnswered, true)) // Two taps can arrive within one frame.
+    // Two taps can arrive within one frame, and so can a way out and a button after it: a box on its way out
+    // answers nothing more.
+    if (isClosing() || std::exchange(m_isAnswered, true))
         return;
     callback();
     close();

@@ -99,8 +99,12 @@ public:
     /// not keep it from being answered.
     bool answersOverBlocks() const override { return m_confirmsOnEveryExit; }
 
-    /// The close button, the back key and a tap on the background all act as Yes, and do nothing else.
+    /// The close button, the back key and a tap on the background all act as Yes, and do nothing else. Like
+    /// exitsAnswerNeither, it is called after Init, which sets the ways out anew.
     void exitsAnswerYes();
+    /// For a box whose two buttons both act: the close button, the back key and a tap on the background only close
+    /// it, with neither answer.
+    void exitsAnswerNeither();
 
     Q_INVOKABLE void OnClickYes();
     Q_INVOKABLE void OnClickNo();

@@ -609,16 +609,23 @@ TEST_F(Popups, EachWayOutOfAMessageBoxRunsTheRightCallbackOnce) {
     const auto choice = [](Box* box) { box->Init("title", "message", "", Box::Type::Choice, true); };
     const auto confirm = [](Box* box) { box->Init("title", "message", "", Box::Type::Confirm, true); };
     const auto reconnect = [](Box* box) { box->Reconnectiong(); };
+    const auto bothAct = [](Box* box) {
+        box->Init("title", "message", "", Box::Type::Choice, true);
+        box->exitsAnswerNeither();
+    };
     const auto back = [](Box*) { AndroidBackButton::press(); };
     const auto background = [](Box* box) { box->top()->OnClickBackground(); };
     const auto closeButton = [](Box* box) { box->top()->OnClickClose(); };
     const auto doubleTap = [](Box* box) { box->OnClickYes(), box->OnClickYes(); };
+    const auto closeThenYes = [](Box* box) { box->top()->OnClickClose(), box->OnClickYes(); };
 
     const std::tuple<void (*)(Box*), void (*)(Box*), const char*> cases[] = {
         {choice, back, "no"},           {choice, background, "no"},  {choice, closeButton, "no"},
         {choice, doubleTap, "yes"},     {confirm, back, ""},         {confirm, background, ""},
         {confirm, closeButton, ""},     {confirm, doubleTap, "yes"}, {reconnect, back, "yes"},
-        {reconnect, background, "yes"},
+        {reconnect, background, "yes"}, {bothAct, back, ""},         {bothAct, background, ""},
+        {bothAct, closeButton, ""},     {bothAct, doubleTap, "yes"}, {confirm, closeThenYes, ""},
+        {bothAct, closeThenYes, ""},
     };
     for (int row = 0; const auto& [fill, leave, expected] : cases) {
         SCOPED_TRACE(row++);
