@@ -562,6 +562,7 @@ MyStudyGroupInfoAck myGroup(Call& call, const MyStudyGroupInfoReq&) {
     if (!group)
         return {};
     const Learner* leader = call.learner(group->leader);
+    const LanguageType language = Society::readingLanguage(call);
     return {.leader = group->leader == call.me().id,
             .groupGUID = group->guid,
             .groupName = group->name,
@@ -569,8 +570,8 @@ MyStudyGroupInfoAck myGroup(Call& call, const MyStudyGroupInfoReq&) {
             .photoVersion = group->photoVersion,
             .memberCount = memberCount(call, group->id),
             .totalMemberCount = capacityOf(*group),
-            .introduceMessage = Society::inLanguage(group->introduction, Society::readingLanguage(call)),
-            .noticeMessage = Society::inLanguage(group->notice, Society::readingLanguage(call)),
+            .introduceMessage = Society::inLanguage(group->introduction, language),
+            .noticeMessage = Society::inLanguage(group->notice, language),
             .goldCount = qint16(group->gold),
             .silverCount = qint16(group->silver),
             .bronzeCount = qint16(group->bronze),
