@@ -170,7 +170,7 @@ bool wasMissed(const Scoring::Answers& answers) {
 }
 
 /// What the learner's quests count of a lesson. A lesson whose friend room went meanwhile was no turn.
-void announceQuestProgress(Call& call, RoomType room, bool isTurn, const Scoring::Result& result) {
+void announceQuestProgress(Call& call, RoomType room, bool takesTurn, const Scoring::Result& result) {
     using Kind = QuestCompleteType;
     std::vector<QuestProgress> done{{Kind::Daily_Exp, result.exp}};
     if (result.stepScores.contains(StudyStepType::Speaking))
@@ -178,14 +178,14 @@ void announceQuestProgress(Call& call, RoomType room, bool isTurn, const Scoring
     if (room == RoomType::ReviewRoom)
         done.insert(done.end(),
                     {{Kind::Daily_ReviewCard1}, {Kind::Achieve_Learning_ReviewKing}, {Kind::Guide_ReviewRoomVisit}});
-    if (room == RoomType::FriendRoom && isTurn)
+    if (takesTurn)
         done.insert(done.end(), {{Kind::Daily_FriendTurnCount}, {Kind::Achieve_Social_FriendRoomTurn}});
     for (QuestProgress& progress : done)
         call.announce(progress);
 }
 
 AnsweringResultAck complete(Call& call, const AnsweringResultReq& request, const OpenLesson& lesson,
-                            const CourseInfo& course, bool isTurn) {
+                            const CourseInfo& course, bool takesTurn) {
     const Scoring::Answers answers = OpenLesson::answers(call);
     const Scoring::Result result =
         Scoring::score({answers, request.roomType, lesson.combo, lesson.sawTranslation, lesson.takeScores(call)});
@@ -206,7 +206,7 @@ AnsweringResultAck complete(Call& call, const AnsweringResultReq& request, const
     const int goalKeys = DailyGoal::addTime(call, CalcUtil::CountedLessonSeconds(request.totalTime));
     addToAverages(call, result);
 
-    announceQuestProgress(call, request.roomType, isTurn, result);
+    announceQuestProgress(call, request.roomType, takesTurn, result);
 
     AnsweringResultAck ack = answerWith(call, result);
     ack.dailyGoalGoldKey = goalKeys;
@@ -242,13 +242,14 @@ AnsweringResultAck finish(Call& call, const AnsweringResultReq& request) {
     const Turn turn = inFriendRoom ? turnIn(call, request.roomGUID) : Turn::Mine;
     if (turn == Turn::NotMine)
         return {.success = false};
+    const bool takesTurn = inFriendRoom && turn == Turn::Mine;
 
-    ack = complete(call, request, lesson, *course, turn == Turn::Mine);
+    ack = complete(call, request, lesson, *course, takesTurn);
     lesson.result = ThPacket::serialize(ack);
     lesson.sawTranslation = lesson.isSelfReview = false;
     lesson.brokenCombo = 0;
     lesson.save(call);
-    if (inFriendRoom && turn == Turn::Mine)
+    if (takesTurn)
         FriendRooms::finishTurn(call, request.roomGUID);
     return ack;
 }

@@ -157,13 +157,16 @@ ChattingMessageListAck lines(Call& call, const ChattingMessageListReq& request) 
     return {.count = int(page.size()), .messageData = PackedWriter().put(page).bytes()};
 }
 
+/// The lines of one partner that wait to be read.
+int unreadFrom(Call& call, LearnerId partner) {
+    return *call.db.value<int>("SELECT count(*) FROM chat_lines WHERE owner_id = ? AND partner_id = ? AND unread = 1",
+                               call.me().id, partner);
+}
+
 ExistChattingNewMessageAck newLines(Call& call, const ExistChattingNewMessageReq& request) {
     answerDue(call);
     const Learner* partner = call.learner(*request.friendGUID);
-    return {.newCount = partner ? *call.db.value<int>("SELECT count(*) FROM chat_lines WHERE owner_id = ? AND "
-                                                      "partner_id = ? AND unread = 1",
-                                                      call.me().id, partner->id)
-                                : 0};
+    return {.newCount = partner ? unreadFrom(call, partner->id) : 0};
 }
 
 /// One room for each partner, the newest conversation first.
@@ -203,9 +206,7 @@ void countRoomUnread(Call& call, FriendRooms::RoomShown& shown) {
     if (!partner)
         return;
     answerDue(call);
-    shown.ack.chattingNewCount =
-        *call.db.value<int>("SELECT count(*) FROM chat_lines WHERE owner_id = ? AND partner_id = ? AND unread = 1",
-                            call.me().id, partner->id);
+    shown.ack.chattingNewCount = unreadFrom(call, partner->id);
 }
 
 } // namespace

@@ -562,6 +562,7 @@ MyStudyGroupInfoAck myGroup(Call& call, const MyStudyGroupInfoReq&) {
     if (!group)
         return {};
     const Learner* leader = call.learner(group->leader);
+    const LanguageType language = Society::readingLanguage(call);
     return {.leader = group->leader == call.me().id,
             .groupGUID = group->guid,
             .groupName = group->name,
@@ -569,8 +570,8 @@ MyStudyGroupInfoAck myGroup(Call& call, const MyStudyGroupInfoReq&) {
             .photoVersion = group->photoVersion,
             .memberCount = memberCount(call, group->id),
             .totalMemberCount = capacityOf(*group),
-            .introduceMessage = Society::inLanguage(group->introduction, Society::readingLanguage(call)),
-            .noticeMessage = Society::inLanguage(group->notice, Society::readingLanguage(call)),
+            .introduceMessage = Society::inLanguage(group->introduction, language),
+            .noticeMessage = Society::inLanguage(group->notice, language),
             .goldCount = qint16(group->gold),
             .silverCount = qint16(group->silver),
             .bronzeCount = qint16(group->bronze),
@@ -926,16 +927,21 @@ void editPost(Call& call, const StudyGroupGuestMessageModifyNtf& notice) {
                 notice.guessBookGUID, call.me().id);
 }
 
+/// Deletes a writing by `deletion`, which takes its id and the learner's and matches it only where they may delete
+/// it. One that is still there after all was not the learner's to delete: refused as forbidden.
+void deleteWriting(Call& call, Sql deletion, Sql existence, const QByteArray& writing) {
+    if (call.db.run(deletion, writing, call.me().id) == 0 && call.db.exists(existence, writing))
+        throw Refusal{Status::Forbidden};
+}
+
 /// Its writer deletes a post, or the group's leader. One deleted already changes nothing; one that the learner may not
 /// delete, as by a leader who has handed the group on elsewhere while its board showed, is refused as forbidden, which
 /// the game tells them of: the notice has no answer to say so in.
 void deletePost(Call& call, const StudyGroupGuestMessageDeleteNtf& notice) {
-    const LearnerId me = call.me().id;
-    if (call.db.run(R"(DELETE FROM study_group_posts WHERE guid = ? AND (writer_id = ? OR group_id IN
-                       (SELECT id FROM study_groups WHERE leader_id = ?)))",
-                    notice.guessBookGUID, me, me) == 0 &&
-        call.db.exists("SELECT 1 FROM study_group_posts WHERE guid = ?", notice.guessBookGUID))
-        throw Refusal{Status::Forbidden};
+    deleteWriting(call,
+                  R"(DELETE FROM study_group_posts WHERE guid = ?1 AND (writer_id = ?2 OR group_id IN
+                     (SELECT id FROM study_groups WHERE leader_id = ?2)))",
+                  "SELECT 1 FROM study_group_posts WHERE guid = ?", notice.guessBookGUID);
 }
 
 void like(Call& call, const QByteArray& writing, bool isLike) {
@@ -994,13 +1000,11 @@ void editComment(Call& call, const StudyGroupGuestBookCommentModifyNtf& notice) 
 
 /// Its writer deletes a comment, or the group's leader; refused as a post's deletion is.
 void deleteComment(Call& call, const StudyGroupGuestBookCommentDeleteNtf& notice) {
-    const LearnerId me = call.me().id;
-    if (call.db.run(R"(DELETE FROM study_group_comments WHERE guid = ? AND (writer_id = ? OR post_guid IN
-                       (SELECT p.guid FROM study_group_posts p JOIN study_groups g ON g.id = p.group_id
-                        WHERE g.leader_id = ?)))",
-                    notice.commentGUID, me, me) == 0 &&
-        call.db.exists("SELECT 1 FROM study_group_comments WHERE guid = ?", notice.commentGUID))
-        throw Refusal{Status::Forbidden};
+    deleteWriting(call,
+                  R"(DELETE FROM study_group_comments WHERE guid = ?1 AND (writer_id = ?2 OR post_guid IN
+                     (SELECT p.guid FROM study_group_posts p JOIN study_groups g ON g.id = p.group_id
+                      WHERE g.leader_id = ?2)))",
+                  "SELECT 1 FROM study_group_comments WHERE guid = ?", notice.commentGUID);
 }
 
 // What other domains announce.

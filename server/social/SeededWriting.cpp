@@ -75,6 +75,17 @@ constexpr std::array Writings{
 };
 // clang-format on
 
+const char* formIn(const Writing& writing, LanguageType language) {
+    return language == LanguageType::Korean     ? writing.korean
+           : language == LanguageType::Japanese ? writing.japanese
+                                                : writing.english;
+}
+
+void appendForms(QStringList& forms, const Writing& writing) {
+    forms << QString::fromUtf8(writing.english) << QString::fromUtf8(writing.korean)
+          << QString::fromUtf8(writing.japanese);
+}
+
 } // namespace
 
 LanguageType readingLanguage(Call& call) {
@@ -94,11 +105,8 @@ LanguageType readingLanguage(Call& call) {
 QString inLanguage(const QString& text, LanguageType language) {
     const QByteArray utf8 = text.toUtf8();
     for (const Writing& writing : Writings) {
-        if (utf8 == writing.english || utf8 == writing.korean || utf8 == writing.japanese) {
-            return QString::fromUtf8(language == LanguageType::Korean     ? writing.korean
-                                     : language == LanguageType::Japanese ? writing.japanese
-                                                                          : writing.english);
-        }
+        if (utf8 == writing.english || utf8 == writing.korean || utf8 == writing.japanese)
+            return QString::fromUtf8(formIn(writing, language));
     }
     return text;
 }
@@ -106,17 +114,15 @@ QString inLanguage(const QString& text, LanguageType language) {
 QStringList seededWritings() {
     QStringList forms;
     for (const Writing& writing : Writings)
-        forms << QString::fromUtf8(writing.english) << QString::fromUtf8(writing.korean)
-              << QString::fromUtf8(writing.japanese);
+        appendForms(forms, writing);
     return forms;
 }
 
 QStringList seededWritingsHolding(const QString& word, LanguageType language) {
     QStringList forms;
     for (const Writing& writing : Writings) {
-        const QString english = QString::fromUtf8(writing.english);
-        if (inLanguage(english, language).contains(word, Qt::CaseInsensitive))
-            forms << english << QString::fromUtf8(writing.korean) << QString::fromUtf8(writing.japanese);
+        if (QString::fromUtf8(formIn(writing, language)).contains(word, Qt::CaseInsensitive))
+            appendForms(forms, writing);
     }
     return forms;
 }

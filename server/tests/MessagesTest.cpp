@@ -101,7 +101,7 @@ TEST_F(Messages, AnAnswerThatCameDueWaitsForTheNewestPageSoAnOlderPageDoesNotShi
     EXPECT_EQ(newest.last().message, "line 3");
 }
 
-TEST_F(Messages, TheSeededPostsGroupsGuestbooksAnnouncementsAndRepliesAreInTheReadersLanguage) {
+TEST_F(Messages, TheSeededPostsGroupsGuestbooksAndAnnouncementsAreInTheReadersLanguage) {
     const auto hasLetters = [](const QString& text, char16_t from, char16_t to) {
         return std::ranges::any_of(text,
                                    [=](QChar letter) { return letter.unicode() >= from && letter.unicode() <= to; });
@@ -142,14 +142,6 @@ TEST_F(Messages, TheSeededPostsGroupsGuestbooksAnnouncementsAndRepliesAreInTheRe
         const auto group = reader.call(StudyGroup::OtherStudyGroupInfoReq{
             .groupGUID = *server.db().value<QByteArray>("SELECT guid FROM study_groups WHERE name = 'WordClub'")});
         EXPECT_TRUE(isIn(language, group.introduceMessage)) << group.introduceMessage->toStdString();
-
-        const QByteArray partner = *server.db().value<QByteArray>(
-            "SELECT l.guid FROM society s JOIN learners l ON l.id = s.learner_id ORDER BY s.learner_id LIMIT 1");
-        say(reader, partner, "hello");
-        server.advanceClock(6);
-        const QList<PackedChatLine> lines = chat(reader, partner, 1);
-        ASSERT_EQ(lines.size(), 2);
-        EXPECT_TRUE(isIn(language, lines.first().message)) << lines.first().message.toStdString();
     }
 }
 
@@ -168,6 +160,9 @@ TEST_F(Messages, ASeededFriendsAnswerReadsInTheLanguageChosenSince) {
     EXPECT_EQ(lines.at(0).message, "やあ！連絡ありがとう、うれしいよ。");
     EXPECT_EQ(lines.at(1).message, "Hi! Nice to hear from you.") << "the learner's own line";
     EXPECT_EQ(*rooms(client).first()->message, "やあ！連絡ありがとう、うれしいよ。");
+
+    client.call(User::ChangeUILanguageNtf{.languageType = LanguageType::English});
+    EXPECT_EQ(chat(client, partner, 1).first().message, "Hi! Nice to hear from you.");
 }
 
 // A search finds the seeded learners' posts by the words that the reader sees in them, in whatever language.
