@@ -245,6 +245,46 @@ TEST_F(Messages, AFriendAnswersAChatAndTheChatListCountsWhatIsUnreadUntilItIsRea
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/go_ChatBadge"));
 }
 
+/// A chat turned to another learner, through the profiles that its partner's portrait leads to, no longer holds the
+/// line half typed to the first: it would go to the second with a tap.
+TEST_F(Messages, AChatTurnedToAnotherLearnerKeepsNothingHalfTypedToTheFirst) {
+    const QString first = firstFriend();
+    seedLines(first, 2);
+    app.tap("TopUI/portrait");
+    app.tap("Popup_UGUI_MyInfo/tg_Chat");
+    app.tap(app.waitFor("MyInfoChatList/bt_Cell"));
+    app.waitFor("Popup_UGUI_Chatroom/t_OtherMessage");
+    app.type("Popup_UGUI_Chatroom/input", "for you only");
+
+    app.tap(JourneyFriends::portraitOf(app, first, "Popup_UGUI_Chatroom"));
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    std::optional<QString> second;
+    app.waitUntil(
+        [&] {
+            second = db().value<QString>(
+                R"(SELECT w.nickname FROM guestbook_posts p JOIN learners w ON w.id = p.writer_id
+                   JOIN learners o ON o.id = p.owner_id WHERE o.nickname = ? AND w.id <> o.id AND w.guid <> ?)",
+                first, MyAccount::UserGUID());
+            return second.has_value();
+        },
+        "a post by another learner in the first's guestbook");
+    db().run(R"(INSERT OR IGNORE INTO friends SELECT me.id, l.id, 0 FROM learners me, learners l
+                WHERE me.guid = ? AND l.nickname = ?)",
+             MyAccount::UserGUID(), *second);
+    db().run(R"(INSERT OR IGNORE INTO friends SELECT l.id, me.id, 0 FROM learners me, learners l
+                WHERE me.guid = ? AND l.nickname = ?)",
+             MyAccount::UserGUID(), *second);
+    app.tap(JourneyFriends::portraitOf(app, *second, "MyInfoGuestbook"));
+    app.waitForShowing("MyInfoGuestbook/t_Nickname", *second);
+    app.tap("Popup_UGUI_MyInfo/bt_Chat");
+    app.waitUntil([&] { return app.waitForText("Popup_UGUI_Chatroom/tmp_Title").endsWith(*second); },
+                  "the chat with the second");
+    app.step(0.5);
+    EXPECT_EQ(JourneyDriver::textOf(app.find("Popup_UGUI_Chatroom/input")), "");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Chatroom/t_OtherMessage")) << "no line of the first's";
+    app.screenshot("ChatTurnedToAnother");
+}
+
 /// The portrait on a row of the chat list is part of the row: a tap on it opens the chat, as a tap beside it does.
 TEST_F(Messages, ATapOnTheSendersPortraitInTheChatListOpensTheChat) {
     openProfileOf(firstFriend());

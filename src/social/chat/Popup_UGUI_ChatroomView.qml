@@ -182,6 +182,10 @@ PageFrame {
                     DeviceInput.dropTyping()
                     input.text = ""
                 }
+                function onPartnerChanged() {
+                    DeviceInput.dropTyping()
+                    input.text = ""
+                }
             }
         }
     }
