@@ -1091,6 +1091,33 @@ TEST_F(Messages, AnOnlyCommentTakenOutOnTheCommentedTabShownDropsItsPostAtTheNex
 }
 
 /// The comments shown stay while all of them come again after one is sent, and give way to the first page.
+/// The comments of a post opened again over themselves for another post, through the writer's profile, no longer hold
+/// what was half typed on the first: it would go on the second with a tap.
+TEST_F(Messages, CommentsTurnedToAnotherPostKeepNothingHalfTypedOnTheFirst) {
+    postOfAnother("0102030405060708090a0b0c", "Which words do you mix up?");
+    const QString writer =
+        *db().value<QString>("SELECT nickname FROM learners WHERE id = (SELECT min(learner_id) FROM society)");
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitForShowing("tmp_Post", "Which words do you mix up?");
+    openFirstPostsComments();
+    app.type("Popup_UGUI_Comment/input_Comment", "Left and light");
+
+    app.tap(JourneyFriends::portraitOf(app, writer, "HeadPost"));
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    app.tap(app.waitForFirst("MyInfoGuestbook/tg_Comment", "a post in the writer's guestbook"));
+    app.waitUntil(
+        [&] {
+            const QQuickItem* head = app.find("Popup_UGUI_Comment/HeadPost");
+            return head && !JourneyDriver::textOf(head).contains("Which words do you mix up?");
+        },
+        "the comments of the guestbook's post");
+    app.step(0.5);
+    EXPECT_EQ(JourneyDriver::textOf(app.find("Popup_UGUI_Comment/input_Comment")), "");
+    EXPECT_EQ(app.server.count("GuestBookCommentNtf") + app.server.count("BoardCommentNtf"), 0);
+    app.screenshot("CommentsTurnedToAnother");
+}
+
 TEST_F(Messages, TheCommentsShownStayWhileTheyAreAskedForAgainAfterACommentIsSent) {
     postOfAnother("0102030405060708090a0b0c", "Which words do you mix up?");
     db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3)

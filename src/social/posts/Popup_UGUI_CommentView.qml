@@ -72,6 +72,10 @@ PageFrame {
                     DeviceInput.dropTyping()
                     input.text = ""
                 }
+                function onPostChanged() {
+                    DeviceInput.dropTyping()
+                    input.text = ""
+                }
             }
         }
     }
