@@ -182,10 +182,7 @@ PageFrame {
                     DeviceInput.dropTyping()
                     input.text = ""
                 }
-                function onPartnerChanged() {
-                    DeviceInput.dropTyping()
-                    input.text = ""
-                }
+                function onPartnerChanged() { onSent() }
             }
         }
     }

@@ -72,10 +72,7 @@ PageFrame {
                     DeviceInput.dropTyping()
                     input.text = ""
                 }
-                function onPostChanged() {
-                    DeviceInput.dropTyping()
-                    input.text = ""
-                }
+                function onPostChanged() { onPosted() }
             }
         }
     }
