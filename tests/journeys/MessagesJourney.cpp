@@ -245,6 +245,46 @@ TEST_F(Messages, AFriendAnswersAChatAndTheChatListCountsWhatIsUnreadUntilItIsRea
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/go_ChatBadge"));
 }
 
+/// A chat turned to another learner, through the profiles that its partner's portrait leads to, no longer holds the
+/// line half typed to the first: it would go to the second with a tap.
+TEST_F(Messages, AChatTurnedToAnotherLearnerKeepsNothingHalfTypedToTheFirst) {
+    const QString first = firstFriend();
+    seedLines(first, 2);
+    app.tap("TopUI/portrait");
+    app.tap("Popup_UGUI_MyInfo/tg_Chat");
+    app.tap(app.waitFor("MyInfoChatList/bt_Cell"));
+    app.waitFor("Popup_UGUI_Chatroom/t_OtherMessage");
+    app.type("Popup_UGUI_Chatroom/input", "for you only");
+
+    app.tap(JourneyFriends::portraitOf(app, first, "Popup_UGUI_Chatroom"));
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    std::optional<QString> second;
+    app.waitUntil(
+        [&] {
+            second = db().value<QString>(
+                R"(SELECT w.nickname FROM guestbook_posts p JOIN learners w ON w.id = p.writer_id
+                   JOIN learners o ON o.id = p.owner_id WHERE o.nickname = ? AND w.id <> o.id AND w.guid <> ?)",
+                first, MyAccount::UserGUID());
+            return second.has_value();
+        },
+        "a post by another learner in the first's guestbook");
+    db().run(R"(INSERT OR IGNORE INTO friends SELECT me.id, l.id, 0 FROM learners me, learners l
+                WHERE me.guid = ? AND l.nickname = ?)",
+             MyAccount::UserGUID(), *second);
+    db().run(R"(INSERT OR IGNORE INTO friends SELECT l.id, me.id, 0 FROM learners me, learners l
+                WHERE me.guid = ? AND l.nickname = ?)",
+             MyAccount::UserGUID(), *second);
+    app.tap(JourneyFriends::portraitOf(app, *second, "MyInfoGuestbook"));
+    app.waitForShowing("MyInfoGuestbook/t_Nickname", *second);
+    app.tap("Popup_UGUI_MyInfo/bt_Chat");
+    app.waitUntil([&] { return app.waitForText("Popup_UGUI_Chatroom/tmp_Title").endsWith(*second); },
+                  "the chat with the second");
+    app.step(0.5);
+    EXPECT_EQ(JourneyDriver::textOf(app.find("Popup_UGUI_Chatroom/input")), "");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Chatroom/t_OtherMessage")) << "no line of the first's";
+    app.screenshot("ChatTurnedToAnother");
+}
+
 /// The portrait on a row of the chat list is part of the row: a tap on it opens the chat, as a tap beside it does.
 TEST_F(Messages, ATapOnTheSendersPortraitInTheChatListOpensTheChat) {
     openProfileOf(firstFriend());
@@ -1048,6 +1088,32 @@ TEST_F(Messages, AnOnlyCommentTakenOutOnTheCommentedTabShownDropsItsPostAtTheNex
     for (int post = 2; post <= 11; ++post)
         expected << QString("Commented question %1").arg(post);
     EXPECT_EQ(boardPosts(), expected);
+}
+
+/// The comments of a post opened again over themselves for another post, through the writer's profile, no longer hold
+/// what was half typed on the first: it would go on the second with a tap.
+TEST_F(Messages, CommentsTurnedToAnotherPostKeepNothingHalfTypedOnTheFirst) {
+    postOfAnother("0102030405060708090a0b0c", "Which words do you mix up?");
+    const QString writer =
+        *db().value<QString>("SELECT nickname FROM learners WHERE id = (SELECT min(learner_id) FROM society)");
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitForShowing("tmp_Post", "Which words do you mix up?");
+    openFirstPostsComments();
+    app.type("Popup_UGUI_Comment/input_Comment", "Left and light");
+
+    app.tap(JourneyFriends::portraitOf(app, writer, "HeadPost"));
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    app.tap(app.waitForFirst("MyInfoGuestbook/tg_Comment", "a post in the writer's guestbook"));
+    app.waitUntil(
+        [&] {
+            const QQuickItem* head = app.find("Popup_UGUI_Comment/HeadPost");
+            return head && !JourneyDriver::textOf(head).contains("Which words do you mix up?");
+        },
+        "the comments of the guestbook's post");
+    app.step(0.5);
+    EXPECT_EQ(JourneyDriver::textOf(app.find("Popup_UGUI_Comment/input_Comment")), "");
+    app.screenshot("CommentsTurnedToAnother");
 }
 
 /// The comments shown stay while all of them come again after one is sent, and give way to the first page.

@@ -160,7 +160,11 @@ void Popup_UGUI_Chatroom::Create(const MemberItemPtr& member, const PopupBaseImp
 }
 
 void Popup_UGUI_Chatroom::Init(const MemberItemPtr& member, const QList<Chatting::Item>& newestFirst) {
+    // Opened again over itself, through the profiles that a portrait leads to, the room keeps its view.
+    const bool isAnother = m_friend && m_friend->userGUID != member->userGUID;
     m_friend = member;
+    if (isAnother)
+        emit partnerChanged();
     m_portrait.SetUserPortrait(member);
     float fraction = 0;
     m_levelText = format("Lv.{0}", LevelUpTable::GetLevel(member->exp, fraction));

@@ -91,6 +91,8 @@ signals:
     void keepRowAtTop(int row);
     /// The line was sent: the box empties.
     void sent();
+    /// The room has turned to another learner: what was typed to the one before goes.
+    void partnerChanged();
 
 private:
     void InitInstance() override { top()->Init(true, false, true); }

@@ -182,6 +182,7 @@ PageFrame {
                     DeviceInput.dropTyping()
                     input.text = ""
                 }
+                function onPartnerChanged() { onSent() }
             }
         }
     }

@@ -292,7 +292,10 @@ QVariant CommentList::data(const QModelIndex& index, int role) const {
 }
 
 void Popup_UGUI_Comment::Init(const PostItemPtr& post, Type type, int headEditLimit) {
+    const bool isAnother = m_post && m_post->GUID != post->GUID;
     m_post = post;
+    if (isAnother)
+        emit postChanged();
     m_type = type;
     // A popup opened again over itself keeps its view, which still shows the old head until it hears of the new one.
     if (m_head)

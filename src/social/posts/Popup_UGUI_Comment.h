@@ -165,6 +165,8 @@ signals:
     void sentShown();
     /// The server has taken the comment: the box empties.
     void posted();
+    /// The popup shows another post now: what was typed on the one before goes.
+    void postChanged();
 
 private:
     void InitInstance() override { top()->Init(true, false, true); }

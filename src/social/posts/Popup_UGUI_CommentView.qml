@@ -72,6 +72,7 @@ PageFrame {
                     DeviceInput.dropTyping()
                     input.text = ""
                 }
+                function onPostChanged() { onPosted() }
             }
         }
     }
