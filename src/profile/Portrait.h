@@ -38,8 +38,7 @@ public:
     explicit Portrait(QObject* parent = nullptr);
 
     Place place = Place::Elsewhere;
-    /// Read only; set it by SetCanClick(), which tells the view.
-    bool CanClick = false;
+    /// Whether it may open the learner's or the group's popup when tapped.
     void SetCanClick(bool canClick);
     bool tappable() const;
 
@@ -84,4 +83,5 @@ private:
     BaseStudyGroupInfoPtr m_group;
     int m_frame = NoFrame;
     bool m_isUser = true;
+    bool m_canClick = false;
 };
