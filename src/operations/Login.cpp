@@ -222,10 +222,10 @@ void AccountGainsReq(const Callback<const AccountGains&>& taken) {
                         // learner signed in after it, nor to none.
                         if (!MyAccount::Util::IsStillSignedIn(learner))
                             return;
-                        const auto& events = AccountEvents::Instance();
-                        const bool exp = events.expChanges() == before[0];
-                        const bool currencies = events.currencyChanges() == before[1];
-                        const bool items = events.itemChanges() == before[2];
+                        const auto& now = AccountEvents::Instance();
+                        const bool exp = now.expChanges() == before[0];
+                        const bool currencies = now.currencyChanges() == before[1];
+                        const bool items = now.itemChanges() == before[2];
                         Msg::AccountDataAck account;
                         ProtocolUtil(packed->accountData).GetAccountDataAck(account);
                         if (exp && account.memberItem)
@@ -239,11 +239,8 @@ void AccountGainsReq(const Callback<const AccountGains&>& taken) {
                         if (currencies && account.goldKey.isSet())
                             take(ItemTable::GetGoldKeyItemIndex(), account.goldKey);
                         if (items) {
-                            for (const auto& item : *account.userItemList) {
-                                const int held = MyAccount::Held(item->itemIndex);
-                                MyAccount::ItemUtil::UpdateItem(item);
-                                grown[item->itemIndex] = MyAccount::Held(item->itemIndex) - held;
-                            }
+                            for (const auto& item : *account.userItemList)
+                                grown[item->itemIndex] = MyAccount::TakeNewTotal(*item);
                         }
                         taken(grown);
                     }),
