@@ -38,8 +38,7 @@ public:
     explicit Portrait(QObject* parent = nullptr);
 
     Place place = Place::Elsewhere;
-    /// Read only; set it by SetCanClick(), which tells the view.
-    bool CanClick = false;
+    /// Whether it may open the learner's or the group's popup when tapped.
     void SetCanClick(bool canClick);
     bool tappable() const;
 
@@ -61,6 +60,7 @@ public:
 
     const QByteArray& GUID() const { return m_guid; }
     bool IsUser() const { return m_isUser; }
+    bool CanClick() const { return m_canClick; }
     QColor ground() const;
     int frame() const { return m_frame; }
 
@@ -84,4 +84,5 @@ private:
     BaseStudyGroupInfoPtr m_group;
     int m_frame = NoFrame;
     bool m_isUser = true;
+    bool m_canClick = false;
 };
