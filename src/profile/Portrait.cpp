@@ -98,6 +98,12 @@ void Portrait::SetBotPortrait(int botIndex) {
     SetPhoto(format("BotPortrait/{0}", NewAvatarController::avatarIndexOf(botIndex)));
 }
 
+void Portrait::SetServicePortrait() {
+    m_member = nullptr;
+    showUser({}, {});
+    SetPhoto("DefaultImage/Portrait_Service");
+}
+
 void Portrait::SetPhoto(const QString& path) {
     DestroyAssetDownload();
     IsSharedTexture = true;

@@ -138,6 +138,14 @@ TEST_F(DailyAttendance, ALastDaysChestLeftUnopenedWaitsInTheMailboxAtTheNextAtte
             chest.append(text);
     }
     ASSERT_EQ(chest.size(), 2) << chest.join(" / ").toStdString();
+    // It comes from nobody: the row shows the game's own picture, not a blank ring, and a tap on it claims the mail.
+    for (const QQuickItem* mail : app.findAll("MailListItem")) {
+        const auto* portrait = mail->findChild<QQuickItem*>("portrait");
+        ASSERT_NE(portrait, nullptr);
+        app.waitUntil([&] { return portrait->property("hasTexture").toBool(); }, "a picture on each mail row");
+        if (JourneyDriver::textOf(mail).contains("chest"))
+            EXPECT_FALSE(portrait->isEnabled()) << "a tap goes to the row";
+    }
     EXPECT_EQ(std::ranges::count_if(chest, [](const QString& text) { return text.endsWith("X 5"); }), 1)
         << "its gold keys, beside its rubies";
 }

@@ -97,7 +97,11 @@ void MailListItem::Init(const MailItemPtr& mail) {
     m_counting = false;
     m_removal.stop();
     m_Mail = mail;
-    m_portrait.SetUserPortrait(mail->memberItem.ptr());
+    // What the service sends itself (a chest, a purchase, an attendance) comes from nobody.
+    if (mail->memberItem.ptr())
+        m_portrait.SetUserPortrait(mail->memberItem.ptr());
+    else
+        m_portrait.SetServicePortrait();
     m_Message = MessageOf(*mail);
     m_richMessage = linksOnlyRichText(m_Message);
     m_hasLinks = m_richMessage.contains(QLatin1String("<a href="));
