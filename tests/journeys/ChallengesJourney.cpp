@@ -192,19 +192,22 @@ TEST_F(Challenges, AComboChallengeCountsTheLessonsAfterJoiningAndPaysItsMedalOnc
 
 // The list left open over the month's turn still shows May's challenges: a Join tapped there asks nothing of the
 // server, and the learner is told, rather than finding themselves in June's.
-TEST_F(Challenges, AJoinTappedOnLastMonthsCardAfterTheTurnIsRefusedAndJoinsNothing) {
+// Left open over the month's turn, an open card shows its challenge finished, and no longer offers to join it.
+TEST_F(Challenges, LastMonthsOpenCardShowsItselfFinishedAtTheTurnAndOffersNoJoin) {
     signIn(MayEnding.addSecs(200000 - 60));
     openChallenges();
     EXPECT_EQ(app.waitForText(QString(Cards) + "/t_Date"), "1 day left");
+    EXPECT_TRUE(app.isShown(QString(Cards) + "/bt_Join"));
     app.server.advanceClock(120);
     app.step(120);
     EXPECT_EQ(app.waitForText(QString(Cards) + "/t_Date"), "Finished") << "the card's end has come while it shows";
-    app.tap(QString(Cards) + "/bt_Join");
-    app.waitUntilTextShows("This challenge is over. Open the challenges again for this month's.");
-    app.screenshot("ChallengeJoinAfterTheTurn", 0.2);
-    EXPECT_EQ(app.server.count("ChallengeJoinReq"), 0) << "the game knows the card's end";
-    EXPECT_FALSE(app.isShown("Popup_NewChallenge/go_Join"));
-    EXPECT_TRUE(app.isShown(QString(Cards) + "/bt_Join")) << "the card is still one to join";
+    for (const char* card : {Combo, Cards, FriendTurns}) {
+        EXPECT_FALSE(app.isShown(QString(card) + "/bt_Join")) << card;
+        EXPECT_FALSE(app.isShown(QString(card) + "/tt_RewardIcon")) << card;
+        EXPECT_FALSE(app.isShown(QString(card) + "/t_CurrentUser")) << card;
+    }
+    app.screenshot("ChallengeOpenCardAfterTheTurn");
+    EXPECT_EQ(app.server.count("ChallengeJoinReq"), 0);
     EXPECT_EQ(app.server.db().value<int>("SELECT count(*) FROM challengers c JOIN learners l ON l.id = c.learner_id "
                                          "WHERE l.guid = ?",
                                          MyAccount::UserGUID()),
