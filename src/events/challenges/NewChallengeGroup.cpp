@@ -49,9 +49,8 @@ void NewChallengeGroup::SetRemainTime() {
     m_listedAt = GameClock::deviceNow();
     m_endWatch.stop();
     // A record that came with no time left shows no days left, as does one that does not tell; only a challenge that
-    // ends while its card shows is shown finished.
-    // One that came with no time left at all cannot be joined either.
-    m_hasEnded = m_Info.endRemainTime.isSet() && *m_Info.endRemainTime <= 0;
+    // ends while its card shows is shown finished. One that came with none still offers Join, which tells it is over.
+    m_hasEnded = false;
     if (m_Info.endRemainTime.isSet() && *m_Info.endRemainTime > 0)
         m_endWatch = countDown();
     else

@@ -82,10 +82,10 @@ TEST_F(ChallengeRules, AnOpenCardCountsItsDaysDownAndShowsItsChallengeFinishedOn
     step(31);
     EXPECT_EQ(card.date(), "Finished");
     EXPECT_TRUE(card.hasEnded());
-    // A record that comes with no time left has ended before the card showed it.
+    // A record that comes with no time left reads 0 days and stays open: its Join tells the learner it is over.
     card.InitReady(combo(0, 0));
     EXPECT_EQ(card.date(), "0 days left");
-    EXPECT_TRUE(card.hasEnded());
+    EXPECT_FALSE(card.hasEnded());
     step(1);
     EXPECT_EQ(card.date(), "0 days left");
     card.InitComplete({.challengeType = ChallengeType::ComboCount, .month = 5, .rank = 0, .grade = MedalType::Max});
