@@ -101,6 +101,7 @@ void Portrait::SetBotPortrait(int botIndex) {
 void Portrait::SetServicePortrait() {
     m_member = nullptr;
     showUser({}, {});
+    SetCanClick(false);
     SetPhoto("DefaultImage/Portrait_Service");
 }
 
