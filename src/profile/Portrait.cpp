@@ -98,6 +98,13 @@ void Portrait::SetBotPortrait(int botIndex) {
     SetPhoto(format("BotPortrait/{0}", NewAvatarController::avatarIndexOf(botIndex)));
 }
 
+void Portrait::SetServicePortrait() {
+    m_member = nullptr;
+    showUser({}, {});
+    SetCanClick(false);
+    SetPhoto("DefaultImage/Portrait_Service");
+}
+
 void Portrait::SetPhoto(const QString& path) {
     DestroyAssetDownload();
     IsSharedTexture = true;

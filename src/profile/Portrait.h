@@ -46,6 +46,8 @@ public:
     void SetUserPortrait(const QString& nickname, const QByteArray& userGUID, int photoVersion, int exp);
     void SetGroupPortrait(const BaseStudyGroupInfoPtr& info, bool isExtension = false);
     void SetBotPortrait(int botIndex);
+    /// The game's own picture, for what the service sends with no learner behind it. It takes no taps.
+    void SetServicePortrait();
     void SetDefaultPortrait(const QString& name);
     void SetFrame(int userExp);
     /// Shows a built-in picture, such as npcPicture().

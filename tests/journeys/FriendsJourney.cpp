@@ -1197,6 +1197,32 @@ TEST_F(Rankings, LeftOpenOverTheWeeksTurnTheyCountDownTheNewWeekAndShowOnlyItsRa
                   "the second tab's new ranks");
 }
 
+/// Home's rows lie under the tabs; a quick swipe across them moves the tabs, not a row of the home behind, and at
+/// their end the last tab shows whole with the margin after it, in each language.
+TEST_F(Rankings, AQuickSwipeScrollsTheTabsToTheLastWhichShowsWhole) {
+    for (const auto& [language, name] :
+         {std::pair{LanguageType::English, "English"}, std::pair{LanguageType::Korean, "Korean"},
+          std::pair{LanguageType::Japanese, "Japanese"}}) {
+        if (language != LanguageType::English)
+            app.relaunchIn(language);
+        openRankings();
+        app.waitFor("Popup_UGUI_Ranking/myRank");
+        const QQuickItem* tabs = app.find("Popup_UGUI_Ranking/Tabs");
+        for (int swipe = 0; swipe < 3; ++swipe) {
+            app.drag("Popup_UGUI_Ranking/Tabs", {-700, 0}, 0.3);
+            app.step(1);
+        }
+        ASSERT_TRUE(tabs->property("atXEnd").toBool()) << name;
+        const QQuickItem* last = app.find("Popup_UGUI_Ranking/tg_Tab6");
+        ASSERT_NE(last, nullptr) << name;
+        EXPECT_NEAR(last->mapToItem(tabs, QPointF(last->width(), 0)).x(),
+                    tabs->width() - tabs->property("rightMargin").toDouble(), 1)
+            << name;
+        app.screenshot(QString("RankingsTabsAtTheirEnd") + name);
+        app.backToHome();
+    }
+}
+
 TEST_F(Rankings, TheFriendsRankingHoldsTheLearnersCircleOnly) {
     app.tap("bt_Friends");
     app.tap("bt_Rank");
