@@ -167,4 +167,19 @@ TEST_F(LateScreens, TheWeeksReportCardQueuedBehindAnotherScreenComesAtTheNextArr
     app.screenshot("QueuedReportCardAtHome");
 }
 
+// Friends' news, asked for on arrival at home, opens by itself: an answer that comes once the learner has gone into a
+// lesson opens nothing over it.
+TEST_F(LateScreens, FriendsNewsAnsweredOnceTheLearnerIsInALessonDoesNotOpenOverIt) {
+    app.server.advanceClock(3 * 3600 + 60); // when a newcomer's first friend has news
+    app.quit();
+    failOnce("FriendNewsReq_V2", [&] { app.signIn(); }, [&] { startLesson(app); });
+    EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews")) << "opened over the lesson";
+    app.screenshot("LateFriendsNewsInLesson");
+    // It comes at the next arrival instead.
+    playToResult(app);
+    returnHome(app);
+    app.waitFor("Popup_UGUI_FriendsNews/t_News");
+    EXPECT_TRUE(app.showsText("studied card No."));
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "operations/User.h"
 #include "protocol/Board.h"
 #include "protocol/Common.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -33,8 +34,14 @@ void Popup_UGUI_FriendsNews::OfferOnArrival() {
     TakeOverDeviceChoice();
     if (!MyAccount::HasFlag(ContentsNoticeFlag::NewFriendNews) || !OpensByItself())
         return;
+    // The news waits for home: an answer that comes once the learner has gone on, to a lesson or a game, or by signing
+    // out, opens nothing there and leaves the bit set, so that the next arrival asks again. The server keeps the news
+    // of that showing for it.
     Packet::Board::FriendNewsReq(
-        1, true, Callback<std::shared_ptr<ThPacket::Board::FriendNewsAck>>::permanent([](const auto& ack) {
+        1, true,
+        Callback<std::shared_ptr<ThPacket::Board::FriendNewsAck>>::permanent([asked = AskedFrom()](const auto& ack) {
+            if (asked.isSceneLeft())
+                return;
             MyAccount::SetContentsNoticeFlag(ContentsNoticeFlag::NewFriendNews, false);
             if (!ack || ack->newsList->isEmpty())
                 return;
