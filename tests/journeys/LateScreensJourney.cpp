@@ -182,4 +182,13 @@ TEST_F(LateScreens, FriendsNewsAnsweredOnceTheLearnerIsInALessonDoesNotOpenOverI
     EXPECT_TRUE(app.showsText("studied card No."));
 }
 
+// Learners to study with are offered by themselves to one without friend rooms, as they arrive at home: an offer
+// answered once the learner is in a lesson is not made over it.
+TEST_F(LateScreens, LearnersOfferedOnceTheLearnerIsInALessonAreNotOfferedOverIt) {
+    app.server.db().run("DELETE FROM friend_rooms");
+    app.quit();
+    failOnce("TodayRecommendedMemberReq", [&] { app.signIn(); }, [&] { startLesson(app); });
+    EXPECT_FALSE(app.isShown("Popup_UGUI_RecommendFriends")) << "offered over the lesson";
+}
+
 } // namespace
