@@ -804,3 +804,32 @@ TEST_F(KilledQuiz, WhoseCardsFailToDownloadLeavesHomesMusicPlaying) {
 }
 
 } // namespace
+
+namespace {
+
+// The exam opens over home, which stays the scene: what opens by itself from a late answer of the arrival, as the
+// friends' news whose first try failed, waits for it and comes at the next arrival instead.
+TEST_F(Exam, FriendsNewsAnsweredOnceTheExamIsOpenWaitsForTheNextArrival) {
+    seedCards(20);
+    app.server.advanceClock(3 * 3600 + 60); // when a newcomer's first friend has news
+    app.quit();
+    const int before = app.server.count("FriendNewsReq_V2");
+    app.server.inject("FriendNewsReq_V2", {.times = 2, .refuses = true});
+    app.signIn();
+    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before + 1 && !app.isWaiting(); },
+                  "the news refused once");
+    openExam();
+    app.tap("bt_Start");
+    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before + 3; }, "the news asked again", 15);
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews")) << "opened over the exam";
+    EXPECT_EQ(PopupBaseManager::FrontPopup(), Popup_Exam::Instance());
+    app.screenshot("ExamWithLateNews");
+    app.tap("bt_Submit");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitFor("Popup_Exam/bt_Detail", 10);
+    app.back();
+    app.waitFor("Popup_UGUI_FriendsNews/t_News");
+}
+
+} // namespace
