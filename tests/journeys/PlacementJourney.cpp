@@ -335,3 +335,36 @@ INSTANTIATE_TEST_SUITE_P(Placement, PlacementInterrupted, testing::ValuesIn(plac
                          testing::PrintToStringParamName());
 
 } // namespace
+
+namespace {
+
+// Each question runs against its clock: the friends' news of the arrival, answered once the test has begun, waits
+// for its end.
+TEST_F(Placement, FriendsNewsAnsweredDuringTheTestWaitsForItsEnd) {
+    app.server.advanceClock(3 * 3600 + 60); // when a newcomer's first friend has news
+    app.quit();
+    const int before = app.server.count("FriendNewsReq_V2");
+    app.server.inject("FriendNewsReq_V2", {.times = 2, .refuses = true});
+    app.signIn();
+    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before + 1 && !app.isWaiting(); },
+                  "the news refused once");
+    app.tap("bt_Course");
+    app.tap("bt_LevelTest");
+    waitForAnswers();
+    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before + 3; }, "the news asked again", 15);
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews")) << "opened over the test";
+    for (int question = 0; question < 5; ++question) {
+        waitForAnswers();
+        tapAnswer(rightAnswer());
+    }
+    app.waitFor("t_Grade", 10);
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews")) << "opened over the grade";
+    app.tap("bt_RecommendCourse");
+    app.waitUntilGone("Popup_PlacementLearning");
+    app.waitFor("Popup_UGUI_FriendsNews/t_News");
+    app.screenshot("NewsAfterPlacement");
+}
+
+} // namespace
