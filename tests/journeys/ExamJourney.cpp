@@ -811,16 +811,10 @@ namespace {
 // friends' news whose first try failed, waits for it and comes at the next arrival instead.
 TEST_F(Exam, FriendsNewsAnsweredOnceTheExamIsOpenWaitsForTheNextArrival) {
     seedCards(20);
-    app.server.advanceClock(3 * 3600 + 60); // when a newcomer's first friend has news
-    app.quit();
-    const int before = app.server.count("FriendNewsReq_V2");
-    app.server.inject("FriendNewsReq_V2", {.times = 2, .refuses = true});
-    app.signIn();
-    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before + 1 && !app.isWaiting(); },
-                  "the news refused once");
+    const int tries = signInWithTheNewsHeldUp(app, 2);
     openExam();
     app.tap("bt_Start");
-    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before + 3; }, "the news asked again", 15);
+    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == tries; }, "the news asked again", 15);
     app.step(1);
     EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews")) << "opened over the exam";
     EXPECT_EQ(PopupBaseManager::FrontPopup(), Popup_Exam::Instance());

@@ -8,6 +8,7 @@
 #include "protocol/Login.h"
 #include "support/FakeContentNetwork.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyInterruptions.h"
 #include "support/SoundLog.h"
 #include "tables/StringTable.h"
@@ -341,17 +342,11 @@ namespace {
 // Each question runs against its clock: the friends' news of the arrival, answered once the test has begun, waits
 // for its end.
 TEST_F(Placement, FriendsNewsAnsweredDuringTheTestWaitsForItsEnd) {
-    app.server.advanceClock(3 * 3600 + 60); // when a newcomer's first friend has news
-    app.quit();
-    const int before = app.server.count("FriendNewsReq_V2");
-    app.server.inject("FriendNewsReq_V2", {.times = 2, .refuses = true});
-    app.signIn();
-    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before + 1 && !app.isWaiting(); },
-                  "the news refused once");
+    const int tries = signInWithTheNewsHeldUp(app, 2);
     app.tap("bt_Course");
     app.tap("bt_LevelTest");
     waitForAnswers();
-    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before + 3; }, "the news asked again", 15);
+    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == tries; }, "the news asked again", 15);
     app.step(1);
     EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews")) << "opened over the test";
     for (int question = 0; question < 5; ++question) {

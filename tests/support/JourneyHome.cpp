@@ -22,6 +22,17 @@ void tapRow(JourneyDriver& app, const QString& button) {
     app.tap(button);
 }
 
+int signInWithTheNewsHeldUp(JourneyDriver& app, int refusals) {
+    app.server.advanceClock(3 * 3600 + 60); // when a newcomer's first friend has news
+    app.quit();
+    const int before = app.server.count("FriendNewsReq_V2");
+    app.server.inject("FriendNewsReq_V2", {.times = refusals, .refuses = true});
+    app.signIn();
+    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before + 1 && !app.isWaiting(); },
+                  "the news refused once");
+    return before + refusals + 1;
+}
+
 void passTheGreetingNotice(JourneyDriver& app) {
     app.step(1);
     if (app.isShown("Popup_UGUI_InAppNotice")) {
