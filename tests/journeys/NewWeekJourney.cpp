@@ -82,6 +82,20 @@ TEST_F(NewWeek, ANewWeekIsToldOnceThoughHomesNoticesRunAgainBeforeItsCard) {
     EXPECT_FALSE(app.isShown("Popup_UGUI_ReportCard")) << "a second card";
 }
 
+// Home's notices run again while the week's card is on its way a second time: an answer that comes once the learner
+// has seen the card and closed it opens no second one.
+TEST_F(NewWeek, TheWeeksCardAskedForTwiceComesOnceThoughTheSecondAnswerComesAfterItClosed) {
+    comeBackNextWeek();
+    app.server.inject("LMSLogDataReq", {.times = 2, .refuses = true});
+    emit TutorialController::Instance().homeNoticesReleased();
+    closeAttendance();
+    app.tap(app.waitFor("Popup_UGUI_ReportCard/bt_Close"));
+    app.waitUntilGone("Popup_UGUI_ReportCard");
+    app.waitUntil([&] { return app.server.count("LMSLogDataReq") == 4; }, "the card answered again", 20);
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_ReportCard")) << "a second card";
+}
+
 // The week's card fails to come, and the learner switches course meanwhile. The other course's info comes without the
 // new week's bit, which the server sets in the week's first info only; the card is still owed, the other course's
 // home asks for it too, and it opens there once the connection holds, without a second word of the new week.
