@@ -5,6 +5,7 @@
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 
 #include <functional>
@@ -170,7 +171,7 @@ TEST_F(LateScreens, TheWeeksReportCardQueuedBehindAnotherScreenComesAtTheNextArr
 // Friends' news, asked for on arrival at home, opens by itself: an answer that comes once the learner has gone into a
 // lesson opens nothing over it.
 TEST_F(LateScreens, FriendsNewsAnsweredOnceTheLearnerIsInALessonDoesNotOpenOverIt) {
-    app.server.advanceClock(3 * 3600 + 60); // when a newcomer's first friend has news
+    letAFriendsNewsCome(app);
     app.quit();
     failOnce("FriendNewsReq_V2", [&] { app.signIn(); }, [&] { startLesson(app); });
     EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews")) << "opened over the lesson";

@@ -2,6 +2,7 @@
 #include "protocol/Common.h"
 #include "protocol/Etc.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 
 #include <QQuickItem>
@@ -111,7 +112,7 @@ TEST_F(RealReward, APrizeAskedForWhileTheFriendsNewsComesStillOpensAndTheNewsFol
     arriveAsAlmostWinner();
     openTheEvent();
     claimTheQuests();
-    app.server.advanceClock(3 * 3600 + 60); // when a newcomer's first friend has news
+    letAFriendsNewsCome(app);
     app.quit();
     const int news = app.server.count("FriendNewsReq_V2");
     const int prize = app.server.count("RealRewardEventRewardInfoReq");
