@@ -96,6 +96,21 @@ TEST_F(NewWeek, TheWeeksCardAskedForTwiceComesOnceThoughTheSecondAnswerComesAfte
     EXPECT_FALSE(app.isShown("Popup_UGUI_ReportCard")) << "a second card";
 }
 
+// The same for the friends' news, which waits behind the attendance while home's notices ask for it again.
+TEST_F(NewWeek, TheFriendsNewsAskedForTwiceComesOnceThoughTheSecondAnswerComesAfterItClosed) {
+    comeBackNextWeek();
+    const int before = app.server.count("FriendNewsReq_V2");
+    app.server.inject("FriendNewsReq_V2", {.times = 2, .refuses = true});
+    emit TutorialController::Instance().homeNoticesReleased();
+    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before + 1; }, "the news asked again");
+    closeAttendance(); // and the news that followed it
+    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before + 3; }, "the news answered again", 20);
+    app.tap(app.waitFor("Popup_UGUI_ReportCard/bt_Close"));
+    app.waitUntilGone("Popup_UGUI_ReportCard");
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews")) << "a second time";
+}
+
 // The week's card fails to come, and the learner switches course meanwhile. The other course's info comes without the
 // new week's bit, which the server sets in the week's first info only; the card is still owed, the other course's
 // home asks for it too, and it opens there once the connection holds, without a second word of the new week.

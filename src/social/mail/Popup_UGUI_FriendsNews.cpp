@@ -41,7 +41,9 @@ void Popup_UGUI_FriendsNews::OfferOnArrival() {
     Packet::Board::FriendNewsReq(
         1, true,
         Callback<std::shared_ptr<ThPacket::Board::FriendNewsAck>>::permanent([asked = AskedFrom()](const auto& ack) {
-            if (asked.isSceneLeft())
+            // Home's notices may have asked twice, as when a guide ended: an answer that comes once the news has
+            // opened opens it no second time.
+            if (asked.isSceneLeft() || !MyAccount::HasFlag(ContentsNoticeFlag::NewFriendNews))
                 return;
             if (!ack || ack->newsList->isEmpty()) {
                 MyAccount::SetContentsNoticeFlag(ContentsNoticeFlag::NewFriendNews, false);
