@@ -86,6 +86,9 @@ TEST_F(NewWeek, ANewWeekIsToldOnceThoughHomesNoticesRunAgainBeforeItsCard) {
 // has seen the card and closed it opens no second one.
 TEST_F(NewWeek, TheWeeksCardAskedForTwiceComesOnceThoughTheSecondAnswerComesAfterItClosed) {
     comeBackNextWeek();
+    // The arrival's own ask is answered, and its card waits behind the attendance.
+    app.waitUntil([&] { return app.server.count("LMSLogDataReq") == 1; }, "the card asked for");
+    app.step(1);
     app.server.inject("LMSLogDataReq", {.times = 2, .refuses = true});
     emit TutorialController::Instance().homeNoticesReleased();
     closeAttendance();
@@ -98,8 +101,11 @@ TEST_F(NewWeek, TheWeeksCardAskedForTwiceComesOnceThoughTheSecondAnswerComesAfte
 
 // The same for the friends' news, which waits behind the attendance while home's notices ask for it again.
 TEST_F(NewWeek, TheFriendsNewsAskedForTwiceComesOnceThoughTheSecondAnswerComesAfterItClosed) {
+    const int before = app.server.count("FriendNewsReq_V2") + 1;
     comeBackNextWeek();
-    const int before = app.server.count("FriendNewsReq_V2");
+    // The arrival's own ask is answered, and its news waits behind the attendance.
+    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before; }, "the news asked for");
+    app.step(1);
     app.server.inject("FriendNewsReq_V2", {.times = 2, .refuses = true});
     emit TutorialController::Instance().homeNoticesReleased();
     app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before + 1; }, "the news asked again");
