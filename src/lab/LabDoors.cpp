@@ -42,12 +42,9 @@ void LabDoors::offerLearningSurvey() {
     // An answer that comes once the learner has gone on from this home, as into the next lesson, opens nothing there:
     // the offer waits for the next arrival.
     Packet::Etc::CommonFlagValueReq(SurveyOffered,
-                                    {&m_connections, [this, asked = AskedFrom()](const std::shared_ptr<Ack>& ack) {
-                                         if (asked.isSceneLeft()) {
-                                             m_isBackFromLesson = true;
-                                             return;
-                                         }
-                                         if (*ack->value || Popup_Survey::Exists())
+                                    {&m_connections, [asked = AskedFrom()](const std::shared_ptr<Ack>& ack) {
+                                         // Every return home sets the flag anew, so the offer is asked for again.
+                                         if (asked.isSceneLeft() || *ack->value || Popup_Survey::Exists())
                                              return;
                                          Packet::Etc::CommonFlagUpdateNtf(SurveyOffered, true);
                                          PopupCreator::CreatePopup<Popup_Survey>();
