@@ -1422,3 +1422,16 @@ TEST_F(Battle, TrainingBattlesLeaveNothingBehindRoundAfterRound) {
 }
 
 } // namespace
+
+/// A tap on a button leaves the focus in the greeting's field, so nothing but Enter ended its editing: a greeting typed
+/// and followed by a tap on the way into a battle was lost.
+TEST_F(Battle, AGreetingTypedWithoutEnterGoesIntoTheBattle) {
+    openLobby();
+    app.type("input", QString("잘 부탁해요"));
+    startTraining();
+    app.waitUntil([] { return game().isStart(); }, "the opening");
+    EXPECT_TRUE(app.server.db().exists("SELECT 1 FROM battle_players WHERE learner_id = ? AND greeting = ?",
+                                       idOf(MyAccount::UserGUID()), QString("잘 부탁해요")));
+    EXPECT_EQ(app.waitForText("tr_playerMessage"), "잘 부탁해요");
+    app.screenshot("BattleTypedGreeting", 2);
+}
