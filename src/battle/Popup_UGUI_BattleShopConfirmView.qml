@@ -44,6 +44,9 @@ DialogFrame {
                 text: view.popup.count
                 inputMethodHints: Qt.ImhDigitsOnly
                 horizontalAlignment: TextInput.AlignHCenter
+                // The count follows what is typed, so that the total and Buy agree with the field without Enter;
+                // an emptied field waits for a digit, and is read as one once its editing ends.
+                onTextEdited: if (text !== "") view.popup.OnSubmitCount(text)
                 onEditingFinished: view.popup.OnSubmitCount(text)
             }
             SecondaryButton { objectName: "bt_Plus"; text: "+"; onClicked: view.popup.OnClickPlus() }

@@ -71,6 +71,15 @@ protected:
     }
     void startTraining() { JourneyBattle::startTraining(app); }
 
+    /// Opens the lobby with `goldKeys` and the confirmation of buying hints there.
+    void openHintPurchase(int goldKeys) {
+        openLobby(goldKeys);
+        const int hint = goodsRow(Hint);
+        ASSERT_GE(hint, 0);
+        app.tap(QString("BattleShopItem%1/bt_Buy").arg(hint));
+        app.waitFor("Popup_UGUI_BattleShopConfirm/bt_Buy");
+    }
+
     /// Presses back twice just after the training's start is tapped, while the server holds its answer back; then
     /// lets the answer come. With `pollFails` the lobby's friend poll is being tried again all the while.
     void pressBackWhileATrainingIsBeingStarted(bool pollFails) {
@@ -906,11 +915,7 @@ TEST_F(Battle, TwoHintsBoughtInTheLobbyGoIntoABattleWhereOneShowsOneHint) {
 
 /// Keys spent on another phone leave too few for the server: the learner is told so and sees the balance it holds.
 TEST_F(Battle, AnItemBoughtWithKeysSpentElsewhereIsRefusedAndTheServersBalanceShows) {
-    openLobby(20);
-    const int hint = goodsRow(Hint);
-    ASSERT_GE(hint, 0);
-    app.tap(QString("BattleShopItem%1/bt_Buy").arg(hint));
-    app.waitFor("Popup_UGUI_BattleShopConfirm/bt_Buy");
+    openHintPurchase(20);
     app.setGoldKeysOnServer(2); // spent elsewhere
     app.tap("Popup_UGUI_BattleShopConfirm/bt_Buy");
     app.waitUntilTextShows(StringTable::GetString("noti_23000"));
@@ -1434,4 +1439,16 @@ TEST_F(Battle, AGreetingTypedWithoutEnterGoesIntoTheBattle) {
                                        idOf(MyAccount::UserGUID()), QString("잘 부탁해요")));
     EXPECT_EQ(app.waitForText("tr_playerMessage"), "잘 부탁해요");
     app.screenshot("BattleTypedGreeting", 2);
+}
+
+/// A quantity typed took effect only at Enter: the total went on reading one, and Buy bought one.
+TEST_F(Battle, AQuantityTypedCountsAtOnceAndIsWhatBuyBuys) {
+    openHintPurchase(20);
+    app.type("Popup_UGUI_BattleShopConfirm/input", "3");
+    EXPECT_TRUE(app.waitForText("Popup_UGUI_BattleShopConfirm/t_TotalPrice").endsWith(" 15"));
+    app.screenshot("BattleShopTypedCount");
+    app.tap("Popup_UGUI_BattleShopConfirm/bt_Buy");
+    app.waitUntilGone("Popup_UGUI_BattleShopConfirm");
+    EXPECT_EQ(learnerKeys(), 5);
+    EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(Hint), 3);
 }
