@@ -58,7 +58,10 @@ bool CheckUtil::IsValidNickname(const QString& nickname) {
     constexpr qsizetype Longest = 10;
     if (nickname.size() < Shortest || nickname.size() > Longest || BannedWordTable::IsExistBannedWord(nickname))
         return false;
-    return std::ranges::all_of(nickname, [](QChar character) {
-        return (character.isLetter() || character.isDigit()) && !IsBlankLetter(character);
+    // Judged by whole characters, so that a letter beyond the first plane, which is two units, counts as a letter;
+    // a lone half of a pair reads as the replacement character, which is none.
+    return std::ranges::all_of(nickname.toUcs4(), [](char32_t character) {
+        const bool isBlank = !QChar::requiresSurrogates(character) && IsBlankLetter(QChar(char16_t(character)));
+        return (QChar::isLetter(character) || QChar::isDigit(character)) && !isBlank;
     });
 }

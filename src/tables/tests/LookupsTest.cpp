@@ -125,8 +125,18 @@ TEST_F(Lookups, OnlyWholeWordsAreBanned) {
     read<BannedWordTable>(R"(<BannedWordTable><Banned Word=" BadWord "/></BannedWordTable>)");
     EXPECT_EQ(BannedWordTable::GetBannedWord("Hello, BADWORD! badwords bad2-word。"), QStringList(2, "badword"));
     const std::pair<QString, bool> nicknames[] = {
-        {"민수7", true}, {"badwords", true},     {"Badword1", false},     {"a", false},
-        {"a b", false},  {"abcdefghijk", false}, {"\u3164\u3164", false}, {"민\u1160준", false}};
+        {"민수7", true},
+        {"badwords", true},
+        {"Badword1", false},
+        {"a", false},
+        {"a b", false},
+        {"abcdefghijk", false},
+        {"\u3164\u3164", false},
+        {"민\u1160준", false},
+        // A letter beyond the first plane, as in the family name 𠮷田, is one letter in two units; an emoji is none.
+        {"𠮷田", true},
+        {"😀😀", false},
+        {QString("田") + QChar(0xD842), false}};
     for (const auto& [nickname, isValid] : nicknames)
         EXPECT_EQ(CheckUtil::IsValidNickname(nickname), isValid) << nickname.toStdString();
 }
