@@ -121,6 +121,14 @@ TEST_F(Lookups, AConversationIsTheLinesOfOneCourseAndCard) {
     EXPECT_FALSE(TutoConversationInfo::CheckEnableConversation(ContentsType::EverydayKorean, 3));
 }
 
+// A Japanese keyboard puts an ideographic space between words, and a text of several lines a line break.
+TEST_F(Lookups, AWordStandsApartAtAnySpaceOrLineBreak) {
+    read<BannedWordTable>(R"(<BannedWordTable><Banned Word="死ね"/><Banned Word="병신"/></BannedWordTable>)");
+    EXPECT_EQ(BannedWordTable::GetBannedWord("よろしく\u3000死ね"), QStringList{"死ね"});
+    EXPECT_EQ(BannedWordTable::GetBannedWord("안녕\n병신\u00A0死ね"), QStringList({"병신", "死ね"}));
+    EXPECT_TRUE(BannedWordTable::GetBannedWord("よろしく死ね 병신아").isEmpty()) << "only whole words";
+}
+
 TEST_F(Lookups, OnlyWholeWordsAreBanned) {
     read<BannedWordTable>(R"(<BannedWordTable><Banned Word=" BadWord "/></BannedWordTable>)");
     EXPECT_EQ(BannedWordTable::GetBannedWord("Hello, BADWORD! badwords bad2-word。"), QStringList(2, "badword"));
