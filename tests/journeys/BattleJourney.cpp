@@ -1426,8 +1426,6 @@ TEST_F(Battle, TrainingBattlesLeaveNothingBehindRoundAfterRound) {
     });
 }
 
-} // namespace
-
 /// A tap on a button leaves the focus in the greeting's field, so nothing but Enter ended its editing: a greeting typed
 /// and followed by a tap on the way into a battle was lost.
 TEST_F(Battle, AGreetingTypedWithoutEnterGoesIntoTheBattle) {
@@ -1435,10 +1433,33 @@ TEST_F(Battle, AGreetingTypedWithoutEnterGoesIntoTheBattle) {
     app.type("input", QString("잘 부탁해요"));
     startTraining();
     app.waitUntil([] { return game().isStart(); }, "the opening");
-    EXPECT_TRUE(app.server.db().exists("SELECT 1 FROM battle_players WHERE learner_id = ? AND greeting = ?",
-                                       idOf(MyAccount::UserGUID()), QString("잘 부탁해요")));
+    app.waitUntil(
+        [&] {
+            return app.server.db().exists("SELECT 1 FROM battle_players WHERE learner_id = ? AND greeting = ?",
+                                          idOf(MyAccount::UserGUID()), QString("잘 부탁해요"));
+        },
+        "the greeting stored");
     EXPECT_EQ(app.waitForText("tr_playerMessage"), "잘 부탁해요");
     app.screenshot("BattleTypedGreeting", 2);
+}
+
+/// The lobby hands its greeting on whenever it gives way to a search or a battle: one left as it was shown, the
+/// default, is no greeting of the learner's own, and neither goes to the server nor is stored there.
+TEST_F(Battle, AGreetingLeftUntouchedIsNeitherSentNorStored) {
+    openLobby();
+    const QString shown = app.waitForText("input");
+    ASSERT_FALSE(shown.isEmpty());
+    app.tap("bt_Random");
+    app.waitFor("BattleUISearching/bt_CancelSearch");
+    app.tap("bt_CancelSearch");
+    app.waitFor("BattleUILobby/bt_Random");
+    startTraining();
+    app.waitUntil([] { return game().isStart(); }, "the opening");
+    EXPECT_EQ(app.waitForText("tr_playerMessage"), shown);
+    app.step(1);
+    EXPECT_EQ(app.server.count("BattleMatchingOptionNtf"), 0);
+    EXPECT_TRUE(app.server.db().exists("SELECT 1 FROM battle_players WHERE learner_id = ? AND greeting = ''",
+                                       idOf(MyAccount::UserGUID())));
 }
 
 /// A quantity typed took effect only at Enter: the total went on reading one, and Buy bought one.
@@ -1452,3 +1473,5 @@ TEST_F(Battle, AQuantityTypedCountsAtOnceAndIsWhatBuyBuys) {
     EXPECT_EQ(learnerKeys(), 5);
     EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(Hint), 3);
 }
+
+} // namespace
