@@ -1462,16 +1462,36 @@ TEST_F(Battle, AGreetingLeftUntouchedIsNeitherSentNorStored) {
                                        idOf(MyAccount::UserGUID())));
 }
 
-/// A quantity typed took effect only at Enter: the total went on reading one, and Buy bought one.
+/// A quantity typed took effect only at Enter: the total went on reading one, and Buy bought one. An emptied field,
+/// which reads as one, went on buying the count typed before it.
 TEST_F(Battle, AQuantityTypedCountsAtOnceAndIsWhatBuyBuys) {
-    openHintPurchase(20);
-    app.type("Popup_UGUI_BattleShopConfirm/input", "3");
-    EXPECT_TRUE(app.waitForText("Popup_UGUI_BattleShopConfirm/t_TotalPrice").endsWith(" 15"));
-    app.screenshot("BattleShopTypedCount");
-    app.tap("Popup_UGUI_BattleShopConfirm/bt_Buy");
-    app.waitUntilGone("Popup_UGUI_BattleShopConfirm");
-    EXPECT_EQ(learnerKeys(), 5);
-    EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(Hint), 3);
+    struct Row {
+        QStringList typed;
+        int bought;
+    };
+    const QList<Row> rows = {{{"3"}, 3}, {{"2", ""}, 1}};
+    openLobby(20);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed.join(" then ").toStdString());
+        const int hint = goodsRow(Hint);
+        ASSERT_GE(hint, 0);
+        app.tap(QString("BattleShopItem%1/bt_Buy").arg(hint));
+        app.waitFor("Popup_UGUI_BattleShopConfirm/bt_Buy");
+        const int keysBefore = learnerKeys();
+        const int hintsBefore = MyAccount::ItemUtil::GetItemCount(Hint);
+        for (const QString& text : row.typed)
+            app.type("Popup_UGUI_BattleShopConfirm/input", text);
+        // An emptied field shows the last total until its editing ends; a count typed shows its own at once.
+        if (!row.typed.last().isEmpty()) {
+            EXPECT_TRUE(app.waitForText("Popup_UGUI_BattleShopConfirm/t_TotalPrice")
+                            .endsWith(" " + QString::number(5 * row.bought)));
+            app.screenshot("BattleShopTypedCount");
+        }
+        app.tap("Popup_UGUI_BattleShopConfirm/bt_Buy");
+        app.waitUntilGone("Popup_UGUI_BattleShopConfirm");
+        EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(Hint), hintsBefore + row.bought);
+        EXPECT_EQ(keysBefore - learnerKeys(), 5 * row.bought) << "the total, which Buy paid";
+    }
 }
 
 } // namespace
