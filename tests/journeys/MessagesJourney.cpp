@@ -299,6 +299,20 @@ TEST_F(Messages, ATapOnTheSendersPortraitInTheChatListOpensTheChat) {
     app.waitFor("Popup_UGUI_Chatroom", 5);
 }
 
+/// A Japanese keyboard puts an ideographic space between words: a banned word after one is still found.
+TEST_F(Messages, ABannedWordAfterAJapaneseSpaceKeepsTheLineBack) {
+    openProfileOf(firstFriend());
+    app.tap("Popup_UGUI_MyInfo/bt_Chat");
+    app.type("Popup_UGUI_Chatroom/input", "よろしく\u3000死ね");
+    app.tap("Popup_UGUI_Chatroom/bt_Send");
+    app.waitUntilTextShows("These words can't be used: 死ね");
+    app.screenshot("ChatBannedAfterJapaneseSpace");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_EQ(app.server.count("ChattingMessageNtf"), 0);
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Chatroom/input"), "よろしく\u3000死ね") << "kept to be mended";
+}
+
 /// Send tapped twice before the line has gone: it goes once.
 TEST_F(Messages, ALineSentWithTwoQuickTapsGoesOnce) {
     openProfileOf(firstFriend());
