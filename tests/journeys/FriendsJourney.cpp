@@ -101,6 +101,17 @@ protected:
         app.waitUntil([&] { return app.server.count("FriendDeleteNtf") == before + 1; }, "the deletion");
     }
 
+    /// Deletes the manager's first page of friends by their rows, one after another from the first.
+    void deleteFirstPage(const UserList& managed) {
+        for (int deleted = 0; deleted < PagedRows::Size; ++deleted) {
+            const int before = app.server.count("FriendDeleteNtf");
+            app.tap(JourneyFriends::partOf(app, managed.at(0)->property("nickname").toString(), "bt_Subtract",
+                                           "Popup_UGUI_FriendsManage"));
+            app.tap("Popup_UGUI_MessageBox/bt_Yes");
+            app.waitUntil([&] { return app.server.count("FriendDeleteNtf") == before + 1; }, "the deletion");
+        }
+    }
+
     /// Makes every seeded learner who can be one a friend: more than a page of them.
     void befriendAll() {
         for (const QString& nickname : strangers(20))
@@ -311,6 +322,25 @@ TEST_F(Friends, AFriendDeletedInTheManagerLeavesTheFriendsCountToo) {
     app.back();
     app.waitUntilGone("Popup_UGUI_FriendsManage");
     EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "2/50");
+}
+
+/// Every friend of the manager's first page parted from, one after another, leaves it with no row though the server
+/// still holds a friend of the next page: the manager brings that friend without a scroll, rather than saying that
+/// the learner has no friends under a count of one.
+TEST_F(Friends, EveryFriendOfTheManagersFirstPageDeletedBringsTheOneLeft) {
+    befriendPals(PagedRows::Size - 2);
+    ASSERT_EQ(friendsOnServer(MyAccount::UserGUID()), PagedRows::Size + 1);
+    openFriends();
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    const UserList& list = *Popup_UGUI_FriendsManage::Instance()->list();
+    app.waitUntil([&] { return list.size() == PagedRows::Size; }, "the first page");
+    deleteFirstPage(list);
+    EXPECT_EQ(app.waitForText("Popup_UGUI_FriendsManage/t_MyFriendCount"), "1/50");
+    app.waitUntil([&] { return list.size() == 1; }, "the friend left on the server", 5);
+    app.screenshot("FriendsManageLastLeft");
+    EXPECT_EQ(friendsIn(list), friendsOnServer());
+    EXPECT_FALSE(app.showsText(StringTable::GetString("friends_empty")));
 }
 
 /// With more than a page of friends, sorting the manager mid-list and scrolling on shows each friend once.

@@ -192,5 +192,8 @@ bool Popup_UGUI_FriendsManage::RemoveFriend(const QByteArray& userGUID) {
     m_total = std::max(0, m_total - 1);
     showCount();
     m_list.removeMember(userGUID);
+    // Emptied, the list would say that there are no friends, and offer no scroll to the ones still to come.
+    if (m_friends.isEmpty() && m_total > 0)
+        OnScrolledToEnd();
     return true;
 }
