@@ -343,6 +343,27 @@ TEST_F(Friends, EveryFriendOfTheManagersFirstPageDeletedBringsTheOneLeft) {
     EXPECT_FALSE(app.showsText(StringTable::GetString("friends_empty")));
 }
 
+/// So does the friends list under it, whose first page the manager, sorted the most recently seen first, has emptied:
+/// its friends' section comes back with the friend left rather than going under a count of one.
+TEST_F(Friends, EveryFriendOfTheFriendsListsFirstPageDeletedBringsTheOneLeft) {
+    befriendPals(PagedRows::Size - 2);
+    openFriends();
+    const UserList& friends = *Popup_UGUI_Friends::Instance()->list();
+    app.waitUntil([&] { return friends.sectionSize(DividerType::MyFriend) == PagedRows::Size; }, "the first page");
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    sortManagerRecentFirst();
+    const UserList& managed = *Popup_UGUI_FriendsManage::Instance()->list();
+    app.waitUntil([&] { return managed.size() == PagedRows::Size; }, "the manager's first page");
+    deleteFirstPage(managed);
+    app.back();
+    app.waitUntilGone("Popup_UGUI_FriendsManage");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "1/50");
+    app.waitUntil([&] { return friends.sectionSize(DividerType::MyFriend) == 1; }, "the friend left on the server", 5);
+    app.screenshot("FriendsLastLeft");
+    EXPECT_EQ(friendsIn(friends), friendsOnServer());
+}
+
 /// With more than a page of friends, sorting the manager mid-list and scrolling on shows each friend once.
 TEST_F(Friends, TheManagerSortedBeforeItsSecondPageStillShowsEveryFriend) {
     befriendAll();

@@ -158,6 +158,9 @@ void Popup_UGUI_Friends::removeFriend(const QByteArray& userGUID) {
     m_list.removeMember(userGUID);
     m_friendCount = std::max(0, m_friendCount - 1);
     showCount();
+    // The friends' section gone with its last row would leave the friends still to come out of sight.
+    if (m_list.sectionSize(DividerType::MyFriend) == 0 && m_friendCount > 0)
+        OnScrolledToEnd();
     emit changed();
 }
 
