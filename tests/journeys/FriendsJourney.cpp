@@ -101,13 +101,27 @@ protected:
         app.waitUntil([&] { return app.server.count("FriendDeleteNtf") == before + 1; }, "the deletion");
     }
 
-    /// Deletes the manager's first page of friends by their rows, one after another from the first.
+    /// Asks to delete the manager's first friend by their row, and says yes.
+    void tapDeleteFirstRow(const UserList& managed) {
+        app.tap(JourneyFriends::partOf(app, managed.at(0)->property("nickname").toString(), "bt_Subtract",
+                                       "Popup_UGUI_FriendsManage"));
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    }
+
+    /// Deletes the manager's first page of friends by their rows, one after another from the first. The server holds
+    /// the last deletion back for a second of real time, in which the lists that it empties would ask for their next
+    /// page: a page answered before the deletion is taken brings that friend back. The answer comes in milliseconds.
     void deleteFirstPage(const UserList& managed) {
         for (int deleted = 0; deleted < PagedRows::Size; ++deleted) {
             const int before = app.server.count("FriendDeleteNtf");
-            app.tap(JourneyFriends::partOf(app, managed.at(0)->property("nickname").toString(), "bt_Subtract",
-                                           "Popup_UGUI_FriendsManage"));
-            app.tap("Popup_UGUI_MessageBox/bt_Yes");
+            if (deleted < PagedRows::Size - 1) {
+                tapDeleteFirstRow(managed);
+            } else {
+                app.whileHeld("FriendDeleteNtf", [&] {
+                    tapDeleteFirstRow(managed);
+                    app.step(1);
+                });
+            }
             app.waitUntil([&] { return app.server.count("FriendDeleteNtf") == before + 1; }, "the deletion");
         }
     }
@@ -337,7 +351,7 @@ TEST_F(Friends, EveryFriendOfTheManagersFirstPageDeletedBringsTheOneLeft) {
     app.waitUntil([&] { return list.size() == PagedRows::Size; }, "the first page");
     deleteFirstPage(list);
     EXPECT_EQ(app.waitForText("Popup_UGUI_FriendsManage/t_MyFriendCount"), "1/50");
-    app.waitUntil([&] { return list.size() == 1; }, "the friend left on the server", 5);
+    app.waitUntil([&] { return list.size() == 1; }, "the friend left on the server");
     app.screenshot("FriendsManageLastLeft");
     EXPECT_EQ(friendsIn(list), friendsOnServer());
     EXPECT_FALSE(app.showsText(StringTable::GetString("friends_empty")));
@@ -359,7 +373,7 @@ TEST_F(Friends, EveryFriendOfTheFriendsListsFirstPageDeletedBringsTheOneLeft) {
     app.back();
     app.waitUntilGone("Popup_UGUI_FriendsManage");
     EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "1/50");
-    app.waitUntil([&] { return friends.sectionSize(DividerType::MyFriend) == 1; }, "the friend left on the server", 5);
+    app.waitUntil([&] { return friends.sectionSize(DividerType::MyFriend) == 1; }, "the friend left on the server");
     app.screenshot("FriendsLastLeft");
     EXPECT_EQ(friendsIn(friends), friendsOnServer());
 }

@@ -105,33 +105,43 @@ void Popup_UGUI_Friends::prepareSpare() {
     m_list.addStandIns(UserList::StandInRows, DividerType::MyFriend);
 }
 
-bool Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page) {
+bool Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page, const FriendDeletions::Mark& leftOut) {
     int fresh = 0;
+    bool dropped = false;
     // The last friend held may have been parted from, and the divider with them.
     bool isDivided = m_list.hasDivider(DividerType::MyFriend);
     for (const auto& item : *page->friendItems) {
         if (m_list.find(item->memberItem->userGUID))
             continue;
+        ++fresh; // a friend deleted meanwhile was new to the list all the same
+        if (leftOut.covers(item->memberItem->userGUID)) {
+            dropped = true;
+            continue;
+        }
         if (!std::exchange(isDivided, true))
             m_list.addDivider(DividerType::MyFriend);
         m_list.add().InitMyFriend(*item);
-        ++fresh;
     }
-    return m_rows.arrived(int(page->friendItems->size()), fresh, m_friendCount);
+    if (m_rows.arrived(int(page->friendItems->size()), fresh, m_friendCount))
+        return true;
+    if (dropped)
+        FriendDeletions::Instance().refill();
+    return false;
 }
 
-/// The friends already held that a page brings again are left out.
+/// The friends already held that a page brings again are left out, and so are those deleted meanwhile.
 void Popup_UGUI_Friends::OnScrolledToEnd() {
     if (m_rows.atEnd() || m_isPaging)
         return;
     m_isPaging = true;
     const int page = m_rows.next(m_list.sectionSize(DividerType::MyFriend));
-    Packet::StudyMember::MyFriendReq(page, SortType::Descending,
-                                     {this, m_pages.latest([this](const MyFriendAckPtr& ack) {
-                                          m_isPaging = false;
-                                          if (ack && addFriends(ack))
-                                              OnScrolledToEnd();
-                                      })});
+    Packet::StudyMember::MyFriendReq(
+        page, SortType::Descending,
+        {this, m_pages.latest([this, leftOut = FriendDeletions::mark()](const MyFriendAckPtr& ack) {
+             m_isPaging = false;
+             if (ack && addFriends(ack, leftOut))
+                 OnScrolledToEnd();
+         })});
 }
 
 void Popup_UGUI_Friends::OnClickRank() {
@@ -158,9 +168,6 @@ void Popup_UGUI_Friends::removeFriend(const QByteArray& userGUID) {
     m_list.removeMember(userGUID);
     m_friendCount = std::max(0, m_friendCount - 1);
     showCount();
-    // The friends' section gone with its last row would leave the friends still to come out of sight.
-    if (m_list.sectionSize(DividerType::MyFriend) == 0 && m_friendCount > 0)
-        OnScrolledToEnd();
     emit changed();
 }
 

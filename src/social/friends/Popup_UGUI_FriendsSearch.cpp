@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "operations/StudyMember.h"
 #include "protocol/StudyMember.h"
+#include "social/friends/FriendDeletions.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
@@ -145,31 +146,38 @@ void Popup_UGUI_FriendsManage::OnClickArrange() {
                                                })});
 }
 
-/// The friends already held that a page brings again are left out.
+/// The friends already held that a page brings again are left out, and so are those deleted meanwhile.
 void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
     if (m_rows.atEnd() || m_isPaging)
         return;
     m_isPaging = true;
     const int page = m_rows.next(int(m_friends.size()));
-    Packet::StudyMember::MyFriendReq(page, m_sort,
-                                     {this, m_pages.latest([this](const MyFriendAckPtr& ack) {
-                                          m_isPaging = false;
-                                          if (!ack)
-                                              return;
-                                          // A page comes in the list's order: its rows go after
-                                          // those held, which stay where the learner has them.
-                                          int fresh = 0;
-                                          for (const auto& item : *ack->friendItems) {
-                                              if (m_list.find(item->memberItem->userGUID))
-                                                  continue;
-                                              m_friends.append(item);
-                                              addCell(*item);
-                                              ++fresh;
-                                          }
-                                          emit changed();
-                                          if (m_rows.arrived(int(ack->friendItems->size()), fresh, m_total))
-                                              OnScrolledToEnd();
-                                      })});
+    Packet::StudyMember::MyFriendReq(
+        page, m_sort, {this, m_pages.latest([this, leftOut = FriendDeletions::mark()](const MyFriendAckPtr& ack) {
+                           m_isPaging = false;
+                           if (!ack)
+                               return;
+                           // A page comes in the list's order: its rows go after those held, which stay where the
+                           // learner has them. A friend deleted meanwhile was new to the list all the same.
+                           int fresh = 0;
+                           bool dropped = false;
+                           for (const auto& item : *ack->friendItems) {
+                               if (m_list.find(item->memberItem->userGUID))
+                                   continue;
+                               ++fresh;
+                               if (leftOut.covers(item->memberItem->userGUID)) {
+                                   dropped = true;
+                                   continue;
+                               }
+                               m_friends.append(item);
+                               addCell(*item);
+                           }
+                           emit changed();
+                           if (m_rows.arrived(int(ack->friendItems->size()), fresh, m_total))
+                               OnScrolledToEnd();
+                           else if (dropped)
+                               FriendDeletions::Instance().refill();
+                       })});
 }
 
 void Popup_UGUI_FriendsManage::confirmDeletion(const MemberItemPtr& member) {
@@ -177,7 +185,7 @@ void Popup_UGUI_FriendsManage::confirmDeletion(const MemberItemPtr& member) {
     box->Init(StringTable::GetString("noti_18720"), StringTable::GetString("warning_delete_friends"), {},
               Popup_UGUI_MessageBox::Type::Choice, false);
     box->OnYesCallBack = {this, [this, member] {
-                              Packet::StudyMember::FriendDeleteNtf(member->userGUID);
+                              FriendDeletions::Instance().send(member->userGUID);
                               if (!RemoveFriend(member->userGUID))
                                   return;
                               if (Popup_UGUI_Friends* friends = Popup_UGUI_Friends::Instance())
@@ -192,8 +200,5 @@ bool Popup_UGUI_FriendsManage::RemoveFriend(const QByteArray& userGUID) {
     m_total = std::max(0, m_total - 1);
     showCount();
     m_list.removeMember(userGUID);
-    // Emptied, the list would say that there are no friends, and offer no scroll to the ones still to come.
-    if (m_friends.isEmpty() && m_total > 0)
-        OnScrolledToEnd();
     return true;
 }
