@@ -68,9 +68,9 @@ void FriendAcceptReq(bool accept, const QByteArray& userGUID, const Answer<Msg::
     SendAsync(Msg::FriendAcceptReq{.accept = accept, .userGUID = userGUID}, callback);
 }
 
-void FriendDeleteNtf(const QByteArray& userGUID, const Callback<>& taken, const Callback<>& refused) {
+void FriendDeleteNtf(const QByteArray& userGUID, const Callback<>& finished) {
     SetSpinner(false);
-    SendAsync(Msg::FriendDeleteNtf{.userGUID = userGUID}, taken, refused);
+    SendAsyncTracked(Msg::FriendDeleteNtf{.userGUID = userGUID}, finished);
 }
 
 void FriendBlockNtf(const QByteArray& userGUID, bool cancelBlock) {

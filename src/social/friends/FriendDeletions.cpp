@@ -1,19 +1,10 @@
 #include "social/friends/FriendDeletions.h"
 
+#include "core/PagedRows.h"
 #include "net/NormalPacket.h"
 #include "operations/StudyMember.h"
-#include "social/friends/Popup_UGUI_Friends.h"
-#include "social/friends/Popup_UGUI_FriendsSearch.h"
-
-namespace {
-
-template <class List>
-void askForMore(List* list) {
-    if (list && list->shownFriends() == 0 && list->friendCount() > 0)
-        list->OnScrolledToEnd();
-}
-
-} // namespace
+#include "protocol/StudyMember.h"
+#include "social/friends/UserListItem.h"
 
 bool FriendDeletions::Mark::covers(const QByteArray& userGUID) const {
     return m_onTheWay.contains(userGUID) ||
@@ -24,12 +15,11 @@ void FriendDeletions::send(const QByteArray& userGUID) {
     forgetOtherSessions();
     ++m_onTheWay[userGUID];
     m_lastMade[userGUID] = ++m_made;
-    // A refusal settles it as well: nothing more will come of it.
-    const Callback<> settled(this, [this, userGUID, session = m_session] {
-        if (session == m_session)
-            settle(userGUID);
-    });
-    Packet::StudyMember::FriendDeleteNtf(userGUID, settled, settled);
+    // Taken, refused or given up: nothing more will come of it.
+    Packet::StudyMember::FriendDeleteNtf(userGUID, {this, [this, userGUID, session = m_session] {
+                                                        if (session == m_session)
+                                                            settle(userGUID);
+                                                    }});
 }
 
 FriendDeletions::Mark FriendDeletions::mark() {
@@ -52,14 +42,36 @@ void FriendDeletions::settle(const QByteArray& userGUID) {
 
 void FriendDeletions::forgetOtherSessions() {
     const int session = NormalPacket::Instance().session();
-    if (std::exchange(m_session, session) != session)
+    if (std::exchange(m_session, session) != session) {
         m_onTheWay.clear();
+        m_lastMade.clear();
+    }
 }
 
 void FriendDeletions::refill() {
     forgetOtherSessions();
-    if (!m_onTheWay.isEmpty())
-        return;
-    askForMore(Popup_UGUI_FriendsManage::Instance());
-    askForMore(Popup_UGUI_Friends::Instance());
+    if (m_onTheWay.isEmpty())
+        emit allTaken();
+}
+
+bool FriendDeletions::takePage(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut,
+                               const UserList& list, RisingRows& rows, int total,
+                               const std::function<void(const FriendItemPtr&)>& add) {
+    int fresh = 0;
+    bool dropped = false;
+    for (const FriendItemPtr& item : *page.friendItems) {
+        if (list.find(item->memberItem->userGUID))
+            continue;
+        ++fresh; // a friend deleted meanwhile was new to the list all the same
+        if (leftOut.covers(item->memberItem->userGUID)) {
+            dropped = true;
+            continue;
+        }
+        add(item);
+    }
+    if (rows.arrived(int(page.friendItems->size()), fresh, total))
+        return true;
+    if (dropped)
+        Instance().refill();
+    return false;
 }

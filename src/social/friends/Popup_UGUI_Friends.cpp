@@ -106,27 +106,13 @@ void Popup_UGUI_Friends::prepareSpare() {
 }
 
 bool Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page, const FriendDeletions::Mark& leftOut) {
-    int fresh = 0;
-    bool dropped = false;
     // The last friend held may have been parted from, and the divider with them.
     bool isDivided = m_list.hasDivider(DividerType::MyFriend);
-    for (const auto& item : *page->friendItems) {
-        if (m_list.find(item->memberItem->userGUID))
-            continue;
-        ++fresh; // a friend deleted meanwhile was new to the list all the same
-        if (leftOut.covers(item->memberItem->userGUID)) {
-            dropped = true;
-            continue;
-        }
+    return FriendDeletions::takePage(*page, leftOut, m_list, m_rows, m_friendCount, [&](const auto& item) {
         if (!std::exchange(isDivided, true))
             m_list.addDivider(DividerType::MyFriend);
         m_list.add().InitMyFriend(*item);
-    }
-    if (m_rows.arrived(int(page->friendItems->size()), fresh, m_friendCount))
-        return true;
-    if (dropped)
-        FriendDeletions::Instance().refill();
-    return false;
+    });
 }
 
 /// The friends already held that a page brings again are left out, and so are those deleted meanwhile.

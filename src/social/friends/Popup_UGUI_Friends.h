@@ -49,7 +49,10 @@ signals:
 
 private:
     static void ask(bool opens, const Callback<>& dropped);
-    void InitInstance() override { top()->Init(false, false, true); }
+    void InitInstance() override {
+        top()->Init(false, false, true);
+        FriendDeletions::refills(this);
+    }
     void prepareSpare() override;
     /// Adds the friends of a page not held yet, but those that `leftOut` covers; true when the page after it is to be
     /// asked for at once.

@@ -109,6 +109,11 @@ void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends, SortType sort
     rebuild();
 }
 
+void Popup_UGUI_FriendsManage::InitInstance() {
+    top()->Init(true, false, true);
+    FriendDeletions::refills(this);
+}
+
 void Popup_UGUI_FriendsManage::showCount() {
     m_countText = format("{0}/{1}", m_total, m_max);
     emit changed();
@@ -158,25 +163,15 @@ void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
                            if (!ack)
                                return;
                            // A page comes in the list's order: its rows go after those held, which stay where the
-                           // learner has them. A friend deleted meanwhile was new to the list all the same.
-                           int fresh = 0;
-                           bool dropped = false;
-                           for (const auto& item : *ack->friendItems) {
-                               if (m_list.find(item->memberItem->userGUID))
-                                   continue;
-                               ++fresh;
-                               if (leftOut.covers(item->memberItem->userGUID)) {
-                                   dropped = true;
-                                   continue;
-                               }
-                               m_friends.append(item);
-                               addCell(*item);
-                           }
+                           // learner has them.
+                           const bool goesOn = FriendDeletions::takePage(*ack, leftOut, m_list, m_rows, m_total,
+                                                                         [this](const auto& item) {
+                                                                             m_friends.append(item);
+                                                                             addCell(*item);
+                                                                         });
                            emit changed();
-                           if (m_rows.arrived(int(ack->friendItems->size()), fresh, m_total))
+                           if (goesOn)
                                OnScrolledToEnd();
-                           else if (dropped)
-                               FriendDeletions::Instance().refill();
                        })});
 }
 

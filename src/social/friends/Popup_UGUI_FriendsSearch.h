@@ -85,7 +85,7 @@ signals:
     void changed();
 
 private:
-    void InitInstance() override { top()->Init(true, false, true); }
+    void InitInstance() override;
     void rebuild();
     void addCell(const ThPacket::StudyMember::MyFriendItem& item);
     void confirmDeletion(const MemberItemPtr& member);

@@ -1,5 +1,5 @@
-#include "net/NormalPacket.h"
 #include "social/friends/FriendDeletions.h"
+#include "net/NormalPacket.h"
 #include "social/tests/SignedInGuest.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +33,23 @@ TEST_F(FriendDeletionsTest, APageLeavesOutTheDeletionsOnTheirWayOrMadeSinceItWas
         << "once taken, a deletion leaves the pages asked for after it alone";
     EXPECT_TRUE(asked.covers(before)) << "the server may have answered that page before it took the deletion";
     EXPECT_TRUE(asked.covers(since));
+}
+
+/// A deletion that the server refuses, or that fails for a lapsed sign-in or another error and is given up, is done
+/// with all the same: the lists that it emptied refill, and later pages leave the friend in.
+TEST_F(FriendDeletionsTest, ADeletionGivenUpHoldsBackNoRefill) {
+    for (const int status : {401, 403, 500}) {
+        SCOPED_TRACE(status);
+        const QByteArray guid(12, char(status % 256));
+        int refills = 0;
+        const QObject list;
+        QObject::connect(&FriendDeletions::Instance(), &FriendDeletions::allTaken, &list, [&refills] { ++refills; });
+        server.inject("FriendDeleteNtf", {.status = status});
+        FriendDeletions::Instance().send(guid);
+        ASSERT_TRUE(FriendDeletions::mark().covers(guid));
+        EXPECT_TRUE(stepUntil([&] { return refills > 0; }, 5));
+        EXPECT_FALSE(FriendDeletions::mark().covers(guid));
+    }
 }
 
 /// A deletion sent before a sign-out, which drops the calls on their way, holds back no list of the next learner's.
