@@ -101,6 +101,31 @@ protected:
         app.waitUntil([&] { return app.server.count("FriendDeleteNtf") == before + 1; }, "the deletion");
     }
 
+    /// Asks to delete the manager's first friend by their row, and says yes.
+    void tapDeleteFirstRow(const UserList& managed) {
+        app.tap(JourneyFriends::partOf(app, managed.at(0)->property("nickname").toString(), "bt_Subtract",
+                                       "Popup_UGUI_FriendsManage"));
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    }
+
+    /// Deletes the manager's first page of friends by their rows, one after another from the first. The server holds
+    /// the last deletion back for a second of real time, in which the lists that it empties would ask for their next
+    /// page: a page answered before the deletion is taken brings that friend back. The answer comes in milliseconds.
+    void deleteFirstPage(const UserList& managed) {
+        for (int deleted = 0; deleted < PagedRows::Size; ++deleted) {
+            const int before = app.server.count("FriendDeleteNtf");
+            if (deleted < PagedRows::Size - 1) {
+                tapDeleteFirstRow(managed);
+            } else {
+                app.whileHeld("FriendDeleteNtf", [&] {
+                    tapDeleteFirstRow(managed);
+                    app.step(1);
+                });
+            }
+            app.waitUntil([&] { return app.server.count("FriendDeleteNtf") == before + 1; }, "the deletion");
+        }
+    }
+
     /// Makes every seeded learner who can be one a friend: more than a page of them.
     void befriendAll() {
         for (const QString& nickname : strangers(20))
@@ -311,6 +336,46 @@ TEST_F(Friends, AFriendDeletedInTheManagerLeavesTheFriendsCountToo) {
     app.back();
     app.waitUntilGone("Popup_UGUI_FriendsManage");
     EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "2/50");
+}
+
+/// Every friend of the manager's first page parted from, one after another, leaves it with no row though the server
+/// still holds a friend of the next page: the manager brings that friend without a scroll, rather than saying that
+/// the learner has no friends under a count of one.
+TEST_F(Friends, EveryFriendOfTheManagersFirstPageDeletedBringsTheOneLeft) {
+    befriendPals(PagedRows::Size - 2);
+    ASSERT_EQ(friendsOnServer(MyAccount::UserGUID()), PagedRows::Size + 1);
+    openFriends();
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    const UserList& list = *Popup_UGUI_FriendsManage::Instance()->list();
+    app.waitUntil([&] { return list.size() == PagedRows::Size; }, "the first page");
+    deleteFirstPage(list);
+    EXPECT_EQ(app.waitForText("Popup_UGUI_FriendsManage/t_MyFriendCount"), "1/50");
+    app.waitUntil([&] { return list.size() == 1; }, "the friend left on the server");
+    app.screenshot("FriendsManageLastLeft");
+    EXPECT_EQ(friendsIn(list), friendsOnServer());
+    EXPECT_FALSE(app.showsText(StringTable::GetString("friends_empty")));
+}
+
+/// So does the friends list under it, whose first page the manager, sorted the most recently seen first, has emptied:
+/// its friends' section comes back with the friend left rather than going under a count of one.
+TEST_F(Friends, EveryFriendOfTheFriendsListsFirstPageDeletedBringsTheOneLeft) {
+    befriendPals(PagedRows::Size - 2);
+    openFriends();
+    const UserList& friends = *Popup_UGUI_Friends::Instance()->list();
+    app.waitUntil([&] { return friends.sectionSize(DividerType::MyFriend) == PagedRows::Size; }, "the first page");
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    sortManagerRecentFirst();
+    const UserList& managed = *Popup_UGUI_FriendsManage::Instance()->list();
+    app.waitUntil([&] { return managed.size() == PagedRows::Size; }, "the manager's first page");
+    deleteFirstPage(managed);
+    app.back();
+    app.waitUntilGone("Popup_UGUI_FriendsManage");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "1/50");
+    app.waitUntil([&] { return friends.sectionSize(DividerType::MyFriend) == 1; }, "the friend left on the server");
+    app.screenshot("FriendsLastLeft");
+    EXPECT_EQ(friendsIn(friends), friendsOnServer());
 }
 
 /// With more than a page of friends, sorting the manager mid-list and scrolling on shows each friend once.

@@ -105,33 +105,29 @@ void Popup_UGUI_Friends::prepareSpare() {
     m_list.addStandIns(UserList::StandInRows, DividerType::MyFriend);
 }
 
-bool Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page) {
-    int fresh = 0;
+bool Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page, const FriendDeletions::Mark& leftOut) {
     // The last friend held may have been parted from, and the divider with them.
     bool isDivided = m_list.hasDivider(DividerType::MyFriend);
-    for (const auto& item : *page->friendItems) {
-        if (m_list.find(item->memberItem->userGUID))
-            continue;
+    return FriendDeletions::takePage(*page, leftOut, m_list, m_rows, m_friendCount, [&](const auto& item) {
         if (!std::exchange(isDivided, true))
             m_list.addDivider(DividerType::MyFriend);
         m_list.add().InitMyFriend(*item);
-        ++fresh;
-    }
-    return m_rows.arrived(int(page->friendItems->size()), fresh, m_friendCount);
+    });
 }
 
-/// The friends already held that a page brings again are left out.
+/// The friends already held that a page brings again are left out, and so are those deleted meanwhile.
 void Popup_UGUI_Friends::OnScrolledToEnd() {
     if (m_rows.atEnd() || m_isPaging)
         return;
     m_isPaging = true;
     const int page = m_rows.next(m_list.sectionSize(DividerType::MyFriend));
-    Packet::StudyMember::MyFriendReq(page, SortType::Descending,
-                                     {this, m_pages.latest([this](const MyFriendAckPtr& ack) {
-                                          m_isPaging = false;
-                                          if (ack && addFriends(ack))
-                                              OnScrolledToEnd();
-                                      })});
+    Packet::StudyMember::MyFriendReq(
+        page, SortType::Descending,
+        {this, m_pages.latest([this, leftOut = FriendDeletions::mark()](const MyFriendAckPtr& ack) {
+             m_isPaging = false;
+             if (ack && addFriends(ack, leftOut))
+                 OnScrolledToEnd();
+         })});
 }
 
 void Popup_UGUI_Friends::OnClickRank() {

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "operations/StudyMember.h"
 #include "protocol/StudyMember.h"
+#include "social/friends/FriendDeletions.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
@@ -108,6 +109,11 @@ void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends, SortType sort
     rebuild();
 }
 
+void Popup_UGUI_FriendsManage::InitInstance() {
+    top()->Init(true, false, true);
+    FriendDeletions::refills(this);
+}
+
 void Popup_UGUI_FriendsManage::showCount() {
     m_countText = format("{0}/{1}", m_total, m_max);
     emit changed();
@@ -145,31 +151,28 @@ void Popup_UGUI_FriendsManage::OnClickArrange() {
                                                })});
 }
 
-/// The friends already held that a page brings again are left out.
+/// The friends already held that a page brings again are left out, and so are those deleted meanwhile.
 void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
     if (m_rows.atEnd() || m_isPaging)
         return;
     m_isPaging = true;
     const int page = m_rows.next(int(m_friends.size()));
-    Packet::StudyMember::MyFriendReq(page, m_sort,
-                                     {this, m_pages.latest([this](const MyFriendAckPtr& ack) {
-                                          m_isPaging = false;
-                                          if (!ack)
-                                              return;
-                                          // A page comes in the list's order: its rows go after
-                                          // those held, which stay where the learner has them.
-                                          int fresh = 0;
-                                          for (const auto& item : *ack->friendItems) {
-                                              if (m_list.find(item->memberItem->userGUID))
-                                                  continue;
-                                              m_friends.append(item);
-                                              addCell(*item);
-                                              ++fresh;
-                                          }
-                                          emit changed();
-                                          if (m_rows.arrived(int(ack->friendItems->size()), fresh, m_total))
-                                              OnScrolledToEnd();
-                                      })});
+    Packet::StudyMember::MyFriendReq(
+        page, m_sort, {this, m_pages.latest([this, leftOut = FriendDeletions::mark()](const MyFriendAckPtr& ack) {
+                           m_isPaging = false;
+                           if (!ack)
+                               return;
+                           // A page comes in the list's order: its rows go after those held, which stay where the
+                           // learner has them.
+                           const bool goesOn = FriendDeletions::takePage(*ack, leftOut, m_list, m_rows, m_total,
+                                                                         [this](const auto& item) {
+                                                                             m_friends.append(item);
+                                                                             addCell(*item);
+                                                                         });
+                           emit changed();
+                           if (goesOn)
+                               OnScrolledToEnd();
+                       })});
 }
 
 void Popup_UGUI_FriendsManage::confirmDeletion(const MemberItemPtr& member) {
@@ -177,7 +180,7 @@ void Popup_UGUI_FriendsManage::confirmDeletion(const MemberItemPtr& member) {
     box->Init(StringTable::GetString("noti_18720"), StringTable::GetString("warning_delete_friends"), {},
               Popup_UGUI_MessageBox::Type::Choice, false);
     box->OnYesCallBack = {this, [this, member] {
-                              Packet::StudyMember::FriendDeleteNtf(member->userGUID);
+                              FriendDeletions::Instance().send(member->userGUID);
                               if (!RemoveFriend(member->userGUID))
                                   return;
                               if (Popup_UGUI_Friends* friends = Popup_UGUI_Friends::Instance())
