@@ -273,8 +273,13 @@ void HomeQuestDoors::go(QuestCompleteType type) {
     Popup_UGUI_QuestList::Delete();
     switch (placeOf(type)) {
     case Place::Classroom:
-        if (auto* classroom = row<StudyFeed>(FeedName::Study))
-            classroom->OnClickStart();
+        // The classroom's own button: while a unit's quiz bars the next card, that is the quiz.
+        if (auto* classroom = row<StudyFeed>(FeedName::Study)) {
+            if (classroom->view() == StudyFeed::View::Quiz)
+                classroom->OnClickQuiz();
+            else
+                classroom->OnClickStart();
+        }
         break;
     case Place::Review:
         if (auto* library = row<LibraryFeed>(FeedName::Library))

@@ -316,6 +316,19 @@ TEST_F(UnitQuiz, ADueUnitsGameKilledWithAPassingScoreOpensTheNextCardAtTheNextAr
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
 }
 
+// A quest's way to the classroom leads to what the classroom offers: while a unit's quiz bars the next card, its quiz.
+TEST_F(UnitQuiz, AQuestsGoToTheClassroomWhileAUnitsQuizIsDueOffersTheQuizNotTheNextCard) {
+    signInAtFirstUnit();
+    ASSERT_TRUE(app.isShown("bt_Quiz"));
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Quest");
+    app.tap(app.waitFor("QuestItem_1001/bt_Go")); // experience, earned in the classroom
+    app.waitUntilGone("Popup_UGUI_QuestList");
+    app.waitFor("Popup_Exam/ExamStartUI");
+    EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
+    EXPECT_EQ(app.server.count("ClassRoomInfoReq"), 0) << "no next card asked for";
+}
+
 // A hand-in that the server fails on is kept without a word, and handed in at a later launch; one whose try is over
 // meanwhile is let go there, as below.
 TEST_F(UnitQuiz, AKilledGamesHandInThatTheServerFailsOnIsKeptForALaterLaunch) {
