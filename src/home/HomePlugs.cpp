@@ -273,13 +273,8 @@ void HomeQuestDoors::go(QuestCompleteType type) {
     Popup_UGUI_QuestList::Delete();
     switch (placeOf(type)) {
     case Place::Classroom:
-        // The classroom's own button: while a unit's quiz bars the next card, that is the quiz.
-        if (auto* classroom = row<StudyFeed>(FeedName::Study)) {
-            if (classroom->view() == StudyFeed::View::Quiz)
-                classroom->OnClickQuiz();
-            else
-                classroom->OnClickStart();
-        }
+        if (auto* classroom = row<StudyFeed>(FeedName::Study))
+            classroom->enterFromElsewhere();
         break;
     case Place::Review:
         if (auto* library = row<LibraryFeed>(FeedName::Library))

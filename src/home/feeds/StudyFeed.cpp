@@ -231,6 +231,13 @@ void StudyFeed::startDirectly() {
         OnClickQuiz();
 }
 
+void StudyFeed::enterFromElsewhere() {
+    if (m_view != View::Quiz)
+        OnClickStart();
+    else if (!m_isRetry)
+        OnClickQuiz();
+}
+
 void StudyFeed::OnClickQuiz() {
     if (isChallengeCourse()) {
         openConversationQuiz();

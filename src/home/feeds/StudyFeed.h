@@ -39,6 +39,9 @@ public:
     Q_INVOKABLE void OnClickReview();
     /// Presses Start, without the hand-over, or the quiz button: whichever shows.
     void startDirectly();
+    /// Where a way into the classroom from another screen leads: what its Start opens, or, while a unit's quiz bars the
+    /// next card, that quiz. A retry waits for the learner's own tap on it, which shows what it costs.
+    void enterFromElsewhere();
 
     View view() const { return m_view; }
     CardUIControl* card() { return &m_card; }
