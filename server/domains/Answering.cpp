@@ -243,12 +243,6 @@ AnsweringResultAck finish(Call& call, const AnsweringResultReq& request) {
     if (turn == Turn::NotMine)
         return {.success = false};
     const bool takesTurn = inFriendRoom && turn == Turn::Mine;
-    if (request.roomType == RoomType::Classroom && !UserCards::of(call).find(lesson.course, lesson.card)) {
-        NewClassroomCard next{.course = lesson.course, .card = lesson.card};
-        call.announce(next);
-        if (next.isHeldBack)
-            return {.success = false};
-    }
 
     ack = complete(call, request, lesson, *course, takesTurn);
     lesson.result = ThPacket::serialize(ack);

@@ -113,12 +113,11 @@ void requireUnit(int unit) {
         throw Refusal{};
 }
 
-/// Of the current course unless another is named.
-Unit unitOf(Call& call, int unit, std::optional<ContentsType> course = std::nullopt) {
+Unit unitOf(Call& call, int unit) {
     const auto row =
         call.db.row<int, bool, int, bool, int>("SELECT tries, passed, best, open_try, plays FROM unit_quizzes WHERE "
                                                "learner_id = ? AND course = ? AND unit = ?",
-                                               call.me().id, course.value_or(call.me().course), unit);
+                                               call.me().id, call.me().course, unit);
     return row ? std::make_from_tuple<Unit>(*row) : Unit{};
 }
 
@@ -173,8 +172,7 @@ int dueUnit(Call& call, const std::optional<CourseInfo>& course, int studied) {
     if (!course || course->IsChallengeCourse)
         return 0;
     const int unit = studied / unitSize(course);
-    if (unit == 0 || studied % unitSize(course) != 0 || studied >= course->totalCardCount ||
-        unitOf(call, unit, course->contentsType).passed)
+    if (unit == 0 || studied % unitSize(course) != 0 || studied >= course->totalCardCount || unitOf(call, unit).passed)
         return 0;
     return unit;
 }
@@ -182,13 +180,6 @@ int dueUnit(Call& call, const std::optional<CourseInfo>& course, int studied) {
 int dueUnit(Call& call) {
     const auto course = courseOf(call);
     return dueUnit(call, course, studiedOf(call, course));
-}
-
-/// While a unit's quiz is due, the classroom's next card waits on it.
-void holdBackNextCard(Call& call, NewClassroomCard& lesson) {
-    const auto course = Courses::of(call).find(lesson.course);
-    if (dueUnit(call, course, studiedOf(call, course)) != 0)
-        lesson.isHeldBack = true;
 }
 
 /// A try begins here, and is paid for at the price that the game shows for it, whichever screen it starts from: the
@@ -360,7 +351,6 @@ void serveUnitQuizzes(Router& router) {
     router.tables("UnitQuizzes", {Tables, OpenTries, SeededUnits, FreeTries, GamePlays});
     router.when(&addReviews);
     router.when(&openRooms);
-    router.when(&holdBackNextCard);
     router.when(&forgetCourse);
     router.on(&startTry, Router::Grants);
     router.on(&takeResult, Router::Changes);

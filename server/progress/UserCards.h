@@ -20,14 +20,6 @@ struct CardRecord {
     QDateTime lastStudied;
 };
 
-/// Announced before a classroom lesson on a card that the learner has not studied counts: a domain that holds the
-/// classroom's next card back says so.
-struct NewClassroomCard {
-    ContentsType course{};
-    int card = 0;
-    bool isHeldBack = false;
-};
-
 /// One learner's cards. Make one where a rule needs it:
 ///
 ///     const int studied = UserCards::of(call).count(course);

@@ -2,7 +2,6 @@
 #include "protocol/Quiz.h"
 #include "protocol/StudyBuilding.h"
 #include "server/Database.h"
-#include "server/tests/Learners.h"
 #include "support/TestServer.h"
 #include "tables/BuiltInTables.h"
 #include "tables/CommonConfigTable.h"
@@ -271,28 +270,4 @@ TEST(UnitQuizzes, AChallengeCoursesConversationPassesItsUnitOnlyWithEveryLinePas
     EXPECT_FALSE(tryWith(84)) << "no failed conversation of six graded lines or fewer scores more than 83";
     EXPECT_TRUE(tryWith(85)) << "every line passed, if barely";
     EXPECT_TRUE(tryWith(0)) << "a passed unit stays passed";
-}
-
-/// While the classroom's quiz of a unit is due, the classroom's next card waits on it: a lesson on a card not yet
-/// studied counts for nothing, while one on a card already held, a friend room's lesson and, once the quiz is passed,
-/// the next card count as ever.
-TEST(UnitQuizzes, TheClassroomsNextCardWaitsOnTheDueQuiz) {
-    TestServer server;
-    TestClient learner = TestClient::guest(server);
-    server.db().run("UPDATE learners SET gold_keys = 100");
-    study(server, 1, 12);
-    const auto studied = [&] {
-        return *server.db().value<int>("SELECT count(*) FROM user_cards WHERE learner_id = 1");
-    };
-
-    EXPECT_FALSE(playCard(learner, RoomType::Classroom, 13).success) << "held back by the quiz";
-    EXPECT_EQ(studied(), 12);
-    EXPECT_TRUE(playCard(learner, RoomType::Classroom, 5).success) << "a card already held";
-    EXPECT_TRUE(playCard(learner, RoomType::FriendRoom, 20).success) << "a friend room's card is no classroom's";
-    EXPECT_EQ(studied(), 13);
-
-    learner.call(QuizInfoReq{.testReviewUnitIndex = 1});
-    learner.call(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 90});
-    EXPECT_TRUE(playCard(learner, RoomType::Classroom, 13).success) << "the quiz passed";
-    EXPECT_EQ(studied(), 14);
 }
