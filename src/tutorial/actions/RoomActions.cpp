@@ -98,10 +98,12 @@ void MyInfoGuidePopupAction::enter() {
 }
 
 void EnterStudyRoomAction::enter() {
-    // While a unit's quiz bars the next card, the classroom leads to the quiz instead.
+    // While a unit's quiz bars the next card, the classroom leads to the quiz instead: a free one starts, and one that
+    // costs keys waits for the learner's own tap on its price.
     StudyFeed* classroom = ActionSupport::studyFeed();
     if (classroom && classroom->view() == StudyFeed::View::Quiz) {
-        classroom->enterFromElsewhere();
+        if (!classroom->quizCostsKeys())
+            classroom->OnClickQuiz();
         finish();
         return;
     }
