@@ -274,7 +274,7 @@ void HomeQuestDoors::go(QuestCompleteType type) {
     switch (placeOf(type)) {
     case Place::Classroom:
         if (auto* classroom = row<StudyFeed>(FeedName::Study))
-            classroom->OnClickStart();
+            classroom->enterFromElsewhere();
         break;
     case Place::Review:
         if (auto* library = row<LibraryFeed>(FeedName::Library))

@@ -18,6 +18,7 @@
 #include "support/JourneyTutorial.h"
 #include "support/Music.h"
 #include "tables/CommonConfigTable.h"
+#include "tutorial/runners/GuidePlayMaker.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupBaseManager.h"
 
@@ -56,6 +57,14 @@ protected:
                             "learners WHERE guid = ?",
                             Course, MyAccount::UserGUID());
         signInAgain();
+    }
+
+    /// Taps Go on the quest whose experience is earned in the classroom.
+    void goFromTheQuestList() {
+        app.tap("bt_FloatingPlusButton");
+        app.tap("bt_Quest");
+        app.tap(app.waitFor("QuestItem_1001/bt_Go"));
+        app.waitUntilGone("Popup_UGUI_QuestList");
     }
 
     /// Opens the exam from home's row and starts it.
@@ -282,6 +291,53 @@ TEST_F(Exam, AQuizWhoseCardsCannotBeLoadedSaysSoAndChargesOnlyTheTryThatOpens) {
     EXPECT_EQ(MyAccount::GoldKey(), 2);
 }
 
+// A quest's Go leads where the classroom's own button does: while a retry is due, it starts the retry at its price, or
+// says that the keys are too few, and leaves the learner at home.
+TEST_F(Exam, AQuestsGoWhileARetryIsDueStartsItAtItsPriceAsTheClassroomsButtonDoes) {
+    signInAfterAFailedQuiz();
+    app.setGoldKeysOnServer(1);
+    signInAgain();
+    ASSERT_TRUE(app.isShown("bt_Retry"));
+    goFromTheQuestList();
+    app.expectToldTooFewKeys(1, "QuestGoRetryTooFewKeys");
+    EXPECT_FALSE(Popup_Exam::Exists());
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 0);
+    app.tap("Popup_UGUI_MessageBox/bt_No");
+    EXPECT_TRUE(app.canTap("bt_Retry"));
+
+    app.setGoldKeysOnServer(5);
+    signInAgain();
+    goFromTheQuestList();
+    app.waitFor("Popup_Exam/ExamStartUI");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
+    EXPECT_EQ(app.goldKeysOnServer(), 2);
+    EXPECT_EQ(MyAccount::GoldKey(), 2);
+    EXPECT_EQ(app.server.count("ClassRoomInfoReq"), 0) << "no next card asked for";
+}
+
+// The classroom's guide ends at a retry that costs keys without paying for it: the learner taps it, at its price.
+TEST_F(Exam, TheClassroomsGuideLeavesARetryThatCostsKeysToTheLearnersTap) {
+    signInAfterAFailedQuiz();
+    ASSERT_TRUE(GuidePlayMaker::Init(GuidePlayMaker::GuideType::StudyRoom));
+    for (int line = 0; line < 5 && GuidePlayMaker::Exists(); ++line) {
+        app.waitUntil([this] { return !GuidePlayMaker::Exists() || app.canTap("Popup_UGUI_TutorialTemplate/bt_Next"); },
+                      "the guide's next line");
+        if (GuidePlayMaker::Exists())
+            app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+        app.step(1);
+    }
+    app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the guide to end");
+    app.step(1);
+    EXPECT_FALSE(Popup_Exam::Exists());
+    EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 0);
+    EXPECT_EQ(MyAccount::GoldKey(), 5);
+    ASSERT_TRUE(app.canTap("bt_Retry")) << app.hindrance("bt_Retry");
+    app.tap("bt_Retry");
+    app.waitFor("Popup_Exam/ExamStartUI");
+    EXPECT_EQ(MyAccount::GoldKey(), 2);
+}
+
 /// A learner who has failed the classroom's quiz of the first unit once, so that another try costs keys, and who opens
 /// that try from home and answers a few of its questions: the first, which is heard, and two that are picked, one of
 /// them wrongly.
@@ -421,6 +477,17 @@ TEST_F(KilledQuiz, GoesOnWithTheSamePaperAndItsAnswersOnTheClockThatIsLeftForNot
 
 // The time left is kept as the clock runs, not only at each answer: a device clock put back while the game is down
 // gives nothing back, however often it is done.
+// A quest's Go takes up the try that the device kept, for nothing, as the classroom's button does.
+TEST_F(KilledQuiz, AQuestsGoTakesUpTheKeptTryForNothing) {
+    interrupt(app, Interruption::Relaunch);
+    ASSERT_TRUE(app.isShown("bt_Retry"));
+    goFromTheQuestList();
+    app.waitFor("Popup_Exam/Question_1");
+    EXPECT_EQ(paper(), m_paper);
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1) << "no second try was begun";
+    EXPECT_EQ(keys(), 2);
+}
+
 TEST_F(KilledQuiz, AClockPutBackWhileTheGameIsDownGivesTheTimeSinceTheLastAnswerNothingBack) {
     int resumedWith = m_left;
     for (int round = 0; round < 2; ++round) {

@@ -16,6 +16,7 @@
 #include "support/Music.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/StringTable.h"
+#include "tutorial/runners/GuidePlayMaker.h"
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/sound/SoundController.h"
 #include "ui/sound/SoundManager.h"
@@ -314,6 +315,35 @@ TEST_F(UnitQuiz, ADueUnitsGameKilledWithAPassingScoreOpensTheNextCardAtTheNextAr
                   "the classroom past the passed unit's quiz");
     app.screenshot("OXQuizHandedInPassed");
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+}
+
+// A quest's way to the classroom leads to what the classroom offers: while a unit's quiz bars the next card, its quiz.
+TEST_F(UnitQuiz, AQuestsGoToTheClassroomWhileAUnitsQuizIsDueOffersTheQuizNotTheNextCard) {
+    signInAtFirstUnit();
+    ASSERT_TRUE(app.isShown("bt_Quiz"));
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Quest");
+    app.tap(app.waitFor("QuestItem_1001/bt_Go")); // experience, earned in the classroom
+    app.waitUntilGone("Popup_UGUI_QuestList");
+    app.waitFor("Popup_Exam/ExamStartUI");
+    EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
+    EXPECT_EQ(app.server.count("ClassRoomInfoReq"), 0) << "no next card asked for";
+}
+
+// The classroom's guide, as the seven-day plan starts it, ends in the classroom: while a unit's quiz bars the next
+// card, in its quiz.
+TEST_F(UnitQuiz, TheClassroomsGuideWhileAUnitsQuizIsDueEndsInTheQuizNotTheNextCard) {
+    signInAtFirstUnit();
+    ASSERT_TRUE(GuidePlayMaker::Init(GuidePlayMaker::GuideType::StudyRoom));
+    for (int line = 0; line < 5 && !app.isShown("Popup_Exam/ExamStartUI"); ++line) {
+        app.waitUntil([this] { return app.canTap("Popup_UGUI_TutorialTemplate/bt_Next"); }, "the guide's next line");
+        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+        app.step(1);
+    }
+    app.waitFor("Popup_Exam/ExamStartUI");
+    app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the guide to end");
+    EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
+    EXPECT_EQ(app.server.count("ClassRoomInfoReq"), 0) << "no next card asked for";
 }
 
 // A hand-in that the server fails on is kept without a word, and handed in at a later launch; one whose try is over

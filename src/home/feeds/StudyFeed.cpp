@@ -225,10 +225,23 @@ void StudyFeed::takeClassroom(const std::shared_ptr<ThPacket::InRoom::ClassRoomI
 }
 
 void StudyFeed::startDirectly() {
-    if (m_view == View::NextCard)
-        OnStudy();
-    else if (m_view == View::Quiz && !m_isRetry)
+    pressWayIn(false);
+}
+
+void StudyFeed::enterFromElsewhere() {
+    pressWayIn(true);
+}
+
+void StudyFeed::pressWayIn(bool isFromAnotherScreen) {
+    if (m_view != View::Quiz) {
+        if (isFromAnotherScreen)
+            OnClickStart();
+        else
+            OnStudy();
+    } else if (isFromAnotherScreen || !m_isRetry) {
+        // The quiz's own button checks and takes what a retry costs, or says that the keys are too few.
         OnClickQuiz();
+    }
 }
 
 void StudyFeed::OnClickQuiz() {

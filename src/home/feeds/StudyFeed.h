@@ -37,8 +37,13 @@ public:
     void OnStudy();
     Q_INVOKABLE void OnClickQuiz();
     Q_INVOKABLE void OnClickReview();
-    /// Presses Start, without the hand-over, or the quiz button: whichever shows.
+    /// Presses Start, without the hand-over, or the quiz button: whichever shows. A retry waits for the learner.
     void startDirectly();
+    /// Where a way into the classroom from another screen leads: what its Start opens, or, while a unit's quiz bars the
+    /// next card, that quiz, as its own button starts it, a retry at its price.
+    void enterFromElsewhere();
+    /// The quiz offered costs keys: a retry that is not the try the device kept.
+    bool quizCostsKeys() const { return m_view == View::Quiz && m_retryPrice > 0; }
 
     View view() const { return m_view; }
     CardUIControl* card() { return &m_card; }
@@ -52,6 +57,8 @@ private:
     void showFinalTest();
     void showQuiz(const QuestInfoPtr& info);
     void showNextCard();
+    /// Start, or the quiz while it bars the next card; from another screen with the hand-over, and a retry too.
+    void pressWayIn(bool isFromAnotherScreen);
     void leave();
     void InitCard();
     void ShowQuestGuide(QuestInfo& info, double delayTime);

@@ -1,6 +1,9 @@
 #include "tutorial/actions/ActionSupport.h"
 
 #include "engine/Engine.h"
+#include "home/BuildingManager.h"
+#include "home/feeds/BaseFeed.h"
+#include "home/feeds/StudyFeed.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "lesson/engine/LearningBase.h"
 #include "lesson/engine/LearningManager.h"
@@ -46,6 +49,12 @@ using LessonHearers =
 
 bool ActionSupport::inBuilding() {
     return Engine::scenes().activeSceneName() == "Building";
+}
+
+StudyFeed* ActionSupport::studyFeed() {
+    if (!BuildingManager::Exists())
+        return nullptr;
+    return qobject_cast<StudyFeed*>(BuildingManager::Instance().building()->findActive(FeedName::Study));
 }
 
 void ActionSupport::setInput(bool isEnabled) {

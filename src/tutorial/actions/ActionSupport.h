@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class LearningBase;
+class StudyFeed;
 
 class Popup_UGUI_TutorialTemplate;
 
@@ -15,6 +16,8 @@ namespace ActionSupport {
 
 /// Whether the home building is the scene shown.
 bool inBuilding();
+/// Home's classroom row, when home has one.
+StudyFeed* studyFeed();
 /// The switch through which no touch reaches any screen while it is off.
 void setInput(bool isEnabled);
 /// In the home building, lets touches through again: guides switch them off while they highlight something.

@@ -43,12 +43,6 @@ void nextOfFirstLessons() {
         TutorialPlayMaker::Send("NEXT");
 }
 
-StudyFeed* studyFeed() {
-    if (!BuildingManager::Exists())
-        return nullptr;
-    return qobject_cast<StudyFeed*>(BuildingManager::Instance().building()->findActive(FeedName::Study));
-}
-
 void setResultButtonAllowed(bool isAllowed) {
     if (FirstLearning::IsRunning())
         FirstLearning::Instance().EnableResultButtonAction = isAllowed;
@@ -78,11 +72,11 @@ void FirstLearnStartAction::enter() {
     }
     const int wasShown = UtilPlayerPrefs::GetIntWithAccount(UtilPlayerPrefs::Type::FirstGuid);
     UtilPlayerPrefs::SetIntWithAccount(UtilPlayerPrefs::Type::FirstGuid, {}, 1, true);
-    FirstLearning::Send(wasShown == 0 && studyFeed() ? "NEXT" : "FINISHED");
+    FirstLearning::Send(wasShown == 0 && ActionSupport::studyFeed() ? "NEXT" : "FINISHED");
 }
 
 void FirstLearnClassRoomStartAction::enter() {
-    if (StudyFeed* feed = studyFeed())
+    if (StudyFeed* feed = ActionSupport::studyFeed())
         feed->OnClickStart();
     AnalyticsManager::Instance().LogEvent("Start_first_learning", true, true, true, true);
     FirstLearning::Send("NEXT");

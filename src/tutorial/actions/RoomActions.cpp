@@ -8,6 +8,7 @@
 #include "home/bars/BuildingBottomUIController.h"
 #include "home/feeds/BaseFeed.h"
 #include "home/feeds/QuizFeed.h"
+#include "home/feeds/StudyFeed.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "operations/InRoom.h"
@@ -97,6 +98,15 @@ void MyInfoGuidePopupAction::enter() {
 }
 
 void EnterStudyRoomAction::enter() {
+    // While a unit's quiz bars the next card, the classroom leads to the quiz instead: a free one starts, and one that
+    // costs keys waits for the learner's own tap on its price.
+    StudyFeed* classroom = ActionSupport::studyFeed();
+    if (classroom && classroom->view() == StudyFeed::View::Quiz) {
+        if (!classroom->quizCostsKeys())
+            classroom->OnClickQuiz();
+        finish();
+        return;
+    }
     // A link let go as the guide comes to this, its last step, may open its page before the answer comes: the
     // classroom then opens nothing over it.
     Packet::InRoom::ClassRoomInfoReq({&TutorialController::Instance(), [asked = AskedFrom()](const auto& ack) {
