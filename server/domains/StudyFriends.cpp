@@ -6,6 +6,7 @@
 #include "protocol/Room.h"
 #include "protocol/StudyMember.h"
 #include "server/Router.h"
+#include "server/Texts.h"
 #include "server/content/Courses.h"
 #include "server/rooms/FriendRooms.h"
 #include "server/social/Society.h"
@@ -174,8 +175,10 @@ FriendRoomDirectReturnAck completeTurn(Call& call, const FriendRoomDirectReturnR
 }
 
 /// Every room of the courses named, or of all, in which it is the learner's turn; paid for all or none, and nothing
-/// when none is left. The answer counts them, and how many of the rooms that the learner saw have gone meanwhile.
+/// when none is left. The answer counts them, and how many of the rooms that the learner saw have gone meanwhile. No
+/// learner has more rooms than each course holds, so a longer list of those seen is no list that the game sent.
 FriendRoomDirectReturnAllAck completeAllTurns(Call& call, const FriendRoomDirectReturnAllReq& request) {
+    Texts::limit(*request.roomGUIDList, qsizetype(FriendRooms::RoomsACourse) * int(ContentsType::Max));
     QList<RoomInfoPtr> rooms;
     for (const RoomInfoPtr& room : FriendRooms::open(call))
         if (request.integratedCourse || request.contentsTypeList->contains(room->contentsType))

@@ -155,6 +155,27 @@ TEST_F(FriendRoomCards, ABoughtTurnSaysWhetherTheRoomHadGone) {
     EXPECT_EQ(*none.goldKey, *some.goldKey);
 }
 
+/// The rooms that the game saw listed are at most a few of each course. A list far longer than anyone's rooms is
+/// refused unread and pays for nothing, for looking each one up would hold every other learner's changes back.
+TEST_F(FriendRoomCards, BuyingAllTurnsListsNoMoreRoomsThanALearnerCanHave) {
+    const QByteArray open = roomOf(mia, ben);
+    server.db().run("UPDATE learners SET gold_keys = 50 WHERE guid = ?", guidOf(mia));
+    const auto keys = [&] {
+        return *server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", guidOf(mia));
+    };
+    const auto all = [&](qsizetype listed) {
+        QList<QByteArray> rooms(listed, QByteArray(12, 'g'));
+        rooms.first() = open;
+        return mia.statusOf(Room::FriendRoomDirectReturnAllReq{.integratedCourse = true, .roomGUIDList = rooms});
+    };
+    for (const qsizetype listed : {qsizetype(2'501), qsizetype(250'000)}) {
+        EXPECT_EQ(all(listed), 413) << listed;
+        EXPECT_EQ(keys(), 50);
+    }
+    EXPECT_EQ(all(2'500), 200);
+    EXPECT_LT(keys(), 50);
+}
+
 /// The friend deletes their account while the learner plays the room's lesson: the learner's study counts as any
 /// lesson's, with no turn to count, and only a room of another learner's is refused.
 TEST_F(FriendRoomCards, ALessonWhoseRoomWentWithTheFriendsAccountStillCountsAsStudy) {
