@@ -4,8 +4,43 @@
 #include "model/TutorialController.h"
 #include "protocol/Common.h"
 #include "support/JourneyAttendance.h"
+#include "ui/popup/PopupBase.h"
+#include "ui/popup/PopupBaseManager.h"
+
+#include <QPointer>
 
 namespace {
+
+/// Counts how often a popup opens, whenever and in whatever order it comes: one that closes and opens again counts
+/// twice.
+class Openings {
+public:
+    explicit Openings(QString name) : m_name(std::move(name)) {
+        QObject::connect(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged, &m_watch, [this] { look(); });
+        look();
+    }
+
+    int count() const { return m_count; }
+
+private:
+    void look() {
+        QList<QPointer<PopupBaseImpl>> open;
+        for (PopupBaseImpl* popup : PopupBaseManager::PopupList()) {
+            if (popup->name() != m_name)
+                continue;
+            // A pointer to one that has gone is null, so that another made at its address counts as new.
+            if (!m_open.contains(popup))
+                ++m_count;
+            open.append(popup);
+        }
+        m_open = open;
+    }
+
+    QString m_name;
+    QObject m_watch;
+    QList<QPointer<PopupBaseImpl>> m_open;
+    int m_count = 0;
+};
 
 /// A learner who studied on the Monday of one week comes back on the Monday of the next.
 class NewWeek : public AttendanceJourney {
@@ -28,7 +63,7 @@ protected:
         app.tap("Popup_UGUI_Attendance/bt_Close");
         app.waitUntilGone("Popup_UGUI_Attendance");
         app.step(0.5);
-        app.closeFriendsNews(); // it came after the attendance, before the card
+        app.closeFriendsNews(); // if it came after the attendance, before the card
     }
 };
 
@@ -86,35 +121,41 @@ TEST_F(NewWeek, ANewWeekIsToldOnceThoughHomesNoticesRunAgainBeforeItsCard) {
 // has seen the card and closed it opens no second one.
 TEST_F(NewWeek, TheWeeksCardAskedForTwiceComesOnceThoughTheSecondAnswerComesAfterItClosed) {
     comeBackNextWeek();
+    const Openings cards("Popup_UGUI_ReportCard");
     // The arrival's own ask is answered, and its card waits behind the attendance.
     app.waitUntil([&] { return app.server.count("LMSLogDataReq") == 1; }, "the card asked for");
     app.step(1);
     app.server.inject("LMSLogDataReq", {.times = 2, .refuses = true});
     emit TutorialController::Instance().homeNoticesReleased();
     closeAttendance();
-    app.tap(app.waitFor("Popup_UGUI_ReportCard/bt_Close"));
-    app.waitUntilGone("Popup_UGUI_ReportCard");
+    app.closeWeeklyReport(); // and the news, which may come before the card or after it
+    ASSERT_LT(app.server.count("LMSLogDataReq"), 4) << "the second answer came before the card had closed";
     app.waitUntil([&] { return app.server.count("LMSLogDataReq") == 4; }, "the card answered again", 20);
     app.step(1);
     EXPECT_FALSE(app.isShown("Popup_UGUI_ReportCard")) << "a second card";
+    EXPECT_EQ(cards.count(), 1);
 }
 
 // The same for the friends' news, which waits behind the attendance while home's notices ask for it again.
 TEST_F(NewWeek, TheFriendsNewsAskedForTwiceComesOnceThoughTheSecondAnswerComesAfterItClosed) {
     const int before = app.server.count("FriendNewsReq_V2") + 1;
     comeBackNextWeek();
-    // The arrival's own ask is answered, and its news waits behind the attendance.
+    const Openings news("Popup_UGUI_FriendsNews");
+    // The arrival's own ask is answered, and its news waits behind the attendance, before the card or after it as
+    // their answers came.
     app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before; }, "the news asked for");
     app.step(1);
     app.server.inject("FriendNewsReq_V2", {.times = 2, .refuses = true});
     emit TutorialController::Instance().homeNoticesReleased();
     app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before + 1; }, "the news asked again");
-    closeAttendance(); // and the news that followed it
+    closeAttendance();
+    app.closeWeeklyReport(); // and the news, wherever it came
+    ASSERT_EQ(news.count(), 1) << "the arrival's news, once the attendance had closed";
+    ASSERT_LT(app.server.count("FriendNewsReq_V2"), before + 3) << "the second answer came before the news had closed";
     app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before + 3; }, "the news answered again", 20);
-    app.tap(app.waitFor("Popup_UGUI_ReportCard/bt_Close"));
-    app.waitUntilGone("Popup_UGUI_ReportCard");
     app.step(1);
     EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews")) << "a second time";
+    EXPECT_EQ(news.count(), 1);
 }
 
 // The week's card fails to come, and the learner switches course meanwhile. The other course's info comes without the
