@@ -344,7 +344,8 @@ TEST_F(Friends, AFriendDeletedBeforeTheNextPageLeavesNoOtherOut) {
 }
 
 /// A friend who signs in while the learner pages moves to the top of the most recently seen, pushing the friends
-/// after them a place down: both lists still go on to their ends, and show every friend but that one once.
+/// after them a place down: both lists still go on to their ends and show every friend once, but the friends tab that
+/// one, whom the manager looks for again at its end and puts at its top.
 TEST_F(Friends, AFriendSeenBetweenPagesLeavesNoOtherOut) {
     befriendPals(30);
     // The friend fifteenth in the order, whom no list has shown yet, signs in.
@@ -375,10 +376,32 @@ TEST_F(Friends, AFriendSeenBetweenPagesLeavesNoOtherOut) {
     sortManagerRecentFirst();
     const QString seenToo = signInFifteenth();
     scrollToEnd("Popup_UGUI_FriendsManage/sc_Scroller");
-    EXPECT_EQ(friendsIn(*Popup_UGUI_FriendsManage::Instance()->list()), friendsBut(seenToo));
+    const UserList& manager = *Popup_UGUI_FriendsManage::Instance()->list();
+    EXPECT_EQ(friendsIn(manager), friendsOnServer());
+    const QStringList seenLast{manager.at(0)->property("nickname").toString(),
+                               manager.at(1)->property("nickname").toString()};
+    EXPECT_TRUE(seenLast.contains(seenToo))
+        << "at the top with the friend seen first: " << seenLast.join(", ").toStdString();
     EXPECT_TRUE(app.waitFor("Popup_UGUI_FriendsManage/sc_Scroller")->property("atYEnd").toBool())
         << "the pages that came left the manager where the learner had scrolled it";
     app.screenshot("FriendsManageAtItsEnd");
+}
+
+/// In the manager's order, the longest away first, a friend shown on its first page who signs in sinks to the end,
+/// moving the friends after them up a place: the manager still shows every friend once as it scrolls on.
+TEST_F(Friends, AFriendShownWhoSignsInWhileTheManagerPagesLeavesNoOtherOut) {
+    befriendPals(30);
+    openFriends();
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    const UserList& manager = *Popup_UGUI_FriendsManage::Instance()->list();
+    app.waitUntil([&] { return manager.size() == 10; }, "the first page of friends");
+    const QString longestAway = manager.at(0)->property("nickname").toString();
+    db().run("UPDATE learners SET last_sign_in = ? WHERE nickname = ?", WallClock::unixSeconds() + 60, longestAway);
+    scrollToEnd("Popup_UGUI_FriendsManage/sc_Scroller");
+    app.screenshot("FriendsManageLookedAgain");
+    const QStringList shown = friendsIn(manager);
+    EXPECT_EQ(shown, friendsOnServer()) << shown.join(" | ").toStdString();
 }
 
 /// With neither requests nor people to suggest, the first page of friends fills the rows made ahead from their divider

@@ -103,6 +103,7 @@ void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends, SortType sort
     m_friends.clear();
     m_friends = friends->friendItems;
     m_rows.restart();
+    m_hasLookedAgain = false;
     m_rows.arrived(int(m_friends.size()), int(m_friends.size()), m_total);
     showCount();
     rebuild();
@@ -113,21 +114,24 @@ void Popup_UGUI_FriendsManage::showCount() {
     emit changed();
 }
 
+bool Popup_UGUI_FriendsManage::goesBefore(const ThPacket::StudyMember::MyFriendItem& one,
+                                          const ThPacket::StudyMember::MyFriendItem& other) const {
+    return m_sort == SortType::Ascending ? one.latestLoginTime > other.latestLoginTime
+                                         : one.latestLoginTime < other.latestLoginTime;
+}
+
 void Popup_UGUI_FriendsManage::rebuild() {
-    const bool longestAwayFirst = m_sort == SortType::Ascending;
-    std::ranges::stable_sort(m_friends, [longestAwayFirst](const auto& one, const auto& other) {
-        return longestAwayFirst ? one->latestLoginTime > other->latestLoginTime
-                                : one->latestLoginTime < other->latestLoginTime;
-    });
-    m_sortText = StringTable::GetString(longestAwayFirst ? "ascending_sort" : "descending_sort");
+    std::ranges::stable_sort(m_friends,
+                             [this](const auto& one, const auto& other) { return goesBefore(*one, *other); });
+    m_sortText = StringTable::GetString(m_sort == SortType::Ascending ? "ascending_sort" : "descending_sort");
     m_list.clear();
     for (const auto& item : m_friends)
         addCell(*item);
     emit changed();
 }
 
-void Popup_UGUI_FriendsManage::addCell(const ThPacket::StudyMember::MyFriendItem& item) {
-    UserListItem& cell = m_list.add();
+void Popup_UGUI_FriendsManage::addCell(const ThPacket::StudyMember::MyFriendItem& item, int row) {
+    UserListItem& cell = row < 0 ? m_list.add() : m_list.insert(row);
     cell.InitMyFriend(item);
     cell.SetButtons(false, true, false, false);
     const MemberItemPtr member = item.memberItem.ptr();
@@ -151,25 +155,55 @@ void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
         return;
     m_isPaging = true;
     const int page = m_rows.next(int(m_friends.size()));
-    Packet::StudyMember::MyFriendReq(page, m_sort,
-                                     {this, m_pages.latest([this](const MyFriendAckPtr& ack) {
-                                          m_isPaging = false;
-                                          if (!ack)
-                                              return;
-                                          // A page comes in the list's order: its rows go after
-                                          // those held, which stay where the learner has them.
-                                          int fresh = 0;
-                                          for (const auto& item : *ack->friendItems) {
-                                              if (m_list.find(item->memberItem->userGUID))
-                                                  continue;
-                                              m_friends.append(item);
-                                              addCell(*item);
-                                              ++fresh;
-                                          }
-                                          emit changed();
-                                          if (m_rows.arrived(int(ack->friendItems->size()), fresh, m_total))
-                                              OnScrolledToEnd();
-                                      })});
+    Packet::StudyMember::MyFriendReq(
+        page, m_sort, {this, m_pages.latest([this](const MyFriendAckPtr& ack) {
+                           m_isPaging = false;
+                           if (!ack)
+                               return;
+                           // A page comes in the list's order: its rows go after
+                           // those held, which stay where the learner has them.
+                           int fresh = 0;
+                           for (const auto& item : *ack->friendItems) {
+                               if (m_list.find(item->memberItem->userGUID))
+                                   continue;
+                               m_friends.append(item);
+                               addCell(*item);
+                               ++fresh;
+                           }
+                           emit changed();
+                           if (m_rows.arrived(int(ack->friendItems->size()), fresh, m_total))
+                               OnScrolledToEnd();
+                           else if (m_rows.atEnd() && !m_hasLookedAgain && m_friends.size() < *ack->friendCount)
+                               lookAgain(1);
+                       })});
+}
+
+/// A friend shown who signs in meanwhile sinks to the end of the longest away first, and moves the friends after them
+/// a place up, so that the next page passes one of them over. A list that has come to its end with fewer friends than
+/// the server counts goes through its pages once more, from the first, and puts each friend that it lacks in its place.
+void Popup_UGUI_FriendsManage::lookAgain(int page) {
+    m_hasLookedAgain = true;
+    m_isPaging = true;
+    Packet::StudyMember::MyFriendReq(
+        page, m_sort, {this, m_pages.latest([this, page](const MyFriendAckPtr& ack) {
+                           m_isPaging = false;
+                           if (!ack)
+                               return;
+                           for (const auto& item : *ack->friendItems) {
+                               if (m_list.find(item->memberItem->userGUID))
+                                   continue;
+                               const auto place = std::ranges::find_if(
+                                   m_friends, [&](const auto& shown) { return goesBefore(*item, *shown); });
+                               const int row = int(place - m_friends.begin());
+                               m_friends.insert(row, item);
+                               addCell(*item, row);
+                           }
+                           emit changed();
+                           const int count = *ack->friendCount;
+                           if (m_friends.size() < count && ack->friendItems->size() >= RisingRows::Size &&
+                               page * RisingRows::Size < count)
+                               lookAgain(page + 1);
+                       })});
 }
 
 void Popup_UGUI_FriendsManage::confirmDeletion(const MemberItemPtr& member) {

@@ -84,7 +84,11 @@ signals:
 private:
     void InitInstance() override { top()->Init(true, false, true); }
     void rebuild();
-    void addCell(const ThPacket::StudyMember::MyFriendItem& item);
+    /// Whether `one` goes before `other` in the order shown.
+    bool goesBefore(const ThPacket::StudyMember::MyFriendItem& one,
+                    const ThPacket::StudyMember::MyFriendItem& other) const;
+    void lookAgain(int page);
+    void addCell(const ThPacket::StudyMember::MyFriendItem& item, int row = -1);
     void confirmDeletion(const MemberItemPtr& member);
     void showCount();
 
@@ -98,4 +102,5 @@ private:
     RisingRows m_rows;    ///< How far the friends have come.
     LatestAnswer m_pages; ///< Only the answer to the list asked for last is taken.
     bool m_isPaging = false;
+    bool m_hasLookedAgain = false; ///< The pages have been gone through again for friends passed over.
 };

@@ -514,6 +514,14 @@ UserListItem& UserList::add() {
     return *m_cells.back();
 }
 
+UserListItem& UserList::insert(int row) {
+    row = std::clamp(row, 0, size());
+    beginInsertRows({}, row, row);
+    m_cells.insert(m_cells.begin() + row, std::make_unique<UserListItem>(this));
+    endInsertRows();
+    return *m_cells[size_t(row)];
+}
+
 UserListItem& UserList::addDivider(DividerType type) {
     UserListItem& cell = add();
     cell.InitDivider(type);

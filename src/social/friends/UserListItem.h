@@ -247,6 +247,8 @@ public:
 
     /// The next cell: a stand-in taken over while a Refill lasts, or else a new cell at the end.
     UserListItem& add();
+    /// A new cell at `row`, which the rows from there on follow.
+    UserListItem& insert(int row);
     UserListItem& addDivider(DividerType type);
     void clear();
     /// Rows enough to fill a list's first screen and the rows that it makes ahead below it.
