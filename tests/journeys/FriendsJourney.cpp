@@ -344,8 +344,8 @@ TEST_F(Friends, AFriendDeletedBeforeTheNextPageLeavesNoOtherOut) {
 }
 
 /// A friend who signs in while the learner pages moves to the top of the most recently seen, pushing the friends
-/// after them a place down: both lists still go on to their ends and show every friend once, but the friends tab that
-/// one, whom the manager looks for again at its end and puts at its top.
+/// after them a place down: both lists still go on to their ends, look again for the friend passed over, and show
+/// every friend once, that one at the top.
 TEST_F(Friends, AFriendSeenBetweenPagesLeavesNoOtherOut) {
     befriendPals(30);
     // The friend fifteenth in the order, whom no list has shown yet, signs in.
@@ -357,19 +357,18 @@ TEST_F(Friends, AFriendSeenBetweenPagesLeavesNoOtherOut) {
         db().run("UPDATE learners SET last_sign_in = ? WHERE nickname = ?", WallClock::unixSeconds() + 60, nickname);
         return nickname;
     };
-    const auto friendsBut = [&](const QString& nickname) {
-        QStringList names = friendsOnServer();
-        names.removeOne(nickname);
-        return names;
-    };
 
     openFriends();
     app.waitUntil([] { return Popup_UGUI_Friends::Instance()->list()->sectionSize(DividerType::MyFriend) == 10; },
                   "the first page of friends");
     const QString seen = signInFifteenth();
     scrollToEnd("Popup_UGUI_Friends/sc_Scroller");
-    const QStringList shown = friendsIn(*Popup_UGUI_Friends::Instance()->list());
-    EXPECT_EQ(shown, friendsBut(seen)) << shown.join(" | ").toStdString();
+    const UserList& friends = *Popup_UGUI_Friends::Instance()->list();
+    const QStringList shown = friendsIn(friends);
+    EXPECT_EQ(shown, friendsOnServer()) << shown.join(" | ").toStdString();
+    EXPECT_EQ(
+        friends.rowOf(friends.find(*db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = ?", seen))),
+        friends.rowOf(DividerType::MyFriend) + 1);
 
     app.tap("Popup_UGUI_Friends/bt_Manage");
     app.waitFor("Popup_UGUI_FriendsManage");

@@ -621,6 +621,16 @@ UserList::Cells::const_iterator UserList::findDivider(DividerType type) const {
     return found == end ? m_cells.end() : found;
 }
 
+int UserList::rowOf(const UserListItem* cell) const {
+    const auto found = std::ranges::find(m_cells, cell, &std::unique_ptr<UserListItem>::get);
+    return found == m_cells.end() ? -1 : int(found - m_cells.begin());
+}
+
+int UserList::rowOf(DividerType type) const {
+    const auto divider = findDivider(type);
+    return divider == m_cells.end() ? -1 : int(divider - m_cells.begin());
+}
+
 bool UserList::hasDivider(DividerType type) const {
     return findDivider(type) != m_cells.end();
 }

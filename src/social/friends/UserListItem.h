@@ -279,6 +279,9 @@ public:
         return row >= 0 && row < int(m_cells.size()) ? m_cells[size_t(row)].get() : nullptr;
     }
     UserListItem* find(const QByteArray& userGUID) const;
+    /// The row of the cell, or of the divider of the section; -1 where there is none.
+    int rowOf(const UserListItem* cell) const;
+    int rowOf(DividerType type) const;
     bool hasDivider(DividerType type) const;
     /// The rows under the divider, up to the next one; none without it.
     int sectionSize(DividerType type) const;
