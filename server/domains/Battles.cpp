@@ -929,6 +929,7 @@ BattleResultAck settle(Call& call, Match& match, int mine) {
     ack.takeGradeScore = qint16(gradeScore);
     ack.weeklyBattleScore = player.weeklyScore;
     save(call, match);
+    call.announce(ack); // the week's score and wins are the learner's line of the week's battle ranking
     return ack;
 }
 

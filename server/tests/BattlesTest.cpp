@@ -1,5 +1,6 @@
 #include "protocol/Battle.h"
 #include "protocol/Login.h"
+#include "protocol/Ranking.h"
 #include "protocol/StudyMember.h"
 #include "server/Database.h"
 #include "server/content/Courses.h"
@@ -407,6 +408,34 @@ TEST_F(TwoLearners, TwoSearchingLearnersMeetAndSeeOneResult) {
     EXPECT_EQ(won.winCount, 1);
     EXPECT_EQ(lost.loseCount, 1);
     EXPECT_EQ(won.winningStreak, 1);
+}
+
+/// The week's battle score and wins that a result tells are the learner's line in the week's battle ranking, and the
+/// winner's row in its top hundred.
+TEST_F(TwoLearners, ABattlesResultIsTheLearnersLineInTheWeeksBattleRanking) {
+    using namespace ThPacket::Ranking;
+    searchTogether(ana, ben);
+    comeIn(ana, ben);
+    answerInTurn(ana, 4);
+    const BattleResultAck won = ana.call(BattleResultReq{});
+    ASSERT_GT(won.weeklyBattleScore, 0);
+    const auto rankingOf = [](TestClient& learner) {
+        return learner.call(
+            RankingReq{.kind = RankingKind::BattleScore, .span = RankingSpan::Overall, .range = RankingRange::Top100});
+    };
+    const RankingAck_Bin ranking = rankingOf(ana);
+    EXPECT_EQ(ranking.myRanking->value, won.weeklyBattleScore);
+    EXPECT_EQ(ranking.myRanking->subValue, won.winCount);
+    EXPECT_GT(ranking.myRanking->rank, 0);
+
+    ben.call(BattleResultReq{});
+    for (TestClient* learner : {&ana, &ben})
+        learner->call(BattleResultExitNtf{});
+    searchTogether(ana, ben);
+    comeIn(ana, ben);
+    answerInTurn(ana, 4);
+    const BattleResultAck again = ana.call(BattleResultReq{});
+    EXPECT_EQ(rankingOf(ana).myRanking->value, again.weeklyBattleScore) << "the week's score so far, not one battle's";
 }
 
 TEST_F(TwoLearners, ALearnerWhoLeavesEndsTheBattleForTheOther) {
