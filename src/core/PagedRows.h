@@ -81,18 +81,6 @@ private:
     QSet<Id> m_ids;
 };
 
-/// For a list whose rows have no ids of their own and whose server puts new rows at its top while the learner pages:
-/// how many of a page's first rows are the last rows shown, pushed into it by the rows that came in above since the
-/// last page. They are told only by where they stand, as the longest run of the page's first rows that repeats, in
-/// order, as many rows at the end of those shown; further down, rows alike are rows of their own.
-template <typename Row, typename Same>
-qsizetype pushedIntoPage(const QList<Row>& page, const QList<Row>& shown, Same same) {
-    qsizetype pushed = std::min(page.size(), shown.size());
-    while (pushed > 0 && !std::equal(page.begin(), page.begin() + pushed, shown.end() - pushed, same))
-        --pushed;
-    return pushed;
-}
-
 /// How far a list has come whose rows may rise in its server's order while the learner pages, as a friend who signs in
 /// rises to the top of the most recently seen: each pushes the rows that it passes a place down, so that the next page
 /// may hold only rows shown already, though more follow it. The page to ask for is counted from the rows shown, as a

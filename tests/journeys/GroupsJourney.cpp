@@ -1064,34 +1064,6 @@ TEST_F(Groups, APostOfAnotherMembersBetweenPagesLeavesEachPostOfTheBoardShownOnc
     EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << shown.join(" | ").toStdString();
 }
 
-/// A member who joins while the learner pages through the group's news pushes the last entry shown into the next page,
-/// which the news tab shows once.
-TEST_F(Groups, ANewMemberBetweenPagesLeavesEachEntryOfTheNewsShownOnce) {
-    found("Owls");
-    db().run("DELETE FROM study_group_news");
-    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 15)
-                INSERT INTO study_group_news SELECT g.id, l.id, 'studygroup_news_join', json_array('Owl ' || i), ? - i
-                FROM n, study_groups g, learners l WHERE g.name = 'Owls' AND l.guid = ?)",
-             WallClock::unixSeconds() - 86400, MyAccount::UserGUID());
-    openGroups("JoinedUI");
-    app.tap("tg_News");
-    const UserList& news = *Popup_UGUI_Group::Instance()->news()->list();
-    app.waitUntil([&] { return news.size() == 10; }, "the first page");
-    TestClient::guest(app.server, "ana").call(StudyGroupJoinReq{.groupGUID = groupNamed("Owls")});
-    for (int flick = 0; flick < 3; ++flick) {
-        app.drag("sc_News", {0, -1400}, 0.2);
-        app.step(1.5);
-    }
-    app.waitUntil([&] { return app.server.count("StudyGroupNewsReq") >= 2; }, "the second page");
-    app.step(1);
-    app.screenshot("GroupNewsPaged");
-    QStringList shown;
-    for (int row = 0; row < news.size(); ++row)
-        shown << news.at(row)->property("newsText").toString();
-    EXPECT_EQ(shown.size(), 15) << "all but the one that came meanwhile: " << shown.join(" | ").toStdString();
-    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << shown.join(" | ").toStdString();
-}
-
 /// A post written above those shown pushes one of them into the next page, which leaves it out as shown: the board
 /// that deletes then leave empty still asks for its first page again.
 TEST_F(Groups, EveryPostDeletedAfterOnePushedIntoTheNextPageBringsThoseLeft) {

@@ -255,7 +255,6 @@ void MyStudyGroupNews::Init() {
     m_IsLastPage = false;
     m_showsNotice = false;
     m_list.clear();
-    m_news.clear();
     InitNewsPaket(1);
 }
 
@@ -272,30 +271,14 @@ void MyStudyGroupNews::InitNewsPaket(int page) {
                              })});
 }
 
-/// News has no id: an entry that came in above since the last page pushes the last ones shown to the top of this one,
-/// where they are known by the member and the words, however long ago the server says they came.
 void MyStudyGroupNews::RecvStudyGroupNews(const QList<std::shared_ptr<Msg::StudyGroupNewsItem>>& items) {
     if (m_Page == 1)
         m_showsNotice = items.isEmpty();
-    using Item = std::shared_ptr<Msg::StudyGroupNewsItem>;
-    const auto same = [](const Item& one, const Item& other) {
-        const auto memberOf = [](const Item& item) {
-            return item->memberItem ? QByteArray(*item->memberItem->userGUID) : QByteArray();
-        };
-        return one && other && memberOf(one) == memberOf(other) && *one->message == *other->message &&
-               *one->strIndex == *other->strIndex && *one->argList == *other->argList;
-    };
-    const QList<Item> added = items.sliced(pushedIntoPage(items, m_news, same));
-    for (const auto& item : added) {
-        m_news.append(item);
+    for (const auto& item : items)
         GroupUserCells::InitSutdyGroupNews(m_list.add(), *item);
-    }
     if (items.size() < NewsCountInPage)
         m_IsLastPage = true;
     emit changed();
-    // A full page of entries shown already leaves nothing to scroll to: the next one is asked for at once.
-    if (added.isEmpty() && !m_IsLastPage)
-        InitNewsPaket(++m_Page);
 }
 
 void MyStudyGroupNews::OnScrolledToEnd() {

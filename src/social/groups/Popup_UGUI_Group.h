@@ -167,7 +167,6 @@ signals:
 
 private:
     UserList m_list{this};
-    QList<std::shared_ptr<ThPacket::StudyGroup::StudyGroupNewsItem>> m_news; ///< What the rows show, in their order.
     int m_Page = 1;
     bool m_IsLastPage = false;
     bool m_showsNotice = false;

@@ -63,9 +63,12 @@ Popup_UGUI_FriendsNews::AppendNews(const NewsRows& rows, const std::shared_ptr<T
     const auto sameNews = [](const Item& one, const Item& other) {
         return one && other && keyOf(*one) == keyOf(*other);
     };
-    // News without an id of its own is told from news that says the same only by where it stands; further down the
+    // News without an id of its own is told from news that says the same only by where it stands: what came in above
+    // since the last page pushed that page's last rows, in their order, to the top of this one. Further down the
     // same words are news again, as when a friend studies a card twice.
-    const qsizetype pushed = pushedIntoPage(news, rows.records, sameNews);
+    qsizetype pushed = std::min(news.size(), rows.records.size());
+    while (pushed > 0 && !std::equal(news.begin(), news.begin() + pushed, rows.records.end() - pushed, sameNews))
+        --pushed;
     // News with an id among those pushed matched a row shown on its id, which the shown ids hold already.
     const QList<Item> added = rows.shown.fresh(news.sliced(pushed), [](const Item& item) {
         return item && item->newsId.isSet() ? std::optional(keyOf(*item)) : std::nullopt;
