@@ -1,13 +1,13 @@
 // Weekly rankings: the learners' scores of each kind this week, the best first, and where the learner stands.
 
 #include "protocol/Answering.h"
-#include "protocol/Battle.h"
 #include "protocol/PackedWriter.h"
 #include "protocol/Quiz.h"
 #include "protocol/Ranking.h"
 #include "server/Router.h"
 #include "server/Weeks.h"
 #include "server/progress/QuestProgress.h"
+#include "server/progress/WeeklyBattles.h"
 #include "server/social/Society.h"
 
 namespace Server {
@@ -206,14 +206,13 @@ void addExam(Call& call, ThPacket::Quiz::ProficiencyTestResultAck& result) {
     result.rank = rankOf(call, RankingKind::ProficiencyTest, week, total, {});
 }
 
-/// A battle's result tells the learner's battle score of the week so far and their wins: their line of the week's
-/// battle ranking.
-void addBattle(Call& call, ThPacket::Battle::BattleResultAck& result) {
+/// A battle's result counted gives the learner's line of the week's battle ranking.
+void addBattle(Call& call, BattleWeek& result) {
     const qint64 week = thisWeek();
     seedWeek(call, week);
     call.db.run(R"(INSERT INTO ranking_scores VALUES (?, ?, ?, ?, ?) ON CONFLICT (learner_id, kind, week)
                    DO UPDATE SET value = excluded.value, sub_value = excluded.sub_value)",
-                call.me().id, RankingKind::BattleScore, week, int(result.weeklyBattleScore), int(result.winCount));
+                call.me().id, RankingKind::BattleScore, week, result.score, result.wins);
 }
 
 } // namespace

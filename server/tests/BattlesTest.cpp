@@ -410,32 +410,43 @@ TEST_F(TwoLearners, TwoSearchingLearnersMeetAndSeeOneResult) {
     EXPECT_EQ(won.winningStreak, 1);
 }
 
-/// The week's battle score and wins that a result tells are the learner's line in the week's battle ranking, and the
-/// winner's row in its top hundred.
-TEST_F(TwoLearners, ABattlesResultIsTheLearnersLineInTheWeeksBattleRanking) {
+/// The learner's line in the week's battle ranking holds the week's battle score and the battles won that week, both
+/// begun again as the week turns, while the result's record counts every win.
+TEST_F(TwoLearners, TheWeeksBattleRankingHoldsTheWeeksScoreAndWins) {
     using namespace ThPacket::Ranking;
-    searchTogether(ana, ben);
-    comeIn(ana, ben);
-    answerInTurn(ana, 4);
-    const BattleResultAck won = ana.call(BattleResultReq{});
-    ASSERT_GT(won.weeklyBattleScore, 0);
-    const auto rankingOf = [](TestClient& learner) {
-        return learner.call(
-            RankingReq{.kind = RankingKind::BattleScore, .span = RankingSpan::Overall, .range = RankingRange::Top100});
+    const auto anaWins = [&] {
+        searchTogether(ana, ben);
+        comeIn(ana, ben);
+        answerInTurn(ana, 4);
+        const BattleResultAck won = ana.call(BattleResultReq{});
+        ben.call(BattleResultReq{});
+        for (TestClient* learner : {&ana, &ben})
+            learner->call(BattleResultExitNtf{});
+        return won;
     };
-    const RankingAck_Bin ranking = rankingOf(ana);
-    EXPECT_EQ(ranking.myRanking->value, won.weeklyBattleScore);
-    EXPECT_EQ(ranking.myRanking->subValue, won.winCount);
-    EXPECT_GT(ranking.myRanking->rank, 0);
+    const auto lineOf = [](TestClient& learner) {
+        return *learner
+                    .call(RankingReq{
+                        .kind = RankingKind::BattleScore, .span = RankingSpan::Overall, .range = RankingRange::Top100})
+                    .myRanking;
+    };
+    const BattleResultAck first = anaWins();
+    ASSERT_GT(first.weeklyBattleScore, 0);
+    EXPECT_EQ(lineOf(ana).value, first.weeklyBattleScore);
+    EXPECT_EQ(lineOf(ana).subValue, 1);
+    EXPECT_GT(lineOf(ana).rank, 0);
 
-    ben.call(BattleResultReq{});
-    for (TestClient* learner : {&ana, &ben})
-        learner->call(BattleResultExitNtf{});
-    searchTogether(ana, ben);
-    comeIn(ana, ben);
-    answerInTurn(ana, 4);
-    const BattleResultAck again = ana.call(BattleResultReq{});
-    EXPECT_EQ(rankingOf(ana).myRanking->value, again.weeklyBattleScore) << "the week's score so far, not one battle's";
+    const BattleResultAck second = anaWins();
+    EXPECT_GT(second.weeklyBattleScore, first.weeklyBattleScore);
+    EXPECT_EQ(lineOf(ana).value, second.weeklyBattleScore) << "the week's score so far, not one battle's";
+    EXPECT_EQ(lineOf(ana).subValue, 2);
+
+    server.advanceClock(7 * 24 * 3600);
+    const BattleResultAck nextWeek = anaWins();
+    EXPECT_EQ(nextWeek.winCount, 3) << "the record counts every win";
+    EXPECT_LT(nextWeek.weeklyBattleScore, second.weeklyBattleScore) << "the week's score begins again";
+    EXPECT_EQ(lineOf(ana).value, nextWeek.weeklyBattleScore);
+    EXPECT_EQ(lineOf(ana).subValue, 1) << "the wins of the week before are not this week's";
 }
 
 TEST_F(TwoLearners, ALearnerWhoLeavesEndsTheBattleForTheOther) {
