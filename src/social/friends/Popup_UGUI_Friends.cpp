@@ -84,7 +84,6 @@ void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<
     m_pages.drop(); // an answer still on its way is of the list that this one replaces
     m_isPaging = false;
     m_rows.restart();
-    m_hasLookedAgain = false;
     const UserList::Refill refill(m_list);
     if (!requests.isEmpty()) {
         m_list.addDivider(DividerType::Accept);
@@ -127,47 +126,44 @@ void Popup_UGUI_Friends::OnScrolledToEnd() {
         return;
     m_isPaging = true;
     const int page = m_rows.next(m_list.sectionSize(DividerType::MyFriend));
-    Packet::StudyMember::MyFriendReq(page, SortType::Descending,
-                                     {this, m_pages.latest([this](const MyFriendAckPtr& ack) {
-                                          m_isPaging = false;
-                                          if (!ack)
-                                              return;
-                                          if (addFriends(ack))
-                                              OnScrolledToEnd();
-                                          else if (m_rows.atEnd() && !m_hasLookedAgain &&
-                                                   m_list.sectionSize(DividerType::MyFriend) < *ack->friendCount)
-                                              lookAgain(1, {});
-                                      })});
+    Packet::StudyMember::MyFriendReq(
+        page, SortType::Descending,
+        {this, m_pages.latest([this](const MyFriendAckPtr& ack) {
+             m_isPaging = false;
+             if (!ack)
+                 return;
+             if (addFriends(ack))
+                 OnScrolledToEnd();
+             else if (const int first = m_rows.lookAgain(m_list.sectionSize(DividerType::MyFriend), *ack->friendCount))
+                 lookAgain(first);
+         })});
 }
 
 /// A friend who signs in while the learner pages rises to the top, above the friends shown, and one who parts from the
 /// learner elsewhere moves those after them a place up, so that the next page passes one over. A list that has come to
-/// its end with fewer friends than the server counts goes through its pages once more, from the first, and puts each
-/// friend that it lacks after the one that the server lists before them.
-void Popup_UGUI_Friends::lookAgain(int page, const QByteArray& after) {
-    m_hasLookedAgain = true;
+/// its end with fewer friends than the server counts goes through its pages once more and puts each friend that it
+/// lacks where they go among the most recently seen first: above the first friend shown who was seen before them.
+void Popup_UGUI_Friends::lookAgain(int page) {
     m_isPaging = true;
     Packet::StudyMember::MyFriendReq(
         page, SortType::Descending,
-        {this, m_pages.latest([this, page, after](const MyFriendAckPtr& ack) {
+        {this, m_pages.latest([this, page](const MyFriendAckPtr& ack) {
              m_isPaging = false;
              if (!ack || !m_list.hasDivider(DividerType::MyFriend))
                  return;
-             QByteArray previous = after;
              for (const auto& item : *ack->friendItems) {
-                 const QByteArray guid = item->memberItem->userGUID;
-                 if (!m_list.find(guid)) {
-                     const UserListItem* before = previous.isEmpty() ? nullptr : m_list.find(previous);
-                     const int row = before ? m_list.rowOf(before) : m_list.rowOf(DividerType::MyFriend);
-                     m_list.insert(row + 1).InitMyFriend(*item);
-                 }
-                 previous = guid;
+                 if (m_list.find(item->memberItem->userGUID))
+                     continue;
+                 int row = m_list.rowOf(DividerType::MyFriend) + 1;
+                 const int end = row + m_list.sectionSize(DividerType::MyFriend);
+                 while (row < end && m_list.at(row)->minutesAgo() <= item->latestLoginTime)
+                     ++row;
+                 m_list.insert(row).InitMyFriend(*item);
              }
              emit changed();
-             const int count = *ack->friendCount;
-             if (m_list.sectionSize(DividerType::MyFriend) < count && ack->friendItems->size() >= RisingRows::Size &&
-                 page * RisingRows::Size < count)
-                 lookAgain(page + 1, previous);
+             if (const int next = RisingRows::lookAgainAfter(
+                     page, ack->friendItems->size(), m_list.sectionSize(DividerType::MyFriend), *ack->friendCount))
+                 lookAgain(next);
          })});
 }
 

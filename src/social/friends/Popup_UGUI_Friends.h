@@ -51,15 +51,15 @@ private:
     void prepareSpare() override;
     /// Adds the friends of a page not held yet; true when the page after it is to be asked for at once.
     bool addFriends(const MyFriendAckPtr& page);
-    void lookAgain(int page, const QByteArray& after);
+    /// Asks for a page of the second pass through the friends, for those that the first passed over.
+    void lookAgain(int page);
     void showCount();
 
     UserList m_list{this};
     QString m_friendCountText;
     int m_friendCount = 0; ///< The server's count of all the learner's friends.
     int m_mostFriends = 0;
-    RisingRows m_rows;             ///< How far the friends have come.
-    LatestAnswer m_pages;          ///< Only the answer to the list asked for last is taken.
-    bool m_isPaging = false;       ///< A page is on its way; the next is asked for once it is here.
-    bool m_hasLookedAgain = false; ///< The pages have been gone through again for friends passed over.
+    RisingRows m_rows;       ///< How far the friends have come.
+    LatestAnswer m_pages;    ///< Only the answer to the list asked for last is taken.
+    bool m_isPaging = false; ///< A page is on its way; the next is asked for once it is here.
 };

@@ -103,7 +103,6 @@ void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends, SortType sort
     m_friends.clear();
     m_friends = friends->friendItems;
     m_rows.restart();
-    m_hasLookedAgain = false;
     m_rows.arrived(int(m_friends.size()), int(m_friends.size()), m_total);
     showCount();
     rebuild();
@@ -173,8 +172,8 @@ void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
                            emit changed();
                            if (m_rows.arrived(int(ack->friendItems->size()), fresh, m_total))
                                OnScrolledToEnd();
-                           else if (m_rows.atEnd() && !m_hasLookedAgain && m_friends.size() < *ack->friendCount)
-                               lookAgain(1);
+                           else if (const int first = m_rows.lookAgain(m_friends.size(), *ack->friendCount))
+                               lookAgain(first);
                        })});
 }
 
@@ -182,7 +181,6 @@ void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
 /// a place up, so that the next page passes one of them over. A list that has come to its end with fewer friends than
 /// the server counts goes through its pages once more, from the first, and puts each friend that it lacks in its place.
 void Popup_UGUI_FriendsManage::lookAgain(int page) {
-    m_hasLookedAgain = true;
     m_isPaging = true;
     Packet::StudyMember::MyFriendReq(
         page, m_sort, {this, m_pages.latest([this, page](const MyFriendAckPtr& ack) {
@@ -199,10 +197,9 @@ void Popup_UGUI_FriendsManage::lookAgain(int page) {
                                addCell(*item, row);
                            }
                            emit changed();
-                           const int count = *ack->friendCount;
-                           if (m_friends.size() < count && ack->friendItems->size() >= RisingRows::Size &&
-                               page * RisingRows::Size < count)
-                               lookAgain(page + 1);
+                           if (const int next = RisingRows::lookAgainAfter(page, ack->friendItems->size(),
+                                                                           m_friends.size(), *ack->friendCount))
+                               lookAgain(next);
                        })});
 }
 

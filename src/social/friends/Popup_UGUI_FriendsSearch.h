@@ -87,6 +87,7 @@ private:
     /// Whether `one` goes before `other` in the order shown.
     bool goesBefore(const ThPacket::StudyMember::MyFriendItem& one,
                     const ThPacket::StudyMember::MyFriendItem& other) const;
+    /// Asks for a page of the second pass through the friends, for those that the first passed over.
     void lookAgain(int page);
     void addCell(const ThPacket::StudyMember::MyFriendItem& item, int row = -1);
     void confirmDeletion(const MemberItemPtr& member);
@@ -102,5 +103,4 @@ private:
     RisingRows m_rows;    ///< How far the friends have come.
     LatestAnswer m_pages; ///< Only the answer to the list asked for last is taken.
     bool m_isPaging = false;
-    bool m_hasLookedAgain = false; ///< The pages have been gone through again for friends passed over.
 };

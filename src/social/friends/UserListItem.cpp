@@ -167,6 +167,7 @@ void UserListItem::HideTime() {
 }
 
 void UserListItem::SetTime(int minutesAgo) {
+    m_minutesAgo = minutesAgo;
     m_timeText = UtilString::TimeAgo(minutesAgo);
     notify();
 }

@@ -123,6 +123,8 @@ public:
     void HideButtons();
     void HideTime();
     void SetTime(int minutesAgo);
+    /// The time that the cell shows, in minutes ago: for a friend, when they were last seen.
+    int minutesAgo() const { return m_minutesAgo; }
     /// The second time text, which lists of rooms and of friends to manage show.
     void SetTime2(int minutesAgo);
     void SetSecondLine(const QString& text);
@@ -206,6 +208,7 @@ private:
     bool m_showsLevel = true;
     QString m_secondLine;
     QString m_timeText;
+    int m_minutesAgo = 0;
     QString m_time2Text;
     bool m_isAddable = false;
     bool m_isReserve = false;
