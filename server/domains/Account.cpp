@@ -87,7 +87,8 @@ Etc::UserItemListAck itemList(Call& call, const Etc::UserItemListReq&) {
 /// blank or look like another's, and no banned word.
 ChangeNickname rename(Call& call, const QString& nickname) {
     if (nickname.size() < ShortestNickname || nickname.size() > LongestNickname || !Texts::isShowable(nickname) ||
-        std::ranges::any_of(nickname, [](QChar unit) { return unit.isSpace() || CheckUtil::IsBlankLetter(unit); }) ||
+        std::ranges::any_of(nickname,
+                            [](QChar unit) { return unit.isSpace() || CheckUtil::IsBlankLetter(unit.unicode()); }) ||
         BannedWordTable::IsExistBannedWord(nickname))
         return ChangeNickname::LengthError;
     Learner& me = call.me();

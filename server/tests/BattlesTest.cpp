@@ -201,10 +201,41 @@ protected:
         int takes = 0;
     };
 
-    /// A new guest plays a training battle cut to its first `size` cards, with pass cards to use; their answers say
-    /// their turn where `saysTurn`, as the game's do.
-    void playFewCards(int size, const std::vector<Step>& steps, bool saysTurn) {
+    /// Answers each step's question, the card of its turn as the cards come round, or uses a pass, and expects what
+    /// each takes. The answers say their turn where `saysTurn`, as the game's do.
+    static void play(TestClient& player, const QList<int>& questions, const std::vector<Step>& steps, bool saysTurn) {
         using Result = ThPacket::PacketResult::BattleItemUse;
+        int step = 0;
+        for (const auto& [turn, right, takes] : steps) {
+            ++step;
+            if (turn == Pass) {
+                EXPECT_EQ(player.call(BattleItemUseReq{.battleItemIndex = 6}).result, Result::Success) << step;
+                continue;
+            }
+            const std::optional<int> says = saysTurn ? std::optional(turn) : std::nullopt;
+            EXPECT_EQ(answer(player, questions.at(turn % questions.size()), right, says).takePoint, takes)
+                << "step " << step;
+        }
+    }
+
+    /// Steps played in training battles cut to each of a few sizes.
+    struct FewCards {
+        const char* name;
+        std::vector<int> sizes;
+        std::vector<Step> steps;
+    };
+
+    void playEach(const std::vector<FewCards>& table, bool saysTurn) {
+        for (const FewCards& row : table) {
+            for (const int size : row.sizes) {
+                SCOPED_TRACE(testing::Message() << row.name << ", " << size << " cards");
+                playFewCards(size, row.steps, saysTurn);
+            }
+        }
+    }
+
+    /// A new guest plays a training battle cut to its first `size` cards, with pass cards to use.
+    void playFewCards(int size, const std::vector<Step>& steps, bool saysTurn) {
         TestClient player = TestClient::guest(server);
         startTraining(player);
         player.call(BattleSyncUpdateReq{});
@@ -215,16 +246,7 @@ protected:
         for (const int card : few)
             stored.append(QString::number(card));
         server.db().run("UPDATE battles SET cards = ? WHERE id = (SELECT max(id) FROM battles)", stored.join(','));
-        int step = 0;
-        for (const auto& [turn, right, takes] : steps) {
-            ++step;
-            if (turn == Pass) {
-                EXPECT_EQ(player.call(BattleItemUseReq{.battleItemIndex = 6}).result, Result::Success) << step;
-                continue;
-            }
-            const std::optional<int> says = saysTurn ? std::optional(turn) : std::nullopt;
-            EXPECT_EQ(answer(player, few.at(turn % size), right, says).takePoint, takes) << "step " << step;
-        }
+        play(player, few, steps, saysTurn);
     }
 
     TestServer server;
@@ -279,49 +301,40 @@ TEST_F(ATrainingBattle, InABattleOfFewCardsALateAnswerScoresOnceAndNoPlaceTwice)
 // its place, once. A pass that came while the game was still grading its card, and so passed nothing, leaves that
 // card's answer scoring at the place that went by.
 TEST_F(ATrainingBattle, InABattleOfFewCardsPassesResendsAndLateAnswersMeetTheirOwnPlaces) {
-    struct Case {
-        const char* name;
-        std::vector<int> sizes;
-        std::vector<Step> steps;
-    };
-    const std::vector<Case> table{
-        {"two passes", {4, 5, 6}, {{0, true, 30}, {Pass}, {Pass}, {3, true, 32}, {4, true, 33}, {5, true, 34}}},
-        {"three passes", {4, 5, 6}, {{0, true, 30}, {Pass}, {Pass}, {Pass}, {4, true, 32}, {5, true, 33}}},
-        {"a resend after the next one, then a late answer",
-         {4, 5, 6},
-         {{0, true, 30}, {1, false, 0}, {0, true, 0}, {3, true, 30}, {2, true, 32}, {2, true, 0}, {4, true, 33}}},
-        {"a pass that passed nothing", {4, 5}, {{0, true, 30}, {Pass}, {1, true, 32}, {1, true, 0}, {2, true, 33}}},
-    };
-    for (const Case& row : table) {
-        for (const int size : row.sizes) {
-            SCOPED_TRACE(testing::Message() << row.name << ", " << size << " cards");
-            playFewCards(size, row.steps, false);
-        }
-    }
+    playEach(
+        {
+            {"two passes", {4, 5, 6}, {{0, true, 30}, {Pass}, {Pass}, {3, true, 32}, {4, true, 33}, {5, true, 34}}},
+            {"three passes", {4, 5, 6}, {{0, true, 30}, {Pass}, {Pass}, {Pass}, {4, true, 32}, {5, true, 33}}},
+            {"a resend after the next one, then a late answer",
+             {4, 5, 6},
+             {{0, true, 30}, {1, false, 0}, {0, true, 0}, {3, true, 30}, {2, true, 32}, {2, true, 0}, {4, true, 33}}},
+            {"a pass that passed nothing", {4, 5}, {{0, true, 30}, {Pass}, {1, true, 32}, {1, true, 0}, {2, true, 33}}},
+        },
+        false);
 }
 
 // An answer that says its turn is for that question alone: in a battle of any size one sent again scores nothing, not
 // even where its card's place in the next round is in reach, and one that comes late after the next ones scores once.
 TEST_F(ATrainingBattle, AnAnswerThatSaysItsTurnScoresAtItsOwnPlaceOnceWhateverTheBattlesSize) {
-    struct Case {
-        const char* name;
-        std::vector<Step> steps;
-    };
-    const std::vector<Case> table{
-        {"sent again after the next one", {{0, true, 30}, {1, true, 32}, {0, true, 0}, {2, true, 33}, {3, true, 34}}},
-        {"sent again after a wrong one", {{0, true, 30}, {1, false, 0}, {0, true, 0}, {2, true, 30}, {2, true, 0}}},
-        {"late after the next two",
-         {{1, false, 0}, {2, true, 30}, {0, true, 32}, {0, true, 0}, {3, true, 33}, {4, true, 34}}},
-        {"lost, with the next round's answers scoring", {{0, true, 30}, {2, true, 32}, {3, true, 33}, {4, true, 34}}},
-        {"a pass that passed nothing", {{0, true, 30}, {Pass}, {1, true, 32}, {1, true, 0}, {2, true, 33}}},
-        {"a question too far ahead", {{0, true, 30}, {5, true, 0}, {1, true, 32}}},
-    };
-    for (const Case& row : table) {
-        for (const int size : {2, 3, 4, 5}) {
-            SCOPED_TRACE(testing::Message() << row.name << ", " << size << " cards");
-            playFewCards(size, row.steps, true);
-        }
-    }
+    const std::vector<int> sizes{2, 3, 4, 5};
+    playEach(
+        {
+            {"sent again after the next one",
+             sizes,
+             {{0, true, 30}, {1, true, 32}, {0, true, 0}, {2, true, 33}, {3, true, 34}}},
+            {"sent again after a wrong one",
+             sizes,
+             {{0, true, 30}, {1, false, 0}, {0, true, 0}, {2, true, 30}, {2, true, 0}}},
+            {"late after the next two",
+             sizes,
+             {{1, false, 0}, {2, true, 30}, {0, true, 32}, {0, true, 0}, {3, true, 33}, {4, true, 34}}},
+            {"lost, with the next round's answers scoring",
+             sizes,
+             {{0, true, 30}, {2, true, 32}, {3, true, 33}, {4, true, 34}}},
+            {"a pass that passed nothing", sizes, {{0, true, 30}, {Pass}, {1, true, 32}, {1, true, 0}, {2, true, 33}}},
+            {"a question too far ahead", sizes, {{0, true, 30}, {5, true, 0}, {1, true, 32}}},
+        },
+        true);
 }
 
 // A game that could not load one of the battle's cards asks its questions from the others and counts its turns over
@@ -330,13 +343,8 @@ TEST_F(ATrainingBattle, AnAnswerThatSaysItsTurnScoresAtItsOwnPlaceOnceWhateverTh
 TEST_F(ATrainingBattle, AGameWithoutOneOfTheCardsCountsItsTurnsOverTheRestAndStillScores) {
     QList<int> questions = cards;
     questions.removeAt(2);
-    const std::vector<Step> steps{{0, true, 30}, {1, false, 0}, {2, true, 30},
-                                  {3, true, 32}, {2, true, 0},  {4, true, 33}};
-    int step = 0;
-    for (const auto& [turn, right, takes] : steps) {
-        ++step;
-        EXPECT_EQ(answer(learner, questions.at(turn), right, turn).takePoint, takes) << "step " << step;
-    }
+    play(learner, questions, {{0, true, 30}, {1, false, 0}, {2, true, 30}, {3, true, 32}, {2, true, 0}, {4, true, 33}},
+         true);
 }
 
 // An answer sent again, or one for a card well past the side's, takes nothing and leaves the combo as it was; past the

@@ -483,7 +483,7 @@ void BattleGameManager::leaveWithoutResult() {
     // won battle's reward item. The account's figures are read again then, in the background, and the lobby's goods
     // show the item.
     BattleManager& lobby = BattleManager::Instance();
-    const Callback<> refreshGoods{&lobby, &BattleManager::refreshGoods};
+    const Callback<const Packet::Login::AccountGains&> refreshGoods{&lobby, &BattleManager::refreshGoods};
     if (noteLeftWithoutResult({&lobby, [refreshGoods] { Packet::Login::AccountGainsReq(refreshGoods); }}))
         lobby.Init(false);
 }

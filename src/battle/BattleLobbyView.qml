@@ -31,6 +31,9 @@ Rectangle {
             maximumLength: 60
             placeholderText: Strings.get("battle_greeting_hint")
             onEditingFinished: view.myHud.OnSubmitMessage(text)
+            // A tap on a button leaves the focus in the field, so a greeting typed without Enter goes as the lobby
+            // gives way to a search or a battle.
+            onVisibleChanged: if (!visible) view.myHud.OnSubmitMessage(text)
         }
 
         RowLayout {

@@ -90,7 +90,10 @@ void BattleUIHUD::setGreetingEditable(bool editable) {
 void BattleUIHUD::OnSubmitMessage(const QString& text) {
     if (!m_isMe || !m_greetingEditable)
         return;
-    m_greeting = StringExtension::TypedText(text);
+    const QString greeting = StringExtension::TypedText(text);
+    if (greeting == m_greeting)
+        return;
+    m_greeting = greeting;
     emit changed();
     BattleManager::Instance().info().me.greetingMessage = m_greeting;
     Packet::Battle::BattleMatchingOptionNtf(m_greeting);

@@ -57,6 +57,7 @@ public:
     void GetFinalHit();
     void HideParticle();
 
+    /// Keeps and sends the learner's greeting, cleaned; one that has not changed is not sent again.
     Q_INVOKABLE void OnSubmitMessage(const QString& text);
     /// Dresses a figure as this side: the robot, or the learner's parts.
     Q_INVOKABLE void dress(MixAvatarController* figure) const;

@@ -39,11 +39,15 @@ DialogFrame {
             spacing: Theme.gap
             SecondaryButton { objectName: "bt_Minus"; text: "−"; onClicked: view.popup.OnClickMinus() }
             InputField {
+                id: countField
                 objectName: "input"
                 Layout.preferredWidth: 220
                 text: view.popup.count
                 inputMethodHints: Qt.ImhDigitsOnly
                 horizontalAlignment: TextInput.AlignHCenter
+                // The count follows what is typed, so that the total and Buy agree with the field without Enter;
+                // an emptied field waits for a digit, and is read as one once its editing ends or Buy is tapped.
+                onTextEdited: if (text !== "") view.popup.OnSubmitCount(text)
                 onEditingFinished: view.popup.OnSubmitCount(text)
             }
             SecondaryButton { objectName: "bt_Plus"; text: "+"; onClicked: view.popup.OnClickPlus() }
@@ -62,6 +66,15 @@ DialogFrame {
 
     buttons: [
         SecondaryButton { objectName: "bt_Cancel"; text: Strings.get("button_cancel"); onClicked: view.popup.OnClickCancel() },
-        PrimaryButton { objectName: "bt_Buy"; text: Strings.get("241"); onClicked: view.popup.OnClickBuy() }
+        PrimaryButton {
+            objectName: "bt_Buy"
+            text: Strings.get("241")
+            // The tap leaves the focus in the field, whose editing has not ended: what it holds is read first, so
+            // that an emptied field buys one, as the total then says.
+            onClicked: {
+                view.popup.OnSubmitCount(countField.text)
+                view.popup.OnClickBuy()
+            }
+        }
     ]
 }

@@ -1,5 +1,7 @@
 #include "courses/LearningGaugeControl.h"
 
+#include "profile/NotificationsBadgeControl1.h"
+
 void LearningGaugeControl::Init(int progress, int max, const QString& name, bool enableBadge) {
     if (progress < 0)
         m_state = State::Locked;
@@ -22,6 +24,10 @@ void LearningGaugeControl::SetMedal(int index) {
 void LearningGaugeControl::setBadgeCount(int count) {
     m_badgeCount = std::max(count, 0);
     emit changed();
+}
+
+QString LearningGaugeControl::badgeText() const {
+    return NotificationsBadgeControl1::countText(m_badgeCount);
 }
 
 int LearningGaugeControl::percent() const {

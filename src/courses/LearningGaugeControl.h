@@ -13,6 +13,7 @@ class LearningGaugeControl : public QObject {
     Q_PROPERTY(int medal MEMBER m_medal NOTIFY changed)
     Q_PROPERTY(QString name MEMBER m_name NOTIFY changed)
     Q_PROPERTY(int badgeCount MEMBER m_badgeCount NOTIFY changed)
+    Q_PROPERTY(QString badgeText READ badgeText NOTIFY changed)
 public:
     enum class State { Locked, Progressed, Mastered };
     Q_ENUM(State)
@@ -26,6 +27,7 @@ public:
     void setBadgeCount(int count);
 
     int percent() const;
+    QString badgeText() const;
 
 signals:
     void changed();

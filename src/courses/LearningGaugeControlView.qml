@@ -109,7 +109,7 @@ Column {
                     objectName: "Badge"
                     anchors { right: parent.right; top: parent.top; margins: -Theme.gapSmall }
                     visible: view.control.badgeCount > 0
-                    text: view.control.badgeCount
+                    text: view.control.badgeText
                 }
             }
         }

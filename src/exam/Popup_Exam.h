@@ -131,6 +131,8 @@ public:
     bool survivesClearAll() const override { return true; }
     bool blocksBackKey() const override { return m_result.isGrading(); }
     bool survivesSceneLoad() const override { return true; }
+    /// The paper runs against its clock over home: what opens by itself there, as the news of an arrival, waits.
+    bool holdsQueue() const override { return true; }
 
 signals:
     void changed();

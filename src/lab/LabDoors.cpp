@@ -9,6 +9,7 @@
 #include "operations/Etc.h"
 #include "protocol/Etc.h"
 #include "services/remote/RemoteConfigManager.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
 namespace {
@@ -38,10 +39,14 @@ void LabDoors::offerLearningSurvey() {
         UserCardProcessor::GetObtainCardCount(MyAccount::CurrentContentsType(), CardAttributeFlag::Study) == 0)
         return;
     using Ack = ThPacket::Etc::CommonFlagValueAck;
-    Packet::Etc::CommonFlagValueReq(SurveyOffered, Answer<Ack>::permanent([](const std::shared_ptr<Ack>& ack) {
-                                        if (*ack->value || Popup_Survey::Exists())
-                                            return;
-                                        Packet::Etc::CommonFlagUpdateNtf(SurveyOffered, true);
-                                        PopupCreator::CreatePopup<Popup_Survey>();
-                                    }));
+    // An answer that comes once the learner has gone on from this home, as into the next lesson, opens nothing there:
+    // the offer waits for the next arrival.
+    Packet::Etc::CommonFlagValueReq(SurveyOffered,
+                                    {&m_connections, [asked = AskedFrom()](const std::shared_ptr<Ack>& ack) {
+                                         // Every return home sets the flag anew, so the offer is asked for again.
+                                         if (asked.isSceneLeft() || *ack->value || Popup_Survey::Exists())
+                                             return;
+                                         Packet::Etc::CommonFlagUpdateNtf(SurveyOffered, true);
+                                         PopupCreator::CreatePopup<Popup_Survey>();
+                                     }});
 }

@@ -3,7 +3,9 @@
 #include "model/MyAccount.h"
 
 AccountEvents::AccountEvents() {
+    connect(this, &AccountEvents::expChanged, this, [this] { ++m_expChanges; });
     connect(this, &AccountEvents::currenciesChanged, this, [this] { ++m_currencyChanges; });
+    connect(this, &AccountEvents::itemsChanged, this, [this] { ++m_itemChanges; });
 }
 
 OnAccountChange::OnAccountChange(std::function<void()> forget) : m_learner(MyAccount::UserGUID()) {

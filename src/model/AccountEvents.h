@@ -14,9 +14,11 @@ class AccountEvents : public QObject, public NonMonoSingletonBase<AccountEvents>
 public:
     AccountEvents();
 
-    /// How often the currencies have changed so far: what a caller notes before a call tells it whether a balance
-    /// came meanwhile.
+    /// How often the experience, the currencies and the items have changed so far: what a caller notes before a
+    /// call tells it whether one of them came meanwhile.
+    int expChanges() const { return m_expChanges; }
     int currencyChanges() const { return m_currencyChanges; }
+    int itemChanges() const { return m_itemChanges; }
 
 signals:
     /// Another learner's account is held, or none; not when the same learner's is read again. Each new account
@@ -46,7 +48,9 @@ signals:
     void volumesChanged();
 
 private:
+    int m_expChanges = 0;
     int m_currencyChanges = 0;
+    int m_itemChanges = 0;
 };
 
 /// Runs `forget` whenever another learner than the one it last knew signs in. A member of what a run keeps for the

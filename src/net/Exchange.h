@@ -31,6 +31,11 @@ struct Exchange {
     /// refusal of one too many (429) comes here, for the screen to ask the learner to wait, instead of the box that
     /// closes the game.
     std::function<void()> tooMany;
+    /// For an asynchronous call whose caller keeps track of it until nothing more can come of it: runs after the answer
+    /// has been taken, or after a refusal or another error status has been shown or handled, or once it has failed on
+    /// the way after a sign-out; not while it waits to be tried again, which it then runs after. A sign-out drops the
+    /// calls that wait, and theirs runs no more. Not for a call with `failed`, whose handler has the say.
+    std::function<void()> finished;
     /// For a call sent with the busy sign whose screen must take no touch until it is answered, as a friend room's
     /// check: each time it goes again after a failure, the busy sign is up again while it is on the way.
     bool busyOnRetry = false;

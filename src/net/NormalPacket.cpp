@@ -229,7 +229,7 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
                 std::swap(joining, same->exchange);
                 std::ranges::move(m_sharers.take(joining.requestId), std::back_inserter(sharers));
             }
-            if (joining.success || joining.forbidden || joining.tooMany)
+            if (joining.success || joining.forbidden || joining.tooMany || joining.finished)
                 sharers.push_back(std::move(joining));
             if (!sharers.empty())
                 std::ranges::move(sharers, std::back_inserter(m_sharers[same->exchange.requestId]));
@@ -249,7 +249,8 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
     const HttpResponse response = packet.response;
     const int session = packet.session;
 
-    if (hasFailed || exchange.ack || exchange.success)
+    packet.isLast = !isRetried;
+    if (hasFailed || exchange.ack || exchange.success || exchange.finished)
         m_recvPacketQueue.push_back(std::move(packet));
     for (const Exchange& sharer : sharers) {
         // A refusal that is not its own to hear has been reported with the waiting call's.
@@ -257,6 +258,9 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
             m_recvPacketQueue.push_back({sharer, response, readsAnswer(sharer, response), session});
         } else if (sharer.refusalHandler(response)) {
             m_recvPacketQueue.push_back({sharer, response, false, session});
+        } else if (sharer.finished) {
+            m_recvPacketQueue.push_back(
+                {.exchange = sharer, .response = response, .session = session, .isReported = true});
         }
     }
     if (!m_recvPacketQueue.empty() && !m_delivery.isRunning())
@@ -287,22 +291,21 @@ void NormalPacket::deliver(const RecvAsyncPacket& packet) {
     if (response.isSuccess()) {
         if (packet.isReadable)
             packet.exchange.complete();
-        return;
-    }
-    if (const auto refused = packet.exchange.refusalHandler(response)) {
+    } else if (const auto refused = packet.exchange.refusalHandler(response)) {
         if (packet.session == m_session)
             refused();
-        return;
-    }
-    // A lapsed session is the whole game's to mend, whoever asked.
-    if (packet.exchange.failed && !response.isUnauthorized()) {
+    } else if (packet.exchange.failed && !response.isUnauthorized()) {
+        // Not a lapsed session, which is the whole game's to mend, whoever asked.
         if (packet.session != m_session)
             return;
         qWarning().noquote() << "No answer to" << GetUri(packet.exchange) << "-" << response.message;
         packet.exchange.failed(packet.exchange);
         return;
+    } else if (!packet.isReported) {
+        PacketFeedback::get().OnWebException(response, GetUri(packet.exchange));
     }
-    PacketFeedback::get().OnWebException(response, GetUri(packet.exchange));
+    if (packet.isLast && packet.exchange.finished)
+        packet.exchange.finished();
 }
 
 // The server works some calls out in the order in which they come, as a lesson's answers into its combo, so a call that

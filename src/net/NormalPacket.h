@@ -77,6 +77,10 @@ private:
         /// The session in which it was sent. One sent before a sign-out, even one that came back just before it, is not
         /// sent again, nor does its caller hear of its failure.
         int session = 0;
+        /// Nothing more will come of the call: it is not to be sent again.
+        bool isLast = true;
+        /// A copy of a failure that has been reported with the waiting call whose answer this one took.
+        bool isReported = false;
     };
 
     /// A call waiting for its retry, with when it was first sent.

@@ -108,6 +108,17 @@ void SendAsync(Ntf notice, Callback<> success, Callback<> forbidden = {}) {
     detail::sendAsync(detail::exchangeOf(std::move(notice), std::move(success), std::move(forbidden)));
 }
 
+/// Does not block, for a notice whose caller keeps track of it: `finished` runs once nothing more can come of it, after
+/// the server has taken it, or after its refusal has been shown as for any call, or once it has failed after a
+/// sign-out. A failure on the way has it tried again first.
+template <class Ntf>
+void SendAsyncTracked(Ntf notice, Callback<> finished) {
+    Exchange exchange = detail::exchangeOf(std::move(notice), Callback<>());
+    if (finished)
+        exchange.finished = std::move(finished);
+    detail::sendAsync(exchange);
+}
+
 /// Does not block, for a notice that sets something which the learner may set again at once, as a switch. `subject`
 /// tells it from the other things that its operator sets, and is empty where there is one. If it fails, it is sent
 /// again only while no newer one of the same thing has been sent, whose value it would otherwise put back. `taken`

@@ -9,6 +9,7 @@
 #include "engine/Http.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "model/AccountEvents.h"
+#include "model/Balances.h"
 #include "model/HomeState.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
@@ -19,6 +20,9 @@
 #include "operations/Ports.h"
 #include "protocol/Login.h"
 #include "protocol/UtilAppProtocol.h"
+#include "tables/ItemTable.h"
+
+#include <array>
 
 namespace Packet::Login {
 
@@ -205,51 +209,42 @@ void AccountDataReq(const Answer<Msg::AccountDataAck>& callback) {
          }));
 }
 
-void AccountGainsReq(const Callback<>& taken) {
+void AccountGainsReq(const Callback<const AccountGains&>& taken) {
     // The experience, currencies and items that change on this device before the answer comes, as a lesson's result
-    // or a purchase does, are newer than the answer's, and stay as they are. The watch ends with the answer, or with
-    // the call given up on.
-    struct Watch : QObject {
-        bool exp = false;
-        bool currencies = false;
-        bool items = false;
-    };
-    const auto watch = std::make_shared<Watch>();
-    QObject::connect(&AccountEvents::Instance(), &AccountEvents::expChanged, watch.get(),
-                     [raw = watch.get()] { raw->exp = true; });
-    QObject::connect(&AccountEvents::Instance(), &AccountEvents::currenciesChanged, watch.get(),
-                     [raw = watch.get()] { raw->currencies = true; });
-    QObject::connect(&AccountEvents::Instance(), &AccountEvents::itemsChanged, watch.get(),
-                     [raw = watch.get()] { raw->items = true; });
+    // or a purchase does, are newer than the answer's, and stay as they are.
+    const auto& events = AccountEvents::Instance();
+    const std::array before{events.expChanges(), events.currencyChanges(), events.itemChanges()};
     SetSpinner(false);
-    SendAsyncOrFail(
-        accountDataRequest(hoursAheadOfUtc()),
-        Answer<Msg::AccountDataAck_Bin>::permanent([taken, watch, learner = MyAccount::UserGUID()](const auto& packed) {
-            // The answer of a session that has ended since is still delivered: it is of no use to a
-            // learner signed in after it, nor to none.
-            if (!MyAccount::Util::IsStillSignedIn(learner))
-                return;
-            const bool exp = !watch->exp;
-            const bool currencies = !watch->currencies;
-            const bool items = !watch->items;
-            QObject::disconnect(&AccountEvents::Instance(), nullptr, watch.get(), nullptr);
-            Msg::AccountDataAck account;
-            ProtocolUtil(packed->accountData).GetAccountDataAck(account);
-            if (exp && account.memberItem)
-                MyAccount::SetExp(account.memberItem->exp);
-            if (currencies && account.coin.isSet())
-                MyAccount::SetRuby(account.coin);
-            if (currencies && account.goldKey.isSet())
-                MyAccount::SetGoldKey(account.goldKey);
-            if (items) {
-                for (const auto& item : *account.userItemList)
-                    MyAccount::ItemUtil::UpdateItem(item);
-            }
-            taken();
-        }),
-        Callback<Callback<>>::permanent([watch](const Callback<>&) {
-            QObject::disconnect(&AccountEvents::Instance(), nullptr, watch.get(), nullptr);
-        }));
+    SendAsyncOrFail(accountDataRequest(hoursAheadOfUtc()),
+                    Answer<Msg::AccountDataAck_Bin>::permanent([taken, before,
+                                                                learner = MyAccount::UserGUID()](const auto& packed) {
+                        // The answer of a session that has ended since is still delivered: it is of no use to a
+                        // learner signed in after it, nor to none.
+                        if (!MyAccount::Util::IsStillSignedIn(learner))
+                            return;
+                        const auto& now = AccountEvents::Instance();
+                        const bool exp = now.expChanges() == before[0];
+                        const bool currencies = now.currencyChanges() == before[1];
+                        const bool items = now.itemChanges() == before[2];
+                        Msg::AccountDataAck account;
+                        ProtocolUtil(packed->accountData).GetAccountDataAck(account);
+                        if (exp && account.memberItem)
+                            MyAccount::SetExp(account.memberItem->exp);
+                        AccountGains grown;
+                        const auto take = [&grown](int itemIndex, int total) {
+                            grown[itemIndex] = MyAccount::TakeNewTotal({.itemIndex = itemIndex, .itemCount = total});
+                        };
+                        if (currencies && account.coin.isSet())
+                            take(ItemTable::GetRubyItemIndex(), account.coin);
+                        if (currencies && account.goldKey.isSet())
+                            take(ItemTable::GetGoldKeyItemIndex(), account.goldKey);
+                        if (items) {
+                            for (const auto& item : *account.userItemList)
+                                grown[item->itemIndex] = MyAccount::TakeNewTotal(*item);
+                        }
+                        taken(grown);
+                    }),
+                    {});
 }
 
 void StreetSelectInfoReq(const Answer<Msg::StreetSelectInfoAck>& callback) {

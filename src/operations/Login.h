@@ -3,10 +3,15 @@
 #include "net/Answer.h"
 #include "protocol/Forward.h"
 
+#include <QHash>
+
 /// Signing in and out, the account's data and the first-run tutorial.
 namespace Packet::Login {
 
 namespace Msg = ThPacket::Login;
+
+/// What each currency or item that the purse took from the server grew by, under its item index.
+using AccountGains = QHash<int, int>;
 
 void CheckDeviceIDRequest(const Answer<Msg::CheckDeviceIDAck>& callback);
 /// Waits for the country look-up; of several that wait, only the last is sent.
@@ -33,9 +38,9 @@ void UserLogoutNtf(const Callback<>& callback = {});
 void AccountDataReq(const Answer<Msg::AccountDataAck>& callback);
 /// Reads the account again without blocking or a spinner, for what the server has granted meanwhile: takes its
 /// experience, rubies, gold keys and items, but those that changed on this device meanwhile, and nothing else of it,
-/// and then runs `taken`. One that the server keeps failing on is given up on without a word; the next sign-in brings
-/// those figures.
-void AccountGainsReq(const Callback<>& taken);
+/// and then runs `taken` with what its currencies and items grew by. One that the server keeps failing on is given up on without a word;
+/// the next sign-in brings those figures.
+void AccountGainsReq(const Callback<const AccountGains&>& taken);
 void StreetSelectInfoReq(const Answer<Msg::StreetSelectInfoAck>& callback);
 /// Makes the course the current one at once; its information goes into MyAccount.
 void ContentsInfoReq(ContentsType contentsType, const Answer<Msg::ContentsInfoAck>& callback);

@@ -1,6 +1,7 @@
 #include "operations/ServiceOperations.h"
 
 #include "model/AccountEvents.h"
+#include "model/Balances.h"
 #include "operations/Board.h"
 #include "operations/Etc.h"
 #include "operations/InRoom.h"
@@ -20,10 +21,23 @@
 #include "services/links/PushNotificationManager.h"
 #include "services/remote/GeolocationGetter.h"
 #include "services/remote/GroupTestManager.h"
+#include "tables/progress/AttendanceTable.h"
 
 namespace {
 
 constexpr int FirstPage = 1;
+
+/// The attendance bonus's answer, the first day's reward at its new total if the server's balances made it grow.
+ServiceRequests::Message bonusAnswer(const Packet::Login::AccountGains& grown) {
+    QList<UserItemInfoPtr> paid;
+    const auto item = AttendanceTable::GetAttendanceRewardItem(1);
+    if (item && grown.value(item->itemIndex) > 0)
+        paid.append(std::make_shared<UserItemInfo>(
+            UserItemInfo{.itemIndex = item->itemIndex, .itemCount = MyAccount::Held(item->itemIndex)}));
+    auto answer = std::make_shared<ThPacket::Etc::AdRewardAttendanceAck>();
+    answer->itemList = paid;
+    return answer;
+}
 
 } // namespace
 
@@ -44,17 +58,19 @@ void ServiceOperations::reportQuestProgress(QuestCompleteType type) {
 }
 
 // An attendance bonus's answer that names no items tells nothing of whether the bonus was paid: the server's balances
-// are asked for, and taken before the answer is passed on.
+// are taken, and the answer passed on names the bonus if taking them made it grow, or nothing. A balance that lands on
+// this device meanwhile, as a purchase's, is no bonus.
 void ServiceOperations::claimAdReward(ADRewardType type, const Callback<Message>& done) {
-    Packet::Etc::AdRewardRequest(type,
-                                 {done.owner(), [done](const Message& answer) {
-                                      const auto bonus = messageCast<ThPacket::Etc::AdRewardAttendanceAck>(answer);
-                                      if (!bonus || bonus->itemList.isSet()) {
-                                          done(answer);
-                                          return;
-                                      }
-                                      Packet::Login::AccountGainsReq({done.owner(), [done, answer] { done(answer); }});
-                                  }});
+    Packet::Etc::AdRewardRequest(
+        type, {done.owner(), [done](const Message& answer) {
+                   const auto bonus = messageCast<ThPacket::Etc::AdRewardAttendanceAck>(answer);
+                   if (!bonus || bonus->itemList.isSet()) {
+                       done(answer);
+                       return;
+                   }
+                   Packet::Login::AccountGainsReq(
+                       {done.owner(), [done](const Packet::Login::AccountGains& grown) { done(bonusAnswer(grown)); }});
+               }});
 }
 
 // The answer names only the keys that it pays. A balance that comes while it is on its way, as a purchase's, may hold

@@ -68,9 +68,9 @@ void FriendAcceptReq(bool accept, const QByteArray& userGUID, const Answer<Msg::
     SendAsync(Msg::FriendAcceptReq{.accept = accept, .userGUID = userGUID}, callback);
 }
 
-void FriendDeleteNtf(const QByteArray& userGUID) {
+void FriendDeleteNtf(const QByteArray& userGUID, const Callback<>& finished) {
     SetSpinner(false);
-    SendAsync(Msg::FriendDeleteNtf{.userGUID = userGUID});
+    SendAsyncTracked(Msg::FriendDeleteNtf{.userGUID = userGUID}, finished);
 }
 
 void FriendBlockNtf(const QByteArray& userGUID, bool cancelBlock) {

@@ -30,7 +30,8 @@ void FriendRequestCancleNtf(const QByteArray& userGUID);
 void FriendRequestListReq(const Answer<Msg::FriendRequestListAck>& callback);
 void FriendAcceptListReq(const Answer<Msg::FriendAcceptListAck>& callback);
 void FriendAcceptReq(bool accept, const QByteArray& userGUID, const Answer<Msg::FriendAcceptAck>& callback);
-void FriendDeleteNtf(const QByteArray& userGUID);
+/// `finished` runs once nothing more can come of the deletion: taken, refused, or given up.
+void FriendDeleteNtf(const QByteArray& userGUID, const Callback<>& finished = {});
 void FriendBlockNtf(const QByteArray& userGUID, bool cancelBlock);
 void RecommendedMemberReq(const Answer<Msg::RecommendedMemberAck>& callback);
 void SearchMemberReq(const QString& target, const Answer<Msg::SearchMemberAck>& callback);

@@ -1,8 +1,12 @@
 #include "profile/NotificationsBadgeControl1.h"
 
+QString NotificationsBadgeControl1::countText(int count, int maximumCount) {
+    return count > maximumCount ? '+' + QString::number(maximumCount) : QString::number(count);
+}
+
 void NotificationsBadgeControl1::Init(int count) {
     Count = count;
-    m_text = count > m_maximumCount ? '+' + QString::number(m_maximumCount) : QString::number(count);
+    m_text = countText(count, m_maximumCount);
     Show(count > 0);
 }
 

@@ -12,7 +12,12 @@ class NotificationsBadgeControl1 : public QObject {
 public:
     using QObject::QObject;
 
+    static constexpr int DefaultMaximumCount = 999;
+
     int Count = 0;
+
+    /// The count as a badge shows it: past the maximum, "+" and the maximum.
+    static QString countText(int count, int maximumCount = DefaultMaximumCount);
 
     /// Hidden unless the count is above 0.
     void Init(int count);
@@ -31,6 +36,6 @@ signals:
 
 private:
     QString m_text;
-    int m_maximumCount = 999;
+    int m_maximumCount = DefaultMaximumCount;
     bool m_isShown = false;
 };

@@ -75,7 +75,7 @@ void Portrait::SetUserPortrait(const QString& nickname, const QByteArray& userGU
 }
 
 void Portrait::showUser(const QString& nickname, const QByteArray& userGUID) {
-    CanClick = true;
+    m_canClick = true;
     m_isUser = true;
     m_guid = userGUID;
     m_frame = NoFrame;
@@ -83,7 +83,7 @@ void Portrait::showUser(const QString& nickname, const QByteArray& userGUID) {
 }
 
 void Portrait::SetGroupPortrait(const BaseStudyGroupInfoPtr& info, bool isExtension) {
-    CanClick = true;
+    m_canClick = true;
     m_isUser = false;
     m_group = info;
     m_guid = info->groupGUID;
@@ -96,6 +96,13 @@ void Portrait::SetGroupPortrait(const BaseStudyGroupInfoPtr& info, bool isExtens
 
 void Portrait::SetBotPortrait(int botIndex) {
     SetPhoto(format("BotPortrait/{0}", NewAvatarController::avatarIndexOf(botIndex)));
+}
+
+void Portrait::SetServicePortrait() {
+    m_member = nullptr;
+    showUser({}, {});
+    SetCanClick(false);
+    SetPhoto("DefaultImage/Portrait_Service");
 }
 
 void Portrait::SetPhoto(const QString& path) {
@@ -163,19 +170,19 @@ void Portrait::SavePhoto(const QImage& photo) {
 
 void Portrait::followLearner() {
     if (m_isUser && MyAccount::Member() && MyAccount::Util::IsMe(m_guid)) {
-        const bool canClick = CanClick;
+        const bool canClick = m_canClick;
         SetUserPortrait(MyAccount::Member());
         SetCanClick(canClick);
     }
 }
 
 void Portrait::SetCanClick(bool canClick) {
-    if (std::exchange(CanClick, canClick) != canClick)
+    if (std::exchange(m_canClick, canClick) != canClick)
         emit changed();
 }
 
 bool Portrait::tappable() const {
-    return CanClick && !m_guid.isEmpty() && std::ranges::count(SystemAccounts, ObjectIdUtil::ToString(m_guid)) == 0;
+    return m_canClick && !m_guid.isEmpty() && std::ranges::count(SystemAccounts, ObjectIdUtil::ToString(m_guid)) == 0;
 }
 
 void Portrait::OnClickPortrait() {

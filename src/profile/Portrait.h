@@ -38,8 +38,7 @@ public:
     explicit Portrait(QObject* parent = nullptr);
 
     Place place = Place::Elsewhere;
-    /// Read only; set it by SetCanClick(), which tells the view.
-    bool CanClick = false;
+    /// Whether it may open the learner's or the group's popup when tapped.
     void SetCanClick(bool canClick);
     bool tappable() const;
 
@@ -47,6 +46,8 @@ public:
     void SetUserPortrait(const QString& nickname, const QByteArray& userGUID, int photoVersion, int exp);
     void SetGroupPortrait(const BaseStudyGroupInfoPtr& info, bool isExtension = false);
     void SetBotPortrait(int botIndex);
+    /// The game's own picture, for what the service sends with no learner behind it. It takes no taps.
+    void SetServicePortrait();
     void SetDefaultPortrait(const QString& name);
     void SetFrame(int userExp);
     /// Shows a built-in picture, such as npcPicture().
@@ -61,6 +62,7 @@ public:
 
     const QByteArray& GUID() const { return m_guid; }
     bool IsUser() const { return m_isUser; }
+    bool CanClick() const { return m_canClick; }
     QColor ground() const;
     int frame() const { return m_frame; }
 
@@ -84,4 +86,5 @@ private:
     BaseStudyGroupInfoPtr m_group;
     int m_frame = NoFrame;
     bool m_isUser = true;
+    bool m_canClick = false;
 };

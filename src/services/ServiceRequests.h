@@ -18,8 +18,8 @@ public:
     virtual void reportConversion(const QString& /*data*/, const QString& /*attributionId*/) {}
     virtual void reportQuestProgress(QuestCompleteType) {}
 
-    /// `onAnswer` hears the server's answer: for an attendance bonus's that names no items, once the purse holds the
-    /// server's balances.
+    /// `onAnswer` hears the server's answer. An attendance bonus's always names the items that it paid, none if it
+    /// paid nothing: where the server's named none, it comes once the purse holds the server's balances.
     virtual void claimAdReward(ADRewardType, const Callback<Message>& /*onAnswer*/) {}
     /// `onGoldKeys` hears the keys to add to the purse: none where the server's balances are asked for instead.
     virtual void claimReviewReward(const Callback<int>& /*onGoldKeys*/) {}

@@ -11,7 +11,7 @@ class BannedWordTable : public SAXParser, public NonMonoSingletonBase<BannedWord
 public:
     static const QStringList& bannedWordList() { return Instance().m_words; }
     static bool IsExistBannedWord(const QString& str) { return !GetBannedWord(str).isEmpty(); }
-    /// The banned words of the text, in its order and with repeats.
+    /// The banned words of the text, in its order and with repeats; a word is what stands between white space.
     static QStringList GetBannedWord(const QString& str);
 
 private:

@@ -48,9 +48,8 @@ QString UtilString::GenerateWrongAnswerColorfulString(const Card& card, AnswerLe
     return GenerateWrongAnswerColorfulString(chunks, userAnswers, wrongColorString);
 }
 
-bool CheckUtil::IsBlankLetter(QChar character) {
-    const char16_t unit = character.unicode();
-    return unit == u'\u115F' || unit == u'\u1160' || unit == u'\u3164' || unit == u'\uFFA0';
+bool CheckUtil::IsBlankLetter(char32_t character) {
+    return character == U'\u115F' || character == U'\u1160' || character == U'\u3164' || character == U'\uFFA0';
 }
 
 bool CheckUtil::IsValidNickname(const QString& nickname) {
@@ -58,7 +57,9 @@ bool CheckUtil::IsValidNickname(const QString& nickname) {
     constexpr qsizetype Longest = 10;
     if (nickname.size() < Shortest || nickname.size() > Longest || BannedWordTable::IsExistBannedWord(nickname))
         return false;
-    return std::ranges::all_of(nickname, [](QChar character) {
-        return (character.isLetter() || character.isDigit()) && !IsBlankLetter(character);
+    // Judged by whole characters, so that a letter beyond the first plane, which is two units, counts as a letter;
+    // a lone half of a pair reads as the replacement character, which is none.
+    return std::ranges::all_of(nickname.toUcs4(), [](char32_t character) {
+        return (QChar::isLetter(character) || QChar::isDigit(character)) && !IsBlankLetter(character);
     });
 }

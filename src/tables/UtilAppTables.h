@@ -31,7 +31,7 @@ QString GenerateWrongAnswerColorfulString(const Card& card, AnswerLevel answerLe
 namespace CheckUtil {
 
 /// A Hangul filler, which counts as a letter and shows as nothing.
-bool IsBlankLetter(QChar character);
+bool IsBlankLetter(char32_t character);
 
 /// Two to ten letters or digits, none of them blank, and no banned word.
 bool IsValidNickname(const QString& nickname);

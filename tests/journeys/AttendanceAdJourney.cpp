@@ -98,22 +98,39 @@ TEST_F(AttendanceAd, ThePurseShowsTheBonusOnlyWhenTheServerPaysIt) {
 }
 
 // A server whose answer names nothing tells not whether it paid: the purse shows the rubies that it holds, and the
-// word of the reward comes only if they grew by the bonus.
+// word of the reward comes only if taking them made the purse grow. A purchase's balance that lands while the claim
+// is on its way is no bonus.
 TEST_F(AttendanceAd, AnAnswerThatNamesNothingLeavesThePurseAtTheServersBalance) {
     Popup_GDPR::setConsent(false);
     app.server.answer<ThPacket::Etc::AdRewardAttendanceReq>({});
-    for (const bool paid : {false, true}) {
-        SCOPED_TRACE(paid ? "paid" : "claimed before");
-        comeBack(Noon.addDays(paid ? 2 : 1));
-        const int shown = MyAccount::Ruby();
+    struct Case {
+        const char* name;
+        bool paid;
+        int bought; // the rubies of a purchase that lands meanwhile
+    };
+    int day = 0;
+    for (const auto& [name, paid, bought] : {Case{"claimed before", false, 0}, Case{"paid", true, 0},
+                                             Case{"claimed before, a purchase meanwhile", false, 5}}) {
+        SCOPED_TRACE(name);
+        comeBack(Noon.addDays(++day));
         const int asked = app.server.count("AdRewardAttendanceReq");
+        if (bought > 0)
+            app.server.inject(
+                "AdRewardAttendanceReq",
+                {.answerDelayMs = 600000, .body = ThPacket::serialize(ThPacket::Etc::AdRewardAttendanceAck{})});
         askForTheAd();
+        const int shown = MyAccount::Ruby(); // with the day's own reward, where that is rubies
         app.waitFor("Popup_RewardedAd");
         if (paid)
             app.server.db().run("UPDATE learners SET rubies = rubies + ? WHERE id = ?", dayOne(), m_learner);
         app.waitUntil([&] { return app.server.count("AdRewardAttendanceReq") > asked; }, "the bonus asked for", 60);
+        if (bought > 0) {
+            app.server.db().run("UPDATE learners SET rubies = rubies + ? WHERE id = ?", bought, m_learner);
+            MyAccount::SetRuby(shown + bought);
+            app.server.heal();
+        }
         app.step(1);
-        EXPECT_EQ(MyAccount::Ruby(), paid ? shown + dayOne() : shown);
+        EXPECT_EQ(MyAccount::Ruby(), shown + (paid ? dayOne() : 0) + bought);
         EXPECT_EQ(app.waitForText("TopUI/t_Ruby"), QString::number(MyAccount::Ruby()));
         EXPECT_EQ(app.isShown("Popup_ToastMessage"), paid) << "the word of the reward";
     }

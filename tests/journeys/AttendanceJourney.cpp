@@ -2,6 +2,7 @@
 #include "events/attendance/Popup_UGUI_Attendance.h"
 #include "events/attendance/Popup_UGUI_TreasureChest.h"
 #include "model/MyAccount.h"
+#include "server/Database.h"
 #include "services/ads/AppLovinMaxManager.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "support/JourneyAttendance.h"
@@ -140,6 +141,28 @@ TEST_F(DailyAttendance, ALastDaysChestLeftUnopenedWaitsInTheMailboxAtTheNextAtte
     ASSERT_EQ(chest.size(), 2) << chest.join(" / ").toStdString();
     EXPECT_EQ(std::ranges::count_if(chest, [](const QString& text) { return text.endsWith("X 5"); }), 1)
         << "its gold keys, beside its rubies";
+    // It comes from nobody: the row shows the game's own picture, not a blank ring, and a tap on it claims the mail.
+    for (const QQuickItem* mail : app.findAll("MailListItem")) {
+        const auto* portrait = mail->findChild<QQuickItem*>("portrait");
+        ASSERT_NE(portrait, nullptr);
+        app.waitUntil([&] { return portrait->property("hasTexture").toBool(); }, "a picture on each mail row");
+    }
+    const auto unclaimedChests = [&] {
+        return *app.server.db().value<int>("SELECT count(*) FROM mails m JOIN learners l ON l.id = m.learner_id "
+                                           "WHERE l.guid = ? AND m.str_index = 'mail_attendance_chest' AND claimed = 0",
+                                           MyAccount::UserGUID());
+    };
+    ASSERT_EQ(unclaimedChests(), 2);
+    const QQuickItem* keys = app.waitForFound(
+        [&]() -> QQuickItem* {
+            for (QQuickItem* mail : app.findAll("MailListItem"))
+                if (const QString text = JourneyDriver::textOf(mail); text.contains("chest") && text.endsWith("X 5"))
+                    return mail;
+            return nullptr;
+        },
+        "the chest's gold keys");
+    app.tapAtCentreOf(keys->findChild<QQuickItem*>("portrait"));
+    app.waitUntil([&] { return unclaimedChests() == 1; }, "the chest's gold keys claimed by a tap on its picture");
 }
 
 TEST_F(DailyAttendance, ALoyaltyLevelIsCelebratedOnceAndTheLevelsListTheirRewards) {

@@ -71,6 +71,15 @@ protected:
     }
     void startTraining() { JourneyBattle::startTraining(app); }
 
+    /// Opens the lobby with `goldKeys` and the confirmation of buying hints there.
+    void openHintPurchase(int goldKeys) {
+        openLobby(goldKeys);
+        const int hint = goodsRow(Hint);
+        ASSERT_GE(hint, 0);
+        app.tap(QString("BattleShopItem%1/bt_Buy").arg(hint));
+        app.waitFor("Popup_UGUI_BattleShopConfirm/bt_Buy");
+    }
+
     /// Presses back twice just after the training's start is tapped, while the server holds its answer back; then
     /// lets the answer come. With `pollFails` the lobby's friend poll is being tried again all the while.
     void pressBackWhileATrainingIsBeingStarted(bool pollFails) {
@@ -906,11 +915,7 @@ TEST_F(Battle, TwoHintsBoughtInTheLobbyGoIntoABattleWhereOneShowsOneHint) {
 
 /// Keys spent on another phone leave too few for the server: the learner is told so and sees the balance it holds.
 TEST_F(Battle, AnItemBoughtWithKeysSpentElsewhereIsRefusedAndTheServersBalanceShows) {
-    openLobby(20);
-    const int hint = goodsRow(Hint);
-    ASSERT_GE(hint, 0);
-    app.tap(QString("BattleShopItem%1/bt_Buy").arg(hint));
-    app.waitFor("Popup_UGUI_BattleShopConfirm/bt_Buy");
+    openHintPurchase(20);
     app.setGoldKeysOnServer(2); // spent elsewhere
     app.tap("Popup_UGUI_BattleShopConfirm/bt_Buy");
     app.waitUntilTextShows(StringTable::GetString("noti_23000"));
@@ -1419,6 +1424,74 @@ TEST_F(Battle, TrainingBattlesLeaveNothingBehindRoundAfterRound) {
         app.waitForHome();
         app.step(2);
     });
+}
+
+/// A tap on a button leaves the focus in the greeting's field, so nothing but Enter ended its editing: a greeting typed
+/// and followed by a tap on the way into a battle was lost.
+TEST_F(Battle, AGreetingTypedWithoutEnterGoesIntoTheBattle) {
+    openLobby();
+    app.type("input", QString("잘 부탁해요"));
+    startTraining();
+    app.waitUntil([] { return game().isStart(); }, "the opening");
+    app.waitUntil(
+        [&] {
+            return app.server.db().exists("SELECT 1 FROM battle_players WHERE learner_id = ? AND greeting = ?",
+                                          idOf(MyAccount::UserGUID()), QString("잘 부탁해요"));
+        },
+        "the greeting stored");
+    EXPECT_EQ(app.waitForText("tr_playerMessage"), "잘 부탁해요");
+    app.screenshot("BattleTypedGreeting", 2);
+}
+
+/// The lobby hands its greeting on whenever it gives way to a search or a battle: one left as it was shown, the
+/// default, is no greeting of the learner's own, and neither goes to the server nor is stored there.
+TEST_F(Battle, AGreetingLeftUntouchedIsNeitherSentNorStored) {
+    openLobby();
+    const QString shown = app.waitForText("input");
+    ASSERT_FALSE(shown.isEmpty());
+    app.tap("bt_Random");
+    app.waitFor("BattleUISearching/bt_CancelSearch");
+    app.tap("bt_CancelSearch");
+    app.waitFor("BattleUILobby/bt_Random");
+    startTraining();
+    app.waitUntil([] { return game().isStart(); }, "the opening");
+    EXPECT_EQ(app.waitForText("tr_playerMessage"), shown);
+    app.step(1);
+    EXPECT_EQ(app.server.count("BattleMatchingOptionNtf"), 0);
+    EXPECT_TRUE(app.server.db().exists("SELECT 1 FROM battle_players WHERE learner_id = ? AND greeting = ''",
+                                       idOf(MyAccount::UserGUID())));
+}
+
+/// A quantity typed took effect only at Enter: the total went on reading one, and Buy bought one. An emptied field,
+/// which reads as one, went on buying the count typed before it.
+TEST_F(Battle, AQuantityTypedCountsAtOnceAndIsWhatBuyBuys) {
+    struct Row {
+        QStringList typed;
+        int bought;
+    };
+    const QList<Row> rows = {{{"3"}, 3}, {{"2", ""}, 1}};
+    openLobby(20);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed.join(" then ").toStdString());
+        const int hint = goodsRow(Hint);
+        ASSERT_GE(hint, 0);
+        app.tap(QString("BattleShopItem%1/bt_Buy").arg(hint));
+        app.waitFor("Popup_UGUI_BattleShopConfirm/bt_Buy");
+        const int keysBefore = learnerKeys();
+        const int hintsBefore = MyAccount::ItemUtil::GetItemCount(Hint);
+        for (const QString& text : row.typed)
+            app.type("Popup_UGUI_BattleShopConfirm/input", text);
+        // An emptied field shows the last total until its editing ends; a count typed shows its own at once.
+        if (!row.typed.last().isEmpty()) {
+            EXPECT_TRUE(app.waitForText("Popup_UGUI_BattleShopConfirm/t_TotalPrice")
+                            .endsWith(" " + QString::number(5 * row.bought)));
+            app.screenshot("BattleShopTypedCount");
+        }
+        app.tap("Popup_UGUI_BattleShopConfirm/bt_Buy");
+        app.waitUntilGone("Popup_UGUI_BattleShopConfirm");
+        EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(Hint), hintsBefore + row.bought);
+        EXPECT_EQ(keysBefore - learnerKeys(), 5 * row.bought) << "the total, which Buy paid";
+    }
 }
 
 } // namespace

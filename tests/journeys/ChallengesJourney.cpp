@@ -15,6 +15,7 @@
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
 #include "support/JourneyInterruptions.h"
+#include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 
 #include <QQuickItem>
@@ -190,25 +191,58 @@ TEST_F(Challenges, AComboChallengeCountsTheLessonsAfterJoiningAndPaysItsMedalOnc
     EXPECT_EQ(goldKeys(), keys + 15);
 }
 
-// The list left open over the month's turn still shows May's challenges: a Join tapped there asks nothing of the
-// server, and the learner is told, rather than finding themselves in June's.
-TEST_F(Challenges, AJoinTappedOnLastMonthsCardAfterTheTurnIsRefusedAndJoinsNothing) {
-    signIn(MayEnding.addSecs(200000 - 60));
+// Left open over the month's turn, an open card shows its challenge finished and no longer offers to join it; a tap
+// where its Join was asks nothing of the server. A joined card no longer says it is in progress.
+TEST_F(Challenges, LastMonthsOpenCardShowsItselfFinishedAtTheTurnAndOffersNoJoin) {
+    signIn(MayEnding.addSecs(200000 - 300));
     openChallenges();
-    EXPECT_EQ(app.waitForText(QString(Cards) + "/t_Date"), "1 day left");
-    app.server.advanceClock(120);
-    app.step(120);
-    EXPECT_EQ(app.waitForText(QString(Cards) + "/t_Date"), "Finished") << "the card's end has come while it shows";
+    join(Cards);
+    app.closeByBack("Popup_NewChallengeDetail");
+    app.waitUntilGone("Popup_NewChallenge/go_Join");
+    EXPECT_TRUE(app.isShown(QString(Cards) + "/t_OngoingStatus"));
+    EXPECT_EQ(app.waitForText(QString(Combo) + "/t_Date"), "1 day left");
+    ASSERT_TRUE(app.canTap(QString(Combo) + "/bt_Join")) << app.hindrance(QString(Combo) + "/bt_Join").toStdString();
+    const QPointF joinAt = app.stage()->mapFromScene(JourneyItems::windowCentre(app.find(QString(Combo) + "/bt_Join")));
+    ASSERT_EQ(app.server.count("ChallengeJoinReq"), 1);
+    app.server.advanceClock(360);
+    app.step(360);
+    EXPECT_EQ(app.waitForText(QString(Combo) + "/t_Date"), "Finished") << "the card's end has come while it shows";
+    for (const char* card : {Combo, FriendTurns}) {
+        EXPECT_FALSE(app.isShown(QString(card) + "/bt_Join")) << card;
+        EXPECT_FALSE(app.isShown(QString(card) + "/tt_RewardIcon")) << card;
+        EXPECT_FALSE(app.isShown(QString(card) + "/t_CurrentUser")) << card;
+    }
+    EXPECT_FALSE(app.isShown(QString(Cards) + "/t_OngoingStatus")) << "the joined challenge has ended too";
+    app.screenshot("ChallengeOpenCardAfterTheTurn");
+    app.server.forgetRequests();
+    app.tapAt(joinAt);
+    app.step(2);
+    EXPECT_EQ(app.server.paths(), QStringList()) << "a tap where Join was sends nothing";
+}
+
+// A list that comes with no time left on a challenge still offers Join: a tap tells the learner that the challenge is
+// over, and asks nothing of the server.
+TEST_F(Challenges, AJoinOnACardThatCameWithNoTimeLeftIsToldTheChallengeIsOver) {
+    signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
+    using ThPacket::Challenge::ChallengeInfo;
+    QList<std::shared_ptr<ChallengeInfo>> infos;
+    for (const auto kind : {ChallengeType::ComboCount, ChallengeType::ObtainCardCount, ChallengeType::FriendTurnCount})
+        infos.append(std::make_shared<ChallengeInfo>(ChallengeInfo{.challengeType = kind,
+                                                                   .challengerCount = 3,
+                                                                   .friendChallengerCount = 0,
+                                                                   .joined = false,
+                                                                   .endRemainTime = 0,
+                                                                   .progressValue = 0}));
+    app.server.answer<ThPacket::Challenge::ChallengeInfoListReq>({.infos = infos});
+    openChallenges();
+    EXPECT_EQ(app.waitForText(QString(Cards) + "/t_Date"), "0 days left");
+    EXPECT_TRUE(app.isShown(QString(Cards) + "/t_Goal"));
     app.tap(QString(Cards) + "/bt_Join");
     app.waitUntilTextShows("This challenge is over. Open the challenges again for this month's.");
-    app.screenshot("ChallengeJoinAfterTheTurn", 0.2);
+    app.screenshot("ChallengeJoinWithNoTimeLeft", 0.2);
     EXPECT_EQ(app.server.count("ChallengeJoinReq"), 0) << "the game knows the card's end";
     EXPECT_FALSE(app.isShown("Popup_NewChallenge/go_Join"));
     EXPECT_TRUE(app.isShown(QString(Cards) + "/bt_Join")) << "the card is still one to join";
-    EXPECT_EQ(app.server.db().value<int>("SELECT count(*) FROM challengers c JOIN learners l ON l.id = c.learner_id "
-                                         "WHERE l.guid = ?",
-                                         MyAccount::UserGUID()),
-              0);
 }
 
 // A server may refuse a join for its own reasons: while the card's challenge runs, that is not told as its end.

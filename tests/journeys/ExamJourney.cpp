@@ -804,3 +804,26 @@ TEST_F(KilledQuiz, WhoseCardsFailToDownloadLeavesHomesMusicPlaying) {
 }
 
 } // namespace
+
+namespace {
+
+// The exam opens over home, which stays the scene: what opens by itself from a late answer of the arrival, as the
+// friends' news whose first try failed, waits for it and comes at the next arrival instead.
+TEST_F(Exam, FriendsNewsAnsweredOnceTheExamIsOpenWaitsForTheNextArrival) {
+    seedCards(20);
+    const int tries = signInWithTheNewsHeldUp(app, 2);
+    openExam();
+    app.tap("bt_Start");
+    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == tries; }, "the news asked again", 15);
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews")) << "opened over the exam";
+    EXPECT_EQ(PopupBaseManager::FrontPopup(), Popup_Exam::Instance());
+    app.screenshot("ExamWithLateNews");
+    app.tap("bt_Submit");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitFor("Popup_Exam/bt_Detail", 10);
+    app.back();
+    app.waitFor("Popup_UGUI_FriendsNews/t_News");
+}
+
+} // namespace

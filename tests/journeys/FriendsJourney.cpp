@@ -101,6 +101,31 @@ protected:
         app.waitUntil([&] { return app.server.count("FriendDeleteNtf") == before + 1; }, "the deletion");
     }
 
+    /// Asks to delete the manager's first friend by their row, and says yes.
+    void tapDeleteFirstRow(const UserList& managed) {
+        app.tap(JourneyFriends::partOf(app, managed.at(0)->property("nickname").toString(), "bt_Subtract",
+                                       "Popup_UGUI_FriendsManage"));
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    }
+
+    /// Deletes the manager's first page of friends by their rows, one after another from the first. The server holds
+    /// the last deletion back for a second of real time, in which the lists that it empties would ask for their next
+    /// page: a page answered before the deletion is taken brings that friend back. The answer comes in milliseconds.
+    void deleteFirstPage(const UserList& managed) {
+        for (int deleted = 0; deleted < PagedRows::Size; ++deleted) {
+            const int before = app.server.count("FriendDeleteNtf");
+            if (deleted < PagedRows::Size - 1) {
+                tapDeleteFirstRow(managed);
+            } else {
+                app.whileHeld("FriendDeleteNtf", [&] {
+                    tapDeleteFirstRow(managed);
+                    app.step(1);
+                });
+            }
+            app.waitUntil([&] { return app.server.count("FriendDeleteNtf") == before + 1; }, "the deletion");
+        }
+    }
+
     /// Makes every seeded learner who can be one a friend: more than a page of them.
     void befriendAll() {
         for (const QString& nickname : strangers(20))
@@ -311,6 +336,46 @@ TEST_F(Friends, AFriendDeletedInTheManagerLeavesTheFriendsCountToo) {
     app.back();
     app.waitUntilGone("Popup_UGUI_FriendsManage");
     EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "2/50");
+}
+
+/// Every friend of the manager's first page parted from, one after another, leaves it with no row though the server
+/// still holds a friend of the next page: the manager brings that friend without a scroll, rather than saying that
+/// the learner has no friends under a count of one.
+TEST_F(Friends, EveryFriendOfTheManagersFirstPageDeletedBringsTheOneLeft) {
+    befriendPals(PagedRows::Size - 2);
+    ASSERT_EQ(friendsOnServer(MyAccount::UserGUID()), PagedRows::Size + 1);
+    openFriends();
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    const UserList& list = *Popup_UGUI_FriendsManage::Instance()->list();
+    app.waitUntil([&] { return list.size() == PagedRows::Size; }, "the first page");
+    deleteFirstPage(list);
+    EXPECT_EQ(app.waitForText("Popup_UGUI_FriendsManage/t_MyFriendCount"), "1/50");
+    app.waitUntil([&] { return list.size() == 1; }, "the friend left on the server");
+    app.screenshot("FriendsManageLastLeft");
+    EXPECT_EQ(friendsIn(list), friendsOnServer());
+    EXPECT_FALSE(app.showsText(StringTable::GetString("friends_empty")));
+}
+
+/// So does the friends list under it, whose first page the manager, sorted the most recently seen first, has emptied:
+/// its friends' section comes back with the friend left rather than going under a count of one.
+TEST_F(Friends, EveryFriendOfTheFriendsListsFirstPageDeletedBringsTheOneLeft) {
+    befriendPals(PagedRows::Size - 2);
+    openFriends();
+    const UserList& friends = *Popup_UGUI_Friends::Instance()->list();
+    app.waitUntil([&] { return friends.sectionSize(DividerType::MyFriend) == PagedRows::Size; }, "the first page");
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    sortManagerRecentFirst();
+    const UserList& managed = *Popup_UGUI_FriendsManage::Instance()->list();
+    app.waitUntil([&] { return managed.size() == PagedRows::Size; }, "the manager's first page");
+    deleteFirstPage(managed);
+    app.back();
+    app.waitUntilGone("Popup_UGUI_FriendsManage");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "1/50");
+    app.waitUntil([&] { return friends.sectionSize(DividerType::MyFriend) == 1; }, "the friend left on the server");
+    app.screenshot("FriendsLastLeft");
+    EXPECT_EQ(friendsIn(friends), friendsOnServer());
 }
 
 /// With more than a page of friends, sorting the manager mid-list and scrolling on shows each friend once.
@@ -1234,6 +1299,32 @@ TEST_F(Rankings, LeftOpenOverTheWeeksTurnTheyCountDownTheNewWeekAndShowOnlyItsRa
     app.tap("tg_Tab1");
     app.waitUntil([&] { return !shown("t_Score").isEmpty() && shown("t_Score") != QStringList{"500"}; },
                   "the second tab's new ranks");
+}
+
+/// Home's rows lie under the tabs; a quick swipe across them moves the tabs, not a row of the home behind, and at
+/// their end the last tab shows whole with the margin after it, in each language.
+TEST_F(Rankings, AQuickSwipeScrollsTheTabsToTheLastWhichShowsWhole) {
+    for (const auto& [language, name] :
+         {std::pair{LanguageType::English, "English"}, std::pair{LanguageType::Korean, "Korean"},
+          std::pair{LanguageType::Japanese, "Japanese"}}) {
+        if (language != LanguageType::English)
+            app.relaunchIn(language);
+        openRankings();
+        app.waitFor("Popup_UGUI_Ranking/myRank");
+        const QQuickItem* tabs = app.find("Popup_UGUI_Ranking/Tabs");
+        for (int swipe = 0; swipe < 3; ++swipe) {
+            app.drag("Popup_UGUI_Ranking/Tabs", {-700, 0}, 0.3);
+            app.step(1);
+        }
+        ASSERT_TRUE(tabs->property("atXEnd").toBool()) << name;
+        const QQuickItem* last = app.find("Popup_UGUI_Ranking/tg_Tab6");
+        ASSERT_NE(last, nullptr) << name;
+        EXPECT_NEAR(last->mapToItem(tabs, QPointF(last->width(), 0)).x(),
+                    tabs->width() - tabs->property("rightMargin").toDouble(), 1)
+            << name;
+        app.screenshot(QString("RankingsTabsAtTheirEnd") + name);
+        app.backToHome();
+    }
 }
 
 TEST_F(Rankings, TheFriendsRankingHoldsTheLearnersCircleOnly) {

@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/RunningGame.h"
 #include "home/BuildingManager.h"
+#include "home/building/BuildingControls.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
@@ -28,6 +29,8 @@
 #include <QJsonObject>
 #include <QMetaEnum>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 
 namespace {
 
@@ -824,6 +827,40 @@ TEST_F(Guides, TheRoomThatAGuidesLastLineAskedForOpensNothingOverTheLinksPage) {
         app.screenshot("Guide_" + at.guide.name + "_LinksPageOverTheRoomAskedFor", 0);
         app.quit();
     }
+}
+
+// A guide of home that has said its last line leaves home as it found it: two fingers spread apart zoom the building
+// in and pinched together zoom it out again.
+TEST_F(Guides, HomeZoomsByPinchOnceItsGuideHasEnded) {
+    makeLearner(app, {.studied = 6});
+    app.server.db().run("DELETE FROM completed_guides WHERE name = 'Battle'");
+    app.signIn();
+    app.closeAttendance();
+    app.waitUntil([] { return BattleGuidePlayMaker::IsRunning(); }, "the battle guide");
+    app.listenToGuide();
+    app.waitUntil([] { return !BattleGuidePlayMaker::Exists(); }, "the battle guide to end");
+    app.waitForHome();
+
+    const BuildingZoomInOutControl& zoom = *BuildingManager::Instance().zoom();
+    const QQuickItem* home = app.waitFor("Building");
+    const auto pinch = [&](qreal from, qreal to) {
+        const auto at = [&](qreal x) { return home->mapToScene({x, home->height() / 2}).toPoint(); };
+        const qreal middle = home->width() / 2;
+        const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+        QTest::touchEvent(&app.window(), screen.get()).press(0, at(middle - from)).press(1, at(middle + from));
+        app.step();
+        for (int move = 1; move <= 2; ++move) {
+            const qreal half = from + (to - from) * move / 2;
+            QTest::touchEvent(&app.window(), screen.get()).move(0, at(middle - half)).move(1, at(middle + half));
+            app.step();
+        }
+        QTest::touchEvent(&app.window(), screen.get()).release(0, at(middle - to)).release(1, at(middle + to));
+        app.step(0.5);
+    };
+    pinch(260, 20);
+    EXPECT_DOUBLE_EQ(zoom.property("scale").toReal(), 0.9) << "pinched together";
+    pinch(20, 260);
+    EXPECT_DOUBLE_EQ(zoom.property("scale").toReal(), 1.0) << "spread apart";
 }
 
 } // namespace

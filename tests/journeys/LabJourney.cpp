@@ -68,6 +68,27 @@ TEST_F(Lab, TheFirstLessonAsksForFeedbackOnceAndItsAnswersReachTheServer) {
     EXPECT_FALSE(app.isShown("Popup_Survey"));
 }
 
+// The feedback is asked for by itself once the learner is home from their first lesson: an offer answered after a
+// failed try, once the learner has gone into the next lesson, is not made over it, but at the next return home.
+TEST_F(Lab, TheFeedbackAnsweredOnceTheLearnerIsInTheNextLessonIsAskedForBackHome) {
+    signInAs(app);
+    app.server.db().run("DELETE FROM common_flags WHERE key = 'LearningFeedbackOffered'");
+    startLesson(app);
+    playToResult(app);
+    const int before = app.server.count("CommonFlagValueReq");
+    app.server.inject("CommonFlagValueReq", {.refuses = true});
+    returnHome(app);
+    app.waitUntil([&] { return app.server.count("CommonFlagValueReq") == before + 1 && !app.isWaiting(); },
+                  "the offer refused once");
+    startLesson(app, {.card = 2});
+    app.waitUntil([&] { return app.server.count("CommonFlagValueReq") == before + 2; }, "the offer asked again", 15);
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_Survey")) << "asked for over the lesson";
+    playToResult(app);
+    returnHome(app);
+    app.waitFor("Popup_Survey");
+}
+
 TEST_F(Lab, OutsideKoreaTheLabStaysHidden) {
     app.server.replace("services/settings", R"({"BETA_EXP_ENABLE": "true"})");
     signInAs(app);

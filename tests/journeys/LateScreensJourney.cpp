@@ -5,6 +5,7 @@
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 
 #include <functional>
@@ -165,6 +166,30 @@ TEST_F(LateScreens, TheWeeksReportCardQueuedBehindAnotherScreenComesAtTheNextArr
     returnHome(app);
     app.waitFor("Popup_UGUI_ReportCard");
     app.screenshot("QueuedReportCardAtHome");
+}
+
+// Friends' news, asked for on arrival at home, opens by itself: an answer that comes once the learner has gone into a
+// lesson opens nothing over it.
+TEST_F(LateScreens, FriendsNewsAnsweredOnceTheLearnerIsInALessonDoesNotOpenOverIt) {
+    letAFriendsNewsCome(app);
+    app.quit();
+    failOnce("FriendNewsReq_V2", [&] { app.signIn(); }, [&] { startLesson(app); });
+    EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews")) << "opened over the lesson";
+    app.screenshot("LateFriendsNewsInLesson");
+    // It comes at the next arrival instead.
+    playToResult(app);
+    returnHome(app);
+    app.waitFor("Popup_UGUI_FriendsNews/t_News");
+    EXPECT_TRUE(app.showsText("studied card No."));
+}
+
+// Learners to study with are offered by themselves to one without friend rooms, as they arrive at home: an offer
+// answered once the learner is in a lesson is not made over it.
+TEST_F(LateScreens, LearnersOfferedOnceTheLearnerIsInALessonAreNotOfferedOverIt) {
+    app.server.db().run("DELETE FROM friend_rooms");
+    app.quit();
+    failOnce("TodayRecommendedMemberReq", [&] { app.signIn(); }, [&] { startLesson(app); });
+    EXPECT_FALSE(app.isShown("Popup_UGUI_RecommendFriends")) << "offered over the lesson";
 }
 
 } // namespace

@@ -299,6 +299,20 @@ TEST_F(Messages, ATapOnTheSendersPortraitInTheChatListOpensTheChat) {
     app.waitFor("Popup_UGUI_Chatroom", 5);
 }
 
+/// A Japanese keyboard puts an ideographic space between words: a banned word after one is still found.
+TEST_F(Messages, ABannedWordAfterAJapaneseSpaceKeepsTheLineBack) {
+    openProfileOf(firstFriend());
+    app.tap("Popup_UGUI_MyInfo/bt_Chat");
+    app.type("Popup_UGUI_Chatroom/input", "よろしく\u3000死ね");
+    app.tap("Popup_UGUI_Chatroom/bt_Send");
+    app.waitUntilTextShows("These words can't be used: 死ね");
+    app.screenshot("ChatBannedAfterJapaneseSpace");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_EQ(app.server.count("ChattingMessageNtf"), 0);
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Chatroom/input"), "よろしく\u3000死ね") << "kept to be mended";
+}
+
 /// Send tapped twice before the line has gone: it goes once.
 TEST_F(Messages, ALineSentWithTwoQuickTapsGoesOnce) {
     openProfileOf(firstFriend());
@@ -525,6 +539,50 @@ TEST_F(Messages, AClaimedRubyMailCountsUpTheBalanceAndStaysClaimedAfterARestart)
                                "WHERE l.guid = ? AND i.item_index = 10800003",
                                MyAccount::UserGUID()),
               1);
+}
+
+// Mail that the game sends itself shows the game's picture; a learner's mail whose sender has since deleted their
+// account keeps a plain portrait, for its text still names them.
+TEST_F(Messages, AMailFromALearnerWhoLeftShowsNoServicePicture) {
+    const QByteArray me = MyAccount::UserGUID();
+    const auto [sender, nickname] = *db().row<qint64, QString>(
+        "SELECT l.id, l.nickname FROM society s JOIN learners l ON l.id = s.learner_id WHERE l.guid <> ? "
+        "ORDER BY l.id DESC LIMIT 1",
+        me);
+    db().run("INSERT OR IGNORE INTO mail_welcomed SELECT id FROM learners WHERE guid = ?", me);
+    db().run("DELETE FROM mails WHERE learner_id = (SELECT id FROM learners WHERE guid = ?)", me);
+    const auto mail = [&](std::optional<qint64> from, MailType type, const char* text, const QString& args) {
+        db().run(R"(INSERT INTO mails (guid, learner_id, sender_id, mail_type, str_index, args, item_type, item_index,
+                                       item_count, ends)
+                    SELECT randomblob(12), id, ?, ?, ?, ?, ?, ?, 1, CAST(strftime('%s', 'now') AS INTEGER) + 86400
+                    FROM learners WHERE guid = ?)",
+                 from, type, QString(text), args, MailItemType::Item, ItemTable::GetGoldKeyItemIndex(), me);
+    };
+    mail(sender, MailType::FriendInvite, "mail_invite_reward", R"(["2"])");
+    mail(sender, MailType::ChallengeInvitation, "mail_challenge_invitation",
+         R"([")" + nickname + R"(", "2", "201001"])");
+    mail(std::nullopt, MailType::Event, "mail_attendance_chest", "[]");
+    db().run("DELETE FROM learners WHERE id = ?", sender);
+    ASSERT_EQ(db().value<int>("SELECT count(*) FROM mails m JOIN learners l ON l.id = m.learner_id "
+                              "WHERE l.guid = ? AND m.sender_id IS NULL",
+                              me),
+              3)
+        << "the sender is gone";
+
+    openMailbox(app);
+    app.waitUntil([&] { return mailRows() == 3; }, "three mails");
+    const auto portraitOf = [&](const QString& text) {
+        return app.waitForShowing("MailListItem", text)->findChild<QQuickItem*>("portrait");
+    };
+    QQuickItem* service = portraitOf("unopened chest");
+    app.waitUntil([&] { return service->property("hasTexture").toBool(); }, "the game's picture");
+    app.step(1);
+    for (const QString& text : {QString("Friends who joined"), nickname + " invites you"}) {
+        const QQuickItem* portrait = portraitOf(text);
+        ASSERT_NE(portrait, nullptr) << text.toStdString();
+        EXPECT_FALSE(portrait->property("hasTexture").toBool()) << text.toStdString();
+    }
+    app.screenshot("MailFromALearnerWhoLeft");
 }
 
 TEST_F(Messages, AMailClaimedJustBeforeTheMailboxClosesLeavesHomesCount) {

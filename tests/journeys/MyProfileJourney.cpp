@@ -114,6 +114,7 @@ TEST_F(MyProfile, OneRenameItemBuysOneFreeNicknameAndTheGameStartsAgainUnderIt) 
     typeName("\u3164\u3164", "Use letters and digits only."); // letters that show as nothing
     app.screenshot("ChangeNameBlank");
     EXPECT_FALSE(app.canTap("bt_Item"));
+    typeName("𠮷田", "That nickname is free!"); // a letter in two units
     typeName("Mina7", "That nickname is free!");
     app.screenshot("ChangeName");
     EXPECT_EQ(itemsOnServer(RenameItem), 1) << "checking spends nothing";

@@ -82,6 +82,41 @@ TEST_F(NewWeek, ANewWeekIsToldOnceThoughHomesNoticesRunAgainBeforeItsCard) {
     EXPECT_FALSE(app.isShown("Popup_UGUI_ReportCard")) << "a second card";
 }
 
+// Home's notices run again while the week's card is on its way a second time: an answer that comes once the learner
+// has seen the card and closed it opens no second one.
+TEST_F(NewWeek, TheWeeksCardAskedForTwiceComesOnceThoughTheSecondAnswerComesAfterItClosed) {
+    comeBackNextWeek();
+    // The arrival's own ask is answered, and its card waits behind the attendance.
+    app.waitUntil([&] { return app.server.count("LMSLogDataReq") == 1; }, "the card asked for");
+    app.step(1);
+    app.server.inject("LMSLogDataReq", {.times = 2, .refuses = true});
+    emit TutorialController::Instance().homeNoticesReleased();
+    closeAttendance();
+    app.tap(app.waitFor("Popup_UGUI_ReportCard/bt_Close"));
+    app.waitUntilGone("Popup_UGUI_ReportCard");
+    app.waitUntil([&] { return app.server.count("LMSLogDataReq") == 4; }, "the card answered again", 20);
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_ReportCard")) << "a second card";
+}
+
+// The same for the friends' news, which waits behind the attendance while home's notices ask for it again.
+TEST_F(NewWeek, TheFriendsNewsAskedForTwiceComesOnceThoughTheSecondAnswerComesAfterItClosed) {
+    const int before = app.server.count("FriendNewsReq_V2") + 1;
+    comeBackNextWeek();
+    // The arrival's own ask is answered, and its news waits behind the attendance.
+    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before; }, "the news asked for");
+    app.step(1);
+    app.server.inject("FriendNewsReq_V2", {.times = 2, .refuses = true});
+    emit TutorialController::Instance().homeNoticesReleased();
+    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before + 1; }, "the news asked again");
+    closeAttendance(); // and the news that followed it
+    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before + 3; }, "the news answered again", 20);
+    app.tap(app.waitFor("Popup_UGUI_ReportCard/bt_Close"));
+    app.waitUntilGone("Popup_UGUI_ReportCard");
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews")) << "a second time";
+}
+
 // The week's card fails to come, and the learner switches course meanwhile. The other course's info comes without the
 // new week's bit, which the server sets in the week's first info only; the card is still owed, the other course's
 // home asks for it too, and it opens there once the connection holds, without a second word of the new week.

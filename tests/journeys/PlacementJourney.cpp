@@ -8,6 +8,7 @@
 #include "protocol/Login.h"
 #include "support/FakeContentNetwork.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyInterruptions.h"
 #include "support/SoundLog.h"
 #include "tables/StringTable.h"
@@ -333,5 +334,32 @@ std::vector<InterruptedStep> placementSteps() {
 
 INSTANTIATE_TEST_SUITE_P(Placement, PlacementInterrupted, testing::ValuesIn(placementSteps()),
                          testing::PrintToStringParamName());
+
+} // namespace
+
+namespace {
+
+// Each question runs against its clock: the friends' news of the arrival, answered once the test has begun, waits
+// for its end.
+TEST_F(Placement, FriendsNewsAnsweredDuringTheTestWaitsForItsEnd) {
+    const int tries = signInWithTheNewsHeldUp(app, 2);
+    app.tap("bt_Course");
+    app.tap("bt_LevelTest");
+    waitForAnswers();
+    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == tries; }, "the news asked again", 15);
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews")) << "opened over the test";
+    for (int question = 0; question < 5; ++question) {
+        waitForAnswers();
+        tapAnswer(rightAnswer());
+    }
+    app.waitFor("t_Grade", 10);
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews")) << "opened over the grade";
+    app.tap("bt_RecommendCourse");
+    app.waitUntilGone("Popup_PlacementLearning");
+    app.waitFor("Popup_UGUI_FriendsNews/t_News");
+    app.screenshot("NewsAfterPlacement");
+}
 
 } // namespace

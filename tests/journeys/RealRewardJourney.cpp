@@ -2,6 +2,7 @@
 #include "protocol/Common.h"
 #include "protocol/Etc.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 
 #include <QQuickItem>
@@ -103,6 +104,32 @@ TEST_F(RealReward, AWinnerWhosePictureCannotBeLoadedIsStillToldOfThePrizeAndReac
     app.screenshot("realreward-won-without-picture");
     app.tap("Popup_ChallengeEventReward/bt_Reward");
     app.waitFor("Popup_ChallengeEventSurvey");
+}
+
+// The prize is told of while friends' news is asked for on the same arrival: the news answered first takes the busy
+// sign away, and the prize still opens, with the news after it.
+TEST_F(RealReward, APrizeAskedForWhileTheFriendsNewsComesStillOpensAndTheNewsFollows) {
+    arriveAsAlmostWinner();
+    openTheEvent();
+    claimTheQuests();
+    letAFriendsNewsCome(app);
+    app.quit();
+    const int news = app.server.count("FriendNewsReq_V2");
+    const int prize = app.server.count("RealRewardEventRewardInfoReq");
+    app.whileHeld(
+        "RealRewardEventRewardInfoReq",
+        [&] {
+            app.launch({"--country", "KR"});
+            app.waitUntil([&] { return app.server.count("RealRewardEventRewardInfoReq") == prize + 1; },
+                          "the prize asked for", 30);
+            app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == news + 1; }, "the news asked for");
+            app.step(2);
+        },
+        JourneyDriver::Held::Answer);
+    app.waitFor("Popup_ChallengeEventReward/wt_Reward", 15);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews")) << "the news waits for the prize";
+    app.closeByBack("Popup_ChallengeEventReward");
+    app.waitFor("Popup_UGUI_FriendsNews/t_News");
 }
 
 TEST_F(RealReward, AWinnerOf14OrOlderSendsPhoneAgeAndRatingAndNoGuardian) {

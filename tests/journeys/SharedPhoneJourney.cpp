@@ -33,6 +33,9 @@ constexpr auto Course = ContentsType::SmallTalk;
 constexpr auto Password = "rainy-day8";
 constexpr auto FirstAddress = "mia_lee@example.com";
 constexpr auto SecondAddress = "jun_park@example.com";
+/// The greetings that each of the two learners sends, which wait to go again.
+const QString MiasGreeting = "Hi from Mia";
+const QString JunsGreeting = "Hi from Jun";
 /// A unit of the course, which opens its conversation room.
 constexpr int Studied = 12;
 
@@ -319,7 +322,7 @@ TEST_F(SharedPhone, TheNextLearnerAfterALapsedSessionWhoseSignInFailedInheritsNo
     app.signIn();
     ASSERT_FALSE(TutorialController::Instance().CheckGuide(Guide::Recommned)) << "a guide yet to be seen";
     app.server.inject("BattleMatchingOptionNtf", {.times = TestServer::Always, .refuses = true});
-    Packet::Battle::BattleMatchingOptionNtf("Hi from Mia");
+    Packet::Battle::BattleMatchingOptionNtf(MiasGreeting);
     app.step(1);
 
     app.tap("bt_Start");
@@ -331,8 +334,7 @@ TEST_F(SharedPhone, TheNextLearnerAfterALapsedSessionWhoseSignInFailedInheritsNo
     lapseTheSessionAndFailItsSignIn();
     signUp(SecondAddress);
     app.step(12);
-    EXPECT_EQ(app.server.db().value<int>("SELECT count(*) FROM battle_players WHERE greeting = 'Hi from Mia'"), 0)
-        << "the first learner's greeting, waiting to go again";
+    EXPECT_EQ(greetingsAnywhere(MiasGreeting), 0) << "the first learner's greeting, waiting to go again";
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyCard")) << "the link that the first learner opened";
     EXPECT_TRUE(TutorialController::Instance().CheckGuide(Guide::Recommned)) << "as the server has it for this one";
 }
@@ -343,42 +345,37 @@ TEST_F(SharedPhone, TheSameLearnerAfterALapsedSessionWhoseSignInFailedGetsTheirW
     app.signIn();
     signOut(FirstAddress);
     signInWith(FirstAddress);
-    const auto greetings = [this] {
-        return app.server.db().value<int>("SELECT count(*) FROM battle_players WHERE greeting = 'Hi from Mia'");
-    };
     app.server.inject("BattleMatchingOptionNtf", {.times = TestServer::Always, .refuses = true});
-    Packet::Battle::BattleMatchingOptionNtf("Hi from Mia");
+    Packet::Battle::BattleMatchingOptionNtf(MiasGreeting);
     app.step(1);
 
     lapseTheSessionAndFailItsSignIn();
     app.step(12);
-    EXPECT_EQ(greetings(), 0) << "nobody is signed in whose it may be";
+    EXPECT_EQ(greetingsAnywhere(MiasGreeting), 0) << "nobody is signed in whose it may be";
     signInByEmail(app, FirstAddress, Password);
     app.waitForHome();
     app.step(12);
-    EXPECT_EQ(greetings(), 1);
+    EXPECT_EQ(greetingsAnywhere(MiasGreeting), 1);
 }
 
 // The learner's provider fails them as the game signs them in by itself, and the game lets the phone's guest in in
 // their place: the learner's calls waiting to go again are not the guest's, and go once the learner is back.
 TEST_F(SharedPhone, TheWaitingCallsOfALearnerWhoseProviderFailedWaitForThemWhileAGuestStandsIn) {
-    const QString greeting = "Hi from Jun";
-    const QByteArray learner = secondLearnerWithAWaitingGreeting(greeting);
+    const QByteArray learner = secondLearnerWithAWaitingGreeting(JunsGreeting);
     ASSERT_NO_FATAL_FAILURE(letAGuestStandIn(learner));
     app.step(12);
-    EXPECT_EQ(greetingsAnywhere(greeting), 0) << "the guest's account is not the learner's";
+    EXPECT_EQ(greetingsAnywhere(JunsGreeting), 0) << "the guest's account is not the learner's";
 
     signOut("guest@example.com");
     signInWith(SecondAddress);
     app.step(12);
-    EXPECT_EQ(greetingsOf(learner, greeting), 1) << "the learner's own call, kept for them";
+    EXPECT_EQ(greetingsOf(learner, JunsGreeting), 1) << "the learner's own call, kept for them";
 }
 
 // Someone else than the learner signs in after the guest who stood in for them: the learner's calls kept apart were
 // not that person's, and do not go even once the learner is back.
 TEST_F(SharedPhone, TheWaitingCallsKeptForALearnerAreDroppedOnceAThirdAccountSignsInAfterTheGuest) {
-    const QString greeting = "Hi from Jun";
-    ASSERT_NO_FATAL_FAILURE(letAGuestStandIn(secondLearnerWithAWaitingGreeting(greeting)));
+    ASSERT_NO_FATAL_FAILURE(letAGuestStandIn(secondLearnerWithAWaitingGreeting(JunsGreeting)));
 
     signOut("guest@example.com");
     signInWith(FirstAddress);
@@ -386,20 +383,19 @@ TEST_F(SharedPhone, TheWaitingCallsKeptForALearnerAreDroppedOnceAThirdAccountSig
     signOut();
     signInWith(SecondAddress);
     app.step(12);
-    EXPECT_EQ(greetingsAnywhere(greeting), 0);
+    EXPECT_EQ(greetingsAnywhere(JunsGreeting), 0);
 }
 
 // The phone's account has changed: the sign-in by itself comes home in another learner's account, where the calls of
 // the one before do not go.
 TEST_F(SharedPhone, TheWaitingCallsOfALearnerDoNotGoInTheAccountThatTheGameSignedInByItselfNext) {
-    const QString greeting = "Hi from Jun";
-    const QByteArray learner = secondLearnerWithAWaitingGreeting(greeting);
+    const QByteArray learner = secondLearnerWithAWaitingGreeting(JunsGreeting);
     UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::AccountID, FirstAddress, true);
     UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::Password, Util::GetMd5Hash(Password), true);
     lapseTheSessionIntoAnotherAccount(learner, false);
     ASSERT_EQ(LoginManager::Instance().LoginType, LoginType::Email);
     app.step(12);
-    EXPECT_EQ(greetingsAnywhere(greeting), 0) << "the account that came is another learner's";
+    EXPECT_EQ(greetingsAnywhere(JunsGreeting), 0) << "the account that came is another learner's";
 }
 
 TEST_F(SharedPhone, EachLearnerKeepsTheirOwnStudyReminder) {

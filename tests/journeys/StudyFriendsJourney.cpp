@@ -502,17 +502,18 @@ TEST_F(SocialFaults, CompletingAllRoomsOfTheChosenCoursesLeavesTheOtherCoursesRo
 /// Keys spent on another phone leave too few for the server: the learner is told so, the purse shows the server's
 /// count, the room stays, and the game goes on.
 TEST_F(SocialFaults, ATurnCompletedWithKeysSpentElsewhereSaysSoAndShowsTheServersBalance) {
-    listThreeRoomsToBuy();
-    for (const char* choice : {"bt_Yes", "bt_No"}) { // one room, then all
-        app.setGoldKeysOnServer(2);                  // spent elsewhere
+    const QStringList friends = listThreeRoomsToBuy();
+    struct Case {
+        std::function<void()> buy;
+        const char* asked;
+    };
+    for (const auto& [buy, asked] : {Case{[&] { buyTurnOf(friends.first()); }, "/FriendRoomDirectReturnReq"},
+                                     Case{[&] { buyAllTurns(); }, "/FriendRoomDirectReturnAllReq"}}) {
+        SCOPED_TRACE(asked);
+        app.setGoldKeysOnServer(2); // spent elsewhere
         MyAccount::SetGoldKey(100);
-        app.tap(app.findAll("bt_DirectTurn").first());
-        app.tap(choice);
-        if (QString(choice) == "bt_No")
-            app.tap("bt_Yes");
+        buy();
         app.expectToldTooFewKeys(2);
-        const char* asked =
-            QString(choice) == "bt_Yes" ? "/FriendRoomDirectReturnReq" : "/FriendRoomDirectReturnAllReq";
         EXPECT_EQ(app.server.count(asked), 1) << "the server's refusal, not the game's own check";
         app.screenshot("FriendRoomTurnRefused");
         app.tap("bt_No");

@@ -50,11 +50,16 @@ protected:
         app.waitUntilGone("Popup_UGUI_TutorialTemplate");
     }
 
-    /// Starts it at the price that the ranking shows at the end of its start button, whose text is returned.
-    QString startFirstUnit() {
+    /// The true-or-false quiz's first unit, at its ranking.
+    void openFirstUnitsRank() {
         app.tap("bt_OXQuiz");
         app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
         app.waitFor("Popup_UGUI_QuizRank");
+    }
+
+    /// Starts it at the price that the ranking shows at the end of its start button, whose text is returned.
+    QString startFirstUnit() {
+        openFirstUnitsRank();
         EXPECT_EQ(app.waitForText("Popup_UGUI_QuizRank/t_Range"), "1 ~ 12");
         const QString start = app.waitForText("Popup_UGUI_QuizRank/bt_Start");
         app.screenshot("QuizRank");
@@ -410,9 +415,7 @@ TEST_F(UnitQuiz, AGameOfTheUnitWhoseQuizTryIsKeptIsRefusedAndHandsNothingInOverI
     EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
     ASSERT_TRUE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
 
-    app.tap("bt_OXQuiz");
-    app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
-    app.waitFor("Popup_UGUI_QuizRank");
+    openFirstUnitsRank();
     app.tap("Popup_UGUI_QuizRank/bt_Start");
     app.waitUntilTextShows("Finish this unit's unfinished quiz in the classroom first.");
     app.screenshot("QuizRankRefusedOverKeptQuiz");
@@ -517,9 +520,7 @@ TEST_F(UnitQuiz, ATryPaidWithKeysSpentElsewhereSaysSoAndShowsTheServersBalance) 
 
     app.tap("OXQuizResultUI/bt_Close");
     app.waitForHome();
-    app.tap("bt_OXQuiz");
-    app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
-    app.waitFor("Popup_UGUI_QuizRank");
+    openFirstUnitsRank();
     spendElsewhere();
     app.tap("Popup_UGUI_QuizRank/bt_Start");
     expectRefused("Popup_UGUI_QuizRank/bt_Start");
@@ -552,9 +553,7 @@ TEST_F(UnitQuiz, AStartThatTheServerRefusesLeavesHomesMusicPlaying) {
     signInPastFirstUnit();
     const AudioSource& music = SoundController::Instance().bgmAudioSource();
     ASSERT_TRUE(musicPlaysAt(MyAccount::GetBGMVolume()));
-    app.tap("bt_OXQuiz");
-    app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
-    app.waitFor("Popup_UGUI_QuizRank");
+    openFirstUnitsRank();
     app.setGoldKeysOnServer(0);
     app.tap("Popup_UGUI_QuizRank/bt_Start");
     app.waitUntilTextShows(StringTable::GetString("noti_23000"));
@@ -625,8 +624,7 @@ TEST_F(UnitQuiz, CardsThatCannotBeLoadedChargeNothingAndTheNextStartPaysOnce) {
     signInPastFirstUnit();
     HTTPDownloader::Instance().ClearCards(); // as after a launch: the cards come from the network again
     app.server.inject("/Cards/", {.times = TestServer::Always, .refuses = true});
-    app.tap("bt_OXQuiz");
-    app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
+    openFirstUnitsRank();
     for (int tap = 0; tap < 2; ++tap) {
         app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
         app.waitUntilTextShows("The game's cards could not be loaded. Please try again.");

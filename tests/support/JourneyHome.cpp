@@ -2,6 +2,7 @@
 
 #include "account/signin/LoginManager.h"
 #include "home/BuildingManager.h"
+#include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
 
 #include "support/Journey.h"
@@ -20,6 +21,25 @@ void reachRow(JourneyDriver& app, const QString& button) {
 void tapRow(JourneyDriver& app, const QString& button) {
     reachRow(app, button);
     app.tap(button);
+}
+
+void letAFriendsNewsCome(JourneyDriver& app) {
+    app.server.advanceClock(3 * 3600 + 60);
+    // Those hours may begin a new week, whose report card would open on arrival too.
+    app.server.db().run("UPDATE week_notices SET week = week + 1 WHERE learner_id = "
+                        "(SELECT id FROM learners WHERE guid = ?)",
+                        MyAccount::UserGUID());
+}
+
+int signInWithTheNewsHeldUp(JourneyDriver& app, int refusals) {
+    letAFriendsNewsCome(app);
+    app.quit();
+    const int before = app.server.count("FriendNewsReq_V2");
+    app.server.inject("FriendNewsReq_V2", {.times = refusals, .refuses = true});
+    app.signIn();
+    app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before + 1 && !app.isWaiting(); },
+                  "the news refused once");
+    return before + refusals + 1;
 }
 
 void passTheGreetingNotice(JourneyDriver& app) {

@@ -12,6 +12,12 @@ class QQuickItem;
 void reachRow(JourneyDriver& app, const QString& button);
 /// Taps a button of one of home's rows, scrolling the building to it first.
 void tapRow(JourneyDriver& app, const QString& button);
+/// Moves the server's clock on to when a newcomer's first friend has news, without a new week's report card.
+void letAFriendsNewsCome(JourneyDriver& app);
+/// Signs in again once a friend has news, whose first `refusals` tries the server refuses: the learner is home, with
+/// touches let through, while the game asks again. Gives the server's count of the news asked for once the try that
+/// it answers has come.
+int signInWithTheNewsHeldUp(JourneyDriver& app, int refusals);
 /// Closes the notice with which the Korean edition greets a learner at home, if it is open a second after arrival.
 void passTheGreetingNotice(JourneyDriver& app);
 /// Opens the settings from home, through the menu of the floating button unless it is open already, and then the given

@@ -1,4 +1,5 @@
 #include "core/AppConfig.h"
+#include "courses/LearningGaugeControl.h"
 #include "courses/catalogue/FilteringControl.h"
 #include "courses/catalogue/Popup_CourseDetail.h"
 #include "courses/catalogue/cells/CourseItem.h"
@@ -7,6 +8,7 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
 #include "model/UserCardProcessor.h"
+#include "protocol/Common.h"
 #include "protocol/Login.h"
 #include "support/EngineTest.h"
 #include "tables/ContentsTable.h"
@@ -223,6 +225,22 @@ TEST_F(Catalogue, OnlyLearnersOfEnglishInKoreaUnfoldTheLongerDetail) {
             << int(edition) << ' ' << int(country);
         EXPECT_EQ(shown("information"), isDetailed ? StringTable::GetString("course_30_info") : QString());
         EXPECT_EQ(shown("sentences").contains("Where is the gate?"), isDetailed);
+    }
+}
+
+/// Their badges read as every count badge does: past the most they show, a plus and that most.
+TEST_F(Catalogue, TheFriendRoomsAndTheCardsLeftOfACourseReadAsCountBadges) {
+    for (const auto& [rooms, text] : {std::pair{0, ""}, {7, "7"}, {100, "100"}, {101, "+100"}, {127, "+100"}}) {
+        CourseItem item(course(30, 2), nullptr);
+        item.InitCourse(ServiceContentsInfo{.enableFriendRoomCount = qint8(rooms)}, false);
+        EXPECT_EQ(item.property("friendRooms").toInt() > 0, rooms > 0) << rooms;
+        if (rooms > 0)
+            EXPECT_EQ(item.property("friendRoomsText").toString(), text) << rooms;
+    }
+    for (const auto& [total, text] : {std::pair{999, "999"}, {1000, "+999"}, {1200, "+999"}}) {
+        LearningGaugeControl gauge;
+        gauge.Init(0, total, {}, true);
+        EXPECT_EQ(gauge.property("badgeText").toString(), text) << total;
     }
 }
 

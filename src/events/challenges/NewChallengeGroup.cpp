@@ -49,7 +49,8 @@ void NewChallengeGroup::SetRemainTime() {
     m_listedAt = GameClock::deviceNow();
     m_endWatch.stop();
     // A record that came with no time left shows no days left, as does one that does not tell; only a challenge that
-    // ends while its card shows is shown finished.
+    // ends while its card shows is shown finished. One that came with none still offers Join, which tells it is over.
+    m_hasEnded = false;
     if (m_Info.endRemainTime.isSet() && *m_Info.endRemainTime > 0)
         m_endWatch = countDown();
     else
@@ -64,6 +65,7 @@ Routine NewChallengeGroup::countDown() {
         const int days = ChallengeRemainingDays(int(std::ceil(left)));
         m_date = days > 0 ? format(StringTable::GetString("ui_text_challenge_remaintime"), days)
                           : StringTable::GetString("ui_text_done");
+        m_hasEnded = days == 0;
         emit changed();
         if (days == 0)
             co_return;
@@ -104,6 +106,8 @@ void NewChallengeGroup::InitInProgress(const ChallengeInfo& info) {
 void NewChallengeGroup::InitComplete(const ChallengeCompleteInfo& info) {
     m_CompleteInfo = info;
     m_mode = Mode::Complete;
+    m_endWatch.stop();
+    m_hasEnded = false; // a finished card has a look of its own
     m_isProgressShown = m_areCountsShown = false;
     SetTitle(info.challengeType, info.month);
     m_grade = StringTable::GetString("ui_text_result_grade") + ":";

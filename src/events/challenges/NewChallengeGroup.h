@@ -28,6 +28,8 @@ class NewChallengeGroup : public QObject {
     Q_PROPERTY(QString studyText MEMBER m_studyText NOTIFY changed)
     Q_PROPERTY(bool progressShown MEMBER m_isProgressShown NOTIFY changed)
     Q_PROPERTY(bool countsShown MEMBER m_areCountsShown NOTIFY changed)
+    /// The challenge of an open, joined or details card has ended since the list came: it can no longer be joined.
+    Q_PROPERTY(bool ended READ hasEnded NOTIFY changed)
     Q_PROPERTY(ChallengeProgressControl* progress READ progress CONSTANT)
     Q_PROPERTY(ItemControl* rewardIcon READ rewardIcon CONSTANT)
     /// What the finished challenge's medal earned.
@@ -57,6 +59,7 @@ public:
     const QString& date() const { return m_date; }
     const QString& rank() const { return m_rank; }
     const QString& goalDetailTitle() const { return m_goalDetailTitle; }
+    bool hasEnded() const { return m_hasEnded; }
     ChallengeProgressControl* progress() { return &m_progress; }
     ItemControl* rewardIcon() { return &m_rewardIcon; }
     const ThPacket::Challenge::ChallengeInfo& info() const { return m_Info; }
@@ -91,6 +94,7 @@ private:
     QString m_studyText;
     bool m_isProgressShown = false;
     bool m_areCountsShown = false;
+    bool m_hasEnded = false;
     ChallengeProgressControl m_progress{this};
     ItemControl m_rewardIcon{this};
     QList<QObject*> m_rewards;

@@ -10,6 +10,9 @@ Panel {
     id: view
     required property NewChallengeGroup card
     readonly property bool isReady: card.mode === NewChallengeGroup.Ready
+    // An open challenge that has ended since the list came looks finished: it offers no join, nor what joining takes.
+    readonly property bool isOpen: isReady && !card.ended
+    readonly property bool looksFinished: view.isComplete || view.isReady && card.ended
     readonly property bool isJoined: card.mode === NewChallengeGroup.InProgress
     readonly property bool isComplete: card.mode === NewChallengeGroup.Complete
     readonly property bool isDetail: card.mode === NewChallengeGroup.Detail
@@ -57,7 +60,7 @@ Panel {
         Item {
             id: head
             width: column.width
-            height: Math.max(icon.height, heading.height, view.isReady ? view.rewardHeight : 0)
+            height: Math.max(icon.height, heading.height, view.isOpen ? view.rewardHeight : 0)
 
             Rectangle {
                 id: icon
@@ -66,7 +69,7 @@ Panel {
                 width: 136
                 height: 136
                 radius: Theme.radius
-                color: view.isComplete ? Theme.blank : Theme.goldSoft
+                color: view.looksFinished ? Theme.blank : Theme.goldSoft
 
                 Emoji {
                     anchors.centerIn: parent
@@ -77,7 +80,7 @@ Panel {
             Column {
                 id: heading
                 anchors { left: icon.right; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
-                width: parent.width - icon.width - Theme.gap - (view.isReady ? view.rewardWidth + Theme.gap : 0)
+                width: parent.width - icon.width - Theme.gap - (view.isOpen ? view.rewardWidth + Theme.gap : 0)
                 spacing: 4
 
                 Label {
@@ -90,7 +93,7 @@ Panel {
                 }
                 FitLabel {
                     objectName: "t_OngoingStatus"
-                    visible: view.isJoined
+                    visible: view.isJoined && !view.card.ended
                     width: parent.width
                     text: Strings.get("ui_text_in_progress")
                     size: Theme.textSmall
@@ -108,7 +111,7 @@ Panel {
             }
             // What gold earns, made only on an open challenge.
             Optional {
-                shown: view.isReady
+                shown: view.isOpen
 
                 ItemControlView {
                     objectName: "tt_RewardIcon"
@@ -122,7 +125,7 @@ Panel {
         }
         Label {
             objectName: "t_Goal"
-            visible: !view.isComplete
+            visible: !view.looksFinished
             width: column.width
             wrapMode: Text.Wrap
             text: view.card.goal
@@ -135,7 +138,7 @@ Panel {
             readonly property real spare: (width - Theme.gap - users.width - usersText.implicitWidth - friends.width
                                            - friendsText.implicitWidth - 2 * space) / 2
 
-            visible: view.card.countsShown
+            visible: view.card.countsShown && !view.looksFinished
             width: column.width
             height: Math.max(users.height, usersText.height)
 
@@ -235,7 +238,7 @@ Panel {
         // Joining, the details and studying belong each to one mode: one button takes the one that applies.
         PrimaryButton {
             objectName: view.isReady ? "bt_Join" : view.isJoined ? "bt_Detail" : view.isDetail ? "bt_ChallengeStudy" : ""
-            visible: view.isReady || view.isJoined || view.isDetail
+            visible: view.isOpen || view.isJoined || view.isDetail
             width: column.width
             face: view.isJoined ? Theme.surface : Theme.primary
             text: view.isReady ? Strings.get("ui_text_join_challenge")

@@ -49,7 +49,9 @@ void openAttendance() {
 /// bit stays set until the card has opened, also when the course info is replaced meanwhile, as by a change of course,
 /// so that the next arrival home asks for it again.
 void queueReportCard(const AskedFrom& asked, const std::shared_ptr<ThPacket::User::LMSLogDataAck>& ack) {
-    if (asked.isSceneLeft())
+    // Home's notices may have asked twice, as when a guide ended: an answer that comes once the card has opened opens
+    // no second one.
+    if (asked.isSceneLeft() || !MyAccount::HasFlag(ContentsNoticeFlag::NewWeeklyStart))
         return;
     PopupCreator::CreateSequencePopup<Popup_UGUI_ReportCard>(
         ack, {&PopupBaseManager::Instance(), [ack] {

@@ -5,6 +5,7 @@
 #include "operations/Etc.h"
 #include "protocol/Etc.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
 namespace {
@@ -16,14 +17,23 @@ void giveUp() {
 }
 
 void start() {
-    Popup_UGUI_Spinner* spinner = Popup_UGUI_Spinner::Create(false, 0);
+    Popup_UGUI_Spinner::Create(false, 0);
+    // The busy sign goes with the answer of any call that showed it, as friends' news asked on the same arrival: what
+    // is asked here answers to the home it was asked on, so that the queue always goes on past it, and an answer that
+    // comes once the learner has left that home, whose queue has been emptied, does nothing.
+    auto* const manager = &PopupBaseManager::Instance();
     Packet::Etc::RealRewardEventRewardInfoReq(
-        {spinner, [spinner](const std::shared_ptr<ThPacket::Etc::RealRewardEventRewardInfoAck>& ack) {
+        {manager,
+         [manager, asked = AskedFrom()](const std::shared_ptr<ThPacket::Etc::RealRewardEventRewardInfoAck>& ack) {
+             if (asked.isSceneLeft())
+                 return;
              const QString url = ack->popupImageUrl;
              if (url.isEmpty())
                  return giveUp();
              HTTPDownloader::Instance().RequestImage(
-                 url, nullptr, {spinner, [url](const QImage& picture) {
+                 url, nullptr, {manager, [asked, url](const QImage& picture) {
+                                    if (asked.isSceneLeft())
+                                        return;
                                     // The server tells of a prize only once: a notice whose picture cannot come
                                     // still opens, and says so where the picture would be.
                                     Popup_UGUI_Spinner::Delete();

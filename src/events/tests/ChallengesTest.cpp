@@ -71,18 +71,25 @@ TEST_F(ChallengeRules, AnOpenCardCountsItsDaysDownAndShowsItsChallengeFinishedOn
     EXPECT_EQ(card.date(), "2 days left");
     step(61);
     EXPECT_EQ(card.date(), "1 day left");
+    EXPECT_FALSE(card.hasEnded());
     sleepThePhone(86400);
     step();
     EXPECT_EQ(card.date(), "Finished");
+    EXPECT_TRUE(card.hasEnded());
     card.InitInProgress(combo(0, 30));
     EXPECT_EQ(card.date(), "1 day left");
+    EXPECT_FALSE(card.hasEnded());
     step(31);
     EXPECT_EQ(card.date(), "Finished");
-    // A record that comes with no time left has ended before the card showed it.
+    EXPECT_TRUE(card.hasEnded());
+    // A record that comes with no time left reads 0 days and stays open: its Join tells the learner it is over.
     card.InitReady(combo(0, 0));
     EXPECT_EQ(card.date(), "0 days left");
+    EXPECT_FALSE(card.hasEnded());
     step(1);
     EXPECT_EQ(card.date(), "0 days left");
+    card.InitComplete({.challengeType = ChallengeType::ComboCount, .month = 5, .rank = 0, .grade = MedalType::Max});
+    EXPECT_FALSE(card.hasEnded()) << "a finished card is not an open one that ended";
 }
 
 // While it waits for its next day, an open card asks for no frames: a still screen of challenges costs nothing.

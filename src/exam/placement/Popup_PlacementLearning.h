@@ -82,6 +82,8 @@ public:
                            const QList<std::shared_ptr<const PlacementLearningTableInfo>>& fail, int questionCount);
 
     bool acceptsClicks() const override { return m_isClickable; }
+    /// Each question runs against its clock: what opens by itself meanwhile, as the news of an arrival, waits.
+    bool holdsQueue() const override { return true; }
     void OnClickExample(ExampleControl& example) override { OnSubmitExample(example); }
 
     QVariantList examples() const;

@@ -63,11 +63,15 @@ Flickable {
         easing.type: Easing.OutQuad
     }
 
+    // Pointer handlers hear touches that a popup's shield has already taken: under a page that hides the building, they
+    // would take the page's swipes and pinches.
+    Sight { id: sight; item: view }
     PinchHandler {
         property real spread: 0
         readonly property real fingerDistance: active ? Math.hypot(first.point.position.x - second.point.position.x,
                                                                    first.point.position.y - second.point.position.y) : 0
 
+        enabled: sight.clear
         target: null
         onFingerDistanceChanged: {
             if (spread > 0 && fingerDistance > 0)
@@ -75,8 +79,8 @@ Flickable {
             spread = fingerDistance
         }
     }
-    PointHandler { id: first; acceptedDevices: PointerDevice.TouchScreen }
-    PointHandler { id: second; acceptedDevices: PointerDevice.TouchScreen }
+    PointHandler { id: first; enabled: sight.clear; acceptedDevices: PointerDevice.TouchScreen }
+    PointHandler { id: second; enabled: sight.clear; acceptedDevices: PointerDevice.TouchScreen }
 
     Column {
         id: floors
@@ -103,7 +107,7 @@ Flickable {
 
                 // Takes a swipe across the row, so that the building does not.
                 DragHandler {
-                    enabled: row.feed.keepsSidewaysDrags
+                    enabled: row.feed.keepsSidewaysDrags && sight.clear
                     target: null
                     yAxis.enabled: false
                 }

@@ -236,6 +236,30 @@ TEST_F(Sending, ACallThatTookTheWaitingOnesAnswerHearsItsRefusal) {
     EXPECT_EQ(server.count("ChangeUserOptionNtf"), 6) << "the second of each pair is not sent again";
 }
 
+/// A notice followed to its end hears of it once, however it ends: taken, or refused by an error status, which is
+/// reported once for the pair; not while a failure on the way has it waiting to be tried again.
+TEST_F(Sending, ATrackedNoticeHearsOfItsEndButNotOfAFailureThatHasItTriedAgain) {
+    using ThPacket::User::ChangeUserOptionNtf;
+    signIn();
+    for (const int status : {0, 403, 500}) {
+        SCOPED_TRACE(status);
+        feedback.failures = 0;
+        int finished = 0;
+        server.inject("ChangeUserOptionNtf", {.times = 2, .cutsOff = true});
+        for (int twice = 0; twice < 2; ++twice) {
+            PacketSender::SendAsyncTracked(ChangeUserOptionNtf{.type = UserOptionFlag::TTS, .enable = true},
+                                           {&owner, [&finished] { ++finished; }});
+        }
+        ASSERT_TRUE(stepUntil([&] { return feedback.failures == 2; }));
+        EXPECT_EQ(finished, 0);
+        if (status != 0)
+            server.inject("ChangeUserOptionNtf", {.status = status});
+        step(6);
+        EXPECT_EQ(finished, 2);
+        EXPECT_EQ(feedback.failures, status == 0 ? 2 : 3);
+    }
+}
+
 /// The waiting call goes again, and while it is on its way the same request fails once more and takes its place in the
 /// queue; then the waiting one fails too, and waits behind the newer: the one that took its answer waits there with it.
 TEST_F(Sending, ThoseThatTookAWaitingCallsAnswerFollowItBehindTheOneThatTookItsPlace) {

@@ -13,7 +13,6 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/web/UrlExtension.h"
 #include "tables/ItemTable.h"
-#include "tables/progress/AttendanceTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -96,22 +95,14 @@ void AppLovinMaxManager::ShowAD(ADRewardType type) {
 void AppLovinMaxManager::onRewardReceived(ADRewardType type) {
     // Past the day's last paid ad the server answers with the rubies as they were. An answer that comes once the
     // learner has signed out is of their account, not of the next learner's.
-    const auto bonusItem = AttendanceTable::GetAttendanceRewardItem(1);
-    const int heldBefore = bonusItem ? MyAccount::Held(bonusItem->itemIndex) : 0;
-    const auto onAnswer = [learner = MyAccount::UserGUID(), bonusItem,
-                           heldBefore](const ServiceRequests::Message& answer) {
+    const auto onAnswer = [learner = MyAccount::UserGUID()](const ServiceRequests::Message& answer) {
         if (!MyAccount::Util::IsStillSignedIn(learner))
             return;
-        // The attendance's bonus is the first day's reward, paid once for each attendance. The answer names it at
-        // its new total, or nothing when it was not paid (a second claim, or no attendance). An answer without the
-        // list comes once the purse holds the server's balances, and the bonus was paid if they grew.
+        // The attendance's bonus is paid once for each attendance. The answer names it at its new total, or nothing
+        // when it was not paid (a second claim, or no attendance).
         if (const auto bonus = messageCast<ThPacket::Etc::AdRewardAttendanceAck>(answer)) {
-            if (bonus->itemList.isSet())
-                MyAccount::TakeNewTotals(*bonus->itemList);
-            const bool isPaid = bonus->itemList.isSet()
-                                    ? !bonus->itemList->isEmpty()
-                                    : bonusItem && MyAccount::Held(bonusItem->itemIndex) > heldBefore;
-            if (!isPaid)
+            MyAccount::TakeNewTotals(*bonus->itemList);
+            if (bonus->itemList->isEmpty())
                 return;
         }
         if (const auto rubies = messageCast<ThPacket::Etc::AdRewardRubyAck>(answer)) {

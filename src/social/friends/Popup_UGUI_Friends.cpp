@@ -105,22 +105,17 @@ void Popup_UGUI_Friends::prepareSpare() {
     m_list.addStandIns(UserList::StandInRows, DividerType::MyFriend);
 }
 
-bool Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page) {
-    int fresh = 0;
+bool Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page, const FriendDeletions::Mark& leftOut) {
     // The last friend held may have been parted from, and the divider with them.
     bool isDivided = m_list.hasDivider(DividerType::MyFriend);
-    for (const auto& item : *page->friendItems) {
-        if (m_list.find(item->memberItem->userGUID))
-            continue;
+    return FriendDeletions::takePage(*page, leftOut, m_list, m_rows, m_friendCount, [&](const auto& item) {
         if (!std::exchange(isDivided, true))
             m_list.addDivider(DividerType::MyFriend);
         m_list.add().InitMyFriend(*item);
-        ++fresh;
-    }
-    return m_rows.arrived(int(page->friendItems->size()), fresh, m_friendCount);
+    });
 }
 
-/// The friends already held that a page brings again are left out.
+/// The friends already held that a page brings again are left out, and so are those deleted meanwhile.
 void Popup_UGUI_Friends::OnScrolledToEnd() {
     if (m_rows.atEnd() || m_isPaging)
         return;
@@ -128,11 +123,11 @@ void Popup_UGUI_Friends::OnScrolledToEnd() {
     const int page = m_rows.next(m_list.sectionSize(DividerType::MyFriend));
     Packet::StudyMember::MyFriendReq(
         page, SortType::Descending,
-        {this, m_pages.latest([this](const MyFriendAckPtr& ack) {
+        {this, m_pages.latest([this, leftOut = FriendDeletions::mark()](const MyFriendAckPtr& ack) {
              m_isPaging = false;
              if (!ack)
                  return;
-             if (addFriends(ack))
+             if (addFriends(ack, leftOut))
                  OnScrolledToEnd();
              else if (const int first = m_rows.lookAgain(m_list.sectionSize(DividerType::MyFriend), *ack->friendCount))
                  lookAgain(first);
@@ -143,16 +138,18 @@ void Popup_UGUI_Friends::OnScrolledToEnd() {
 /// learner elsewhere moves those after them a place up, so that the next page passes one over. A list that has come to
 /// its end with fewer friends than the server counts goes through its pages once more and puts each friend that it
 /// lacks where they go among the most recently seen first: above the first friend shown who was seen before them.
+/// Friends deleted meanwhile stay out.
 void Popup_UGUI_Friends::lookAgain(int page) {
     m_isPaging = true;
     Packet::StudyMember::MyFriendReq(
         page, SortType::Descending,
-        {this, m_pages.latest([this, page](const MyFriendAckPtr& ack) {
+        {this, m_pages.latest([this, page, leftOut = FriendDeletions::mark()](const MyFriendAckPtr& ack) {
              m_isPaging = false;
              if (!ack || !m_list.hasDivider(DividerType::MyFriend))
                  return;
              for (const auto& item : *ack->friendItems) {
-                 if (m_list.find(item->memberItem->userGUID))
+                 const QByteArray& guid = item->memberItem->userGUID;
+                 if (m_list.find(guid) || leftOut.covers(guid))
                      continue;
                  int row = m_list.rowOf(DividerType::MyFriend) + 1;
                  const int end = row + m_list.sectionSize(DividerType::MyFriend);

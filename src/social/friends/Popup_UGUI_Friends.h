@@ -2,6 +2,7 @@
 
 #include "core/LatestAnswer.h"
 #include "core/PagedRows.h"
+#include "social/friends/FriendDeletions.h"
 #include "social/friends/UserListItem.h"
 #include "ui/popup/PopupBase.h"
 
@@ -37,6 +38,7 @@ public:
 
     UserList* list() { return &m_list; }
     int friendCount() const { return m_friendCount; }
+    qsizetype shownFriends() const { return m_list.sectionSize(DividerType::MyFriend); }
     /// A friend deleted elsewhere leaves the list and the count.
     void removeFriend(const QByteArray& userGUID);
     /// A learner just blocked leaves the list, and their request the count of requests.
@@ -47,10 +49,14 @@ signals:
 
 private:
     static void ask(bool opens, const Callback<>& dropped);
-    void InitInstance() override { top()->Init(false, false, true); }
+    void InitInstance() override {
+        top()->Init(false, false, true);
+        FriendDeletions::refills(this);
+    }
     void prepareSpare() override;
-    /// Adds the friends of a page not held yet; true when the page after it is to be asked for at once.
-    bool addFriends(const MyFriendAckPtr& page);
+    /// Adds the friends of a page not held yet, but those that `leftOut` covers; true when the page after it is to be
+    /// asked for at once.
+    bool addFriends(const MyFriendAckPtr& page, const FriendDeletions::Mark& leftOut = {});
     /// Asks for a page of the second pass through the friends, for those that the first passed over.
     void lookAgain(int page);
     void showCount();

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "operations/StudyMember.h"
 #include "protocol/StudyMember.h"
+#include "social/friends/FriendDeletions.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
@@ -108,6 +109,11 @@ void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends, SortType sort
     rebuild();
 }
 
+void Popup_UGUI_FriendsManage::InitInstance() {
+    top()->Init(true, false, true);
+    FriendDeletions::refills(this);
+}
+
 void Popup_UGUI_FriendsManage::showCount() {
     m_countText = format("{0}/{1}", m_total, m_max);
     emit changed();
@@ -148,29 +154,26 @@ void Popup_UGUI_FriendsManage::OnClickArrange() {
                                                })});
 }
 
-/// The friends already held that a page brings again are left out.
+/// The friends already held that a page brings again are left out, and so are those deleted meanwhile.
 void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
     if (m_rows.atEnd() || m_isPaging)
         return;
     m_isPaging = true;
     const int page = m_rows.next(int(m_friends.size()));
     Packet::StudyMember::MyFriendReq(
-        page, m_sort, {this, m_pages.latest([this](const MyFriendAckPtr& ack) {
+        page, m_sort, {this, m_pages.latest([this, leftOut = FriendDeletions::mark()](const MyFriendAckPtr& ack) {
                            m_isPaging = false;
                            if (!ack)
                                return;
-                           // A page comes in the list's order: its rows go after
-                           // those held, which stay where the learner has them.
-                           int fresh = 0;
-                           for (const auto& item : *ack->friendItems) {
-                               if (m_list.find(item->memberItem->userGUID))
-                                   continue;
-                               m_friends.append(item);
-                               addCell(*item);
-                               ++fresh;
-                           }
+                           // A page comes in the list's order: its rows go after those held, which stay where the
+                           // learner has them.
+                           const bool goesOn = FriendDeletions::takePage(*ack, leftOut, m_list, m_rows, m_total,
+                                                                         [this](const auto& item) {
+                                                                             m_friends.append(item);
+                                                                             addCell(*item);
+                                                                         });
                            emit changed();
-                           if (m_rows.arrived(int(ack->friendItems->size()), fresh, m_total))
+                           if (goesOn)
                                OnScrolledToEnd();
                            else if (const int first = m_rows.lookAgain(m_friends.size(), *ack->friendCount))
                                lookAgain(first);
@@ -180,15 +183,17 @@ void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
 /// A friend shown who signs in meanwhile sinks to the end of the longest away first, and moves the friends after them
 /// a place up, so that the next page passes one of them over. A list that has come to its end with fewer friends than
 /// the server counts goes through its pages once more, from the first, and puts each friend that it lacks in its place.
+/// Friends deleted meanwhile stay out.
 void Popup_UGUI_FriendsManage::lookAgain(int page) {
     m_isPaging = true;
     Packet::StudyMember::MyFriendReq(
-        page, m_sort, {this, m_pages.latest([this, page](const MyFriendAckPtr& ack) {
+        page, m_sort, {this, m_pages.latest([this, page, leftOut = FriendDeletions::mark()](const MyFriendAckPtr& ack) {
                            m_isPaging = false;
                            if (!ack)
                                return;
                            for (const auto& item : *ack->friendItems) {
-                               if (m_list.find(item->memberItem->userGUID))
+                               const QByteArray& guid = item->memberItem->userGUID;
+                               if (m_list.find(guid) || leftOut.covers(guid))
                                    continue;
                                const auto place = std::ranges::find_if(
                                    m_friends, [&](const auto& shown) { return goesBefore(*item, *shown); });
@@ -208,7 +213,7 @@ void Popup_UGUI_FriendsManage::confirmDeletion(const MemberItemPtr& member) {
     box->Init(StringTable::GetString("noti_18720"), StringTable::GetString("warning_delete_friends"), {},
               Popup_UGUI_MessageBox::Type::Choice, false);
     box->OnYesCallBack = {this, [this, member] {
-                              Packet::StudyMember::FriendDeleteNtf(member->userGUID);
+                              FriendDeletions::Instance().send(member->userGUID);
                               if (!RemoveFriend(member->userGUID))
                                   return;
                               if (Popup_UGUI_Friends* friends = Popup_UGUI_Friends::Instance())

@@ -75,6 +75,9 @@ public:
     Q_INVOKABLE void OnScrolledToEnd();
     /// A friend parted from elsewhere; false if they were no longer in the list.
     bool RemoveFriend(const QByteArray& userGUID);
+    qsizetype shownFriends() const { return m_friends.size(); }
+    /// The server's count of all the learner's friends.
+    int friendCount() const { return m_total; }
 
     UserList* list() { return &m_list; }
 
@@ -82,7 +85,7 @@ signals:
     void changed();
 
 private:
-    void InitInstance() override { top()->Init(true, false, true); }
+    void InitInstance() override;
     void rebuild();
     /// Whether `one` goes before `other` in the order shown.
     bool goesBefore(const ThPacket::StudyMember::MyFriendItem& one,

@@ -13,6 +13,7 @@
 #include "services/remote/RemoteConfigManager.h"
 #include "tables/LevelUpTable.h"
 #include "tables/StringTable.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
 namespace {
@@ -24,13 +25,14 @@ void Popup_UGUI_RecommendFriends::Create() {
     const bool tutorialFinished = MyAccount::HasFlag(UserInfoExFlag::TutorialFinished);
     const QByteArray learner = MyAccount::UserGUID();
     // Asked in the background on arrival at home: the answers may come after the learner has signed out, and neither
-    // their count of rooms nor learners offered on it are the next learner's.
+    // their count of rooms nor learners offered on it are the next learner's. Nor is the offer made over a lesson or a
+    // game that the learner has gone on to meanwhile.
     Packet::Room::FriendRoomCountRequest(Callback<std::shared_ptr<ThPacket::Room::FriendRoomCountAck>>::permanent(
-        [tutorialFinished, learner](const auto& ack) {
+        [tutorialFinished, learner, asked = AskedFrom()](const auto& ack) {
             if (!ack || !MyAccount::Util::IsStillSignedIn(learner))
                 return;
             MyAccount::CurrentTotalFriendRoomCount() = ack->roomCount;
-            if (SceneController::Instance().GetLastSceneName() != "Start" || !tutorialFinished ||
+            if (asked.isSceneLeft() || SceneController::Instance().GetLastSceneName() != "Start" || !tutorialFinished ||
                 TutorialController::Instance().IsGuideStarting())
                 return;
             using Key = RemoteConfigManager::KeyType;
@@ -41,8 +43,9 @@ void Popup_UGUI_RecommendFriends::Create() {
                 return;
             Packet::StudyMember::TodayRecommendedMemberReq(
                 Callback<std::shared_ptr<ThPacket::StudyMember::TodayRecommendedMemberAck_Bin>>::permanent(
-                    [learner](const auto& today) {
-                        if (!today || *today->count <= 0 || !MyAccount::Util::IsStillSignedIn(learner))
+                    [learner, asked](const auto& today) {
+                        if (!today || *today->count <= 0 || !MyAccount::Util::IsStillSignedIn(learner) ||
+                            asked.isSceneLeft())
                             return;
                         try {
                             Show(ProtocolUtil::GetList(today->memberData, today->count, &ProtocolUtil::GetMemberItem));

@@ -7,6 +7,7 @@
 #include "model/MyAccount.h"
 #include "operations/Room.h"
 #include "operations/StudyMember.h"
+#include "profile/NotificationsBadgeControl1.h"
 #include "protocol/Board.h"
 #include "protocol/Common.h"
 #include "protocol/Login.h"
@@ -252,6 +253,10 @@ void UserListItem::InitChat(const ChattingRoomInfo& room) {
     m_tappable = true;
     m_portrait.SetCanClick(false); // the cell's own tap opens the chat
     notify();
+}
+
+QString UserListItem::newCountText() const {
+    return NotificationsBadgeControl1::countText(m_newCount);
 }
 
 void UserListItem::InitRecommendedFriend(const MemberItemPtr& member) {

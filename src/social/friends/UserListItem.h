@@ -65,6 +65,7 @@ class UserListItem : public QObject {
     Q_PROPERTY(QString newsText MEMBER m_newsText NOTIFY changed)
     Q_PROPERTY(QString chatText MEMBER m_chatText NOTIFY changed)
     Q_PROPERTY(int newCount MEMBER m_newCount NOTIFY changed)
+    Q_PROPERTY(QString newCountText READ newCountText NOTIFY changed)
     /// The whole cell is a button.
     Q_PROPERTY(bool tappable MEMBER m_tappable NOTIFY changed)
     /// Any of the buttons above shows.
@@ -109,6 +110,8 @@ public:
     void InitNews(const ThPacket::Board::FriendNewsItem& item);
     /// A conversation: its last line, when, and how many lines are unread. A tap opens it.
     void InitChat(const ChattingRoomInfo& room);
+    /// The unread lines as the row's badge shows them.
+    QString newCountText() const;
     /// The text of a news item whose server gave none: only a text with arguments names its course.
     static QString newsTextOf(const ThPacket::Board::FriendNewsItem& item);
     /// An online friend to invite to a battle: the battle button alone, which runs onBattle.

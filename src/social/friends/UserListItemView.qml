@@ -209,7 +209,7 @@ Item {
                     Badge {
                         y: (trailing.height - height) / 2
                         objectName: "badge"
-                        text: view.cell.newCount
+                        text: view.cell.newCountText
                         color: Theme.wrong
                     }
                 }

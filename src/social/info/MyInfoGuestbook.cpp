@@ -11,6 +11,7 @@
 #include "protocol/Login.h"
 #include "protocol/StudyMember.h"
 #include "social/chat/Popup_UGUI_Chatroom.h"
+#include "social/friends/FriendDeletions.h"
 #include "social/friends/FriendRequests.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_FriendsSearch.h"
@@ -259,7 +260,7 @@ void MyInfoGuestbook::OnClickFriends() {
     box->Init(StringTable::GetString("noti_18720"), StringTable::GetString("warning_delete_friends"), {},
               Popup_UGUI_MessageBox::Type::Choice, false);
     box->OnYesCallBack = {this, [this] {
-                              Packet::StudyMember::FriendDeleteNtf(m_userInfo->UserGUID);
+                              FriendDeletions::Instance().send(m_userInfo->UserGUID);
                               m_userInfo->FriendState = FriendState::None;
                               Popup_UGUI_Friends::Refresh();
                               if (Popup_UGUI_FriendsManage* manage = Popup_UGUI_FriendsManage::Instance())

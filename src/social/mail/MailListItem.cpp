@@ -46,6 +46,36 @@ QString couponCodeIn(const QString& text) {
     return first >= 0 && last > first ? text.mid(first + 1, last - first - 1) : QString();
 }
 
+/// Whether mail of that kind is the game's own, never a learner's: a welcome, an invitation or an invitation's reward
+/// comes from a learner, and a kind that the game does not know is not taken for its own.
+bool isFromTheService(MailType type) {
+    switch (type) {
+    case MailType::GM_Caution:
+    case MailType::FreePassCouponCode:
+    case MailType::UsedCouponCode:
+    case MailType::Adpopcorn:
+    case MailType::GiftCashback:
+    case MailType::LoginRewardEvent:
+    case MailType::AttendanceReward:
+    case MailType::LevelUpBonus:
+    case MailType::SpeakingEvent:
+    case MailType::DailyLearningReward:
+    case MailType::WeeklyLMSLogData:
+    case MailType::BuildingLaunchingEvent:
+    case MailType::FacebookConnectReward:
+    case MailType::MonthlyLMSLogData:
+    case MailType::FreeUserCare:
+    case MailType::ReviewEventReward:
+    case MailType::LuckyBox:
+    case MailType::LuckyBoxReturn:
+    case MailType::Promotion:
+    case MailType::Event:
+    case MailType::SevenDaysQuest:
+    case MailType::Quest: return true;
+    default: return false;
+    }
+}
+
 void warn(const QString& message) {
     Packet::Log::ClientLog(message, {}, ThPacket::Log::ClientLogType::Warning);
 }
@@ -97,7 +127,12 @@ void MailListItem::Init(const MailItemPtr& mail) {
     m_counting = false;
     m_removal.stop();
     m_Mail = mail;
-    m_portrait.SetUserPortrait(mail->memberItem.ptr());
+    // What the service sends itself (a chest, a reward, a coupon) comes from nobody and shows the game's picture. A
+    // learner's mail whose sender has gone keeps a plain portrait: its text still names them.
+    if (!mail->memberItem.ptr() && isFromTheService(mail->mailType))
+        m_portrait.SetServicePortrait();
+    else
+        m_portrait.SetUserPortrait(mail->memberItem.ptr());
     m_Message = MessageOf(*mail);
     m_richMessage = linksOnlyRichText(m_Message);
     m_hasLinks = m_richMessage.contains(QLatin1String("<a href="));

@@ -6,6 +6,7 @@
 #include "operations/User.h"
 #include "protocol/Board.h"
 #include "protocol/Common.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -33,14 +34,26 @@ void Popup_UGUI_FriendsNews::OfferOnArrival() {
     TakeOverDeviceChoice();
     if (!MyAccount::HasFlag(ContentsNoticeFlag::NewFriendNews) || !OpensByItself())
         return;
+    // The news waits for home: an answer that comes once the learner has gone on, to a lesson or a game, or by signing
+    // out, opens nothing there. The bit stays set until the popup opens, also while the queue waits for what the
+    // learner is doing on home, as an exam whose end makes home anew, so that the next arrival asks again. The server
+    // keeps the news of that showing for it.
     Packet::Board::FriendNewsReq(
-        1, true, Callback<std::shared_ptr<ThPacket::Board::FriendNewsAck>>::permanent([](const auto& ack) {
-            MyAccount::SetContentsNoticeFlag(ContentsNoticeFlag::NewFriendNews, false);
-            if (!ack || ack->newsList->isEmpty())
+        1, true,
+        Callback<std::shared_ptr<ThPacket::Board::FriendNewsAck>>::permanent([asked = AskedFrom()](const auto& ack) {
+            // Home's notices may have asked twice, as when a guide ended: an answer that comes once the news has
+            // opened opens it no second time.
+            if (asked.isSceneLeft() || !MyAccount::HasFlag(ContentsNoticeFlag::NewFriendNews))
                 return;
+            if (!ack || ack->newsList->isEmpty()) {
+                MyAccount::SetContentsNoticeFlag(ContentsNoticeFlag::NewFriendNews, false);
+                return;
+            }
             PopupCreator::CreateSequencePopup<Popup_UGUI_FriendsNews>(
-                ack, {&PopupBaseManager::Instance(),
-                      [ack] { PopupCreator::CreatePopup<Popup_UGUI_FriendsNews>(ack)->Init(); }});
+                ack, {&PopupBaseManager::Instance(), [ack] {
+                          PopupCreator::CreatePopup<Popup_UGUI_FriendsNews>(ack)->Init();
+                          MyAccount::SetContentsNoticeFlag(ContentsNoticeFlag::NewFriendNews, false);
+                      }});
         }));
 }
 

@@ -9,8 +9,7 @@
 #include "social/posts/BoardListItem.h"
 #include "social/posts/Popup_UGUI_Comment.h"
 #include "social/posts/Popup_UGUI_Report.h"
-#include "support/EngineTest.h"
-#include "support/TestServer.h"
+#include "social/tests/SignedInGuest.h"
 #include "tables/BuiltInTables.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
@@ -24,24 +23,8 @@ namespace {
 using namespace ThPacket;
 
 /// A guest signed in to a real server, with one post of another learner in a list of each kind.
-class Posts : public EngineTest {
+class Posts : public SignedInGuest {
 protected:
-    Posts() {
-        TableManager::readBuiltInTables();
-        StringTable::Instance().readBuiltIn(LanguageType::English);
-        AppConfig::Instance().IPAdress = server.url();
-        bool isIn = false;
-        const QObject caller;
-        Packet::Login::AuthenticationRequest(LoginType::Guest, QString(), false, Login::AuthenticationType::None,
-                                             {&caller, [&](const auto&) { isIn = true; }});
-        if (!stepUntil([&] { return isIn; }, 2))
-            throw std::runtime_error("no sign-in");
-        bool hasAccount = false;
-        Packet::Login::AccountDataReq({&caller, [&](const auto&) { hasAccount = true; }});
-        if (!stepUntil([&] { return hasAccount; }, 2))
-            throw std::runtime_error("no account");
-    }
-
     BoardListItem& postIn(PostList& list, const QString& sentence = {}) {
         auto post = std::make_shared<PostItem>(PostItem{
             .kind = list.kind(),
@@ -55,8 +38,6 @@ protected:
     void waitFor(const QString& request) {
         ASSERT_TRUE(stepUntil([&] { return server.count(request) > 0; }, 2)) << request.toStdString();
     }
-
-    TestServer server;
 };
 
 TEST_F(Posts, EachListSendsItsOwnCommentsEditsAndReportsWhateverIsOpen) {

@@ -57,6 +57,15 @@ TEST_F(UserLists, OnlyTheTopHundredRanksTakeTheTopColour) {
     }
 }
 
+TEST_F(UserLists, AChatsUnreadLinesReadAsACountBadgeDoes) {
+    for (const auto& [unread, text] : {std::pair{1, "1"}, {999, "999"}, {1000, "+999"}}) {
+        UserListItem& cell = list.add();
+        cell.InitChat(
+            ChattingRoomInfo{.memberItem = member('a'), .message = "hi", .elapsedMinute = 3, .newCount = unread});
+        EXPECT_EQ(cell.property("newCountText").toString(), text) << unread;
+    }
+}
+
 TEST_F(UserLists, TheLastRowOfASectionTakesItsDividerWithIt) {
     const auto build = [this] {
         list.clear();

@@ -121,12 +121,30 @@ TEST_F(Lookups, AConversationIsTheLinesOfOneCourseAndCard) {
     EXPECT_FALSE(TutoConversationInfo::CheckEnableConversation(ContentsType::EverydayKorean, 3));
 }
 
+// A Japanese keyboard puts an ideographic space between words, and a text of several lines a line break.
+TEST_F(Lookups, AWordStandsApartAtAnySpaceOrLineBreak) {
+    read<BannedWordTable>(R"(<BannedWordTable><Banned Word="死ね"/><Banned Word="병신"/></BannedWordTable>)");
+    EXPECT_EQ(BannedWordTable::GetBannedWord("よろしく\u3000死ね"), QStringList{"死ね"});
+    EXPECT_EQ(BannedWordTable::GetBannedWord("안녕\n병신\u00A0死ね"), QStringList({"병신", "死ね"}));
+    EXPECT_TRUE(BannedWordTable::GetBannedWord("よろしく死ね 병신아").isEmpty()) << "only whole words";
+}
+
 TEST_F(Lookups, OnlyWholeWordsAreBanned) {
     read<BannedWordTable>(R"(<BannedWordTable><Banned Word=" BadWord "/></BannedWordTable>)");
     EXPECT_EQ(BannedWordTable::GetBannedWord("Hello, BADWORD! badwords bad2-word。"), QStringList(2, "badword"));
     const std::pair<QString, bool> nicknames[] = {
-        {"민수7", true}, {"badwords", true},     {"Badword1", false},     {"a", false},
-        {"a b", false},  {"abcdefghijk", false}, {"\u3164\u3164", false}, {"민\u1160준", false}};
+        {"민수7", true},
+        {"badwords", true},
+        {"Badword1", false},
+        {"a", false},
+        {"a b", false},
+        {"abcdefghijk", false},
+        {"\u3164\u3164", false},
+        {"민\u1160준", false},
+        // A letter beyond the first plane, as in the family name 𠮷田, is one letter in two units; an emoji is none.
+        {"𠮷田", true},
+        {"😀😀", false},
+        {QString("田") + QChar(0xD842), false}};
     for (const auto& [nickname, isValid] : nicknames)
         EXPECT_EQ(CheckUtil::IsValidNickname(nickname), isValid) << nickname.toStdString();
 }

@@ -21,10 +21,20 @@ namespace {
 
 constexpr auto Next = "NEXT";
 
-/// Lets touches through at home again, and ends the runner.
+/// Puts away the talk that a guide leaves hidden after its last line: kept among the popups, it would count as one
+/// open over home, which would then take no pinch. A talk that another guide, begun meanwhile, has opened stays with
+/// it.
+void closeTalkOf(const QObject* guide) {
+    if (auto* talk = Popup_UGUI_TutorialTemplate::TalkOf(guide))
+        talk->close();
+}
+
+/// Lets touches through at home again, and ends the runner and its talk.
 template <class Runner>
 void release() {
     ActionSupport::restoreInputAtHome();
+    if (Runner::Exists())
+        closeTalkOf(&Runner::Instance());
     Runner::End();
 }
 
@@ -53,6 +63,7 @@ void GuideCompleteAction::enter() {
             GuidePlayMaker::Instance().Completed();
     } else {
         TutorialController::Instance().CompleteGuide(guide, runner());
+        closeTalkOf(runner());
         endRunnerOf(guide);
     }
     finish();
@@ -121,9 +132,7 @@ void RecommendGuideCompleteAction::enter() {
 }
 
 void RecommendGuideCompleteAction::exit() {
-    // A talk that another guide, begun meanwhile, has opened stays with it.
-    if (auto* talk = Popup_UGUI_TutorialTemplate::TalkOf(runner()))
-        talk->close();
+    closeTalkOf(runner());
     release<RecommendGuidePlayMaker>();
 }
 

@@ -3,7 +3,6 @@
 #include "account/settings/Popup_UGUI_Settings.h"
 #include "model/Balances.h"
 #include "model/MyAccount.h"
-#include "net/NormalPacket.h"
 #include "operations/Coupon.h"
 #include "operations/Store.h"
 #include "operations/StudyMember.h"
@@ -25,17 +24,15 @@ namespace {
 using ThPacket::PacketResult::UseCoupon;
 
 /// The invite code on its way, which the server takes only once: a tap meanwhile, in the popup opened again after the
-/// first closed, sends no second code, which would be refused, but hears the first one's answer.
+/// first closed, sends no second code, which would be refused, but hears the first one's answer. The wait lasts until
+/// the call ends, answered or not; another learner's code, as one kept for its learner while a guest stands in, is
+/// none of this learner's.
 struct InviteOnTheWay : NonMonoSingletonBase<InviteOnTheWay> {
     QByteArray learner;
-    /// A sign-out drops the code if it is still to go again, and no answer comes then.
-    int session = 0;
     quint64 sent = 0;
     QPointer<Popup_UGUI_Coupon> popup; ///< The one that waits for the answer.
 
-    bool isOnItsWay() const {
-        return !learner.isEmpty() && learner == MyAccount::UserGUID() && session == NormalPacket::Instance().session();
-    }
+    bool isOnItsWay() const { return !learner.isEmpty() && learner == MyAccount::UserGUID(); }
 
     /// The call of that code is over. Gives the popup that waited, while that code was still the one on its way.
     QPointer<Popup_UGUI_Coupon> end(quint64 code) {
@@ -116,7 +113,6 @@ void Popup_UGUI_Coupon::OnClickConfirm() {
         if (onTheWay.isOnItsWay())
             return;
         onTheWay.learner = MyAccount::UserGUID();
-        onTheWay.session = NormalPacket::Instance().session();
         const quint64 sent = ++onTheWay.sent;
         // A call that ends with no answer, as one that the server refused for a lapsed session before the game signed
         // in again, leaves the code free to be sent again, and the popup that waits free to send it.

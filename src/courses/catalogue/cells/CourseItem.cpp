@@ -1,6 +1,7 @@
 #include "courses/catalogue/cells/CourseItem.h"
 
 #include "core/AppConfig.h"
+#include "profile/NotificationsBadgeControl1.h"
 #include "protocol/Common.h"
 
 namespace {
@@ -16,7 +17,8 @@ CourseItem::CourseItem(CourseInfoPtr info, QObject* parent) : CourseListItem(std
 void CourseItem::InitCourse(const ServiceContentsInfo& service, bool isHot) {
     m_isHot = isHot;
     m_isNew = Info->IsNew;
-    m_friendRooms = std::min<int>(*service.enableFriendRoomCount, MostRoomsShown);
+    const int rooms = *service.enableFriendRoomCount;
+    showFriendRooms(rooms, NotificationsBadgeControl1::countText(rooms, MostRoomsShown));
     m_isResettable = isResettableInCatalogue();
     if (service.obtainCardInfo)
         showGauges(*service.obtainCardInfo.ptr());

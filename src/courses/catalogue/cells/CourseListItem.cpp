@@ -38,9 +38,15 @@ void CourseListItem::Init() {
     m_isResettable = isResettableInCatalogue();
     if (isStarted()) {
         showGauges(*Info->ObtainCardInfo);
-        m_friendRooms = isChallenge() ? 0 : Info->EnableFriendRoomCount;
+        const int rooms = isChallenge() ? 0 : Info->EnableFriendRoomCount;
+        showFriendRooms(rooms, QString::number(rooms));
     }
     emit changed();
+}
+
+void CourseListItem::showFriendRooms(int count, const QString& text) {
+    m_friendRooms = count;
+    m_friendRoomsText = text;
 }
 
 void CourseListItem::showGauges(const ObtainCardInfo& cards) {

@@ -24,6 +24,7 @@ class CourseListItem : public QObject {
     Q_PROPERTY(QString information MEMBER m_information NOTIFY changed)
     Q_PROPERTY(QString learners MEMBER m_learners NOTIFY changed)
     Q_PROPERTY(int friendRooms MEMBER m_friendRooms NOTIFY changed)
+    Q_PROPERTY(QString friendRoomsText MEMBER m_friendRoomsText NOTIFY changed)
     Q_PROPERTY(QVariantList gauges MEMBER m_gauges NOTIFY changed)
     Q_PROPERTY(bool resettable MEMBER m_isResettable NOTIFY changed)
     Q_PROPERTY(bool selected MEMBER m_isSelected NOTIFY changed)
@@ -74,7 +75,11 @@ protected:
     void showLearners(int count) { m_learners = countText("taking_class_user", count); }
     void toggleDetail();
 
+    /// The friend rooms open for the course, and how its badge reads them.
+    void showFriendRooms(int count, const QString& text);
+
     int m_friendRooms = 0;
+    QString m_friendRoomsText;
     bool m_isResettable = false;
 
 private:

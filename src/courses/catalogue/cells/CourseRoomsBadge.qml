@@ -9,6 +9,6 @@ Badge {
     objectName: "go_Card"
     anchors { right: parent.right; top: parent.top; margins: -10 }
     visible: item.friendRooms > 0
-    text: item.friendRooms
+    text: item.friendRoomsText
     border { color: Theme.surface; width: Theme.stroke }
 }
