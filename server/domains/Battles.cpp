@@ -22,6 +22,7 @@
 #include "server/content/Courses.h"
 #include "server/progress/Experience.h"
 #include "server/progress/QuestProgress.h"
+#include "server/progress/WeeklyBattles.h"
 #include "server/social/Society.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/ItemTable.h"
@@ -135,6 +136,10 @@ constexpr Sql InviteeNames = "ALTER TABLE battle_invitations ADD COLUMN invitee_
 /// take. A battle stored before is read as having none missed: the places before its side's count as taken.
 constexpr Sql Missed = "ALTER TABLE battle_sides ADD COLUMN missed INTEGER NOT NULL DEFAULT 0";
 
+/// The battles won in the week of `week`, which the weekly score's week turns as well. A player stored before counts
+/// none won this week so far.
+constexpr Sql WeekWins = "ALTER TABLE battle_players ADD COLUMN week_wins INTEGER NOT NULL DEFAULT 0";
+
 enum class Kind { Random, Friend, Training };
 /// Cancelled by the inviter, who knows of it; Withdrawn by the server, which tells the inviter as a refusal.
 enum class Invitation { Pending, Accepted, Refused, Cancelled, Withdrawn };
@@ -181,6 +186,7 @@ struct Player {
     int wins = 0;
     int losses = 0;
     int weeklyScore = 0;
+    int weekWins = 0;
     int unlockRobot = 1;
     Search searching = Search::None;
     qint64 searchSince = 0;
@@ -191,10 +197,10 @@ Player playerOf(Call& call, LearnerId id) {
     // Asked first, so that a player's poll or look holds no other writer back.
     if (!call.db.exists("SELECT 1 FROM battle_players WHERE learner_id = ?", id))
         call.db.run("INSERT OR IGNORE INTO battle_players (learner_id, week) VALUES (?, ?)", id, thisWeek());
-    const auto [greeting, streak, broken, wins, losses, week, weekly, unlock, searching, since, battle] =
-        *call.db.row<QString, int, int, int, int, qint64, int, int, int, qint64, std::optional<qint64>>(
-            "SELECT greeting, streak, broken_streak, wins, losses, week, weekly_score, unlock_robot, searching, "
-            "search_since, battle_id FROM battle_players WHERE learner_id = ?",
+    const auto [greeting, streak, broken, wins, losses, week, weekly, weekWins, unlock, searching, since, battle] =
+        *call.db.row<QString, int, int, int, int, qint64, int, int, int, int, qint64, std::optional<qint64>>(
+            "SELECT greeting, streak, broken_streak, wins, losses, week, weekly_score, week_wins, unlock_robot, "
+            "searching, search_since, battle_id FROM battle_players WHERE learner_id = ?",
             id);
     return {.greeting = greeting,
             .streak = streak,
@@ -202,6 +208,7 @@ Player playerOf(Call& call, LearnerId id) {
             .wins = wins,
             .losses = losses,
             .weeklyScore = week == thisWeek() ? weekly : 0,
+            .weekWins = week == thisWeek() ? weekWins : 0,
             .unlockRobot = std::max(1, unlock),
             .searching = Search(searching),
             .searchSince = since,
@@ -875,6 +882,7 @@ BattleResultAck settle(Call& call, Match& match, int mine) {
     if (match.kind == Kind::Random) {
         if (won) {
             ++player.wins;
+            ++player.weekWins;
             ++player.streak;
             player.brokenStreak = 0;
             const auto streaks = BattleWinningStreakTable::winningStreakInfoMap();
@@ -899,9 +907,9 @@ BattleResultAck settle(Call& call, Match& match, int mine) {
     }
     player.weeklyScore += weekly;
     call.db.run("UPDATE battle_players SET streak = ?, broken_streak = ?, wins = ?, losses = ?, week = ?, "
-                "weekly_score = ?, unlock_robot = ? WHERE learner_id = ?",
+                "weekly_score = ?, week_wins = ?, unlock_robot = ? WHERE learner_id = ?",
                 player.streak, player.brokenStreak, player.wins, player.losses, thisWeek(), player.weeklyScore,
-                player.unlockRobot, call.me().id);
+                player.weekWins, player.unlockRobot, call.me().id);
     if (won) {
         // Drawn once and kept on the side, so that the box holds the same whenever the result is asked for.
         auto kept = *call.db.row<std::optional<int>, int>(
@@ -929,6 +937,8 @@ BattleResultAck settle(Call& call, Match& match, int mine) {
     ack.takeGradeScore = qint16(gradeScore);
     ack.weeklyBattleScore = player.weeklyScore;
     save(call, match);
+    BattleWeek week{.score = player.weeklyScore, .wins = player.weekWins};
+    call.announce(week);
     return ack;
 }
 
@@ -1168,7 +1178,7 @@ void openBattleRow(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& buildin
 } // namespace
 
 void serveBattles(Router& router) {
-    router.tables("Battles", {Tables, Rewards, Withdrawals, InviteeNames, Missed});
+    router.tables("Battles", {Tables, Rewards, Withdrawals, InviteeNames, Missed, WeekWins});
     router.when(&openBattleRow);
     router.on(&enterLobby, Router::Changes);
     router.on(&exitLobby, Router::Changes);

@@ -7,6 +7,7 @@
 #include "server/Router.h"
 #include "server/Weeks.h"
 #include "server/progress/QuestProgress.h"
+#include "server/progress/WeeklyBattles.h"
 #include "server/social/Society.h"
 
 namespace Server {
@@ -205,6 +206,15 @@ void addExam(Call& call, ThPacket::Quiz::ProficiencyTestResultAck& result) {
     result.rank = rankOf(call, RankingKind::ProficiencyTest, week, total, {});
 }
 
+/// A battle's result counted gives the learner's line of the week's battle ranking.
+void addBattle(Call& call, BattleWeek& result) {
+    const qint64 week = thisWeek();
+    seedWeek(call, week);
+    call.db.run(R"(INSERT INTO ranking_scores VALUES (?, ?, ?, ?, ?) ON CONFLICT (learner_id, kind, week)
+                   DO UPDATE SET value = excluded.value, sub_value = excluded.sub_value)",
+                call.me().id, RankingKind::BattleScore, week, result.score, result.wins);
+}
+
 } // namespace
 
 void serveRankings(Router& router) {
@@ -213,6 +223,7 @@ void serveRankings(Router& router) {
     router.when(&addLesson);
     router.on(&lastPass);
     router.when(&addExam);
+    router.when(&addBattle);
 }
 
 } // namespace Server

@@ -1,5 +1,6 @@
 #include "protocol/Battle.h"
 #include "protocol/Login.h"
+#include "protocol/Ranking.h"
 #include "protocol/StudyMember.h"
 #include "server/Database.h"
 #include "server/content/Courses.h"
@@ -415,6 +416,45 @@ TEST_F(TwoLearners, TwoSearchingLearnersMeetAndSeeOneResult) {
     EXPECT_EQ(won.winCount, 1);
     EXPECT_EQ(lost.loseCount, 1);
     EXPECT_EQ(won.winningStreak, 1);
+}
+
+/// The learner's line in the week's battle ranking holds the week's battle score and the battles won that week, both
+/// begun again as the week turns, while the result's record counts every win.
+TEST_F(TwoLearners, TheWeeksBattleRankingHoldsTheWeeksScoreAndWins) {
+    using namespace ThPacket::Ranking;
+    const auto anaWins = [&] {
+        searchTogether(ana, ben);
+        comeIn(ana, ben);
+        answerInTurn(ana, 4);
+        const BattleResultAck won = ana.call(BattleResultReq{});
+        ben.call(BattleResultReq{});
+        for (TestClient* learner : {&ana, &ben})
+            learner->call(BattleResultExitNtf{});
+        return won;
+    };
+    const auto lineOf = [](TestClient& learner) {
+        return *learner
+                    .call(RankingReq{
+                        .kind = RankingKind::BattleScore, .span = RankingSpan::Overall, .range = RankingRange::Top100})
+                    .myRanking;
+    };
+    const BattleResultAck first = anaWins();
+    ASSERT_GT(first.weeklyBattleScore, 0);
+    EXPECT_EQ(lineOf(ana).value, first.weeklyBattleScore);
+    EXPECT_EQ(lineOf(ana).subValue, 1);
+    EXPECT_GT(lineOf(ana).rank, 0);
+
+    const BattleResultAck second = anaWins();
+    EXPECT_GT(second.weeklyBattleScore, first.weeklyBattleScore);
+    EXPECT_EQ(lineOf(ana).value, second.weeklyBattleScore) << "the week's score so far, not one battle's";
+    EXPECT_EQ(lineOf(ana).subValue, 2);
+
+    server.advanceClock(7 * 24 * 3600);
+    const BattleResultAck nextWeek = anaWins();
+    EXPECT_EQ(nextWeek.winCount, 3) << "the record counts every win";
+    EXPECT_LT(nextWeek.weeklyBattleScore, second.weeklyBattleScore) << "the week's score begins again";
+    EXPECT_EQ(lineOf(ana).value, nextWeek.weeklyBattleScore);
+    EXPECT_EQ(lineOf(ana).subValue, 1) << "the wins of the week before are not this week's";
 }
 
 TEST_F(TwoLearners, ALearnerWhoLeavesEndsTheBattleForTheOther) {

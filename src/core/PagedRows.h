@@ -86,7 +86,8 @@ private:
 /// may hold only rows shown already, though more follow it. The page to ask for is counted from the rows shown, as a
 /// row taken out moves those after it up a place; a full page that brings none new is passed over for the one after it
 /// rather than taken for the end, while the server's count says that rows follow it and for a few pages in a row at
-/// most, so that a server that hands out one page again and again ends the list.
+/// most, so that a server that hands out one page again and again ends the list. A row that rises past the rows shown
+/// is found by a second pass, which each list places by its own order.
 class RisingRows {
 public:
     static constexpr int Size = PagedRows::Size;
@@ -112,9 +113,25 @@ public:
         return passOver;
     }
 
+    /// A row that rises from further down to above the rows shown is passed over by every page after it. A list that
+    /// has come to its end with `rows` rows, fewer than the `total` that the server counts, goes through its pages once
+    /// more to find them: the page to begin with, or 0 when there is none to look for or it has looked already.
+    int lookAgain(qsizetype rows, int total) {
+        if (!m_atEnd || m_hasLookedAgain || rows >= total)
+            return 0;
+        m_hasLookedAgain = true;
+        return 1;
+    }
+    /// The page of the second pass came with `count` rows, and the list holds `rows` of `total` now: the page after it,
+    /// or 0 once the list lacks none, the page came short or it was the last that the count holds.
+    static int lookAgainAfter(int page, qsizetype count, qsizetype rows, int total) {
+        return rows < total && count >= Size && page * Size < total ? page + 1 : 0;
+    }
+
 private:
     int m_page = 1;
     int m_passed = 0;      ///< The page passed over last, when it brought none new; the next is after it.
     int m_passedInRow = 0; ///< The pages passed over since the last that brought a new row.
     bool m_atEnd = false;
+    bool m_hasLookedAgain = false; ///< The list's pages have been gone through once more.
 };

@@ -409,41 +409,80 @@ TEST_F(Friends, AFriendDeletedBeforeTheNextPageLeavesNoOtherOut) {
 }
 
 /// A friend who signs in while the learner pages moves to the top of the most recently seen, pushing the friends
-/// after them a place down: both lists still go on to their ends, and show every friend but that one once.
+/// after them a place down: both lists still go on to their ends, look again for the friend passed over, and show
+/// every friend once, that one at the top, even when a friend shown already signs in after them.
 TEST_F(Friends, AFriendSeenBetweenPagesLeavesNoOtherOut) {
     befriendPals(30);
-    // The friend fifteenth in the order, whom no list has shown yet, signs in.
-    const auto signInFifteenth = [&] {
+    // The friend at this place in the order signs in.
+    const auto signInAt = [&](int place, int secondsAhead) {
         const QString nickname = *db().value<QString>(
             R"(SELECT l.nickname FROM friends f JOIN learners l ON l.id = f.friend_id JOIN learners me ON me.id = f.learner_id
-               WHERE me.guid = ? ORDER BY l.last_sign_in DESC, l.id LIMIT 1 OFFSET 14)",
-            MyAccount::UserGUID());
-        db().run("UPDATE learners SET last_sign_in = ? WHERE nickname = ?", WallClock::unixSeconds() + 60, nickname);
+               WHERE me.guid = ? ORDER BY l.last_sign_in DESC, l.id LIMIT 1 OFFSET ?)",
+            MyAccount::UserGUID(), place - 1);
+        db().run("UPDATE learners SET last_sign_in = ? WHERE nickname = ?", WallClock::unixSeconds() + secondsAhead,
+                 nickname);
         return nickname;
     };
-    const auto friendsBut = [&](const QString& nickname) {
-        QStringList names = friendsOnServer();
-        names.removeOne(nickname);
-        return names;
+    const auto signInFifteenth = [&] { return signInAt(15, 60); };
+    const auto nicknameAt = [](const UserList& list, int row) {
+        const UserListItem* cell = list.at(row);
+        return cell ? cell->property("nickname").toString() : QString();
     };
 
     openFriends();
-    app.waitUntil([] { return Popup_UGUI_Friends::Instance()->list()->sectionSize(DividerType::MyFriend) == 10; },
-                  "the first page of friends");
+    const UserList& friends = *Popup_UGUI_Friends::Instance()->list();
+    app.waitUntil([&] { return friends.sectionSize(DividerType::MyFriend) == 10; }, "the first page of friends");
     const QString seen = signInFifteenth();
+    // Then the fifth, shown already, whom the server lists before the fifteenth now.
+    signInAt(5, 120);
     scrollToEnd("Popup_UGUI_Friends/sc_Scroller");
-    const QStringList shown = friendsIn(*Popup_UGUI_Friends::Instance()->list());
-    EXPECT_EQ(shown, friendsBut(seen)) << shown.join(" | ").toStdString();
+    const QStringList shown = friendsIn(friends);
+    EXPECT_EQ(shown, friendsOnServer()) << shown.join(" | ").toStdString();
+    EXPECT_EQ(nicknameAt(friends, friends.rowOf(DividerType::MyFriend) + 1), seen)
+        << "above the friends shown, who were seen before them";
 
     app.tap("Popup_UGUI_Friends/bt_Manage");
     app.waitFor("Popup_UGUI_FriendsManage");
     sortManagerRecentFirst();
     const QString seenToo = signInFifteenth();
     scrollToEnd("Popup_UGUI_FriendsManage/sc_Scroller");
-    EXPECT_EQ(friendsIn(*Popup_UGUI_FriendsManage::Instance()->list()), friendsBut(seenToo));
+    const UserList& manager = *Popup_UGUI_FriendsManage::Instance()->list();
+    EXPECT_EQ(friendsIn(manager), friendsOnServer());
+    // The two seen before in the same minute are shown already, at the top.
+    EXPECT_EQ(nicknameAt(manager, 2), seenToo)
+        << "after " << nicknameAt(manager, 0).toStdString() << " and " << nicknameAt(manager, 1).toStdString();
     EXPECT_TRUE(app.waitFor("Popup_UGUI_FriendsManage/sc_Scroller")->property("atYEnd").toBool())
         << "the pages that came left the manager where the learner had scrolled it";
     app.screenshot("FriendsManageAtItsEnd");
+}
+
+/// In the manager's order, the longest away first, a friend shown on its first page who signs in sinks to the end,
+/// moving the friends after them up a place: the manager still shows every friend once as it scrolls on, the one
+/// passed over in their place among the longest away.
+TEST_F(Friends, AFriendShownWhoSignsInWhileTheManagerPagesLeavesNoOtherOut) {
+    befriendPals(30);
+    openFriends();
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    const UserList& manager = *Popup_UGUI_FriendsManage::Instance()->list();
+    app.waitUntil([&] { return manager.size() == 10; }, "the first page of friends");
+    const QString longestAway = manager.at(0)->property("nickname").toString();
+    const QString lastOfPage = manager.at(9)->property("nickname").toString();
+    // The first of the next page, which moves up onto the first page as the longest away signs in.
+    const QString passedOver = *db().value<QString>(
+        R"(SELECT l.nickname FROM friends f JOIN learners l ON l.id = f.friend_id JOIN learners me ON me.id = f.learner_id
+           WHERE me.guid = ? ORDER BY l.last_sign_in, l.id LIMIT 1 OFFSET 10)",
+        MyAccount::UserGUID());
+    db().run("UPDATE learners SET last_sign_in = ? WHERE nickname = ?", WallClock::unixSeconds() + 60, longestAway);
+    scrollToEnd("Popup_UGUI_FriendsManage/sc_Scroller");
+    app.screenshot("FriendsManageLookedAgain");
+    const QStringList shown = friendsIn(manager);
+    EXPECT_EQ(shown, friendsOnServer()) << shown.join(" | ").toStdString();
+    const UserListItem* found =
+        manager.find(*db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = ?", passedOver));
+    ASSERT_TRUE(found) << passedOver.toStdString();
+    EXPECT_EQ(manager.rowOf(found), 10) << "right after " << lastOfPage.toStdString();
+    EXPECT_EQ(manager.at(0)->property("nickname").toString(), longestAway) << "a friend shown stays where they are";
 }
 
 /// With neither requests nor people to suggest, the first page of friends fills the rows made ahead from their divider

@@ -137,8 +137,9 @@ TEST(ShownIds, RowsThatComeInAboveBetweenPagesLeaveEveryRowShownOnceAndARowWitho
     EXPECT_EQ(ids.fresh(QList<int>{8}, idOf), QList<int>({8})) << "an emptied list shows it again";
 }
 
-// The server pages by place, and rows not shown yet rise to its top between pages, or rows shown are taken out.
-TEST(RisingRows, RowsRisingOrTakenOutBetweenPagesLeaveNoRowAfterThemOut) {
+// The server pages by place, and rows not shown yet rise to its top between pages, or rows shown are taken out: the
+// list pages to its end and then once more through its pages.
+TEST(RisingRows, RowsRisingOrTakenOutBetweenPagesLeaveNoRowOut) {
     struct Case {
         const char* what;
         int count;
@@ -176,12 +177,19 @@ TEST(RisingRows, RowsRisingOrTakenOutBetweenPagesLeaveNoRowAfterThemOut) {
         while (!rows.atEnd() && asked < 20)
             while (load(rows.next(int(shown.size()))) && asked < 20) {
             }
-        // A risen row shows where a page taken again brings it; every other row shows once.
-        QList<int> expected = server;
-        for (const int row : test.rising) {
-            expected.removeOne(row);
-            shown.removeOne(row);
+        // A row that rose past those shown is found by going through the pages once more.
+        const int first = rows.lookAgain(shown.size(), int(server.size()));
+        for (int page = first; page != 0 && asked < 40;) {
+            ++asked;
+            const QList<int> rowsOfPage = server.mid((page - 1) * RisingRows::Size, RisingRows::Size);
+            for (const int row : rowsOfPage)
+                if (!shown.contains(row))
+                    shown.append(row);
+            page = RisingRows::lookAgainAfter(page, rowsOfPage.size(), shown.size(), int(server.size()));
         }
+        if (first != 0)
+            EXPECT_EQ(rows.lookAgain(shown.size() - 1, int(server.size())), 0) << test.what << ": once a list";
+        QList<int> expected = server;
         std::ranges::sort(shown);
         std::ranges::sort(expected);
         EXPECT_EQ(shown, expected) << test.what;

@@ -125,8 +125,42 @@ void Popup_UGUI_Friends::OnScrolledToEnd() {
         page, SortType::Descending,
         {this, m_pages.latest([this, leftOut = FriendDeletions::mark()](const MyFriendAckPtr& ack) {
              m_isPaging = false;
-             if (ack && addFriends(ack, leftOut))
+             if (!ack)
+                 return;
+             if (addFriends(ack, leftOut))
                  OnScrolledToEnd();
+             else if (const int first = m_rows.lookAgain(m_list.sectionSize(DividerType::MyFriend), *ack->friendCount))
+                 lookAgain(first);
+         })});
+}
+
+/// A friend who signs in while the learner pages rises to the top, above the friends shown, and one who parts from the
+/// learner elsewhere moves those after them a place up, so that the next page passes one over. A list that has come to
+/// its end with fewer friends than the server counts goes through its pages once more and puts each friend that it
+/// lacks where they go among the most recently seen first: above the first friend shown who was seen before them.
+/// Friends deleted meanwhile stay out.
+void Popup_UGUI_Friends::lookAgain(int page) {
+    m_isPaging = true;
+    Packet::StudyMember::MyFriendReq(
+        page, SortType::Descending,
+        {this, m_pages.latest([this, page, leftOut = FriendDeletions::mark()](const MyFriendAckPtr& ack) {
+             m_isPaging = false;
+             if (!ack || !m_list.hasDivider(DividerType::MyFriend))
+                 return;
+             for (const auto& item : *ack->friendItems) {
+                 const QByteArray& guid = item->memberItem->userGUID;
+                 if (m_list.find(guid) || leftOut.covers(guid))
+                     continue;
+                 int row = m_list.rowOf(DividerType::MyFriend) + 1;
+                 const int end = row + m_list.sectionSize(DividerType::MyFriend);
+                 while (row < end && m_list.at(row)->minutesAgo() <= item->latestLoginTime)
+                     ++row;
+                 m_list.insert(row).InitMyFriend(*item);
+             }
+             emit changed();
+             if (const int next = RisingRows::lookAgainAfter(
+                     page, ack->friendItems->size(), m_list.sectionSize(DividerType::MyFriend), *ack->friendCount))
+                 lookAgain(next);
          })});
 }
 

@@ -57,6 +57,8 @@ private:
     /// Adds the friends of a page not held yet, but those that `leftOut` covers; true when the page after it is to be
     /// asked for at once.
     bool addFriends(const MyFriendAckPtr& page, const FriendDeletions::Mark& leftOut = {});
+    /// Asks for a page of the second pass through the friends, for those that the first passed over.
+    void lookAgain(int page);
     void showCount();
 
     UserList m_list{this};

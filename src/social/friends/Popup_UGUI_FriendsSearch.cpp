@@ -119,21 +119,24 @@ void Popup_UGUI_FriendsManage::showCount() {
     emit changed();
 }
 
+bool Popup_UGUI_FriendsManage::goesBefore(const ThPacket::StudyMember::MyFriendItem& one,
+                                          const ThPacket::StudyMember::MyFriendItem& other) const {
+    return m_sort == SortType::Ascending ? one.latestLoginTime > other.latestLoginTime
+                                         : one.latestLoginTime < other.latestLoginTime;
+}
+
 void Popup_UGUI_FriendsManage::rebuild() {
-    const bool longestAwayFirst = m_sort == SortType::Ascending;
-    std::ranges::stable_sort(m_friends, [longestAwayFirst](const auto& one, const auto& other) {
-        return longestAwayFirst ? one->latestLoginTime > other->latestLoginTime
-                                : one->latestLoginTime < other->latestLoginTime;
-    });
-    m_sortText = StringTable::GetString(longestAwayFirst ? "ascending_sort" : "descending_sort");
+    std::ranges::stable_sort(m_friends,
+                             [this](const auto& one, const auto& other) { return goesBefore(*one, *other); });
+    m_sortText = StringTable::GetString(m_sort == SortType::Ascending ? "ascending_sort" : "descending_sort");
     m_list.clear();
     for (const auto& item : m_friends)
         addCell(*item);
     emit changed();
 }
 
-void Popup_UGUI_FriendsManage::addCell(const ThPacket::StudyMember::MyFriendItem& item) {
-    UserListItem& cell = m_list.add();
+void Popup_UGUI_FriendsManage::addCell(const ThPacket::StudyMember::MyFriendItem& item, int row) {
+    UserListItem& cell = row < 0 ? m_list.add() : m_list.insert(row);
     cell.InitMyFriend(item);
     cell.SetButtons(false, true, false, false);
     const MemberItemPtr member = item.memberItem.ptr();
@@ -172,6 +175,36 @@ void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
                            emit changed();
                            if (goesOn)
                                OnScrolledToEnd();
+                           else if (const int first = m_rows.lookAgain(m_friends.size(), *ack->friendCount))
+                               lookAgain(first);
+                       })});
+}
+
+/// A friend shown who signs in meanwhile sinks to the end of the longest away first, and moves the friends after them
+/// a place up, so that the next page passes one of them over. A list that has come to its end with fewer friends than
+/// the server counts goes through its pages once more, from the first, and puts each friend that it lacks in its place.
+/// Friends deleted meanwhile stay out.
+void Popup_UGUI_FriendsManage::lookAgain(int page) {
+    m_isPaging = true;
+    Packet::StudyMember::MyFriendReq(
+        page, m_sort, {this, m_pages.latest([this, page, leftOut = FriendDeletions::mark()](const MyFriendAckPtr& ack) {
+                           m_isPaging = false;
+                           if (!ack)
+                               return;
+                           for (const auto& item : *ack->friendItems) {
+                               const QByteArray& guid = item->memberItem->userGUID;
+                               if (m_list.find(guid) || leftOut.covers(guid))
+                                   continue;
+                               const auto place = std::ranges::find_if(
+                                   m_friends, [&](const auto& shown) { return goesBefore(*item, *shown); });
+                               const int row = int(place - m_friends.begin());
+                               m_friends.insert(row, item);
+                               addCell(*item, row);
+                           }
+                           emit changed();
+                           if (const int next = RisingRows::lookAgainAfter(page, ack->friendItems->size(),
+                                                                           m_friends.size(), *ack->friendCount))
+                               lookAgain(next);
                        })});
 }
 

@@ -87,7 +87,12 @@ signals:
 private:
     void InitInstance() override;
     void rebuild();
-    void addCell(const ThPacket::StudyMember::MyFriendItem& item);
+    /// Whether `one` goes before `other` in the order shown.
+    bool goesBefore(const ThPacket::StudyMember::MyFriendItem& one,
+                    const ThPacket::StudyMember::MyFriendItem& other) const;
+    /// Asks for a page of the second pass through the friends, for those that the first passed over.
+    void lookAgain(int page);
+    void addCell(const ThPacket::StudyMember::MyFriendItem& item, int row = -1);
     void confirmDeletion(const MemberItemPtr& member);
     void showCount();
 

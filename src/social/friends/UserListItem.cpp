@@ -168,6 +168,7 @@ void UserListItem::HideTime() {
 }
 
 void UserListItem::SetTime(int minutesAgo) {
+    m_minutesAgo = minutesAgo;
     m_timeText = UtilString::TimeAgo(minutesAgo);
     notify();
 }
@@ -519,6 +520,14 @@ UserListItem& UserList::add() {
     return *m_cells.back();
 }
 
+UserListItem& UserList::insert(int row) {
+    row = std::clamp(row, 0, size());
+    beginInsertRows({}, row, row);
+    m_cells.insert(m_cells.begin() + row, std::make_unique<UserListItem>(this));
+    endInsertRows();
+    return *m_cells[size_t(row)];
+}
+
 UserListItem& UserList::addDivider(DividerType type) {
     UserListItem& cell = add();
     cell.InitDivider(type);
@@ -616,6 +625,16 @@ UserList::Cells::const_iterator UserList::findDivider(DividerType type) const {
     const auto found = std::find_if(
         m_cells.begin(), end, [type](const auto& cell) { return cell->isDivider() && cell->dividerType() == type; });
     return found == end ? m_cells.end() : found;
+}
+
+int UserList::rowOf(const UserListItem* cell) const {
+    const auto found = std::ranges::find(m_cells, cell, &std::unique_ptr<UserListItem>::get);
+    return found == m_cells.end() ? -1 : int(found - m_cells.begin());
+}
+
+int UserList::rowOf(DividerType type) const {
+    const auto divider = findDivider(type);
+    return divider == m_cells.end() ? -1 : int(divider - m_cells.begin());
 }
 
 bool UserList::hasDivider(DividerType type) const {

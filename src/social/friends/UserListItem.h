@@ -126,6 +126,8 @@ public:
     void HideButtons();
     void HideTime();
     void SetTime(int minutesAgo);
+    /// The time that the cell shows, in minutes ago: for a friend, when they were last seen.
+    int minutesAgo() const { return m_minutesAgo; }
     /// The second time text, which lists of rooms and of friends to manage show.
     void SetTime2(int minutesAgo);
     void SetSecondLine(const QString& text);
@@ -209,6 +211,7 @@ private:
     bool m_showsLevel = true;
     QString m_secondLine;
     QString m_timeText;
+    int m_minutesAgo = 0;
     QString m_time2Text;
     bool m_isAddable = false;
     bool m_isReserve = false;
@@ -250,6 +253,8 @@ public:
 
     /// The next cell: a stand-in taken over while a Refill lasts, or else a new cell at the end.
     UserListItem& add();
+    /// A new cell at `row`, which the rows from there on follow.
+    UserListItem& insert(int row);
     UserListItem& addDivider(DividerType type);
     void clear();
     /// Rows enough to fill a list's first screen and the rows that it makes ahead below it.
@@ -280,6 +285,9 @@ public:
         return row >= 0 && row < int(m_cells.size()) ? m_cells[size_t(row)].get() : nullptr;
     }
     UserListItem* find(const QByteArray& userGUID) const;
+    /// The row of the cell, or of the divider of the section; -1 where there is none.
+    int rowOf(const UserListItem* cell) const;
+    int rowOf(DividerType type) const;
     bool hasDivider(DividerType type) const;
     /// The rows under the divider, up to the next one; none without it.
     int sectionSize(DividerType type) const;
