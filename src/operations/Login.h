@@ -38,8 +38,8 @@ void UserLogoutNtf(const Callback<>& callback = {});
 void AccountDataReq(const Answer<Msg::AccountDataAck>& callback);
 /// Reads the account again without blocking or a spinner, for what the server has granted meanwhile: takes its
 /// experience, rubies, gold keys and items, but those that changed on this device meanwhile, and nothing else of it,
-/// and then runs `taken` with what its currencies and items grew by. One that the server keeps failing on is given up on without a word;
-/// the next sign-in brings those figures.
+/// and then runs `taken` with what its currencies and items grew by. One that the server keeps failing on is given up
+/// on without a word; the next sign-in brings those figures.
 void AccountGainsReq(const Callback<const AccountGains&>& taken);
 void StreetSelectInfoReq(const Answer<Msg::StreetSelectInfoAck>& callback);
 /// Makes the course the current one at once; its information goes into MyAccount.
