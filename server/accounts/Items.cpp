@@ -110,4 +110,12 @@ void Items::setEquipped(Database& db, LearnerId learner, int itemIndex, bool isE
     db.run("UPDATE items SET is_equipped = ? WHERE learner_id = ? AND item_index = ?", isEquipped, learner, itemIndex);
 }
 
+void Items::putOn(Database& db, LearnerId learner, const ItemInfo& item) {
+    for (const int index : equipped(db, learner)) {
+        if (const ItemInfoPtr worn = ItemTable::GetItem(index); worn && worn->Kind == item.Kind)
+            setEquipped(db, learner, index, false);
+    }
+    setEquipped(db, learner, item.Index, true);
+}
+
 } // namespace Server

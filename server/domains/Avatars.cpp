@@ -45,15 +45,6 @@ bool ownsAStarterPartLike(Call& call, const ItemInfoPtr& item) {
                                [&](const ItemInfoPtr& part) { return owns(call, part->Index); });
 }
 
-/// An avatar wears one item of each kind.
-void putOn(Call& call, const ItemInfo& item) {
-    for (const int index : Items::equipped(call.db, call.me().id)) {
-        if (const ItemInfoPtr worn = ItemTable::GetItem(index); worn && worn->Kind == item.Kind)
-            Items::setEquipped(call.db, call.me().id, index, false);
-    }
-    Items::setEquipped(call.db, call.me().id, item.Index, true);
-}
-
 PartsAvatarCreateAck createAvatar(Call& call, const PartsAvatarCreateReq& request) {
     Texts::limit(*request.avatarPartsItems, MostParts);
     QList<UserItemInfoPtr> stacks;
@@ -67,7 +58,7 @@ PartsAvatarCreateAck createAvatar(Call& call, const PartsAvatarCreateReq& reques
         if (!owned && ownsAStarterPartLike(call, item))
             continue;
         stacks.append(Items::add(call.db, call.me().id, index, owned ? 0 : 1));
-        putOn(call, *item);
+        Items::putOn(call.db, call.me().id, *item);
     }
     return {.equipItems = Items::equipped(call.db, call.me().id), .updateItemInfos = stacks};
 }
@@ -78,7 +69,7 @@ ItemEquipAck equip(Call& call, const ItemEquipReq& request) {
     if (request.unselect)
         Items::setEquipped(call.db, call.me().id, request.itemIndex, false);
     else if (item && isWearable(*item) && owns(call, item->Index))
-        putOn(call, *item);
+        Items::putOn(call.db, call.me().id, *item);
     return {.equipItems = Items::equipped(call.db, call.me().id)};
 }
 

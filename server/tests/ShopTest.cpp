@@ -128,6 +128,7 @@ TEST_F(Shop, ADyeColoursTheHairThatIsWorn) {
     ASSERT_EQ(used.updateItemInfos->size(), 1);
     EXPECT_EQ(used.updateItemInfos->first()->itemIndex, BobHair);
     EXPECT_EQ(*used.updateItemInfos->first()->attachItems, QList{DarkDye});
+    EXPECT_TRUE(used.equipItems->contains(DarkDye)) << "worn, so that the hair shows its colour";
 }
 
 TEST_F(Shop, ACouponCodeIsUsedOncePerAccountInAnyCase) {

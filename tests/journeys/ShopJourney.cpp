@@ -1,3 +1,4 @@
+#include "avatar/NewAvatarController.h"
 #include "core/Language.h"
 #include "core/WallClock.h"
 #include "engine/Http.h"
@@ -7,6 +8,7 @@
 #include "protocol/Common.h"
 #include "protocol/Coupon.h"
 #include "protocol/Login.h"
+#include "protocol/User.h"
 #include "server/Database.h"
 #include "shop/Popup_UGUI_Shop.h"
 #include "shop/Popup_UGUI_ShopConfirm.h"
@@ -15,6 +17,7 @@
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyItems.h"
 #include "support/LiveObjects.h"
+#include "tables/ItemTable.h"
 #include "tables/StringTable.h"
 #include "tables/readers/TableResource.h"
 #include "tables/shop/ShopTable.h"
@@ -252,6 +255,41 @@ TEST_F(ItemShop, ADyeUsedWhoseFirstTryFailsColoursTheHairAtHomeAsTheServerHasIt)
     const UserItemInfoPtr hair = MyAccount::ItemUtil::GetItemInfo(ShortHair);
     ASSERT_TRUE(hair);
     EXPECT_EQ(*hair->attachItems, QList<int>{RedDye}) << "the hair is coloured as the server has it";
+}
+
+/// A dye bought and used colours the hair wherever the avatar is drawn: at home, and on the profile that others see.
+TEST_F(ItemShop, ADyeBoughtAndUsedColoursTheHairAtHomeAndForOthers) {
+    constexpr int ShortHair = 10010001, RedDye = 10400007;
+    give(ShortHair, true);
+    app.quit();
+    app.signIn();
+    setBalances(0, 15);
+    openShop();
+    app.drag("Categories", {-700, 0});
+    app.tap("tg_Kind_7");
+    app.tap(cell(RedDye, "bt_BuyWithGoldkey"));
+    app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithGoldkey");
+    app.waitUntilGone("Popup_UGUI_ShopConfirm");
+    EXPECT_EQ(app.waitForText("tmp_Goldkey"), "5");
+    app.tap(cell(RedDye, "bt_Use"));
+    app.tap("bt_Yes");
+    app.waitFor(cell(RedDye, "bt_InUse"));
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Shop");
+    app.screenshot("HomeDyedHair");
+
+    const auto hairColourOf = [](const QList<int>& worn) {
+        QObject owner;
+        return NewAvatarController::CreateAvatar(worn, &owner)->HairParts.PartsColor;
+    };
+    const QColor red(ItemTable::GetItem(RedDye)->Color);
+    EXPECT_EQ(hairColourOf(MyAccount::EquipItems()), red) << "at home";
+    const auto seen =
+        TestClient::guest(app.server, "mia").call(ThPacket::User::OtherUserInfoReq{.userGUID = MyAccount::UserGUID()});
+    EXPECT_EQ(hairColourOf(*seen.memberItem->equipItems), red) << "for others";
+    app.quit();
+    app.signIn();
+    EXPECT_EQ(hairColourOf(MyAccount::EquipItems()), red) << "after a restart";
 }
 
 TEST_F(ItemShop, ATapSelectsOneCellAndTheOneBeforeLetsGoWhileTheOthersStayAsTheyAre) {
