@@ -63,11 +63,26 @@ PartsAvatarCreateAck createAvatar(Call& call, const PartsAvatarCreateReq& reques
     return {.equipItems = Items::equipped(call.db, call.me().id), .updateItemInfos = stacks};
 }
 
+/// Hair is worn with the dye that was used on it, or with none: the dye worn is what colours the hair.
+void putOnHair(Call& call, const ItemInfo& hair) {
+    const LearnerId me = call.me().id;
+    Items::putOn(call.db, me, hair);
+    for (const int worn : Items::equipped(call.db, me)) {
+        if (const ItemInfoPtr item = ItemTable::GetItem(worn); item && item->ItemKind() == ItemKind::Dye)
+            Items::setEquipped(call.db, me, worn, false);
+    }
+    const QList<int> dyes = Items::stack(call.db, me, hair.Index)->attachItems;
+    if (!dyes.isEmpty() && owns(call, dyes.first()))
+        Items::setEquipped(call.db, me, dyes.first(), true);
+}
+
 /// What the learner does not own, or cannot wear, changes nothing.
 ItemEquipAck equip(Call& call, const ItemEquipReq& request) {
     const ItemInfoPtr item = ItemTable::GetItem(request.itemIndex);
     if (request.unselect)
         Items::setEquipped(call.db, call.me().id, request.itemIndex, false);
+    else if (item && isWearable(*item) && owns(call, item->Index) && item->ItemKind() == ItemKind::Hair)
+        putOnHair(call, *item);
     else if (item && isWearable(*item) && owns(call, item->Index))
         Items::putOn(call.db, call.me().id, *item);
     return {.equipItems = Items::equipped(call.db, call.me().id)};

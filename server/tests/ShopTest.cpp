@@ -129,6 +129,12 @@ TEST_F(Shop, ADyeColoursTheHairThatIsWorn) {
     EXPECT_EQ(used.updateItemInfos->first()->itemIndex, BobHair);
     EXPECT_EQ(*used.updateItemInfos->first()->attachItems, QList{DarkDye});
     EXPECT_TRUE(used.equipItems->contains(DarkDye)) << "worn, so that the hair shows its colour";
+
+    constexpr int ShortHair = 10010001;
+    server.db().run("INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners", ShortHair);
+    EXPECT_FALSE(mia.call(ItemEquipReq{.itemIndex = ShortHair}).equipItems->contains(DarkDye))
+        << "other hair has its own colour";
+    EXPECT_TRUE(mia.call(ItemEquipReq{.itemIndex = BobHair}).equipItems->contains(DarkDye)) << "dyed hair, its dye";
 }
 
 TEST_F(Shop, ACouponCodeIsUsedOncePerAccountInAnyCase) {
