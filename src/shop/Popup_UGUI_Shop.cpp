@@ -32,11 +32,12 @@ void Popup_UGUI_Shop::InitInstance() {
     connect(&AccountEvents::Instance(), &AccountEvents::currenciesChanged, this, &Popup_UGUI_Shop::RefreshMoney);
     RefreshMoney();
     Packet::Etc::PlaceVisitNtf("store");
-    // The items that sign-in brings do not say how many days those that last some days have left; this list does.
+    // The items that sign-in brings do not say how many days those that last some days have left, and one may have
+    // ended since; this list says both.
     Packet::Etc::UserItemListReq({this, [this](const auto& ack) {
                                       if (!ack)
                                           return;
-                                      MyAccount::ItemUtil::TakeRemainDays(*ack->userItemList);
+                                      MyAccount::ItemUtil::TakeTimedItems(*ack->userItemList);
                                       refreshCells();
                                   }});
 }
