@@ -45,24 +45,6 @@ bool ownsAStarterPartLike(Call& call, const ItemInfoPtr& item) {
                                [&](const ItemInfoPtr& part) { return owns(call, part->Index); });
 }
 
-PartsAvatarCreateAck createAvatar(Call& call, const PartsAvatarCreateReq& request) {
-    Texts::limit(*request.avatarPartsItems, MostParts);
-    QList<UserItemInfoPtr> stacks;
-    for (const int index : request.avatarPartsItems) {
-        const ItemInfoPtr item = ItemTable::GetItem(index);
-        if (!item || !isStarterPart(item))
-            throw Refusal{};
-        // One starter part of each kind comes for nothing, however often an avatar is made: the first that the
-        // learner chose. Another of its kind is worn only if owned.
-        const bool owned = owns(call, index);
-        if (!owned && ownsAStarterPartLike(call, item))
-            continue;
-        stacks.append(Items::add(call.db, call.me().id, index, owned ? 0 : 1));
-        Items::putOn(call.db, call.me().id, *item);
-    }
-    return {.equipItems = Items::equipped(call.db, call.me().id), .updateItemInfos = stacks};
-}
-
 /// Hair is worn with the dye that was used on it, or with none: the dye worn is what colours the hair.
 void putOnHair(Call& call, const ItemInfo& hair) {
     const LearnerId me = call.me().id;
@@ -76,15 +58,38 @@ void putOnHair(Call& call, const ItemInfo& hair) {
         Items::setEquipped(call.db, me, dyes.first(), true);
 }
 
+void wear(Call& call, const ItemInfo& item) {
+    if (item.ItemKind() == ItemKind::Hair)
+        putOnHair(call, item);
+    else
+        Items::putOn(call.db, call.me().id, item);
+}
+
+PartsAvatarCreateAck createAvatar(Call& call, const PartsAvatarCreateReq& request) {
+    Texts::limit(*request.avatarPartsItems, MostParts);
+    QList<UserItemInfoPtr> stacks;
+    for (const int index : request.avatarPartsItems) {
+        const ItemInfoPtr item = ItemTable::GetItem(index);
+        if (!item || !isStarterPart(item))
+            throw Refusal{};
+        // One starter part of each kind comes for nothing, however often an avatar is made: the first that the
+        // learner chose. Another of its kind is worn only if owned.
+        const bool owned = owns(call, index);
+        if (!owned && ownsAStarterPartLike(call, item))
+            continue;
+        stacks.append(Items::add(call.db, call.me().id, index, owned ? 0 : 1));
+        wear(call, *item);
+    }
+    return {.equipItems = Items::equipped(call.db, call.me().id), .updateItemInfos = stacks};
+}
+
 /// What the learner does not own, or cannot wear, changes nothing.
 ItemEquipAck equip(Call& call, const ItemEquipReq& request) {
     const ItemInfoPtr item = ItemTable::GetItem(request.itemIndex);
     if (request.unselect)
         Items::setEquipped(call.db, call.me().id, request.itemIndex, false);
-    else if (item && isWearable(*item) && owns(call, item->Index) && item->ItemKind() == ItemKind::Hair)
-        putOnHair(call, *item);
     else if (item && isWearable(*item) && owns(call, item->Index))
-        Items::putOn(call.db, call.me().id, *item);
+        wear(call, *item);
     return {.equipItems = Items::equipped(call.db, call.me().id)};
 }
 

@@ -135,6 +135,8 @@ TEST_F(Shop, ADyeColoursTheHairThatIsWorn) {
     EXPECT_FALSE(mia.call(ItemEquipReq{.itemIndex = ShortHair}).equipItems->contains(DarkDye))
         << "other hair has its own colour";
     EXPECT_TRUE(mia.call(ItemEquipReq{.itemIndex = BobHair}).equipItems->contains(DarkDye)) << "dyed hair, its dye";
+    EXPECT_FALSE(mia.call(PartsAvatarCreateReq{.avatarPartsItems = QList{ShortHair}}).equipItems->contains(DarkDye))
+        << "an avatar made again with other hair";
 }
 
 TEST_F(Shop, ACouponCodeIsUsedOncePerAccountInAnyCase) {
