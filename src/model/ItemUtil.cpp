@@ -136,17 +136,10 @@ bool DeleteItem(int itemIndex) {
     return true;
 }
 
-void TakeTimedItems(const QList<UserItemInfoPtr>& items) {
-    for (const UserItemInfoPtr& owned : ownedItems()) {
-        const auto info = ItemTable::GetItem(owned->itemIndex);
-        if (!info || info->ItemFunctionType() != ItemFunctionType::DurationTime)
-            continue;
-        const int index = owned->itemIndex;
-        const auto held = std::ranges::find_if(items, [index](const auto& item) { return item->itemIndex == index; });
-        if (held == items.end())
-            DeleteItem(owned->itemIndex);
-        else
-            owned->remainDays = (*held)->remainDays;
+void TakeRemainDays(const QList<UserItemInfoPtr>& items) {
+    for (const UserItemInfoPtr& item : items) {
+        if (const auto owned = GetItemInfo(item->itemIndex); owned && item->remainDays.isSet())
+            owned->remainDays = item->remainDays;
     }
     announce();
 }

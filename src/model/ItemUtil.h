@@ -28,9 +28,8 @@ bool UseItem(int itemIndex);
 /// Takes the server's word on a stack; a count of 0 deletes it.
 void UpdateItem(const UserItemInfoPtr& item);
 bool DeleteItem(int itemIndex);
-/// Takes the server's word, from its list of what the learner holds, on the items that last some days: the days they
-/// have left, and which have ended. Other items stay as they are.
-void TakeTimedItems(const QList<UserItemInfoPtr>& items);
+/// Takes the days left of the items held from a list that says them; what is held, and how many, stay as they are.
+void TakeRemainDays(const QList<UserItemInfoPtr>& items);
 
 /// Empties the battle-item slot that holds the item.
 void RemoveEquipItem(int itemIndex);

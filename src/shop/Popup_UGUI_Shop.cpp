@@ -32,12 +32,11 @@ void Popup_UGUI_Shop::InitInstance() {
     connect(&AccountEvents::Instance(), &AccountEvents::currenciesChanged, this, &Popup_UGUI_Shop::RefreshMoney);
     RefreshMoney();
     Packet::Etc::PlaceVisitNtf("store");
-    // The items that sign-in brings do not say how many days those that last some days have left, and one may have
-    // ended since; this list says both.
+    // The items that sign-in brings do not say how many days those that last some days have left; this list does.
     Packet::Etc::UserItemListReq({this, [this](const auto& ack) {
                                       if (!ack)
                                           return;
-                                      MyAccount::ItemUtil::TakeTimedItems(*ack->userItemList);
+                                      MyAccount::ItemUtil::TakeRemainDays(*ack->userItemList);
                                       refreshCells();
                                   }});
 }

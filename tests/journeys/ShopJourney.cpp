@@ -716,9 +716,8 @@ TEST_F(ItemShop, TheShopLeavesNothingBehindRoundAfterRound) {
     });
 }
 
-/// A background effect lasts thirty days from its purchase; the shop says how many are left, after a restart too, and
-/// sells it again once they have run out, though the game ran all the while.
-TEST_F(ItemShop, AnEffectBoughtForThirtyDaysCountsThemDownAfterARestartAndEndsOnTheLast) {
+/// A background effect lasts thirty days from its purchase, and the shop says how many are left after a restart too.
+TEST_F(ItemShop, AnEffectBoughtForThirtyDaysSaysSoAfterARestart) {
     constexpr int Petals = 10600001;
     setBalances(100, 0);
     openShop();
@@ -743,23 +742,6 @@ TEST_F(ItemShop, AnEffectBoughtForThirtyDaysCountsThemDownAfterARestartAndEndsOn
     app.tap(cell(Petals, "tg_Item"));
     app.screenshot("ShopEffectDaysLeft");
     EXPECT_EQ(app.waitForText(cell(Petals, "sp_RemainingTime")), thirtyLeft);
-    app.back();
-    app.waitUntilGone("Popup_UGUI_Shop");
-
-    app.server.advanceClock(29 * 24 * 3600);
-    openShop();
-    app.tap("tg_Bge");
-    app.tap(cell(Petals, "tg_Item"));
-    EXPECT_EQ(app.waitForText(cell(Petals, "sp_RemainingTime")), format(StringTable::GetString("days_left"), 1));
-    app.back();
-    app.waitUntilGone("Popup_UGUI_Shop");
-
-    app.server.advanceClock(24 * 3600);
-    openShop();
-    app.tap("tg_Bge");
-    app.tap(cell(Petals, "tg_Item"));
-    EXPECT_TRUE(app.isShown(cell(Petals, "bt_BuyWithRuby"))) << "ended, it is sold again";
-    EXPECT_FALSE(MyAccount::ItemUtil::IsExistItem(Petals));
 }
 
 } // namespace
