@@ -136,14 +136,6 @@ bool DeleteItem(int itemIndex) {
     return true;
 }
 
-void TakeRemainDays(const QList<UserItemInfoPtr>& items) {
-    for (const UserItemInfoPtr& item : items) {
-        if (const auto owned = GetItemInfo(item->itemIndex); owned && item->remainDays.isSet())
-            owned->remainDays = item->remainDays;
-    }
-    announce();
-}
-
 void RemoveEquipItem(int itemIndex) {
     QList<int> equipped = GetEquipBattleItemIndexList();
     const auto slot = equipped.indexOf(itemIndex);

@@ -28,8 +28,6 @@ bool UseItem(int itemIndex);
 /// Takes the server's word on a stack; a count of 0 deletes it.
 void UpdateItem(const UserItemInfoPtr& item);
 bool DeleteItem(int itemIndex);
-/// Takes the days left of the items held from a list that says them; what is held, and how many, stay as they are.
-void TakeRemainDays(const QList<UserItemInfoPtr>& items);
 
 /// Empties the battle-item slot that holds the item.
 void RemoveEquipItem(int itemIndex);

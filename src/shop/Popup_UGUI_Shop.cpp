@@ -7,7 +7,6 @@
 #include "model/UserExtensions.h"
 #include "operations/Etc.h"
 #include "operations/Store.h"
-#include "protocol/Etc.h"
 #include "protocol/Store.h"
 #include "shop/ShopExtensions.h"
 #include "ui/popup/PopupCreator.h"
@@ -32,13 +31,6 @@ void Popup_UGUI_Shop::InitInstance() {
     connect(&AccountEvents::Instance(), &AccountEvents::currenciesChanged, this, &Popup_UGUI_Shop::RefreshMoney);
     RefreshMoney();
     Packet::Etc::PlaceVisitNtf("store");
-    // The items that sign-in brings do not say how many days those that last some days have left; this list does.
-    Packet::Etc::UserItemListReq({this, [this](const auto& ack) {
-                                      if (!ack)
-                                          return;
-                                      MyAccount::ItemUtil::TakeRemainDays(*ack->userItemList);
-                                      refreshCells();
-                                  }});
 }
 
 void Popup_UGUI_Shop::RefreshMoney() {

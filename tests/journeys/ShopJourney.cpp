@@ -1,5 +1,4 @@
 #include "avatar/NewAvatarController.h"
-#include "core/Format.h"
 #include "core/Language.h"
 #include "core/WallClock.h"
 #include "engine/Http.h"
@@ -714,34 +713,6 @@ TEST_F(ItemShop, TheShopLeavesNothingBehindRoundAfterRound) {
         app.backToHome();
         app.step(2);
     });
-}
-
-/// A background effect lasts thirty days from its purchase, and the shop says how many are left after a restart too.
-TEST_F(ItemShop, AnEffectBoughtForThirtyDaysSaysSoAfterARestart) {
-    constexpr int Petals = 10600001;
-    setBalances(100, 0);
-    openShop();
-    app.tap("tg_Bge");
-    app.tap(cell(Petals, "tg_Item"));
-    EXPECT_EQ(app.waitForText(cell(Petals, "sp_RemainingTime")),
-              format(StringTable::GetString("ui_store_itemtype_timelimited"), 30));
-    app.tap(cell(Petals, "bt_BuyWithRuby"));
-    app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithRuby");
-    app.waitUntilGone("Popup_UGUI_ShopConfirm");
-    EXPECT_EQ(app.waitForText("tmp_Ruby"), "70");
-    app.tap(cell(Petals, "tg_Item"));
-    const QString thirtyLeft = format(StringTable::GetString("days_left"), 30);
-    EXPECT_EQ(app.waitForText(cell(Petals, "sp_RemainingTime")), thirtyLeft);
-    app.back();
-    app.waitUntilGone("Popup_UGUI_Shop");
-
-    app.quit();
-    app.signIn();
-    openShop();
-    app.tap("tg_Bge");
-    app.tap(cell(Petals, "tg_Item"));
-    app.screenshot("ShopEffectDaysLeft");
-    EXPECT_EQ(app.waitForText(cell(Petals, "sp_RemainingTime")), thirtyLeft);
 }
 
 } // namespace
