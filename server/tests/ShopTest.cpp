@@ -102,6 +102,11 @@ TEST_F(Shop, StackableItemsAddUpAndDaysRunOn) {
     EXPECT_EQ(buy(Petals).itemList->first()->remainDays, 30);
     server.advanceClock(10 * 24 * 3600);
     EXPECT_EQ(buy(Petals).itemList->first()->remainDays, 50) << "a second rent adds to what is left";
+    // The packed items of the sign-in cannot say the days left, so its list of timed items does.
+    const auto signedIn = *mia.call(ThPacket::Login::AccountDataReq{}).durationItemList;
+    ASSERT_EQ(signedIn.size(), 1);
+    EXPECT_EQ(signedIn.first()->itemIndex, PetalsItem);
+    EXPECT_EQ(signedIn.first()->remainDays, 50);
     server.advanceClock(25 * 24 * 3600);
     mia.account();
     server.advanceClock(25 * 24 * 3600);

@@ -1,4 +1,5 @@
 #include "avatar/NewAvatarController.h"
+#include "core/Format.h"
 #include "core/Language.h"
 #include "core/WallClock.h"
 #include "engine/Http.h"
@@ -713,6 +714,40 @@ TEST_F(ItemShop, TheShopLeavesNothingBehindRoundAfterRound) {
         app.backToHome();
         app.step(2);
     });
+}
+
+/// A background effect lasts thirty days from its purchase, and sign-in says how many are left after a restart.
+TEST_F(ItemShop, AnEffectBoughtForThirtyDaysSaysSoAfterARestart) {
+    constexpr int Petals = 10600001;
+    // Midday keeps the purchase and the restart on one day of the service, whose days turn at 15:00 UTC.
+    const QDateTime midday{QDate(2026, 5, 4), QTime(12, 0), Qt::UTC};
+    const auto pinClocks = [&] {
+        WallClock::set(midday);
+        app.server.setClock(midday);
+    };
+    pinClocks();
+    setBalances(100, 0);
+    openShop();
+    app.tap("tg_Bge");
+    app.tap(cell(Petals, "tg_Item"));
+    app.tap(cell(Petals, "bt_BuyWithRuby"));
+    app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithRuby");
+    app.waitUntilGone("Popup_UGUI_ShopConfirm");
+    EXPECT_EQ(app.waitForText("tmp_Ruby"), "70");
+    app.tap(cell(Petals, "tg_Item"));
+    const QString thirtyLeft = format(StringTable::GetString("days_left"), 30);
+    EXPECT_EQ(app.waitForText(cell(Petals, "sp_RemainingTime")), thirtyLeft);
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Shop");
+
+    app.quit();
+    pinClocks();
+    app.signIn();
+    openShop();
+    app.tap("tg_Bge");
+    app.tap(cell(Petals, "tg_Item"));
+    app.screenshot("ShopEffectDaysLeft");
+    EXPECT_EQ(app.waitForText(cell(Petals, "sp_RemainingTime")), thirtyLeft);
 }
 
 } // namespace
