@@ -144,6 +144,21 @@ TEST_F(Shop, ADyeColoursTheHairThatIsWorn) {
         << "an avatar made again with other hair";
 }
 
+TEST_F(Shop, HairDyedByAnOlderServerWearsItsDyeAfterAnUpdate) {
+    constexpr int ShortHair = 10010001, RedDye = 10400002;
+    mia.call(PartsAvatarCreateReq{.avatarPartsItems = QList{BobHair}});
+    for (const int item : {DarkDye, RedDye, ShortHair})
+        server.db().run("INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners", item);
+    // The older server attached the dye to the hair and left the dye off.
+    server.db().run("UPDATE items SET attached_index = ? WHERE item_index = ?", DarkDye, BobHair);
+    server.db().run("UPDATE items SET attached_index = ? WHERE item_index = ?", RedDye, ShortHair);
+    server.db().run("UPDATE schema_versions SET version = version - 1 WHERE owner = 'Items'");
+    server.restart();
+    const auto worn = *mia.account()->memberItem->equipItems;
+    EXPECT_TRUE(worn.contains(DarkDye)) << "the dye of the hair worn";
+    EXPECT_FALSE(worn.contains(RedDye)) << "hair not worn leaves its dye off";
+}
+
 TEST_F(Shop, ACouponCodeIsUsedOncePerAccountInAnyCase) {
     setBalances(30, 0);
     using ThPacket::Coupon::UseCouponReq;
