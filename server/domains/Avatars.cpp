@@ -11,9 +11,10 @@ namespace {
 
 using namespace ThPacket::Store;
 
+/// A dye is not among them: it is used on hair, which then wears it.
 bool isWearable(const ItemInfo& item) {
     using enum ItemCategory;
-    return QList{Parts, Dye, Disguise, WallPaper, BackgroundEffect}.contains(item.ItemCategory());
+    return QList{Parts, Disguise, WallPaper, BackgroundEffect}.contains(item.ItemCategory());
 }
 
 /// The hat that the first-run tutorial gives away once the avatar is made. Owned, it is not given again.
