@@ -7,6 +7,22 @@
 
 namespace Server {
 
+namespace {
+
+/// Hair was once dyed without the avatar wearing the dye, so the hair showed its own colour everywhere but the shop.
+void wearTheDyesOfWornHair(Database& db) {
+    for (const auto& [learner, dye] : db.rows<LearnerId, int>(
+             "SELECT hair.learner_id, dye.item_index FROM items AS hair "
+             "JOIN items AS dye ON dye.learner_id = hair.learner_id "
+             "AND dye.item_index = hair.attached_index "
+             "WHERE hair.is_equipped AND hair.count > 0 AND dye.count > 0 AND NOT dye.is_equipped")) {
+        if (const ItemInfoPtr item = ItemTable::GetItem(dye); item && item->ItemKind() == ItemKind::Dye)
+            Items::putOn(db, learner, *item);
+    }
+}
+
+} // namespace
+
 void Items::createTables(Database& db) {
     db.migrate("Items", {R"(
         CREATE TABLE items (
@@ -18,7 +34,7 @@ void Items::createTables(Database& db) {
             PRIMARY KEY (learner_id, item_index)
         ))",
                          // An item that lasts some days is owned until the start of this day of the service's calendar.
-                         "ALTER TABLE items ADD COLUMN expires_day INTEGER"});
+                         "ALTER TABLE items ADD COLUMN expires_day INTEGER", wearTheDyesOfWornHair});
 }
 
 namespace {
@@ -108,6 +124,14 @@ QList<int> Items::equipped(Database& db, LearnerId learner) {
 
 void Items::setEquipped(Database& db, LearnerId learner, int itemIndex, bool isEquipped) {
     db.run("UPDATE items SET is_equipped = ? WHERE learner_id = ? AND item_index = ?", isEquipped, learner, itemIndex);
+}
+
+void Items::putOn(Database& db, LearnerId learner, const ItemInfo& item) {
+    for (const int index : equipped(db, learner)) {
+        if (const ItemInfoPtr worn = ItemTable::GetItem(index); worn && worn->Kind == item.Kind)
+            setEquipped(db, learner, index, false);
+    }
+    setEquipped(db, learner, item.Index, true);
 }
 
 } // namespace Server

@@ -3,6 +3,8 @@
 #include "protocol/Common.h"
 #include "server/accounts/Learner.h"
 
+struct ItemInfo;
+
 /// What learners own, by index of the item table.
 namespace Server::Items {
 
@@ -32,5 +34,7 @@ void attach(Database& db, LearnerId learner, int itemIndex, std::optional<int> a
 /// What the avatar has on.
 QList<int> equipped(Database& db, LearnerId learner);
 void setEquipped(Database& db, LearnerId learner, int itemIndex, bool isEquipped);
+/// Puts the item on in place of whatever of its kind the avatar has on: an avatar wears one item of each kind.
+void putOn(Database& db, LearnerId learner, const ItemInfo& item);
 
 } // namespace Server::Items

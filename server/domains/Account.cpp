@@ -12,6 +12,9 @@
 #include "tables/BannedWordTable.h"
 #include "tables/UtilAppTables.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Server {
 namespace {
 
@@ -63,6 +66,11 @@ AccountDataAck_Bin accountData(Call& call, const AccountDataReq& request) {
                            .interestList = account.interestList,
                            .ageGroup = account.ageGroup,
                            .dailyGoalCardCount = me.dailyGoalCards};
+    // The packed list above cannot say how many days an item that lasts some days has left; this one does.
+    QList<UserItemInfoPtr> timed;
+    std::ranges::copy_if(*account.userItemList, std::back_inserter(timed),
+                         [](const UserItemInfoPtr& item) { return item->remainDays.isSet(); });
+    ack.durationItemList = timed;
     if (me.uiLanguage)
         ack.UILanguageType = *me.uiLanguage;
     return ack;

@@ -11,9 +11,10 @@ namespace {
 
 using namespace ThPacket::Store;
 
+/// A dye is not among them: it is used on hair, which then wears it.
 bool isWearable(const ItemInfo& item) {
     using enum ItemCategory;
-    return QList{Parts, Dye, Disguise, WallPaper, BackgroundEffect}.contains(item.ItemCategory());
+    return QList{Parts, Disguise, WallPaper, BackgroundEffect}.contains(item.ItemCategory());
 }
 
 /// The hat that the first-run tutorial gives away once the avatar is made. Owned, it is not given again.
@@ -45,13 +46,24 @@ bool ownsAStarterPartLike(Call& call, const ItemInfoPtr& item) {
                                [&](const ItemInfoPtr& part) { return owns(call, part->Index); });
 }
 
-/// An avatar wears one item of each kind.
-void putOn(Call& call, const ItemInfo& item) {
-    for (const int index : Items::equipped(call.db, call.me().id)) {
-        if (const ItemInfoPtr worn = ItemTable::GetItem(index); worn && worn->Kind == item.Kind)
-            Items::setEquipped(call.db, call.me().id, index, false);
+/// Hair is worn with the dye that was used on it, or with none: the dye worn is what colours the hair.
+void putOnHair(Call& call, const ItemInfo& hair) {
+    const LearnerId me = call.me().id;
+    Items::putOn(call.db, me, hair);
+    for (const int worn : Items::equipped(call.db, me)) {
+        if (const ItemInfoPtr item = ItemTable::GetItem(worn); item && item->ItemKind() == ItemKind::Dye)
+            Items::setEquipped(call.db, me, worn, false);
     }
-    Items::setEquipped(call.db, call.me().id, item.Index, true);
+    const QList<int> dyes = Items::stack(call.db, me, hair.Index)->attachItems;
+    if (!dyes.isEmpty() && owns(call, dyes.first()))
+        Items::setEquipped(call.db, me, dyes.first(), true);
+}
+
+void wear(Call& call, const ItemInfo& item) {
+    if (item.ItemKind() == ItemKind::Hair)
+        putOnHair(call, item);
+    else
+        Items::putOn(call.db, call.me().id, item);
 }
 
 PartsAvatarCreateAck createAvatar(Call& call, const PartsAvatarCreateReq& request) {
@@ -67,7 +79,7 @@ PartsAvatarCreateAck createAvatar(Call& call, const PartsAvatarCreateReq& reques
         if (!owned && ownsAStarterPartLike(call, item))
             continue;
         stacks.append(Items::add(call.db, call.me().id, index, owned ? 0 : 1));
-        putOn(call, *item);
+        wear(call, *item);
     }
     return {.equipItems = Items::equipped(call.db, call.me().id), .updateItemInfos = stacks};
 }
@@ -78,7 +90,7 @@ ItemEquipAck equip(Call& call, const ItemEquipReq& request) {
     if (request.unselect)
         Items::setEquipped(call.db, call.me().id, request.itemIndex, false);
     else if (item && isWearable(*item) && owns(call, item->Index))
-        putOn(call, *item);
+        wear(call, *item);
     return {.equipItems = Items::equipped(call.db, call.me().id)};
 }
 

@@ -143,7 +143,8 @@ BuildingPurchaseNeedInfoAck buildings(Call& call, const BuildingPurchaseNeedInfo
     return {.activatedContentsList = learnersCourses(call), .ownContentsList = ownBuildings(call)};
 }
 
-/// A dye the learner owns colours the hair that the avatar wears.
+/// A dye the learner owns colours the hair that the avatar wears. The avatar wears the dye too, since that is what
+/// colours its hair wherever it is drawn, for the learner and for others.
 ItemUseAck useItem(Call& call, const ItemUseReq& request) {
     const LearnerId me = call.me().id;
     const ItemInfoPtr dye = ItemTable::GetItem(request.itemIndex);
@@ -155,6 +156,8 @@ ItemUseAck useItem(Call& call, const ItemUseReq& request) {
                 changed.append(Items::stack(call.db, me, worn));
             }
         }
+        if (!changed.isEmpty())
+            Items::putOn(call.db, me, *dye);
     }
     return {.equipItems = Items::equipped(call.db, me), .updateItemInfos = changed};
 }

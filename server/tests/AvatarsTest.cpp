@@ -11,7 +11,7 @@ using namespace ThPacket::Store;
 using testing::UnorderedElementsAre;
 using testing::UnorderedElementsAreArray;
 
-constexpr int Tee = 10020001, Hoodie = 10020003, Bob = 10010002, Dress = 10050001, Ruby = 10300002;
+constexpr int Tee = 10020001, Hoodie = 10020003, Bob = 10010002, Dress = 10050001, Ruby = 10300002, Dye = 10400001;
 
 class Wardrobe : public testing::Test {
 protected:
@@ -59,8 +59,10 @@ TEST_F(Wardrobe, EachKindHasOneStarterPartForNothingHoweverOftenAnAvatarIsMade) 
 
 TEST_F(Wardrobe, OneOwnedItemOfAKindIsWorn) {
     mia.call(PartsAvatarCreateReq{.avatarPartsItems = QList{Tee, Bob}});
-    server.db().run("INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners", Ruby);
-    for (const int refused : {Hoodie, Ruby, 42})
+    for (const int owned : {Ruby, Dye})
+        server.db().run("INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners", owned);
+    // A dye is used on hair, not put on: put on, it would colour hair that it was never used on.
+    for (const int refused : {Hoodie, Ruby, Dye, 42})
         EXPECT_THAT(*mia.call(ItemEquipReq{.itemIndex = refused}).equipItems, UnorderedElementsAre(Tee, Bob));
 
     server.db().run("INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners", Hoodie);

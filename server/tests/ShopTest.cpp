@@ -102,6 +102,11 @@ TEST_F(Shop, StackableItemsAddUpAndDaysRunOn) {
     EXPECT_EQ(buy(Petals).itemList->first()->remainDays, 30);
     server.advanceClock(10 * 24 * 3600);
     EXPECT_EQ(buy(Petals).itemList->first()->remainDays, 50) << "a second rent adds to what is left";
+    // The packed items of the sign-in cannot say the days left, so its list of timed items does.
+    const auto signedIn = *mia.call(ThPacket::Login::AccountDataReq{}).durationItemList;
+    ASSERT_EQ(signedIn.size(), 1);
+    EXPECT_EQ(signedIn.first()->itemIndex, PetalsItem);
+    EXPECT_EQ(signedIn.first()->remainDays, 50);
     server.advanceClock(25 * 24 * 3600);
     mia.account();
     server.advanceClock(25 * 24 * 3600);
@@ -128,6 +133,30 @@ TEST_F(Shop, ADyeColoursTheHairThatIsWorn) {
     ASSERT_EQ(used.updateItemInfos->size(), 1);
     EXPECT_EQ(used.updateItemInfos->first()->itemIndex, BobHair);
     EXPECT_EQ(*used.updateItemInfos->first()->attachItems, QList{DarkDye});
+    EXPECT_TRUE(used.equipItems->contains(DarkDye)) << "worn, so that the hair shows its colour";
+
+    constexpr int ShortHair = 10010001;
+    server.db().run("INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners", ShortHair);
+    EXPECT_FALSE(mia.call(ItemEquipReq{.itemIndex = ShortHair}).equipItems->contains(DarkDye))
+        << "other hair has its own colour";
+    EXPECT_TRUE(mia.call(ItemEquipReq{.itemIndex = BobHair}).equipItems->contains(DarkDye)) << "dyed hair, its dye";
+    EXPECT_FALSE(mia.call(PartsAvatarCreateReq{.avatarPartsItems = QList{ShortHair}}).equipItems->contains(DarkDye))
+        << "an avatar made again with other hair";
+}
+
+TEST_F(Shop, HairDyedByAnOlderServerWearsItsDyeAfterAnUpdate) {
+    constexpr int ShortHair = 10010001, RedDye = 10400002;
+    mia.call(PartsAvatarCreateReq{.avatarPartsItems = QList{BobHair}});
+    for (const int item : {DarkDye, RedDye, ShortHair})
+        server.db().run("INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners", item);
+    // The older server attached the dye to the hair and left the dye off.
+    server.db().run("UPDATE items SET attached_index = ? WHERE item_index = ?", DarkDye, BobHair);
+    server.db().run("UPDATE items SET attached_index = ? WHERE item_index = ?", RedDye, ShortHair);
+    server.db().run("UPDATE schema_versions SET version = version - 1 WHERE owner = 'Items'");
+    server.restart();
+    const auto worn = *mia.account()->memberItem->equipItems;
+    EXPECT_TRUE(worn.contains(DarkDye)) << "the dye of the hair worn";
+    EXPECT_FALSE(worn.contains(RedDye)) << "hair not worn leaves its dye off";
 }
 
 TEST_F(Shop, ACouponCodeIsUsedOncePerAccountInAnyCase) {

@@ -1,3 +1,5 @@
+#include "avatar/NewAvatarController.h"
+#include "core/Format.h"
 #include "core/Language.h"
 #include "core/WallClock.h"
 #include "engine/Http.h"
@@ -7,6 +9,7 @@
 #include "protocol/Common.h"
 #include "protocol/Coupon.h"
 #include "protocol/Login.h"
+#include "protocol/User.h"
 #include "server/Database.h"
 #include "shop/Popup_UGUI_Shop.h"
 #include "shop/Popup_UGUI_ShopConfirm.h"
@@ -15,6 +18,7 @@
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyItems.h"
 #include "support/LiveObjects.h"
+#include "tables/ItemTable.h"
 #include "tables/StringTable.h"
 #include "tables/readers/TableResource.h"
 #include "tables/shop/ShopTable.h"
@@ -252,6 +256,41 @@ TEST_F(ItemShop, ADyeUsedWhoseFirstTryFailsColoursTheHairAtHomeAsTheServerHasIt)
     const UserItemInfoPtr hair = MyAccount::ItemUtil::GetItemInfo(ShortHair);
     ASSERT_TRUE(hair);
     EXPECT_EQ(*hair->attachItems, QList<int>{RedDye}) << "the hair is coloured as the server has it";
+}
+
+/// A dye bought and used colours the hair wherever the avatar is drawn: at home, and on the profile that others see.
+TEST_F(ItemShop, ADyeBoughtAndUsedColoursTheHairAtHomeAndForOthers) {
+    constexpr int ShortHair = 10010001, RedDye = 10400007;
+    give(ShortHair, true);
+    app.quit();
+    app.signIn();
+    setBalances(0, 15);
+    openShop();
+    app.drag("Categories", {-700, 0});
+    app.tap("tg_Kind_7");
+    app.tap(cell(RedDye, "bt_BuyWithGoldkey"));
+    app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithGoldkey");
+    app.waitUntilGone("Popup_UGUI_ShopConfirm");
+    EXPECT_EQ(app.waitForText("tmp_Goldkey"), "5");
+    app.tap(cell(RedDye, "bt_Use"));
+    app.tap("bt_Yes");
+    app.waitFor(cell(RedDye, "bt_InUse"));
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Shop");
+    app.screenshot("HomeDyedHair");
+
+    const auto hairColourOf = [](const QList<int>& worn) {
+        QObject owner;
+        return NewAvatarController::CreateAvatar(worn, &owner)->HairParts.PartsColor;
+    };
+    const QColor red(ItemTable::GetItem(RedDye)->Color);
+    EXPECT_EQ(hairColourOf(MyAccount::EquipItems()), red) << "at home";
+    const auto seen =
+        TestClient::guest(app.server, "mia").call(ThPacket::User::OtherUserInfoReq{.userGUID = MyAccount::UserGUID()});
+    EXPECT_EQ(hairColourOf(*seen.memberItem->equipItems), red) << "for others";
+    app.quit();
+    app.signIn();
+    EXPECT_EQ(hairColourOf(MyAccount::EquipItems()), red) << "after a restart";
 }
 
 TEST_F(ItemShop, ATapSelectsOneCellAndTheOneBeforeLetsGoWhileTheOthersStayAsTheyAre) {
@@ -675,6 +714,40 @@ TEST_F(ItemShop, TheShopLeavesNothingBehindRoundAfterRound) {
         app.backToHome();
         app.step(2);
     });
+}
+
+/// A background effect lasts thirty days from its purchase, and sign-in says how many are left after a restart.
+TEST_F(ItemShop, AnEffectBoughtForThirtyDaysSaysSoAfterARestart) {
+    constexpr int Petals = 10600001;
+    // Midday keeps the purchase and the restart on one day of the service, whose days turn at 15:00 UTC.
+    const QDateTime midday{QDate(2026, 5, 4), QTime(12, 0), Qt::UTC};
+    const auto pinClocks = [&] {
+        WallClock::set(midday);
+        app.server.setClock(midday);
+    };
+    pinClocks();
+    setBalances(100, 0);
+    openShop();
+    app.tap("tg_Bge");
+    app.tap(cell(Petals, "tg_Item"));
+    app.tap(cell(Petals, "bt_BuyWithRuby"));
+    app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithRuby");
+    app.waitUntilGone("Popup_UGUI_ShopConfirm");
+    EXPECT_EQ(app.waitForText("tmp_Ruby"), "70");
+    app.tap(cell(Petals, "tg_Item"));
+    const QString thirtyLeft = format(StringTable::GetString("days_left"), 30);
+    EXPECT_EQ(app.waitForText(cell(Petals, "sp_RemainingTime")), thirtyLeft);
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Shop");
+
+    app.quit();
+    pinClocks();
+    app.signIn();
+    openShop();
+    app.tap("tg_Bge");
+    app.tap(cell(Petals, "tg_Item"));
+    app.screenshot("ShopEffectDaysLeft");
+    EXPECT_EQ(app.waitForText(cell(Petals, "sp_RemainingTime")), thirtyLeft);
 }
 
 } // namespace
