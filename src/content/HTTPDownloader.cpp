@@ -149,6 +149,13 @@ HTTPDownloader::CardPtr HTTPDownloader::GetRandomCard(ContentsType contentsType)
     return cards.isEmpty() ? nullptr : Random::pick(cards);
 }
 
+void HTTPDownloader::ReleaseUnusedPictures() {
+    for (const QUrl& url : m_textures.keys()) {
+        if (m_textures.object(url)->image.isDetached())
+            m_textures.remove(url);
+    }
+}
+
 Routine HTTPDownloader::RequestImage(QString url, QPointer<RawImage> widget, Callback<QImage> callback) {
     return showImage(std::move(url), std::move(widget), MaxTries, std::move(callback));
 }

@@ -63,6 +63,8 @@ public:
     bool IsCachedImage(const QString& url) const { return m_textures.contains(QUrl(url)); }
     qsizetype CachedPictureBytes() const { return m_textures.totalCost(); }
     void ClearCardTextures() { m_textures.clear(); }
+    /// Lets go of the pictures that only this cache still holds; those that a screen shows stay.
+    void ReleaseUnusedPictures();
 
     /// A sentence's sound that is in memory is handed over at once, any other in the next frame.
     Routine RequestSentenceAudio(QString url, Callback<AudioClipPtr> callback);

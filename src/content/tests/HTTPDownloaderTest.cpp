@@ -159,6 +159,28 @@ TEST_F(Downloads, APictureAskedForBeforeItsViewIsLaidOutIsReadAtTheSizeThatTheVi
     EXPECT_EQ(shown.texture().size(), QSize(100, 100));
 }
 
+TEST_F(Downloads, LettingGoOfUnusedPicturesKeepsThoseThatAreShown) {
+    for (const QString name : {"shown", "gone"})
+        network.put(name + ".png", FakeContentNetwork::picture(Qt::green, 40));
+    RawImage shown;
+    downloader().RequestImage(network.url("shown.png"), &shown);
+    ASSERT_TRUE(stepUntil([&] { return shown.hasTexture(); }));
+    {
+        RawImage gone;
+        downloader().RequestImage(network.url("gone.png"), &gone);
+        ASSERT_TRUE(stepUntil([&] { return gone.hasTexture(); }));
+    }
+    downloader().ReleaseUnusedPictures();
+    EXPECT_TRUE(downloader().IsCachedImage(network.url("shown.png")));
+    EXPECT_FALSE(downloader().IsCachedImage(network.url("gone.png")));
+    EXPECT_FALSE(shown.texture().isNull());
+    RawImage again;
+    downloader().RequestImage(network.url("gone.png"), &again);
+    ASSERT_TRUE(stepUntil([&] { return again.hasTexture(); }));
+    EXPECT_EQ(network.requests("gone.png"), 2);
+    EXPECT_EQ(network.requests("shown.png"), 1);
+}
+
 /// A controller's picture, which it reads again when it is drawn larger.
 class ControllersPicture : public RawImage {
 public:

@@ -1,6 +1,7 @@
 #include "ui/popup/PopupBaseManager.h"
 
 #include "content/DownloadRawTexture.h"
+#include "content/HTTPDownloader.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "engine/UtilAppEngine.h"
@@ -294,7 +295,12 @@ void PopupBaseManager::finishClosing(PopupBaseImpl& popup) {
     stopRoutines(&popup);
     popup.OnDestroy();
     popup.OnDestroyCallback();
-    atFrameEnd({&popup, [&popup] { destroy(&popup); }});
+    // Once the last one has gone, the downloaded pictures that only the popups showed go too.
+    atFrameEnd({&popup, [&popup, isLast = m_popups.isEmpty()] {
+                    destroy(&popup);
+                    if (isLast && HTTPDownloader::Exists())
+                        HTTPDownloader::Instance().ReleaseUnusedPictures();
+                }});
     emit popupsChanged();
 
     if (std::ranges::count(m_spares, popup.metaObject(), &Spare::type) > 0)
