@@ -21,7 +21,8 @@ PageFrame {
         id: paper
         objectName: "sv_Exam"
         anchors { fill: parent; bottomMargin: Theme.buttonHeight + 2 * Theme.margin }
-        visible: view.popup.paperShown
+        // Under the cover it is made but not drawn: what it would draw there, its pictures above all, no one sees.
+        visible: view.popup.paperShown && !view.popup.start.shown
         spacing: Theme.gap
 
         // The paper's head and its questions are made under the cover over the frames after the exam opens; the score
