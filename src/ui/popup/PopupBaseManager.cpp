@@ -295,11 +295,15 @@ void PopupBaseManager::finishClosing(PopupBaseImpl& popup) {
     stopRoutines(&popup);
     popup.OnDestroy();
     popup.OnDestroyCallback();
-    // Once the last one has gone, the downloaded pictures that only the popups showed go too.
+    // Once the last one has gone, the downloaded pictures that only the popups showed go too, and what the scene graph
+    // kept to draw them, such as the buffers of their batches: the screen beneath draws with its own.
     atFrameEnd({&popup, [&popup, isLast = m_popups.isEmpty()] {
                     destroy(&popup);
-                    if (isLast && HTTPDownloader::Exists())
+                    if (!isLast)
+                        return;
+                    if (HTTPDownloader::Exists())
                         HTTPDownloader::Instance().ReleaseUnusedPictures();
+                    UtilApp::ReleaseDrawingCaches();
                 }});
     emit popupsChanged();
 
