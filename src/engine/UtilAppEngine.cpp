@@ -56,16 +56,11 @@ void UnloadMemory(bool alsoDrawing) {
     Engine::views().qmlEngine().trimComponentCache();
     // The scene graph keeps what the screens that have gone were drawn with, such as their shaders and the buffers of
     // their batches, grown to the largest they ever were. The next frame builds again only what it draws.
-    if (alsoDrawing)
-        ReleaseDrawingCaches();
-    GiveBackFreedPagesNow();
-}
-
-void ReleaseDrawingCaches() {
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    for (QWindow* window : alsoDrawing ? QGuiApplication::topLevelWindows() : QWindowList()) {
         if (auto* quick = qobject_cast<QQuickWindow*>(window))
             quick->releaseResources();
     }
+    GiveBackFreedPagesNow();
 }
 
 void GiveBackFreedPages() {

@@ -22,9 +22,6 @@ QQuickItem* Instantiate(QQuickItem* attachTransform, const QString& path);
 /// Frees the views and script objects that nothing uses; `alsoDrawing` frees too what the windows' scene graphs kept
 /// for screens that are gone, which the next frames build again where they need it.
 void UnloadMemory(bool alsoDrawing = false);
-/// Frees what the windows' scene graphs kept for what they no longer draw, such as the buffers of a closed popup's
-/// batches; the next frame builds again what it draws.
-void ReleaseDrawingCaches();
 /// Gives the pages that the allocator holds free back to the system at the frame's end, once for all that the frame
 /// frees until then.
 void GiveBackFreedPages();

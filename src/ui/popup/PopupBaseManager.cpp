@@ -295,15 +295,11 @@ void PopupBaseManager::finishClosing(PopupBaseImpl& popup) {
     stopRoutines(&popup);
     popup.OnDestroy();
     popup.OnDestroyCallback();
-    // Once the last one has gone, the downloaded pictures that only the popups showed go too, and what the scene graph
-    // kept to draw them, such as the buffers of their batches: the screen beneath draws with its own.
+    // Once the last one has gone, the downloaded pictures that only the popups showed go too.
     atFrameEnd({&popup, [&popup, isLast = m_popups.isEmpty()] {
                     destroy(&popup);
-                    if (!isLast)
-                        return;
-                    if (HTTPDownloader::Exists())
+                    if (isLast && HTTPDownloader::Exists())
                         HTTPDownloader::Instance().ReleaseUnusedPictures();
-                    UtilApp::ReleaseDrawingCaches();
                 }});
     emit popupsChanged();
 
