@@ -21,7 +21,8 @@ PageFrame {
         id: paper
         objectName: "sv_Exam"
         anchors { fill: parent; bottomMargin: Theme.buttonHeight + 2 * Theme.margin }
-        // Under the cover it is made but not drawn: what it would draw there, its pictures above all, no one sees.
+        // Under the cover it is made but not drawn: no one sees its questions' text and shapes there, nor the head's
+        // portrait.
         visible: view.popup.paperShown && !view.popup.start.shown
         spacing: Theme.gap
 
