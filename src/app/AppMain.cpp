@@ -80,11 +80,10 @@ void AppMain::followGame() {
     connect(&Engine::instance(), &Engine::paused, this, &AppMain::onPaused);
     connect(&Engine::instance(), &Engine::resumed, this, &AppMain::onResumed);
     connect(&Engine::scenes(), &SceneManager::sceneLoaded, this, &AppMain::OnSceneLoaded);
-    // The downloaded pictures that the screens before showed, and nothing shows now, go as the scene changes.
-    connect(&Engine::scenes(), &SceneManager::sceneChanging, this, [] {
-        if (HTTPDownloader::Exists())
-            HTTPDownloader::Instance().ReleaseUnusedPictures();
-    });
+    // The downloaded pictures that the screens before showed, and nothing shows now, go once the new scene has
+    // started and the old one has been torn down with the frame's end.
+    connect(&Engine::scenes(), &SceneManager::sceneStarted, this,
+            [this] { after(this, 0, &HTTPDownloader::ReleasePicturesNoLongerShown); });
     connect(&Scheduler::instance(), &Scheduler::routineFailed, this,
             [](const QString& message) { clientLog(message, ClientLogType::Error); });
 
@@ -117,14 +116,9 @@ void AppMain::OnSceneLoaded(const QString& name) {
         SharedTextureController::DestroyAll();
         // Once home stands, so that the cache keeps what home's rows have just been built from: trimmed before, those
         // files would be compiled again at each return home. Back from a lesson or a game, what the scene graph kept
-        // for its screens goes too, and the downloaded pictures that only they showed; on the way in from the start
-        // it stays, since home draws with much the same.
+        // for its screens goes too; on the way in from the start it stays, since home draws with much the same.
         const bool isReturn = std::exchange(Instance().m_hasBeenHome, true);
-        const auto unload = [isReturn] {
-            if (isReturn && HTTPDownloader::Exists())
-                HTTPDownloader::Instance().ReleaseUnusedPictures();
-            UtilApp::UnloadMemory(isReturn);
-        };
+        const auto unload = [isReturn] { UtilApp::UnloadMemory(isReturn); };
         connect(&Engine::scenes(), &SceneManager::sceneStarted, &Engine::scenes(), unload, Qt::SingleShotConnection);
     }
 }

@@ -159,8 +159,8 @@ TEST_F(Downloads, APictureAskedForBeforeItsViewIsLaidOutIsReadAtTheSizeThatTheVi
     EXPECT_EQ(shown.texture().size(), QSize(100, 100));
 }
 
-TEST_F(Downloads, LettingGoOfUnusedPicturesKeepsThoseThatAreShown) {
-    for (const QString name : {"shown", "gone"})
+TEST_F(Downloads, LettingGoOfUnusedPicturesKeepsThoseShownNowAndThoseFetchedAhead) {
+    for (const QString name : {"shown", "gone", "ahead"})
         network.put(name + ".png", FakeContentNetwork::picture(Qt::green, 40));
     RawImage shown;
     downloader().RequestImage(network.url("shown.png"), &shown);
@@ -170,15 +170,29 @@ TEST_F(Downloads, LettingGoOfUnusedPicturesKeepsThoseThatAreShown) {
         downloader().RequestImage(network.url("gone.png"), &gone);
         ASSERT_TRUE(stepUntil([&] { return gone.hasTexture(); }));
     }
+    downloader().RequestImage(network.url("ahead.png"), nullptr);
+    ASSERT_TRUE(stepUntil([&] { return downloader().IsCachedImage(network.url("ahead.png")); }));
+
     downloader().ReleaseUnusedPictures();
     EXPECT_TRUE(downloader().IsCachedImage(network.url("shown.png")));
     EXPECT_FALSE(downloader().IsCachedImage(network.url("gone.png")));
+    EXPECT_TRUE(downloader().IsCachedImage(network.url("ahead.png")));
     EXPECT_FALSE(shown.texture().isNull());
-    RawImage again;
-    downloader().RequestImage(network.url("gone.png"), &again);
-    ASSERT_TRUE(stepUntil([&] { return again.hasTexture(); }));
+    {
+        RawImage again;
+        downloader().RequestImage(network.url("gone.png"), &again);
+        ASSERT_TRUE(stepUntil([&] { return again.hasTexture(); }));
+        RawImage later;
+        downloader().RequestImage(network.url("ahead.png"), &later);
+        ASSERT_TRUE(stepUntil([&] { return later.hasTexture(); }));
+    }
     EXPECT_EQ(network.requests("gone.png"), 2);
+    EXPECT_EQ(network.requests("ahead.png"), 1);
     EXPECT_EQ(network.requests("shown.png"), 1);
+    // Once shown and held no more, the one fetched ahead goes in its turn.
+    downloader().ReleaseUnusedPictures();
+    EXPECT_FALSE(downloader().IsCachedImage(network.url("ahead.png")));
+    EXPECT_TRUE(downloader().IsCachedImage(network.url("shown.png")));
 }
 
 /// A controller's picture, which it reads again when it is drawn larger.

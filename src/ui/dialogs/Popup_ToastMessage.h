@@ -22,6 +22,8 @@ public:
     void Init(const QString& message, bool isStringTableKey, double duration = ShowTime);
     void Init(const QString& message, const QVariantList& messageArgs);
 
+    bool isPassingSign() const override { return true; }
+
 signals:
     void changed();
     void fadeRequested(qreal from, qreal to, int milliseconds);

@@ -40,6 +40,7 @@ public:
     ~Popup_UGUI_Spinner() override;
 
     bool blocksBackKey() const override { return true; }
+    bool isPassingSign() const override { return true; }
 
 signals:
     void changed();

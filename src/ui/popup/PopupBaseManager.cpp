@@ -295,11 +295,12 @@ void PopupBaseManager::finishClosing(PopupBaseImpl& popup) {
     stopRoutines(&popup);
     popup.OnDestroy();
     popup.OnDestroyCallback();
-    // Once the last one has gone, the downloaded pictures that only the popups showed go too.
-    atFrameEnd({&popup, [&popup, isLast = m_popups.isEmpty()] {
+    // Once the last one has gone, the downloaded pictures that only the popups showed go too. A passing sign, as the
+    // busy sign or a toast, shows none: its closing leaves them be.
+    atFrameEnd({&popup, [this, &popup, isSign = popup.isPassingSign()] {
                     destroy(&popup);
-                    if (isLast && HTTPDownloader::Exists())
-                        HTTPDownloader::Instance().ReleaseUnusedPictures();
+                    if (!isSign && m_popups.isEmpty())
+                        HTTPDownloader::ReleasePicturesNoLongerShown();
                 }});
     emit popupsChanged();
 
