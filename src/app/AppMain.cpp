@@ -2,7 +2,6 @@
 
 #include "account/signin/LoginManager.h"
 #include "content/DownloadRawTexture.h"
-#include "content/HTTPDownloader.h"
 #include "content/tables/TableManager.h"
 #include "core/AppConfig.h"
 #include "core/Rounding.h"
@@ -80,10 +79,6 @@ void AppMain::followGame() {
     connect(&Engine::instance(), &Engine::paused, this, &AppMain::onPaused);
     connect(&Engine::instance(), &Engine::resumed, this, &AppMain::onResumed);
     connect(&Engine::scenes(), &SceneManager::sceneLoaded, this, &AppMain::OnSceneLoaded);
-    // The downloaded pictures that the screens before showed, and nothing shows now, go once the new scene has
-    // started and the old one has been torn down with the frame's end.
-    connect(&Engine::scenes(), &SceneManager::sceneStarted, this,
-            [this] { after(this, 0, &HTTPDownloader::ReleasePicturesNoLongerShown); });
     connect(&Scheduler::instance(), &Scheduler::routineFailed, this,
             [](const QString& message) { clientLog(message, ClientLogType::Error); });
 

@@ -149,29 +149,6 @@ HTTPDownloader::CardPtr HTTPDownloader::GetRandomCard(ContentsType contentsType)
     return cards.isEmpty() ? nullptr : Random::pick(cards);
 }
 
-void HTTPDownloader::ReleaseUnusedPictures() {
-    for (auto shown = m_shownPictures.begin(); shown != m_shownPictures.end();) {
-        // One that the cache has dropped or replaced has nothing left to let go of.
-        const PicturePtr picture = shown->lock();
-        if (picture && !picture->image.isDetached()) {
-            ++shown;
-            continue;
-        }
-        if (picture)
-            m_textures.remove(shown.key());
-        shown = m_shownPictures.erase(shown);
-    }
-}
-
-void HTTPDownloader::ReleasePicturesNoLongerShown() {
-    if (Exists())
-        Instance().ReleaseUnusedPictures();
-}
-
-void HTTPDownloader::markShown(const QString& url, const PicturePtr& picture) {
-    m_shownPictures.insert(QUrl(url), picture);
-}
-
 Routine HTTPDownloader::RequestImage(QString url, QPointer<RawImage> widget, Callback<QImage> callback) {
     return showImage(std::move(url), std::move(widget), MaxTries, std::move(callback));
 }
@@ -279,15 +256,13 @@ Routine HTTPDownloader::showImage(QString url, QPointer<RawImage> widget, int tr
             widget = nullptr;
     }
     const QSize drawn = widget ? widget->drawnSize() : QSize();
-    const PicturePtr* kept = m_textures.object(QUrl(url));
-    QImage texture = kept ? (*kept)->image : QImage();
+    const Picture* kept = m_textures.object(QUrl(url));
+    QImage texture = kept ? kept->image : QImage();
     // Without a widget, what the request that it waited for has read will do.
-    const bool isLargeEnough = kept && (widget ? readingSize((*kept)->whole, drawn).width() <= texture.width() : joins);
+    const bool isLargeEnough = kept && (widget ? readingSize(kept->whole, drawn).width() <= texture.width() : joins);
     if (isLargeEnough && std::min(texture.width(), texture.height()) > BrokenPictureSize) {
-        if (widget) {
-            markShown(url, *kept);
+        if (widget)
             widget->setTexture(texture);
-        }
         callback(texture);
         co_return;
     }
@@ -330,12 +305,10 @@ Routine HTTPDownloader::showImage(QString url, QPointer<RawImage> widget, int tr
             co_await seconds(pause);
     }
     if (!texture.isNull()) {
-        const auto picture = std::make_shared<Picture>(texture, whole.isValid() ? whole : texture.size());
-        m_textures.insert(QUrl(url), new PicturePtr(picture), texture.sizeInBytes());
-        if (widget && widget->awaits(url)) {
+        m_textures.insert(QUrl(url), new Picture{texture, whole.isValid() ? whole : texture.size()},
+                          texture.sizeInBytes());
+        if (widget && widget->awaits(url))
             widget->setTexture(texture);
-            markShown(url, picture);
-        }
     }
     callback(texture);
 }

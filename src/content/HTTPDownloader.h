@@ -6,12 +6,10 @@
 #include "protocol/Forward.h"
 
 #include <QCache>
-#include <QHash>
 #include <QImage>
 #include <QSet>
 #include <QUrl>
 
-#include <memory>
 #include <source_location>
 #include <thread>
 
@@ -64,15 +62,7 @@ public:
     Routine RequestImagesAsync(const UserCards& cards);
     bool IsCachedImage(const QString& url) const { return m_textures.contains(QUrl(url)); }
     qsizetype CachedPictureBytes() const { return m_textures.totalCost(); }
-    void ClearCardTextures() {
-        m_textures.clear();
-        m_shownPictures.clear();
-    }
-    /// Lets go of the pictures that a view has shown and that no view holds any more. Those fetched ahead for a
-    /// screen to come, and not shown yet, stay.
-    void ReleaseUnusedPictures();
-    /// The same, for the downloader of the running game if there is one.
-    static void ReleasePicturesNoLongerShown();
+    void ClearCardTextures() { m_textures.clear(); }
 
     /// A sentence's sound that is in memory is handed over at once, any other in the next frame.
     Routine RequestSentenceAudio(QString url, Callback<AudioClipPtr> callback);
@@ -104,15 +94,8 @@ private:
         QImage image;
         QSize whole;
     };
-    using PicturePtr = std::shared_ptr<Picture>;
 
-    /// Records that a view has been given the picture; such a picture may go once no view holds it.
-    void markShown(const QString& url, const PicturePtr& picture);
-
-    QCache<QUrl, PicturePtr> m_textures{MaxPictureBytes};
-    /// The cached pictures that a view has been given. Reached through these, they keep their place in the cache's
-    /// order of use as they are looked at.
-    QHash<QUrl, std::weak_ptr<Picture>> m_shownPictures;
+    QCache<QUrl, Picture> m_textures{MaxPictureBytes};
     QSet<QString> m_picturesOnTheWay;
     AudioCache m_sentenceAudio{MaxSoundBytes};
     AudioCache m_vocaAudio{MaxSoundBytes};

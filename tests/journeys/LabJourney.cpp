@@ -270,29 +270,4 @@ TEST_F(Lab, AnEventPictureThatCannotBeLoadedSaysSoAndTheBoxStillCloses) {
     app.waitUntilGone("Popup_TextureEvent");
 }
 
-// A picture fetched ahead for a screen to come stays through a popup's close and a change of scene; the one that a
-// closed popup showed, and no view holds any more, goes.
-TEST_F(Lab, APictureFetchedAheadStaysWhileOneThatNoViewHoldsAnyMoreGoes) {
-    signInAs(app, {.studied = 2});
-    HTTPDownloader& pictures = HTTPDownloader::Instance();
-    const QString ahead = UserCardProcessor::GetBasicCardInfo(ContentsType::EverydayLife, 1)->cardImageUrl;
-    const QString shown = UserCardProcessor::GetBasicCardInfo(ContentsType::EverydayLife, 2)->cardImageUrl;
-    ASSERT_NE(ahead, shown);
-    pictures.ClearCardTextures();
-    pictures.RequestImage(ahead, nullptr);
-    app.waitUntil([&] { return pictures.IsCachedImage(ahead); }, "the picture fetched ahead");
-
-    Popup_TextureEvent::Create(shown);
-    app.waitUntil([&] { return Popup_TextureEvent::Instance()->picture()->hasTexture(); }, "the popup's picture");
-    app.tap("bt_Close");
-    app.waitUntilGone("Popup_TextureEvent");
-    app.step(0.1);
-    EXPECT_TRUE(pictures.IsCachedImage(ahead));
-    EXPECT_FALSE(pictures.IsCachedImage(shown));
-
-    app.reloadHome();
-    app.step(0.1);
-    EXPECT_TRUE(pictures.IsCachedImage(ahead));
-}
-
 } // namespace

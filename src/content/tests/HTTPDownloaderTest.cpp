@@ -159,42 +159,6 @@ TEST_F(Downloads, APictureAskedForBeforeItsViewIsLaidOutIsReadAtTheSizeThatTheVi
     EXPECT_EQ(shown.texture().size(), QSize(100, 100));
 }
 
-TEST_F(Downloads, LettingGoOfUnusedPicturesKeepsThoseShownNowAndThoseFetchedAhead) {
-    for (const QString name : {"shown", "gone", "ahead"})
-        network.put(name + ".png", FakeContentNetwork::picture(Qt::green, 40));
-    RawImage shown;
-    downloader().RequestImage(network.url("shown.png"), &shown);
-    ASSERT_TRUE(stepUntil([&] { return shown.hasTexture(); }));
-    {
-        RawImage gone;
-        downloader().RequestImage(network.url("gone.png"), &gone);
-        ASSERT_TRUE(stepUntil([&] { return gone.hasTexture(); }));
-    }
-    downloader().RequestImage(network.url("ahead.png"), nullptr);
-    ASSERT_TRUE(stepUntil([&] { return downloader().IsCachedImage(network.url("ahead.png")); }));
-
-    downloader().ReleaseUnusedPictures();
-    EXPECT_TRUE(downloader().IsCachedImage(network.url("shown.png")));
-    EXPECT_FALSE(downloader().IsCachedImage(network.url("gone.png")));
-    EXPECT_TRUE(downloader().IsCachedImage(network.url("ahead.png")));
-    EXPECT_FALSE(shown.texture().isNull());
-    {
-        RawImage again;
-        downloader().RequestImage(network.url("gone.png"), &again);
-        ASSERT_TRUE(stepUntil([&] { return again.hasTexture(); }));
-        RawImage later;
-        downloader().RequestImage(network.url("ahead.png"), &later);
-        ASSERT_TRUE(stepUntil([&] { return later.hasTexture(); }));
-    }
-    EXPECT_EQ(network.requests("gone.png"), 2);
-    EXPECT_EQ(network.requests("ahead.png"), 1);
-    EXPECT_EQ(network.requests("shown.png"), 1);
-    // Once shown and held no more, the one fetched ahead goes in its turn.
-    downloader().ReleaseUnusedPictures();
-    EXPECT_FALSE(downloader().IsCachedImage(network.url("ahead.png")));
-    EXPECT_TRUE(downloader().IsCachedImage(network.url("shown.png")));
-}
-
 /// A controller's picture, which it reads again when it is drawn larger.
 class ControllersPicture : public RawImage {
 public:

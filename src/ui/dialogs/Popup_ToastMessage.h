@@ -22,8 +22,6 @@ public:
     void Init(const QString& message, bool isStringTableKey, double duration = ShowTime);
     void Init(const QString& message, const QVariantList& messageArgs);
 
-    bool isPassingSign() const override { return true; }
-
 signals:
     void changed();
     void fadeRequested(qreal from, qreal to, int milliseconds);

@@ -40,7 +40,6 @@ public:
     ~Popup_UGUI_Spinner() override;
 
     bool blocksBackKey() const override { return true; }
-    bool isPassingSign() const override { return true; }
 
 signals:
     void changed();

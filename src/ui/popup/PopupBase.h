@@ -82,9 +82,6 @@ public:
     /// Whether the queue of popups waits while this one is open: for what the learner asked for and sees through, as
     /// an ad and the question asked before it, which a notice that opens by itself would cover.
     virtual bool holdsQueue() const { return false; }
-    /// Whether it is a sign that comes and goes over what the learner is doing, as the busy sign or a short text,
-    /// and shows none of the downloaded pictures.
-    virtual bool isPassingSign() const { return false; }
 
 signals:
     void sortingOrderChanged();

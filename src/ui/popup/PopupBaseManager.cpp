@@ -1,7 +1,6 @@
 #include "ui/popup/PopupBaseManager.h"
 
 #include "content/DownloadRawTexture.h"
-#include "content/HTTPDownloader.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "engine/UtilAppEngine.h"
@@ -295,13 +294,7 @@ void PopupBaseManager::finishClosing(PopupBaseImpl& popup) {
     stopRoutines(&popup);
     popup.OnDestroy();
     popup.OnDestroyCallback();
-    // Once the last one has gone, the downloaded pictures that only the popups showed go too. A passing sign, as the
-    // busy sign or a toast, shows none: its closing leaves them be.
-    atFrameEnd({&popup, [this, &popup, isSign = popup.isPassingSign()] {
-                    destroy(&popup);
-                    if (!isSign && m_popups.isEmpty())
-                        HTTPDownloader::ReleasePicturesNoLongerShown();
-                }});
+    atFrameEnd({&popup, [&popup] { destroy(&popup); }});
     emit popupsChanged();
 
     if (std::ranges::count(m_spares, popup.metaObject(), &Spare::type) > 0)
