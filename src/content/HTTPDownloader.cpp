@@ -290,8 +290,10 @@ Routine HTTPDownloader::showImage(QString url, QPointer<RawImage> widget, int tr
             return true;
         });
         if (!body.isEmpty()) {
+            // A view that asked before it was laid out has said by now how large it draws the picture.
+            const QSize drawnNow = widget && widget->drawnSize().isValid() ? widget->drawnSize() : drawn;
             QFutureWatcher<std::pair<QImage, QSize>> reading;
-            reading.setFuture(readInBackground(std::move(body), drawn));
+            reading.setFuture(readInBackground(std::move(body), drawnNow));
             co_await emitted(&reading, &QFutureWatcherBase::finished);
             if (reading.future().resultCount() > 0)
                 std::tie(texture, whole) = reading.result();

@@ -21,7 +21,9 @@ PageFrame {
         id: paper
         objectName: "sv_Exam"
         anchors { fill: parent; bottomMargin: Theme.buttonHeight + 2 * Theme.margin }
-        visible: view.popup.paperShown
+        // Under the cover it is made but not drawn: no one sees its questions' text and shapes there, nor the head's
+        // portrait.
+        visible: view.popup.paperShown && !view.popup.start.shown
         spacing: Theme.gap
 
         // The paper's head and its questions are made under the cover over the frames after the exam opens; the score

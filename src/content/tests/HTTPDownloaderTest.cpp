@@ -150,6 +150,15 @@ TEST_F(Downloads, APictureIsReadNoLargerThanItIsDrawnAndReadAgainOnlyWhenItIsDra
     EXPECT_EQ(twin.texture().size(), QSize(100, 100));
 }
 
+TEST_F(Downloads, APictureAskedForBeforeItsViewIsLaidOutIsReadAtTheSizeThatTheViewGivesMeanwhile) {
+    network.put("big.png", FakeContentNetwork::picture(Qt::green, 400));
+    RawImage shown;
+    downloader().RequestImage(network.url("big.png"), &shown);
+    shown.drawAt({100, 50}); // as a view does once it has been laid out, while the bytes are on their way
+    ASSERT_TRUE(stepUntil([&] { return shown.hasTexture(); }));
+    EXPECT_EQ(shown.texture().size(), QSize(100, 100));
+}
+
 /// A controller's picture, which it reads again when it is drawn larger.
 class ControllersPicture : public RawImage {
 public:
