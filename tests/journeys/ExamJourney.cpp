@@ -475,8 +475,6 @@ TEST_F(KilledQuiz, GoesOnWithTheSamePaperAndItsAnswersOnTheClockThatIsLeftForNot
     EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz)) << "once its result is taken, the device keeps no try";
 }
 
-// The time left is kept as the clock runs, not only at each answer: a device clock put back while the game is down
-// gives nothing back, however often it is done.
 // A quest's Go takes up the try that the device kept, for nothing, as the classroom's button does.
 TEST_F(KilledQuiz, AQuestsGoTakesUpTheKeptTryForNothing) {
     interrupt(app, Interruption::Relaunch);
@@ -488,6 +486,8 @@ TEST_F(KilledQuiz, AQuestsGoTakesUpTheKeptTryForNothing) {
     EXPECT_EQ(keys(), 2);
 }
 
+// The time left is kept as the clock runs, not only at each answer: a device clock put back while the game is down
+// gives nothing back, however often it is done.
 TEST_F(KilledQuiz, AClockPutBackWhileTheGameIsDownGivesTheTimeSinceTheLastAnswerNothingBack) {
     int resumedWith = m_left;
     for (int round = 0; round < 2; ++round) {

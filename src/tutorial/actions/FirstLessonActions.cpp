@@ -4,7 +4,6 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
 #include "home/bars/BuildingBottomUIController.h"
-#include "home/feeds/BaseFeed.h"
 #include "home/feeds/StudyFeed.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "lab/Popup_Survey.h"
