@@ -62,7 +62,6 @@ public:
 
     const QByteArray& GUID() const { return m_guid; }
     bool IsUser() const { return m_isUser; }
-    bool CanClick() const { return m_canClick; }
     QColor ground() const;
     int frame() const { return m_frame; }
 

@@ -225,23 +225,18 @@ void StudyFeed::takeClassroom(const std::shared_ptr<ThPacket::InRoom::ClassRoomI
 }
 
 void StudyFeed::startDirectly() {
-    pressWayIn(false);
+    if (m_view == View::NextCard)
+        OnStudy();
+    else if (m_view == View::Quiz && !m_isRetry)
+        OnClickQuiz();
 }
 
 void StudyFeed::enterFromElsewhere() {
-    pressWayIn(true);
-}
-
-void StudyFeed::pressWayIn(bool isFromAnotherScreen) {
-    if (m_view != View::Quiz) {
-        if (isFromAnotherScreen)
-            OnClickStart();
-        else
-            OnStudy();
-    } else if (isFromAnotherScreen || !m_isRetry) {
-        // The quiz's own button checks and takes what a retry costs, or says that the keys are too few.
+    // The quiz's own button checks and takes what a retry costs, or says that the keys are too few.
+    if (m_view == View::Quiz)
         OnClickQuiz();
-    }
+    else
+        OnClickStart();
 }
 
 void StudyFeed::OnClickQuiz() {

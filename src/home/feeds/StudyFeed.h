@@ -57,8 +57,6 @@ private:
     void showFinalTest();
     void showQuiz(const QuestInfoPtr& info);
     void showNextCard();
-    /// Start, or the quiz while it bars the next card; from another screen with the hand-over, and a retry too.
-    void pressWayIn(bool isFromAnotherScreen);
     void leave();
     void InitCard();
     void ShowQuestGuide(QuestInfo& info, double delayTime);
