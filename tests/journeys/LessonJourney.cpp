@@ -288,10 +288,9 @@ TEST_F(Lesson, ARevivalPaidWithKeysSpentElsewhereStaysOnOfferAndOnlyThenSpeaksOf
     app.waitFor("Popup_UGUI_ComboRevival/bt_Goldkey");
     app.setGoldKeysOnServer(2);
     app.tap("bt_Goldkey");
-    app.waitUntilTextShows(StringTable::GetString("noti_23000"));
+    app.expectToldTooFewKeys(2, "Lesson_RevivalRefused");
     EXPECT_EQ(app.server.count("RevivalComboCountReq"), 1) << "the server's refusal, not the game's own check";
     expectText("t_GoldKey", "2");
-    app.screenshot("Lesson_RevivalRefused");
     app.tap("Popup_UGUI_MessageBox/bt_No");
     app.waitUntilGone("Popup_UGUI_MessageBox");
     EXPECT_TRUE(app.canTap("Popup_UGUI_ComboRevival/bt_Close")) << "the offer stays, to be paid otherwise or given up";

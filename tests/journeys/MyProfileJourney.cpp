@@ -132,7 +132,6 @@ TEST_F(MyProfile, OneRenameItemBuysOneFreeNicknameAndTheGameStartsAgainUnderIt) 
     EXPECT_EQ(app.waitForText("tmp_Nickname"), "Mina7");
 }
 
-/// A name that another learner takes between its check and the change is shown as taken, and the item stays.
 // The my-info guide ends, for a learner who has still to choose a nickname and holds a rename item, on the choice of
 // one. Its talk holds touches back; the choice takes them, and closing it ends the guide with home taking them again.
 TEST_F(MyProfile, TheMyInfoGuidesChoiceOfANicknameTakesTouchesAndItsCloseEndsTheGuide) {
@@ -158,6 +157,7 @@ TEST_F(MyProfile, TheMyInfoGuidesChoiceOfANicknameTakesTouchesAndItsCloseEndsThe
     EXPECT_FALSE(app.isWaiting()) << "home takes touches again";
 }
 
+/// A name that another learner takes between its check and the change is shown as taken, and the item stays.
 TEST_F(MyProfile, ANicknameTakenAfterItsCheckIsShownTakenAndKeepsTheItem) {
     app.signIn();
     giveItem(RenameItem);

@@ -274,7 +274,7 @@ TEST_F(StudyFriends, AFriendRoomLessonPassesTheTurnToTheFriendAndShowsTheFriendI
     // Over the lesson's result neither portrait opens a profile; the friend's is tapped before it is knocked away.
     for (const char* side : {"TR_Profile_Friend", "TR_Profile_Me"}) {
         const QQuickItem* portrait = app.waitFor(QString("Popup_NewRank/%1/portrait").arg(side));
-        app.tapAt(app.stage()->mapFromScene(JourneyItems::windowCentre(portrait)));
+        app.tapAtCentreOf(portrait);
         app.step(0.8);
         EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo")) << side;
     }

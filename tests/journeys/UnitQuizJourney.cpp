@@ -586,8 +586,7 @@ TEST_F(UnitQuiz, AStartThatTheServerRefusesLeavesHomesMusicPlaying) {
     openFirstUnitsRank();
     app.setGoldKeysOnServer(0);
     app.tap("Popup_UGUI_QuizRank/bt_Start");
-    app.waitUntilTextShows(StringTable::GetString("noti_23000"));
-    app.screenshot("QuizRankStartRefusedMusicPlays");
+    app.expectToldTooFewKeys(0, "QuizRankStartRefusedMusicPlays");
     EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
     EXPECT_TRUE(musicPlaysAt(MyAccount::GetBGMVolume()));
     ASSERT_TRUE(music.clip());
