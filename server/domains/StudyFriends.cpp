@@ -176,15 +176,18 @@ FriendRoomDirectReturnAck completeTurn(Call& call, const FriendRoomDirectReturnR
 
 /// Every room of the courses named, or of all, in which it is the learner's turn; paid for all or none, and nothing
 /// when none is left. The answer counts them, and how many of the rooms that the learner saw have gone meanwhile. No
-/// learner has more rooms than each course holds, so a longer list of those seen is no list that the game sent.
+/// learner has more rooms than a course holds, for every number that a course may have, so a longer list of those seen
+/// is no list that the game sent.
 FriendRoomDirectReturnAllAck completeAllTurns(Call& call, const FriendRoomDirectReturnAllReq& request) {
     Texts::limit(*request.roomGUIDList, qsizetype(FriendRooms::RoomsACourse) * int(ContentsType::Max));
     QList<RoomInfoPtr> rooms;
     for (const RoomInfoPtr& room : FriendRooms::open(call))
         if (request.integratedCourse || request.contentsTypeList->contains(room->contentsType))
             rooms.append(room);
-    const int gone = int(std::ranges::count_if(*request.roomGUIDList,
-                                               [&](const QByteArray& guid) { return !FriendRooms::find(call, guid); }));
+    const int gone = int(std::ranges::count_if(*request.roomGUIDList, [&](const QByteArray& guid) {
+        const auto room = FriendRooms::standing(call, guid);
+        return !room || room->owner != call.me().id;
+    }));
     payKeys(call.me(), price() * int(rooms.size()));
     for (const RoomInfoPtr& room : rooms)
         FriendRooms::finishTurn(call, room->roomGUID);
