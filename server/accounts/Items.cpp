@@ -126,11 +126,15 @@ void Items::setEquipped(Database& db, LearnerId learner, int itemIndex, bool isE
     db.run("UPDATE items SET is_equipped = ? WHERE learner_id = ? AND item_index = ?", isEquipped, learner, itemIndex);
 }
 
-void Items::putOn(Database& db, LearnerId learner, const ItemInfo& item) {
+void Items::takeOff(Database& db, LearnerId learner, ItemKind kind) {
     for (const int index : equipped(db, learner)) {
-        if (const ItemInfoPtr worn = ItemTable::GetItem(index); worn && worn->Kind == item.Kind)
+        if (const ItemInfoPtr worn = ItemTable::GetItem(index); worn && worn->ItemKind() == kind)
             setEquipped(db, learner, index, false);
     }
+}
+
+void Items::putOn(Database& db, LearnerId learner, const ItemInfo& item) {
+    takeOff(db, learner, item.ItemKind());
     setEquipped(db, learner, item.Index, true);
 }
 

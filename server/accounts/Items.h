@@ -34,6 +34,8 @@ void attach(Database& db, LearnerId learner, int itemIndex, std::optional<int> a
 /// What the avatar has on.
 QList<int> equipped(Database& db, LearnerId learner);
 void setEquipped(Database& db, LearnerId learner, int itemIndex, bool isEquipped);
+/// Takes off whatever of the kind the avatar has on.
+void takeOff(Database& db, LearnerId learner, ItemKind kind);
 /// Puts the item on in place of whatever of its kind the avatar has on: an avatar wears one item of each kind.
 void putOn(Database& db, LearnerId learner, const ItemInfo& item);
 

@@ -264,21 +264,21 @@ RevivalComboInfoAck offerRevival(Call& call, const RevivalComboInfoReq&) {
     return {.rank = better + 1, .needGoldKey = Scoring::revivalPrice(combo), .applyPremiumFree = false};
 }
 
-bool payForRevival(Call& call, ComboRevivalType type, int combo) {
+/// Takes the revival's price in keys or a revival item, or refuses the call and takes nothing.
+void payForRevival(Call& call, ComboRevivalType type, int combo) {
     if (type == ComboRevivalType::GoldKey)
-        return pay(call.me().goldKeys, Scoring::revivalPrice(combo));
+        return payKeys(call.me(), Scoring::revivalPrice(combo));
     const auto spend = [&](const ItemInfoPtr& item) { return Items::spend(call.db, call.me().id, item->Index); };
-    return type == ComboRevivalType::Item &&
-           std::ranges::any_of(ItemTable::GetItems(ItemCategory::Etc, ItemKind::ComboRevival), spend);
+    if (type != ComboRevivalType::Item ||
+        !std::ranges::any_of(ItemTable::GetItems(ItemCategory::Etc, ItemKind::ComboRevival), spend))
+        throw Refusal{};
 }
 
-/// A request that comes again finds nothing broken, and costs nothing. Too few keys, which the game finds only when
-/// they were spent on another device, are a refusal that it tells the learner.
+/// A request that comes again finds nothing broken, and costs nothing.
 RevivalComboCountAck revive(Call& call, const RevivalComboCountReq& request) {
     OpenLesson lesson = OpenLesson::load(call);
     if (lesson.brokenCombo > 0) {
-        if (!payForRevival(call, request.type, lesson.brokenCombo))
-            throw request.type == ComboRevivalType::GoldKey ? Refusal{Status::Forbidden} : Refusal{};
+        payForRevival(call, request.type, lesson.brokenCombo);
         lesson.combo = std::exchange(lesson.brokenCombo, 0);
         lesson.save(call);
     }

@@ -50,13 +50,12 @@ bool ownsAStarterPartLike(Call& call, const ItemInfoPtr& item) {
 void putOnHair(Call& call, const ItemInfo& hair) {
     const LearnerId me = call.me().id;
     Items::putOn(call.db, me, hair);
-    for (const int worn : Items::equipped(call.db, me)) {
-        if (const ItemInfoPtr item = ItemTable::GetItem(worn); item && item->ItemKind() == ItemKind::Dye)
-            Items::setEquipped(call.db, me, worn, false);
-    }
     const QList<int> dyes = Items::stack(call.db, me, hair.Index)->attachItems;
-    if (!dyes.isEmpty() && owns(call, dyes.first()))
-        Items::setEquipped(call.db, me, dyes.first(), true);
+    const ItemInfoPtr dye = dyes.isEmpty() ? nullptr : ItemTable::GetItem(dyes.first());
+    if (dye && owns(call, dye->Index))
+        Items::putOn(call.db, me, *dye);
+    else
+        Items::takeOff(call.db, me, ItemKind::Dye);
 }
 
 void wear(Call& call, const ItemInfo& item) {
@@ -64,6 +63,15 @@ void wear(Call& call, const ItemInfo& item) {
         putOnHair(call, item);
     else
         Items::putOn(call.db, call.me().id, item);
+}
+
+/// The dye worn is the one used on the hair worn: hair taken off takes its dye with it.
+void takeOff(Call& call, int itemIndex) {
+    const LearnerId me = call.me().id;
+    const ItemInfoPtr item = ItemTable::GetItem(itemIndex);
+    if (item && item->ItemKind() == ItemKind::Hair && Items::equipped(call.db, me).contains(itemIndex))
+        Items::takeOff(call.db, me, ItemKind::Dye);
+    Items::setEquipped(call.db, me, itemIndex, false);
 }
 
 PartsAvatarCreateAck createAvatar(Call& call, const PartsAvatarCreateReq& request) {
@@ -88,7 +96,7 @@ PartsAvatarCreateAck createAvatar(Call& call, const PartsAvatarCreateReq& reques
 ItemEquipAck equip(Call& call, const ItemEquipReq& request) {
     const ItemInfoPtr item = ItemTable::GetItem(request.itemIndex);
     if (request.unselect)
-        Items::setEquipped(call.db, call.me().id, request.itemIndex, false);
+        takeOff(call, request.itemIndex);
     else if (item && isWearable(*item) && owns(call, item->Index))
         wear(call, *item);
     return {.equipItems = Items::equipped(call.db, call.me().id)};

@@ -34,7 +34,8 @@ namespace {
 
 using namespace ThPacket;
 
-/// What a learner holds: the balances, the items, and how many rows each of the learner's tables has.
+/// What a learner holds: the balances, the items with what is attached to them and whether they are worn, and how many
+/// rows each of the learner's tables has.
 QStringList holdingsOf(const QString& databasePath, qint64 learner) {
     const StoredRows db(databasePath);
     const auto lines = [&](const QString& sql) {
@@ -45,7 +46,8 @@ QStringList holdingsOf(const QString& databasePath, qint64 learner) {
     };
     QStringList holdings = lines(
         "SELECT 'rubies', rubies, 'keys', gold_keys, 'exp', exp, 'combo', combo_count FROM learners WHERE id = ?1");
-    holdings += lines("SELECT 'item', item_index, count FROM items WHERE learner_id = ?1 ORDER BY item_index");
+    holdings += lines("SELECT 'item', item_index, count, attached_index, is_equipped FROM items WHERE learner_id = ?1 "
+                      "ORDER BY item_index");
     holdings += lines("SELECT 'unit', course, unit, tries, passed, best FROM unit_quizzes WHERE learner_id = ?1 "
                       "ORDER BY course, unit");
     const QStringList tables = db.column("SELECT m.name FROM sqlite_schema m, pragma_table_info(m.name) p "
@@ -129,6 +131,11 @@ std::multimap<Operator, Sample> samples() {
             server.db().run("INSERT INTO items (learner_id, item_index, count) VALUES (?, ?, 1)", learner,
                             ItemTable::GetInfosByKind(kind).first()->Index);
         };
+    };
+    // Hair worn and a dye in hand.
+    const auto dyeForHair = [](TestServer& server, TestClient& client, qint64 learner) {
+        client.call(Store::PartsAvatarCreateReq{.avatarPartsItems = QList{10010002}});
+        server.db().run("INSERT INTO items (learner_id, item_index, count) VALUES (?, 10400001, 1)", learner);
     };
     const auto groupName = [](TestServer&, qint64 learner) {
         return StudyGroup::StudyGroupCreateReq{.groupName = "Grp" + QString::number(learner)};
@@ -258,6 +265,7 @@ std::multimap<Operator, Sample> samples() {
         sample(InRoom::RevivalComboCountReq{.type = ComboRevivalType::GoldKey}, brokenCombo),
         sample(Room::FriendRoomWakeupReq{.contentsType = ContentsType::EverydayLife}, sleepingFriend),
         sample(Store::PartsAvatarCreateReq{.avatarPartsItems = QList{10020001, 10010002}}),
+        sample(Store::ItemUseReq{.itemIndex = 10400001}, dyeForHair),
         sample<User::ChangeNicknameReq>(newName, renameItem),
         sample<Room::FriendRoomDirectReturnReq>(
             [](TestServer& server, qint64 learner) {

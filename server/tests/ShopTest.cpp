@@ -140,6 +140,11 @@ TEST_F(Shop, ADyeColoursTheHairThatIsWorn) {
     EXPECT_FALSE(mia.call(ItemEquipReq{.itemIndex = ShortHair}).equipItems->contains(DarkDye))
         << "other hair has its own colour";
     EXPECT_TRUE(mia.call(ItemEquipReq{.itemIndex = BobHair}).equipItems->contains(DarkDye)) << "dyed hair, its dye";
+    EXPECT_TRUE(mia.call(ItemEquipReq{.itemIndex = ShortHair, .unselect = true}).equipItems->contains(DarkDye))
+        << "hair that is not worn, taken off";
+    EXPECT_FALSE(mia.call(ItemEquipReq{.itemIndex = BobHair, .unselect = true}).equipItems->contains(DarkDye))
+        << "the dyed hair taken off takes its dye with it";
+    EXPECT_TRUE(mia.call(ItemEquipReq{.itemIndex = BobHair}).equipItems->contains(DarkDye)) << "and put back on";
     EXPECT_FALSE(mia.call(PartsAvatarCreateReq{.avatarPartsItems = QList{ShortHair}}).equipItems->contains(DarkDye))
         << "an avatar made again with other hair";
 }

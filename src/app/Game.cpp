@@ -10,15 +10,11 @@
 #include "lesson/engine/LearningTest.h"
 #include "services/links/LinkInbox.h"
 
-#include <QFile>
-
 Game::Game(GameClock::Mode clockMode) : m_engine(clockMode), m_listener(DataFolder::path()) {
     QObject::connect(&m_listener, &RunningGame::received, [this](const QString& link) { openLink(link); });
     // Before anything is written: another game on the same folder might be writing now.
     if (m_listener.isListening()) {
-        FileVersionParser cached;
-        if (QFile::exists(UtilPath::CacheVersionFilePath()))
-            cached.Read(UtilPath::CacheVersionFilePath());
+        const FileVersionParser& cached = UDAssetManager::Instance().LocalFileVersion;
         DataFolder::clearUnfinishedWrites([&cached](const QString& download) { return cached.HasElement(download); });
     }
 }

@@ -17,13 +17,16 @@ CourseItem::CourseItem(CourseInfoPtr info, QObject* parent) : CourseListItem(std
 void CourseItem::InitCourse(const ServiceContentsInfo& service, bool isHot) {
     m_isHot = isHot;
     m_isNew = Info->IsNew;
-    const int rooms = *service.enableFriendRoomCount;
-    showFriendRooms(rooms, NotificationsBadgeControl1::countText(rooms, MostRoomsShown));
+    m_friendRooms = *service.enableFriendRoomCount;
     m_isResettable = isResettableInCatalogue();
     if (service.obtainCardInfo)
         showGauges(*service.obtainCardInfo.ptr());
     showLearners(service.userCount);
     finish();
+}
+
+QString CourseItem::friendRoomsText() const {
+    return NotificationsBadgeControl1::countText(m_friendRooms, MostRoomsShown);
 }
 
 void CourseItem::InitMyInfo(const ContentsInfo& record, bool isMe) {

@@ -24,6 +24,8 @@ public:
     /// `current` is the quiz's course, not the learner's.
     void InitQuizQuiz(bool current);
     void initChoice(bool isHot);
+    /// Past the most that it shows, the badge reads a plus and that most.
+    QString friendRoomsText() const override;
 
 signals:
     void filled();

@@ -38,15 +38,9 @@ void CourseListItem::Init() {
     m_isResettable = isResettableInCatalogue();
     if (isStarted()) {
         showGauges(*Info->ObtainCardInfo);
-        const int rooms = isChallenge() ? 0 : Info->EnableFriendRoomCount;
-        showFriendRooms(rooms, QString::number(rooms));
+        m_friendRooms = isChallenge() ? 0 : Info->EnableFriendRoomCount;
     }
     emit changed();
-}
-
-void CourseListItem::showFriendRooms(int count, const QString& text) {
-    m_friendRooms = count;
-    m_friendRoomsText = text;
 }
 
 void CourseListItem::showGauges(const ObtainCardInfo& cards) {

@@ -24,7 +24,7 @@ class CourseListItem : public QObject {
     Q_PROPERTY(QString information MEMBER m_information NOTIFY changed)
     Q_PROPERTY(QString learners MEMBER m_learners NOTIFY changed)
     Q_PROPERTY(int friendRooms MEMBER m_friendRooms NOTIFY changed)
-    Q_PROPERTY(QString friendRoomsText MEMBER m_friendRoomsText NOTIFY changed)
+    Q_PROPERTY(QString friendRoomsText READ friendRoomsText NOTIFY changed)
     Q_PROPERTY(QVariantList gauges MEMBER m_gauges NOTIFY changed)
     Q_PROPERTY(bool resettable MEMBER m_isResettable NOTIFY changed)
     Q_PROPERTY(bool selected MEMBER m_isSelected NOTIFY changed)
@@ -56,6 +56,8 @@ public:
     QString difficulty() const;
     QColor difficultyColor() const;
     QString thumbnailUrl() const { return Info->thumbnailUrl; }
+    /// How the badge reads the friend rooms open for the course.
+    virtual QString friendRoomsText() const { return QString::number(m_friendRooms); }
     QString coverUrl() const { return Info->coverImageUrl; }
 
 signals:
@@ -75,11 +77,8 @@ protected:
     void showLearners(int count) { m_learners = countText("taking_class_user", count); }
     void toggleDetail();
 
-    /// The friend rooms open for the course, and how its badge reads them.
-    void showFriendRooms(int count, const QString& text);
-
+    /// The friend rooms open for the course.
     int m_friendRooms = 0;
-    QString m_friendRoomsText;
     bool m_isResettable = false;
 
 private:
