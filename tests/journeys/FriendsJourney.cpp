@@ -775,6 +775,21 @@ TEST_F(Profiles, ACommentCountsInThePopupAndTheListAndAPostIsReportedOnce) {
     EXPECT_FALSE(app.isShown("Popup_UGUI_Report")) << "the server remembers the report";
 }
 
+/// The thank-you after a report, left by the back key rather than by OK, still takes the spent report away with it.
+TEST_F(Profiles, AReportsThankYouLeftByTheBackKeyClosesTheReportToo) {
+    openHanasNewestPosts();
+    app.tap(app.findAll("Popup_UGUI_MyInfo/bt_Report")[0]);
+    app.waitFor("Popup_UGUI_Report");
+    app.tap("tg_Reason0");
+    app.tap("Popup_UGUI_Report/bt_Report");
+    app.waitFor("bt_Ok");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Report");
+    app.tap(app.findAll("Popup_UGUI_MyInfo/bt_Report")[0]);
+    app.waitUntilTextShows("You have reported this already.");
+    app.waitUntil([&] { return db().exists("SELECT 1 FROM writing_reports WHERE reason = 'Word'"); }, "the report");
+}
+
 TEST_F(Profiles, TheCommentsOfThePostTappedLastStayThoughThoseOfThePostBeforeComeLate) {
     const QList<QByteArray> posts = openHanasNewestPosts();
     ASSERT_EQ(posts.size(), 2);

@@ -64,5 +64,7 @@ void Popup_UGUI_Report::OnClicReport() {
     m_onReport();
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(complete, {}, Popup_UGUI_MessageBox::Type::Confirm);
+    // The report is gone whichever way the thank-you is left: a spent report offers nothing more to do.
+    box->exitsAnswerYes();
     box->OnYesCallBack = {this, [this] { close(); }};
 }
