@@ -1053,6 +1053,26 @@ TEST_F(Profiles, AFriendIsDeletedThenBlockedAndReportedOnceFromTheirHeader) {
     EXPECT_EQ(app.server.count("UserReportNtf"), 1);
 }
 
+/// A learner is reported with a reason written out, with no list to pick from: in Korean and Japanese the report asks
+/// for a reason, not for a choice among none.
+TEST_F(Profiles, ALearnersReportInKoreanAndJapaneseAsksForAReasonWithoutAListToPickFrom) {
+    for (const auto& [language, choose] :
+         {std::pair{LanguageType::Korean, QString("선택")}, std::pair{LanguageType::Japanese, QString("選")}}) {
+        app.relaunchIn(language);
+        openProfileOf("Hana");
+        app.tap("Popup_UGUI_MyInfo/bt_ReportUser");
+        app.waitFor("Popup_UGUI_Report/tmp_Input_Reason");
+        EXPECT_FALSE(app.isShown("Popup_UGUI_Report/tg_Reason0"));
+        const QString asked = StringTable::GetString("report_description");
+        EXPECT_TRUE(app.showsText(asked));
+        EXPECT_FALSE(asked.contains(choose)) << asked.toStdString();
+        app.screenshot(QString("ReportLearner") + (language == LanguageType::Korean ? "Korean" : "Japanese"));
+        app.tap("Popup_UGUI_Report/bt_No");
+        app.waitUntilGone("Popup_UGUI_Report");
+        app.backToHome();
+    }
+}
+
 /// A learner who has blocked as many as the server keeps is told so, and the one they meant to block stays reachable,
 /// as the server has them; a place freed lets the block go through.
 TEST_F(Profiles, ABlockPastTheLimitIsRefusedInWordsAndAPlaceFreedLetsItThrough) {
