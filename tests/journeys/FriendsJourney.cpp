@@ -10,6 +10,7 @@
 #include "protocol/Ranking.h"
 #include "protocol/StudyMember.h"
 #include "server/social/Society.h"
+#include "services/analytics/AnalyticsFile.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_FriendsSearch.h"
 #include "social/friends/Popup_UGUI_Ranking.h"
@@ -586,6 +587,15 @@ protected:
     QByteArray guidOf(const QString& nickname) {
         return *db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = ?", nickname);
     }
+
+    /// The parameters of each event of that name that the product analytics heard of, oldest first.
+    static QList<QVariantMap> reportsLogged(const QString& event) {
+        QList<QVariantMap> logged;
+        for (const QJsonObject& line : AnalyticsFile::read("product"))
+            if (line["event"].toString() == event)
+                logged.append(line["parameters"].toObject().toVariantMap());
+        return logged;
+    }
 };
 
 TEST_F(Profiles, AFriendRequestFromAGuestbookIsAcceptedAndLastsARestart) {
@@ -766,6 +776,14 @@ TEST_F(Profiles, ACommentCountsInThePopupAndTheListAndAPostIsReportedOnce) {
     app.waitUntil([&] { return app.server.count("BoardReportNtf") == 1; }, "one report");
     EXPECT_EQ(*db().value<QString>("SELECT reason FROM writing_reports"), "Bad");
     EXPECT_EQ(*db().value<QString>("SELECT kind FROM writing_reports"), "guestBook");
+    const QString post = *db().value<QString>(R"(SELECT p.message FROM guestbook_posts p WHERE p.guid =
+                                                     (SELECT writing FROM writing_reports))");
+    const QString writer = *db().value<QString>(R"(SELECT w.nickname FROM guestbook_posts p
+                                                       JOIN learners w ON w.id = p.writer_id
+                                                       WHERE p.guid = (SELECT writing FROM writing_reports))");
+    EXPECT_EQ(reportsLogged("[[User]] Report_Post"),
+              (QList<QVariantMap>{{{"Reason", "Bad"}, {"Post", post}, {"Post_owner", writer}}}))
+        << "a reason picked from the list, with nothing written";
 
     app.quit();
     app.signIn();
@@ -1051,6 +1069,7 @@ TEST_F(Profiles, AFriendIsDeletedThenBlockedAndReportedOnceFromTheirHeader) {
     app.waitUntil([&] { return db().exists("SELECT 1 FROM user_reports WHERE message = 'Rude words'"); },
                   "the report on the server");
     EXPECT_EQ(app.server.count("UserReportNtf"), 1);
+    EXPECT_EQ(reportsLogged("[[User]] Report_User"), (QList<QVariantMap>{{{"Reason_detail", "Rude words"}}}));
 }
 
 /// A learner is reported with a reason written out, with no list to pick from: in Korean and Japanese the report asks
