@@ -979,8 +979,8 @@ TEST_F(Messages, APostReportedInOneListOfTheBoardIsReportedInTheOthers) {
     app.tap("bt_Board");
     app.waitFor("Popup_UGUI_Board");
     app.waitUntilTextShows("rhyme with purple");
-    const auto report = [&] {
-        app.tap("sc_Scrollers/bt_Report");
+    const auto report = [&](QQuickItem* button) {
+        app.tap(button);
         app.waitFor("Popup_UGUI_Report");
         app.tap("tg_Reason3");
         app.tap("Popup_UGUI_Report/bt_Report");
@@ -1005,22 +1005,17 @@ TEST_F(Messages, APostReportedInOneListOfTheBoardIsReportedInTheOthers) {
     };
 
     search("orange");
-    report();
+    report(app.find("sc_Scrollers/bt_Report"));
     app.tap("bt_Back");
     app.waitUntilTextShows("rhyme with purple");
     app.waitUntil([&] { return app.find("sc_Scrollers")->property("count").toInt() == 2; }, "the topic again");
-    // Both posts are on the topic: the one reported from the result, and the other, reported here.
-    QQuickItem* other = nullptr;
+    // The newer post, in the first row, is reported here.
+    QQuickItem* purple = nullptr;
     for (QQuickItem* button : app.findAll("sc_Scrollers/bt_Report"))
-        if (!other || button->mapToScene({0, 0}).y() < other->mapToScene({0, 0}).y())
-            other = button;
-    ASSERT_NE(other, nullptr);
-    app.tap(other);
-    app.waitFor("Popup_UGUI_Report");
-    app.tap("tg_Reason3");
-    app.tap("Popup_UGUI_Report/bt_Report");
-    app.tap("bt_Ok");
-    app.waitUntilGone("Popup_UGUI_Report");
+        if (!purple || button->mapToScene({0, 0}).y() < purple->mapToScene({0, 0}).y())
+            purple = button;
+    ASSERT_NE(purple, nullptr);
+    report(purple);
     expectReportedAlready("on the topic");
     search("purple");
     expectReportedAlready("in the result");
