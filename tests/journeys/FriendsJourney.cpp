@@ -10,6 +10,7 @@
 #include "protocol/Ranking.h"
 #include "protocol/StudyMember.h"
 #include "server/social/Society.h"
+#include "services/analytics/AnalyticsFile.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_FriendsSearch.h"
 #include "social/friends/Popup_UGUI_Ranking.h"
@@ -586,6 +587,15 @@ protected:
     QByteArray guidOf(const QString& nickname) {
         return *db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = ?", nickname);
     }
+
+    /// The parameters of each event of that name that the product analytics heard of, oldest first.
+    static QList<QVariantMap> reportsLogged(const QString& event) {
+        QList<QVariantMap> logged;
+        for (const QJsonObject& line : AnalyticsFile::read("product"))
+            if (line["event"].toString() == event)
+                logged.append(line["parameters"].toObject().toVariantMap());
+        return logged;
+    }
 };
 
 TEST_F(Profiles, AFriendRequestFromAGuestbookIsAcceptedAndLastsARestart) {
@@ -766,6 +776,14 @@ TEST_F(Profiles, ACommentCountsInThePopupAndTheListAndAPostIsReportedOnce) {
     app.waitUntil([&] { return app.server.count("BoardReportNtf") == 1; }, "one report");
     EXPECT_EQ(*db().value<QString>("SELECT reason FROM writing_reports"), "Bad");
     EXPECT_EQ(*db().value<QString>("SELECT kind FROM writing_reports"), "guestBook");
+    const QString post = *db().value<QString>(R"(SELECT p.message FROM guestbook_posts p WHERE p.guid =
+                                                     (SELECT writing FROM writing_reports))");
+    const QString writer = *db().value<QString>(R"(SELECT w.nickname FROM guestbook_posts p
+                                                       JOIN learners w ON w.id = p.writer_id
+                                                       WHERE p.guid = (SELECT writing FROM writing_reports))");
+    EXPECT_EQ(reportsLogged("[[User]] Report_Post"),
+              (QList<QVariantMap>{{{"Reason", "Bad"}, {"Post", post}, {"Post_owner", writer}}}))
+        << "a reason picked from the list, with nothing written";
 
     app.quit();
     app.signIn();
@@ -773,6 +791,21 @@ TEST_F(Profiles, ACommentCountsInThePopupAndTheListAndAPostIsReportedOnce) {
     app.tap("Popup_UGUI_MyInfo/bt_Report");
     app.waitUntilTextShows("You have reported this already.");
     EXPECT_FALSE(app.isShown("Popup_UGUI_Report")) << "the server remembers the report";
+}
+
+/// The thank-you after a report, left by the back key rather than by OK, still takes the spent report away with it.
+TEST_F(Profiles, AReportsThankYouLeftByTheBackKeyClosesTheReportToo) {
+    openHanasNewestPosts();
+    app.tap(app.findAll("Popup_UGUI_MyInfo/bt_Report")[0]);
+    app.waitFor("Popup_UGUI_Report");
+    app.tap("tg_Reason0");
+    app.tap("Popup_UGUI_Report/bt_Report");
+    app.waitFor("bt_Ok");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Report");
+    app.tap(app.findAll("Popup_UGUI_MyInfo/bt_Report")[0]);
+    app.waitUntilTextShows("You have reported this already.");
+    app.waitUntil([&] { return db().exists("SELECT 1 FROM writing_reports WHERE reason = 'Word'"); }, "the report");
 }
 
 TEST_F(Profiles, TheCommentsOfThePostTappedLastStayThoughThoseOfThePostBeforeComeLate) {
@@ -1036,6 +1069,27 @@ TEST_F(Profiles, AFriendIsDeletedThenBlockedAndReportedOnceFromTheirHeader) {
     app.waitUntil([&] { return db().exists("SELECT 1 FROM user_reports WHERE message = 'Rude words'"); },
                   "the report on the server");
     EXPECT_EQ(app.server.count("UserReportNtf"), 1);
+    EXPECT_EQ(reportsLogged("[[User]] Report_User"), (QList<QVariantMap>{{{"Reason_detail", "Rude words"}}}));
+}
+
+/// A learner is reported with a reason written out, with no list to pick from: in Korean and Japanese the report asks
+/// for a reason, not for a choice among none.
+TEST_F(Profiles, ALearnersReportInKoreanAndJapaneseAsksForAReasonWithoutAListToPickFrom) {
+    for (const auto& [language, choose] :
+         {std::pair{LanguageType::Korean, QString("선택")}, std::pair{LanguageType::Japanese, QString("選")}}) {
+        app.relaunchIn(language);
+        openProfileOf("Hana");
+        app.tap("Popup_UGUI_MyInfo/bt_ReportUser");
+        app.waitFor("Popup_UGUI_Report/tmp_Input_Reason");
+        EXPECT_FALSE(app.isShown("Popup_UGUI_Report/tg_Reason0"));
+        const QString asked = StringTable::GetString("report_description");
+        EXPECT_TRUE(app.showsText(asked));
+        EXPECT_FALSE(asked.contains(choose)) << asked.toStdString();
+        app.screenshot(QString("ReportLearner") + (language == LanguageType::Korean ? "Korean" : "Japanese"));
+        app.tap("Popup_UGUI_Report/bt_No");
+        app.waitUntilGone("Popup_UGUI_Report");
+        app.backToHome();
+    }
 }
 
 /// A learner who has blocked as many as the server keeps is told so, and the one they meant to block stays reachable,

@@ -969,6 +969,59 @@ TEST_F(Messages, APostOfAnotherLearnersBetweenPagesLeavesEachPostOfTheTopicShown
     EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << shown.join(" | ").toStdString();
 }
 
+/// A post reported from the search's result reads as reported on its topic too, and the other way round: neither list
+/// offers to report it again.
+TEST_F(Messages, APostReportedInOneListOfTheBoardIsReportedInTheOthers) {
+    db().run("INSERT INTO seeded_topics VALUES (0)"); // the topic holds the two posts below alone
+    postOfAnother("aabbccddeeff001122334455", "Which words rhyme with orange?");
+    postOfAnother("aabbccddeeff001122334466", "Which words rhyme with purple?");
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitFor("Popup_UGUI_Board");
+    app.waitUntilTextShows("rhyme with purple");
+    const auto report = [&](QQuickItem* button) {
+        app.tap(button);
+        app.waitFor("Popup_UGUI_Report");
+        app.tap("tg_Reason3");
+        app.tap("Popup_UGUI_Report/bt_Report");
+        app.tap("bt_Ok");
+        app.waitUntilGone("Popup_UGUI_Report");
+    };
+    const auto search = [&](const QString& word) {
+        app.tap("bt_Search");
+        app.type("tmp_Input_Search", word);
+        app.tap("bt_SubmitSearch");
+        app.waitFor("tmp_SearchResult");
+        app.waitUntil([&] { return app.find("sc_Scrollers")->property("count").toInt() == 1; }, "one post found");
+    };
+    const auto expectReportedAlready = [&](const char* where) {
+        for (QQuickItem* button : app.findAll("sc_Scrollers/bt_Report")) {
+            app.tap(button);
+            app.waitUntilTextShows("You have reported this already.");
+            EXPECT_FALSE(app.isShown("Popup_UGUI_Report")) << where;
+            app.tap("bt_Ok");
+            app.waitUntilGone("bt_Ok");
+        }
+    };
+
+    search("orange");
+    report(app.find("sc_Scrollers/bt_Report"));
+    app.tap("bt_Back");
+    app.waitUntilTextShows("rhyme with purple");
+    app.waitUntil([&] { return app.find("sc_Scrollers")->property("count").toInt() == 2; }, "the topic again");
+    // The newer post, in the first row, is reported here.
+    QQuickItem* purple = nullptr;
+    for (QQuickItem* button : app.findAll("sc_Scrollers/bt_Report"))
+        if (!purple || button->mapToScene({0, 0}).y() < purple->mapToScene({0, 0}).y())
+            purple = button;
+    ASSERT_NE(purple, nullptr);
+    report(purple);
+    expectReportedAlready("on the topic");
+    search("purple");
+    expectReportedAlready("in the result");
+    EXPECT_EQ(app.server.count("BoardReportNtf"), 2);
+}
+
 TEST_F(Messages, AnOwnPostDeletedFromTheSearchResultGoesFromTheTopicTooWhichShowsEveryRowOnce) {
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Board");

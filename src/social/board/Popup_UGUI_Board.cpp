@@ -158,6 +158,7 @@ void Popup_UGUI_Board::LoadData(Pages& pages, const QList<std::shared_ptr<Msg>>&
         BoardListItem& cell = pages.posts.put(first + int(at), post);
         cell.OnDelete = {this, [this, guid = post->GUID] { OnDeletePost(guid); }};
         cell.OnComment = {this, [this](int) { OwnTabsChanged(); }};
+        cell.OnReport = {this, [this, guid = post->GUID] { OnReportPost(guid); }};
     }
     pages.posts.truncate(first + int(added.size()));
     pages.loading = false;
@@ -194,6 +195,17 @@ void Popup_UGUI_Board::OnDeletePost(const QByteArray& post) {
         RequestSearch();
     }
     emit changed();
+}
+
+void Popup_UGUI_Board::OnReportPost(const QByteArray& post) {
+    const auto mark = [&post](const Pages& pages) {
+        for (int row = 0; row < pages.posts.size(); ++row)
+            if (const PostItemPtr& record = pages.posts.at(row)->record(); record && record->GUID == post)
+                record->reported = true;
+    };
+    for (const Pages& pages : m_tabs)
+        mark(pages);
+    mark(m_search);
 }
 
 /// Both put the newest first, above the rows that they show, and their pages go by place: each loads again from the

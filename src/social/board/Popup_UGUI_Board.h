@@ -90,6 +90,8 @@ private:
                   BoardType type);
     void RefreshData(int tab);
     void OnDeletePost(const QByteArray& post);
+    /// The learner reported the post: every list that shows it reads it as reported.
+    void OnReportPost(const QByteArray& post);
     /// The learner wrote a post, or wrote or took out a comment: the own posts and the posts commented on changed. A
     /// post taken out leaves every list that shows it instead.
     void OwnTabsChanged();

@@ -258,7 +258,12 @@ void BoardListItem::OnClickReport() {
     PopupCreator::CreatePopup<Popup_UGUI_Report>()->Init(
         Popup_UGUI_Report::ReportType::Board, post->GUID,
         PostItem::reportKind(list() ? list()->kind() : post->kind, false), m_Post,
-        post->member ? QString(post->member->nickname) : QString(), {this, [post] { post->reported = true; }});
+        post->member ? QString(post->member->nickname) : QString(),
+        {this, [this, post] {
+             post->reported = true;
+             if (m_PostItem == post) // not shown anew meanwhile
+                 OnReport();
+         }});
 }
 
 BoardListItem& PostList::add(const PostItemPtr& post) {

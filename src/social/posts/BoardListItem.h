@@ -59,7 +59,7 @@ public:
     Callback<> OnDelete;
     Callback<int, bool> OnLike; ///< The count, and whether the learner likes it.
     Callback<int> OnComment;
-    Callback<> OnReport;
+    Callback<> OnReport; ///< Reported from the cell or from the head of its comments.
     Callback<QString> OnChange;
 
     void SetEditLimit(int characters);

@@ -4,6 +4,7 @@
 #include "operations/Board.h"
 #include "operations/User.h"
 #include "protocol/Enum.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
@@ -56,13 +57,19 @@ void Popup_UGUI_Report::OnClicReport() {
     if (m_type == ReportType::User) {
         Packet::User::UserReportNtf(m_guid, m_text);
         complete = StringTable::GetString("ui_text_user_report_complete");
+        AnalyticsManager::Instance().logUserAction("Report_User", {{"Reason_detail", m_text}});
     } else {
         const QString reasonName = QMetaEnum::fromType<ReasonType>().valueToKey(int(m_reason));
         Packet::Board::BoardReportNtf(m_guid, m_kind, reasonName, m_text);
         complete = StringTable::GetString("report_complete");
+        AnalyticsManager::Instance().logUserAction(
+            "Report_Post",
+            {{"Reason", reasonName}, {"Reason_detail", m_text}, {"Post", m_postText}, {"Post_owner", m_postOwner}});
     }
     m_onReport();
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(complete, {}, Popup_UGUI_MessageBox::Type::Confirm);
+    // The report is gone whichever way the thank-you is left: a spent report offers nothing more to do.
+    box->exitsAnswerYes();
     box->OnYesCallBack = {this, [this] { close(); }};
 }
