@@ -75,3 +75,10 @@ bool FriendDeletions::takePage(const ThPacket::StudyMember::MyFriendAck& page, c
         Instance().refill();
     return false;
 }
+
+void FriendDeletions::takeMissed(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut,
+                                 const UserList& list, const std::function<void(const FriendItemPtr&)>& insert) {
+    for (const FriendItemPtr& item : *page.friendItems)
+        if (const QByteArray& guid = item->memberItem->userGUID; !list.find(guid) && !leftOut.covers(guid))
+            insert(item);
+}

@@ -147,16 +147,13 @@ void Popup_UGUI_Friends::lookAgain(int page) {
              m_isPaging = false;
              if (!ack || !m_list.hasDivider(DividerType::MyFriend))
                  return;
-             for (const auto& item : *ack->friendItems) {
-                 const QByteArray& guid = item->memberItem->userGUID;
-                 if (m_list.find(guid) || leftOut.covers(guid))
-                     continue;
+             FriendDeletions::takeMissed(*ack, leftOut, m_list, [this](const auto& item) {
                  int row = m_list.rowOf(DividerType::MyFriend) + 1;
                  const int end = row + m_list.sectionSize(DividerType::MyFriend);
                  while (row < end && m_list.at(row)->minutesAgo() <= item->latestLoginTime)
                      ++row;
                  m_list.insert(row).InitMyFriend(*item);
-             }
+             });
              emit changed();
              if (const int next = RisingRows::lookAgainAfter(
                      page, ack->friendItems->size(), m_list.sectionSize(DividerType::MyFriend), *ack->friendCount))

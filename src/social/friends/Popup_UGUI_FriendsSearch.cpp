@@ -191,16 +191,13 @@ void Popup_UGUI_FriendsManage::lookAgain(int page) {
                            m_isPaging = false;
                            if (!ack)
                                return;
-                           for (const auto& item : *ack->friendItems) {
-                               const QByteArray& guid = item->memberItem->userGUID;
-                               if (m_list.find(guid) || leftOut.covers(guid))
-                                   continue;
+                           FriendDeletions::takeMissed(*ack, leftOut, m_list, [this](const auto& item) {
                                const auto place = std::ranges::find_if(
                                    m_friends, [&](const auto& shown) { return goesBefore(*item, *shown); });
                                const int row = int(place - m_friends.begin());
                                m_friends.insert(row, item);
                                addCell(*item, row);
-                           }
+                           });
                            emit changed();
                            if (const int next = RisingRows::lookAgainAfter(page, ack->friendItems->size(),
                                                                            m_friends.size(), *ack->friendCount))
