@@ -338,6 +338,25 @@ TEST_F(Friends, AFriendDeletedInTheManagerLeavesTheFriendsCountToo) {
     EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "2/50");
 }
 
+/// The manager sorted anew while the server has not yet taken a deletion made in it, which its first page of the new
+/// order still brings, shows the friend deleted no more, nor counts them.
+TEST_F(Friends, AFriendDeletedJustBeforeTheManagerIsSortedStaysOut) {
+    openFriends();
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    const UserList& managed = *Popup_UGUI_FriendsManage::Instance()->list();
+    app.waitUntil([&] { return managed.size() == 3; }, "the three friends");
+    const QByteArray deleted = managed.at(0)->member()->userGUID;
+    app.whileHeld("FriendDeleteNtf", [&] {
+        tapDeleteFirstRow(managed);
+        sortManagerRecentFirst();
+        EXPECT_FALSE(managed.find(deleted));
+        EXPECT_EQ(app.waitForText("Popup_UGUI_FriendsManage/t_MyFriendCount"), "2/50");
+    });
+    app.waitUntil([&] { return friendsOnServer(MyAccount::UserGUID()) == 2; }, "the deletion");
+    EXPECT_EQ(friendsIn(managed), friendsOnServer());
+}
+
 /// Every friend of the manager's first page parted from, one after another, leaves it with no row though the server
 /// still holds a friend of the next page: the manager brings that friend without a scroll, rather than saying that
 /// the learner has no friends under a count of one.
@@ -1036,6 +1055,27 @@ TEST_F(Profiles, AFriendIsDeletedThenBlockedAndReportedOnceFromTheirHeader) {
     app.waitUntil([&] { return db().exists("SELECT 1 FROM user_reports WHERE message = 'Rude words'"); },
                   "the report on the server");
     EXPECT_EQ(app.server.count("UserReportNtf"), 1);
+}
+
+/// The friends list that a deletion on a friend's profile reloads, answered before the server has taken the deletion,
+/// shows that friend no more, nor counts them.
+TEST_F(Profiles, AFriendDeletedOnTheirProfileStaysOutOfTheFriendsListReloadedMeanwhile) {
+    const QString friendName = firstFriend();
+    openProfileOf(friendName);
+    const UserList& friends = *Popup_UGUI_Friends::Instance()->list();
+    app.whileHeld("FriendDeleteNtf", [&] {
+        const int asked = app.server.count("MyFriendReq");
+        app.tap("Popup_UGUI_MyInfo/bt_Friends");
+        app.tap("bt_Yes");
+        app.waitUntil([&] { return app.server.count("MyFriendReq") > asked; }, "the friends list asked for anew");
+        app.step(1);
+        EXPECT_FALSE(friends.find(guidOf(friendName)));
+        EXPECT_EQ(Popup_UGUI_Friends::Instance()->property("friendCountText").toString(), "2/50");
+    });
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyInfo");
+    app.screenshot("FriendsAfterProfileDeletion");
+    EXPECT_EQ(friendsIn(friends), friendsOnServer());
 }
 
 /// A learner who has blocked as many as the server keeps is told so, and the one they meant to block stays reachable,

@@ -6,6 +6,8 @@
 #include "protocol/StudyMember.h"
 #include "social/friends/UserListItem.h"
 
+#include <QTimer>
+
 bool FriendDeletions::Mark::covers(const QByteArray& userGUID) const {
     return m_onTheWay.contains(userGUID) ||
            (FriendDeletions::Exists() && FriendDeletions::Instance().m_lastMade.value(userGUID) > m_made);
@@ -74,6 +76,16 @@ bool FriendDeletions::takePage(const ThPacket::StudyMember::MyFriendAck& page, c
     if (dropped)
         Instance().refill();
     return false;
+}
+
+void FriendDeletions::leaveOut(ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut) {
+    const auto left = page.friendItems.edit().removeIf(
+        [&](const FriendItemPtr& item) { return leftOut.covers(item->memberItem->userGUID); });
+    if (left == 0)
+        return;
+    page.friendCount = std::max(0, page.friendCount - int(left));
+    // Queued: a list that refilled now would refill the rows that the page is to replace.
+    QTimer::singleShot(0, &Instance(), &FriendDeletions::refill);
 }
 
 void FriendDeletions::takeMissed(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut,

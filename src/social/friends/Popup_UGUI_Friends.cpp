@@ -54,26 +54,29 @@ void Popup_UGUI_Friends::ask(bool opens, const Callback<>& dropped) {
         lastShown = ask;
         popup->Init(requests, recommended, friends);
     };
-    FriendAcceptListReq(
-        Callback<std::shared_ptr<Msg::FriendAcceptListAck>>::permanent([show, ask](const auto& requests) {
-            if (!requests)
-                return;
-            // The list is whole, so it holds the count that home's friends tab shows.
-            if (ask > lastCounted) {
-                lastCounted = ask;
-                FriendRequests::setRequestCount(int(requests->memberItems->size()));
-            }
-            RecommendedMemberReq(Callback<std::shared_ptr<Msg::RecommendedMemberAck>>::permanent(
-                [show, requests](const auto& recommended) {
-                    if (!recommended)
-                        return;
-                    MyFriendReq(1, SortType::Descending,
-                                Callback<MyFriendAckPtr>::permanent([show, requests, recommended](const auto& friends) {
-                                    if (friends)
-                                        show(requests->memberItems, recommended->memberItems, friends);
+    FriendAcceptListReq(Callback<std::shared_ptr<Msg::FriendAcceptListAck>>::permanent([show,
+                                                                                        ask](const auto& requests) {
+        if (!requests)
+            return;
+        // The list is whole, so it holds the count that home's friends tab shows.
+        if (ask > lastCounted) {
+            lastCounted = ask;
+            FriendRequests::setRequestCount(int(requests->memberItems->size()));
+        }
+        RecommendedMemberReq(
+            Callback<std::shared_ptr<Msg::RecommendedMemberAck>>::permanent([show, requests](const auto& recommended) {
+                if (!recommended)
+                    return;
+                MyFriendReq(1, SortType::Descending,
+                            Callback<MyFriendAckPtr>::permanent(
+                                [show, requests, recommended, leftOut = FriendDeletions::mark()](const auto& friends) {
+                                    if (!friends)
+                                        return;
+                                    FriendDeletions::leaveOut(*friends, leftOut);
+                                    show(requests->memberItems, recommended->memberItems, friends);
                                 }));
-                }));
-        }));
+            }));
+    }));
 }
 
 void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<MemberItemPtr>& recommended,

@@ -84,15 +84,17 @@ void Popup_UGUI_FriendsBlocked::Refresh() {
 
 void Popup_UGUI_FriendsManage::Create() {
     const AskedFrom asked(Popup_UGUI_Friends::Instance());
-    Packet::StudyMember::MyFriendReq(1, SortType::Ascending,
-                                     Callback<MyFriendAckPtr>::permanent([asked](const auto& ack) {
-                                         if (!ack || asked.isLeft())
-                                             return;
-                                         Popup_UGUI_FriendsManage* popup = Instance();
-                                         if (!popup)
-                                             popup = PopupCreator::CreatePopup<Popup_UGUI_FriendsManage>();
-                                         popup->Init(ack);
-                                     }));
+    Packet::StudyMember::MyFriendReq(
+        1, SortType::Ascending,
+        Callback<MyFriendAckPtr>::permanent([asked, leftOut = FriendDeletions::mark()](const auto& ack) {
+            if (!ack || asked.isLeft())
+                return;
+            FriendDeletions::leaveOut(*ack, leftOut);
+            Popup_UGUI_FriendsManage* popup = Instance();
+            if (!popup)
+                popup = PopupCreator::CreatePopup<Popup_UGUI_FriendsManage>();
+            popup->Init(ack);
+        }));
 }
 
 void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends, SortType sort) {
@@ -147,11 +149,14 @@ void Popup_UGUI_FriendsManage::addCell(const ThPacket::StudyMember::MyFriendItem
 void Popup_UGUI_FriendsManage::OnClickArrange() {
     const SortType sort = m_sort == SortType::Ascending ? SortType::Descending : SortType::Ascending;
     m_isPaging = true; // no page of the old order is asked for meanwhile
-    Packet::StudyMember::MyFriendReq(1, sort, {this, m_pages.latest([this, sort](const MyFriendAckPtr& ack) {
-                                                   m_isPaging = false;
-                                                   if (ack)
-                                                       Init(ack, sort);
-                                               })});
+    Packet::StudyMember::MyFriendReq(
+        1, sort, {this, m_pages.latest([this, sort, leftOut = FriendDeletions::mark()](const MyFriendAckPtr& ack) {
+                      m_isPaging = false;
+                      if (!ack)
+                          return;
+                      FriendDeletions::leaveOut(*ack, leftOut);
+                      Init(ack, sort);
+                  })});
 }
 
 /// The friends already held that a page brings again are left out, and so are those deleted meanwhile.
