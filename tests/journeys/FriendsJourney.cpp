@@ -1078,6 +1078,22 @@ TEST_F(Profiles, AFriendDeletedOnTheirProfileStaysOutOfTheFriendsListReloadedMea
     EXPECT_EQ(friendsIn(friends), friendsOnServer());
 }
 
+/// A friend parted from who becomes a friend again, as by taking the learner's new request, shows in the friends list
+/// again.
+TEST_F(Profiles, AFriendDeletedAndBefriendedAgainShowsInTheFriendsList) {
+    const QString friendName = firstFriend();
+    openProfileOf(friendName);
+    app.tap("Popup_UGUI_MyInfo/bt_Friends");
+    app.tap("bt_Yes");
+    app.waitUntil([&] { return friendsOnServer(MyAccount::UserGUID()) == 2; }, "the deletion");
+    befriend(friendName);
+    app.backToHome();
+    openFriends();
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "3/50");
+    app.waitUntil([&] { return !app.isWaiting(); }, "the friends list");
+    EXPECT_EQ(friendsIn(*Popup_UGUI_Friends::Instance()->list()), friendsOnServer());
+}
+
 /// A learner who has blocked as many as the server keeps is told so, and the one they meant to block stays reachable,
 /// as the server has them; a place freed lets the block go through.
 TEST_F(Profiles, ABlockPastTheLimitIsRefusedInWordsAndAPlaceFreedLetsItThrough) {

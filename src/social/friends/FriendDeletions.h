@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 class RisingRows;
@@ -29,7 +30,8 @@ public:
     static constexpr bool KeepAcrossScenes = true;
     using FriendItemPtr = std::shared_ptr<ThPacket::StudyMember::MyFriendItem>;
 
-    /// What a page of friends asked for at this moment is to leave out when it comes.
+    /// What a page of friends asked for at this moment is to leave out when it comes. One made otherwise than by
+    /// `mark()` leaves out nobody.
     class Mark {
     public:
         /// The friend's deletion was on its way when the page was asked for, or was made since.
@@ -38,7 +40,7 @@ public:
     private:
         friend class FriendDeletions;
         QSet<QByteArray> m_onTheWay;
-        int m_made = 0;
+        int m_made = std::numeric_limits<int>::max(); ///< The deletions made before it; those after it are covered.
     };
 
     /// Tells the server that the learner parts from that friend.
