@@ -126,6 +126,22 @@ protected:
         }
     }
 
+    /// Deletes the manager's first page of friends by their rows while the server holds every one of those deletions
+    /// back, and runs `meanwhile` before it lets them through: a page answered meanwhile still brings those friends.
+    void deleteFirstPageWhileHeld(const UserList& managed, const std::function<void()>& meanwhile) {
+        app.whileHeld(
+            "FriendDeleteNtf",
+            [&] {
+                const int before = app.server.count("FriendDeleteNtf");
+                for (int deleted = 0; deleted < PagedRows::Size; ++deleted)
+                    tapDeleteFirstRow(managed);
+                app.waitUntil([&] { return app.server.count("FriendDeleteNtf") == before + PagedRows::Size; },
+                              "the deletions");
+                meanwhile();
+            },
+            JourneyDriver::Held::Request, PagedRows::Size);
+    }
+
     /// Makes every seeded learner who can be one a friend: more than a page of them.
     void befriendAll() {
         for (const QString& nickname : strangers(20))
@@ -395,6 +411,51 @@ TEST_F(Friends, EveryFriendOfTheFriendsListsFirstPageDeletedBringsTheOneLeft) {
     app.waitUntil([&] { return friends.sectionSize(DividerType::MyFriend) == 1; }, "the friend left on the server");
     app.screenshot("FriendsLastLeft");
     EXPECT_EQ(friendsIn(friends), friendsOnServer());
+}
+
+/// The manager opened again while the deletions of its whole first page are on their way, whose first page the server
+/// answers with those friends still, shows the friends after them once the deletions are taken, under their count,
+/// rather than saying that the learner has none.
+TEST_F(Friends, TheManagerOpenedAgainWhileItsFirstPageIsBeingDeletedShowsTheFriendsAfterIt) {
+    befriendPals(2 * PagedRows::Size - 3);
+    ASSERT_EQ(friendsOnServer(MyAccount::UserGUID()), 2 * PagedRows::Size);
+    openFriends();
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    const UserList& managed = *Popup_UGUI_FriendsManage::Instance()->list();
+    app.waitUntil([&] { return managed.size() == PagedRows::Size; }, "the first page");
+    deleteFirstPageWhileHeld(managed, [&] {
+        app.back();
+        app.waitUntilGone("Popup_UGUI_FriendsManage");
+        app.tap("Popup_UGUI_Friends/bt_Manage");
+        EXPECT_EQ(app.waitForText("Popup_UGUI_FriendsManage/t_MyFriendCount"), "10/50");
+    });
+    const UserList& reopened = *Popup_UGUI_FriendsManage::Instance()->list();
+    app.waitUntil([&] { return reopened.size() == PagedRows::Size; }, "the friends after the first page");
+    EXPECT_EQ(friendsIn(reopened), friendsOnServer());
+    EXPECT_EQ(app.waitForText("Popup_UGUI_FriendsManage/t_MyFriendCount"), "10/50");
+}
+
+/// So does the friends list opened again while the manager's deletions of its first page are on their way.
+TEST_F(Friends, TheFriendsListOpenedAgainWhileItsFirstPageIsBeingDeletedShowsTheFriendsAfterIt) {
+    befriendPals(2 * PagedRows::Size - 3);
+    openFriends();
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    sortManagerRecentFirst();
+    const UserList& managed = *Popup_UGUI_FriendsManage::Instance()->list();
+    app.waitUntil([&] { return managed.size() == PagedRows::Size; }, "the manager's first page");
+    deleteFirstPageWhileHeld(managed, [&] {
+        app.backToHome();
+        openFriends();
+        EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "10/50");
+    });
+    const UserList& friends = *Popup_UGUI_Friends::Instance()->list();
+    app.waitUntil([&] { return friends.sectionSize(DividerType::MyFriend) == PagedRows::Size; },
+                  "the friends after the first page");
+    app.screenshot("FriendsAfterFirstPageDeleted");
+    EXPECT_EQ(friendsIn(friends), friendsOnServer());
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "10/50");
 }
 
 /// With more than a page of friends, sorting the manager mid-list and scrolling on shows each friend once.

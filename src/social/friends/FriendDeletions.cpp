@@ -6,7 +6,7 @@
 #include "protocol/StudyMember.h"
 #include "social/friends/UserListItem.h"
 
-#include <QTimer>
+#include <algorithm>
 
 bool FriendDeletions::Mark::covers(const QByteArray& userGUID) const {
     return m_onTheWay.contains(userGUID) ||
@@ -78,14 +78,9 @@ bool FriendDeletions::takePage(const ThPacket::StudyMember::MyFriendAck& page, c
     return false;
 }
 
-void FriendDeletions::leaveOut(ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut) {
-    const auto left = page.friendItems.edit().removeIf(
-        [&](const FriendItemPtr& item) { return leftOut.covers(item->memberItem->userGUID); });
-    if (left == 0)
-        return;
-    page.friendCount = std::max(0, page.friendCount - int(left));
-    // Queued: a list that refilled now would refill the rows that the page is to replace.
-    QTimer::singleShot(0, &Instance(), &FriendDeletions::refill);
+int FriendDeletions::covered(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut) {
+    return int(std::ranges::count_if(
+        *page.friendItems, [&](const FriendItemPtr& item) { return leftOut.covers(item->memberItem->userGUID); }));
 }
 
 void FriendDeletions::takeMissed(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut,

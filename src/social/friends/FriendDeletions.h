@@ -64,10 +64,9 @@ public:
     /// page left a friend out and no more is to come of it, the emptied lists refill once the deletions are done with.
     static bool takePage(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut, const UserList& list,
                          RisingRows& rows, int total, const std::function<void(const FriendItemPtr&)>& add);
-    /// Takes out of a list's first page, asked for with `leftOut`, the friends whom it covers, and each of them out of
-    /// the server's count, which the server may have read before it took their deletion. When it took any out, the
-    /// emptied lists refill once the deletions are done with, after the page has been shown.
-    static void leaveOut(ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut);
+    /// How many friends of a page asked for with `leftOut` it covers. A list's first page brings the server's count
+    /// with it, which the server may have read before it took their deletion: the list takes them out of it.
+    static int covered(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut);
     /// Takes a page of a list's second pass through the friends into `list`: each friend that it lacks goes to
     /// `insert`, which puts them in their place, but those that `leftOut` covers.
     static void takeMissed(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut, const UserList& list,

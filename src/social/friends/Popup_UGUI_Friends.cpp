@@ -36,9 +36,9 @@ void Popup_UGUI_Friends::ask(bool opens, const Callback<>& dropped) {
     // Once all three answers are in: a refill fills the list only while it is open, and a list that comes after the
     // learner went on opens nowhere, keeping the count of requests that came with it.
     const int ask = ++lastAsked;
-    const auto show = [opens, ask, asked = AskedFrom(), dropped](const QList<MemberItemPtr>& requests,
-                                                                 const QList<MemberItemPtr>& recommended,
-                                                                 const MyFriendAckPtr& friends) {
+    const auto show = [opens, ask, asked = AskedFrom(),
+                       dropped](const QList<MemberItemPtr>& requests, const QList<MemberItemPtr>& recommended,
+                                const MyFriendAckPtr& friends, const FriendDeletions::Mark& leftOut) {
         if (ask < lastShown)
             return;
         Popup_UGUI_Friends* popup = Instance();
@@ -52,7 +52,7 @@ void Popup_UGUI_Friends::ask(bool opens, const Callback<>& dropped) {
             popup = PopupCreator::CreatePopup<Popup_UGUI_Friends>();
         }
         lastShown = ask;
-        popup->Init(requests, recommended, friends);
+        popup->Init(requests, recommended, friends, leftOut);
     };
     FriendAcceptListReq(Callback<std::shared_ptr<Msg::FriendAcceptListAck>>::permanent([show,
                                                                                         ask](const auto& requests) {
@@ -72,16 +72,16 @@ void Popup_UGUI_Friends::ask(bool opens, const Callback<>& dropped) {
                                 [show, requests, recommended, leftOut = FriendDeletions::mark()](const auto& friends) {
                                     if (!friends)
                                         return;
-                                    FriendDeletions::leaveOut(*friends, leftOut);
-                                    show(requests->memberItems, recommended->memberItems, friends);
+                                    show(requests->memberItems, recommended->memberItems, friends, leftOut);
                                 }));
             }));
     }));
 }
 
 void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<MemberItemPtr>& recommended,
-                              const MyFriendAckPtr& friends) {
-    m_friendCount = friends->friendCount;
+                              const MyFriendAckPtr& friends, const FriendDeletions::Mark& leftOut) {
+    // The count came with the page: the friends that it brings though they are being deleted leave both.
+    m_friendCount = std::max(0, friends->friendCount - FriendDeletions::covered(*friends, leftOut));
     m_mostFriends = friends->friendCountMax;
     showCount();
     m_pages.drop(); // an answer still on its way is of the list that this one replaces
@@ -98,7 +98,7 @@ void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<
         for (const MemberItemPtr& member : recommended)
             m_list.add().InitRecommendedFriend(member);
     }
-    if (addFriends(friends))
+    if (addFriends(friends, leftOut))
         OnScrolledToEnd();
     emit changed();
 }

@@ -89,24 +89,26 @@ void Popup_UGUI_FriendsManage::Create() {
         Callback<MyFriendAckPtr>::permanent([asked, leftOut = FriendDeletions::mark()](const auto& ack) {
             if (!ack || asked.isLeft())
                 return;
-            FriendDeletions::leaveOut(*ack, leftOut);
             Popup_UGUI_FriendsManage* popup = Instance();
             if (!popup)
                 popup = PopupCreator::CreatePopup<Popup_UGUI_FriendsManage>();
-            popup->Init(ack);
+            popup->Init(ack, leftOut);
         }));
 }
 
-void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends, SortType sort) {
-    m_total = friends->friendCount;
+void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends, const FriendDeletions::Mark& leftOut,
+                                    SortType sort) {
+    // The count came with the page: the friends that it brings though they are being deleted leave both.
+    m_total = std::max(0, friends->friendCount - FriendDeletions::covered(*friends, leftOut));
     m_max = friends->friendCountMax;
     m_sort = sort;
     m_pages.drop(); // an answer still on its way is of the list that this one replaces
     m_isPaging = false;
     m_friends.clear();
-    m_friends = friends->friendItems;
+    m_list.clear();
     m_rows.restart();
-    m_rows.arrived(int(m_friends.size()), int(m_friends.size()), m_total);
+    FriendDeletions::takePage(*friends, leftOut, m_list, m_rows, m_total,
+                              [this](const auto& item) { m_friends.append(item); });
     showCount();
     rebuild();
 }
@@ -154,8 +156,7 @@ void Popup_UGUI_FriendsManage::OnClickArrange() {
                       m_isPaging = false;
                       if (!ack)
                           return;
-                      FriendDeletions::leaveOut(*ack, leftOut);
-                      Init(ack, sort);
+                      Init(ack, leftOut, sort);
                   })});
 }
 
