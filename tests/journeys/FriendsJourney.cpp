@@ -1129,8 +1129,7 @@ TEST_F(Profiles, AFriendDeletedOnTheirProfileStaysOutOfTheFriendsListReloadedMea
         app.tap("Popup_UGUI_MyInfo/bt_Friends");
         app.tap("bt_Yes");
         app.waitUntil([&] { return app.server.count("MyFriendReq") > asked; }, "the friends list asked for anew");
-        app.step(1);
-        EXPECT_FALSE(friends.find(guidOf(friendName)));
+        app.waitUntil([&] { return !friends.find(guidOf(friendName)); }, "the friends list reloaded without them");
         EXPECT_EQ(Popup_UGUI_Friends::Instance()->property("friendCountText").toString(), "2/50");
     });
     app.back();
