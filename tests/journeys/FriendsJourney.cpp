@@ -127,6 +127,22 @@ protected:
         }
     }
 
+    /// Deletes the manager's first page of friends by their rows while the server holds every one of those deletions
+    /// back, and runs `meanwhile` before it lets them through: a page answered meanwhile still brings those friends.
+    void deleteFirstPageWhileHeld(const UserList& managed, const std::function<void()>& meanwhile) {
+        app.whileHeld(
+            "FriendDeleteNtf",
+            [&] {
+                const int before = app.server.count("FriendDeleteNtf");
+                for (int deleted = 0; deleted < PagedRows::Size; ++deleted)
+                    tapDeleteFirstRow(managed);
+                app.waitUntil([&] { return app.server.count("FriendDeleteNtf") == before + PagedRows::Size; },
+                              "the deletions");
+                meanwhile();
+            },
+            JourneyDriver::Held::Request, PagedRows::Size);
+    }
+
     /// Makes every seeded learner who can be one a friend: more than a page of them.
     void befriendAll() {
         for (const QString& nickname : strangers(20))
@@ -339,6 +355,25 @@ TEST_F(Friends, AFriendDeletedInTheManagerLeavesTheFriendsCountToo) {
     EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "2/50");
 }
 
+/// The manager sorted anew while the server has not yet taken a deletion made in it, which its first page of the new
+/// order still brings, shows the friend deleted no more, nor counts them.
+TEST_F(Friends, AFriendDeletedJustBeforeTheManagerIsSortedStaysOut) {
+    openFriends();
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    const UserList& managed = *Popup_UGUI_FriendsManage::Instance()->list();
+    app.waitUntil([&] { return managed.size() == 3; }, "the three friends");
+    const QByteArray deleted = managed.at(0)->member()->userGUID;
+    app.whileHeld("FriendDeleteNtf", [&] {
+        tapDeleteFirstRow(managed);
+        sortManagerRecentFirst();
+        EXPECT_FALSE(managed.find(deleted));
+        EXPECT_EQ(app.waitForText("Popup_UGUI_FriendsManage/t_MyFriendCount"), "2/50");
+    });
+    app.waitUntil([&] { return friendsOnServer(MyAccount::UserGUID()) == 2; }, "the deletion");
+    EXPECT_EQ(friendsIn(managed), friendsOnServer());
+}
+
 /// Every friend of the manager's first page parted from, one after another, leaves it with no row though the server
 /// still holds a friend of the next page: the manager brings that friend without a scroll, rather than saying that
 /// the learner has no friends under a count of one.
@@ -377,6 +412,51 @@ TEST_F(Friends, EveryFriendOfTheFriendsListsFirstPageDeletedBringsTheOneLeft) {
     app.waitUntil([&] { return friends.sectionSize(DividerType::MyFriend) == 1; }, "the friend left on the server");
     app.screenshot("FriendsLastLeft");
     EXPECT_EQ(friendsIn(friends), friendsOnServer());
+}
+
+/// The manager opened again while the deletions of its whole first page are on their way, whose first page the server
+/// answers with those friends still, shows the friends after them once the deletions are taken, under their count,
+/// rather than saying that the learner has none.
+TEST_F(Friends, TheManagerOpenedAgainWhileItsFirstPageIsBeingDeletedShowsTheFriendsAfterIt) {
+    befriendPals(2 * PagedRows::Size - 3);
+    ASSERT_EQ(friendsOnServer(MyAccount::UserGUID()), 2 * PagedRows::Size);
+    openFriends();
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    const UserList& managed = *Popup_UGUI_FriendsManage::Instance()->list();
+    app.waitUntil([&] { return managed.size() == PagedRows::Size; }, "the first page");
+    deleteFirstPageWhileHeld(managed, [&] {
+        app.back();
+        app.waitUntilGone("Popup_UGUI_FriendsManage");
+        app.tap("Popup_UGUI_Friends/bt_Manage");
+        EXPECT_EQ(app.waitForText("Popup_UGUI_FriendsManage/t_MyFriendCount"), "10/50");
+    });
+    const UserList& reopened = *Popup_UGUI_FriendsManage::Instance()->list();
+    app.waitUntil([&] { return reopened.size() == PagedRows::Size; }, "the friends after the first page");
+    EXPECT_EQ(friendsIn(reopened), friendsOnServer());
+    EXPECT_EQ(app.waitForText("Popup_UGUI_FriendsManage/t_MyFriendCount"), "10/50");
+}
+
+/// So does the friends list opened again while the manager's deletions of its first page are on their way.
+TEST_F(Friends, TheFriendsListOpenedAgainWhileItsFirstPageIsBeingDeletedShowsTheFriendsAfterIt) {
+    befriendPals(2 * PagedRows::Size - 3);
+    openFriends();
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    sortManagerRecentFirst();
+    const UserList& managed = *Popup_UGUI_FriendsManage::Instance()->list();
+    app.waitUntil([&] { return managed.size() == PagedRows::Size; }, "the manager's first page");
+    deleteFirstPageWhileHeld(managed, [&] {
+        app.backToHome();
+        openFriends();
+        EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "10/50");
+    });
+    const UserList& friends = *Popup_UGUI_Friends::Instance()->list();
+    app.waitUntil([&] { return friends.sectionSize(DividerType::MyFriend) == PagedRows::Size; },
+                  "the friends after the first page");
+    app.screenshot("FriendsAfterFirstPageDeleted");
+    EXPECT_EQ(friendsIn(friends), friendsOnServer());
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "10/50");
 }
 
 /// With more than a page of friends, sorting the manager mid-list and scrolling on shows each friend once.
@@ -1090,6 +1170,42 @@ TEST_F(Profiles, ALearnersReportInKoreanAndJapaneseAsksForAReasonWithoutAListToP
         app.waitUntilGone("Popup_UGUI_Report");
         app.backToHome();
     }
+}
+
+/// The friends list that a deletion on a friend's profile reloads, answered before the server has taken the deletion,
+/// shows that friend no more, nor counts them.
+TEST_F(Profiles, AFriendDeletedOnTheirProfileStaysOutOfTheFriendsListReloadedMeanwhile) {
+    const QString friendName = firstFriend();
+    openProfileOf(friendName);
+    const UserList& friends = *Popup_UGUI_Friends::Instance()->list();
+    app.whileHeld("FriendDeleteNtf", [&] {
+        const int asked = app.server.count("MyFriendReq");
+        app.tap("Popup_UGUI_MyInfo/bt_Friends");
+        app.tap("bt_Yes");
+        app.waitUntil([&] { return app.server.count("MyFriendReq") > asked; }, "the friends list asked for anew");
+        app.waitUntil([&] { return !friends.find(guidOf(friendName)); }, "the friends list reloaded without them");
+        EXPECT_EQ(Popup_UGUI_Friends::Instance()->property("friendCountText").toString(), "2/50");
+    });
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyInfo");
+    app.screenshot("FriendsAfterProfileDeletion");
+    EXPECT_EQ(friendsIn(friends), friendsOnServer());
+}
+
+/// A friend parted from who becomes a friend again, as by taking the learner's new request, shows in the friends list
+/// again.
+TEST_F(Profiles, AFriendDeletedAndBefriendedAgainShowsInTheFriendsList) {
+    const QString friendName = firstFriend();
+    openProfileOf(friendName);
+    app.tap("Popup_UGUI_MyInfo/bt_Friends");
+    app.tap("bt_Yes");
+    app.waitUntil([&] { return friendsOnServer(MyAccount::UserGUID()) == 2; }, "the deletion");
+    befriend(friendName);
+    app.backToHome();
+    openFriends();
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "3/50");
+    app.waitUntil([&] { return !app.isWaiting(); }, "the friends list");
+    EXPECT_EQ(friendsIn(*Popup_UGUI_Friends::Instance()->list()), friendsOnServer());
 }
 
 /// A learner who has blocked as many as the server keeps is told so, and the one they meant to block stays reachable,

@@ -365,12 +365,12 @@ void JourneyDriver::giveAvatar() {
     MyAccount::SetEquipItems(MyAccount::EquipItems() + AvatarParts);
 }
 
-void JourneyDriver::whileHeld(const QString& operation, const std::function<void()>& act, Held held) {
+void JourneyDriver::whileHeld(const QString& operation, const std::function<void()>& act, Held held, int times) {
     constexpr int HeldMs = 60'000; // in real time, or until heal()
     // A failed wait throws: the pace, the background waits and the server come back as they were all the same.
     const QScopedValueRollback noBackgroundWaits(waitsForBackgroundWork, false);
-    server.inject(operation, held == Held::Request ? TestServer::Fault{.delayMs = HeldMs}
-                                                   : TestServer::Fault{.answerDelayMs = HeldMs});
+    server.inject(operation, held == Held::Request ? TestServer::Fault{.times = times, .delayMs = HeldMs}
+                                                   : TestServer::Fault{.times = times, .answerDelayMs = HeldMs});
     const auto healed = qScopeGuard([this] { server.heal(); });
     inRealTime(act);
 }

@@ -71,10 +71,12 @@ public:
     bool isWaiting() const;
     /// What the server holds back: the request, which it handles only once let through, or its answer alone.
     enum class Held { Request, Answer };
-    /// Runs `act` while the server holds back the next request to that operation, or its answer, with no wait for
-    /// background work, and then lets it through. The game's clock keeps to real time meanwhile: the other answers
-    /// come in real time, and a clock that outran them would make a slow machine look like a lost connection.
-    void whileHeld(const QString& operation, const std::function<void()>& act, Held held = Held::Request);
+    /// Runs `act` while the server holds back the next request to that operation, or its answer, or the next `times`
+    /// of them, with no wait for background work, and then lets them through. The game's clock keeps to real time
+    /// meanwhile: the other answers come in real time, and a clock that outran them would make a slow machine look like
+    /// a lost connection.
+    void whileHeld(const QString& operation, const std::function<void()>& act, Held held = Held::Request,
+                   int times = 1);
     /// Runs `act` with the game's clock kept to real time, as while an answer that the server holds for a while, in
     /// real time, is awaited.
     void inRealTime(const std::function<void()>& act);

@@ -6,6 +6,8 @@
 #include "protocol/StudyMember.h"
 #include "social/friends/UserListItem.h"
 
+#include <algorithm>
+
 bool FriendDeletions::Mark::covers(const QByteArray& userGUID) const {
     return m_onTheWay.contains(userGUID) ||
            (FriendDeletions::Exists() && FriendDeletions::Instance().m_lastMade.value(userGUID) > m_made);
@@ -74,4 +76,16 @@ bool FriendDeletions::takePage(const ThPacket::StudyMember::MyFriendAck& page, c
     if (dropped)
         Instance().refill();
     return false;
+}
+
+int FriendDeletions::covered(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut) {
+    return int(std::ranges::count_if(
+        *page.friendItems, [&](const FriendItemPtr& item) { return leftOut.covers(item->memberItem->userGUID); }));
+}
+
+void FriendDeletions::takeMissed(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut,
+                                 const UserList& list, const std::function<void(const FriendItemPtr&)>& insert) {
+    for (const FriendItemPtr& item : *page.friendItems)
+        if (const QByteArray& guid = item->memberItem->userGUID; !list.find(guid) && !leftOut.covers(guid))
+            insert(item);
 }

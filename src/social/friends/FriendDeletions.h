@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 class RisingRows;
@@ -29,7 +30,8 @@ public:
     static constexpr bool KeepAcrossScenes = true;
     using FriendItemPtr = std::shared_ptr<ThPacket::StudyMember::MyFriendItem>;
 
-    /// What a page of friends asked for at this moment is to leave out when it comes.
+    /// What a page of friends asked for at this moment is to leave out when it comes. One made otherwise than by
+    /// `mark()` leaves out nobody.
     class Mark {
     public:
         /// The friend's deletion was on its way when the page was asked for, or was made since.
@@ -38,7 +40,7 @@ public:
     private:
         friend class FriendDeletions;
         QSet<QByteArray> m_onTheWay;
-        int m_made = 0;
+        int m_made = std::numeric_limits<int>::max(); ///< The deletions made before it; those after it are covered.
     };
 
     /// Tells the server that the learner parts from that friend.
@@ -62,6 +64,13 @@ public:
     /// page left a friend out and no more is to come of it, the emptied lists refill once the deletions are done with.
     static bool takePage(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut, const UserList& list,
                          RisingRows& rows, int total, const std::function<void(const FriendItemPtr&)>& add);
+    /// How many friends of a page asked for with `leftOut` it covers. A list's first page brings the server's count
+    /// with it, which the server may have read before it took their deletion: the list takes them out of it.
+    static int covered(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut);
+    /// Takes a page of a list's second pass through the friends into `list`: each friend that it lacks goes to
+    /// `insert`, which puts them in their place, but those that `leftOut` covers.
+    static void takeMissed(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut, const UserList& list,
+                           const std::function<void(const FriendItemPtr&)>& insert);
 
 signals:
     /// No deletion is on its way any more.

@@ -36,9 +36,9 @@ void Popup_UGUI_Friends::ask(bool opens, const Callback<>& dropped) {
     // Once all three answers are in: a refill fills the list only while it is open, and a list that comes after the
     // learner went on opens nowhere, keeping the count of requests that came with it.
     const int ask = ++lastAsked;
-    const auto show = [opens, ask, asked = AskedFrom(), dropped](const QList<MemberItemPtr>& requests,
-                                                                 const QList<MemberItemPtr>& recommended,
-                                                                 const MyFriendAckPtr& friends) {
+    const auto show = [opens, ask, asked = AskedFrom(),
+                       dropped](const QList<MemberItemPtr>& requests, const QList<MemberItemPtr>& recommended,
+                                const MyFriendAckPtr& friends, const FriendDeletions::Mark& leftOut) {
         if (ask < lastShown)
             return;
         Popup_UGUI_Friends* popup = Instance();
@@ -52,33 +52,36 @@ void Popup_UGUI_Friends::ask(bool opens, const Callback<>& dropped) {
             popup = PopupCreator::CreatePopup<Popup_UGUI_Friends>();
         }
         lastShown = ask;
-        popup->Init(requests, recommended, friends);
+        popup->Init(requests, recommended, friends, leftOut);
     };
-    FriendAcceptListReq(
-        Callback<std::shared_ptr<Msg::FriendAcceptListAck>>::permanent([show, ask](const auto& requests) {
-            if (!requests)
-                return;
-            // The list is whole, so it holds the count that home's friends tab shows.
-            if (ask > lastCounted) {
-                lastCounted = ask;
-                FriendRequests::setRequestCount(int(requests->memberItems->size()));
-            }
-            RecommendedMemberReq(Callback<std::shared_ptr<Msg::RecommendedMemberAck>>::permanent(
-                [show, requests](const auto& recommended) {
-                    if (!recommended)
-                        return;
-                    MyFriendReq(1, SortType::Descending,
-                                Callback<MyFriendAckPtr>::permanent([show, requests, recommended](const auto& friends) {
-                                    if (friends)
-                                        show(requests->memberItems, recommended->memberItems, friends);
+    FriendAcceptListReq(Callback<std::shared_ptr<Msg::FriendAcceptListAck>>::permanent([show,
+                                                                                        ask](const auto& requests) {
+        if (!requests)
+            return;
+        // The list is whole, so it holds the count that home's friends tab shows.
+        if (ask > lastCounted) {
+            lastCounted = ask;
+            FriendRequests::setRequestCount(int(requests->memberItems->size()));
+        }
+        RecommendedMemberReq(
+            Callback<std::shared_ptr<Msg::RecommendedMemberAck>>::permanent([show, requests](const auto& recommended) {
+                if (!recommended)
+                    return;
+                MyFriendReq(1, SortType::Descending,
+                            Callback<MyFriendAckPtr>::permanent(
+                                [show, requests, recommended, leftOut = FriendDeletions::mark()](const auto& friends) {
+                                    if (!friends)
+                                        return;
+                                    show(requests->memberItems, recommended->memberItems, friends, leftOut);
                                 }));
-                }));
-        }));
+            }));
+    }));
 }
 
 void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<MemberItemPtr>& recommended,
-                              const MyFriendAckPtr& friends) {
-    m_friendCount = friends->friendCount;
+                              const MyFriendAckPtr& friends, const FriendDeletions::Mark& leftOut) {
+    // The count came with the page: the friends that it brings though they are being deleted leave both.
+    m_friendCount = std::max(0, friends->friendCount - FriendDeletions::covered(*friends, leftOut));
     m_mostFriends = friends->friendCountMax;
     showCount();
     m_pages.drop(); // an answer still on its way is of the list that this one replaces
@@ -95,7 +98,7 @@ void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<
         for (const MemberItemPtr& member : recommended)
             m_list.add().InitRecommendedFriend(member);
     }
-    if (addFriends(friends))
+    if (addFriends(friends, leftOut))
         OnScrolledToEnd();
     emit changed();
 }
@@ -147,16 +150,13 @@ void Popup_UGUI_Friends::lookAgain(int page) {
              m_isPaging = false;
              if (!ack || !m_list.hasDivider(DividerType::MyFriend))
                  return;
-             for (const auto& item : *ack->friendItems) {
-                 const QByteArray& guid = item->memberItem->userGUID;
-                 if (m_list.find(guid) || leftOut.covers(guid))
-                     continue;
+             FriendDeletions::takeMissed(*ack, leftOut, m_list, [this](const auto& item) {
                  int row = m_list.rowOf(DividerType::MyFriend) + 1;
                  const int end = row + m_list.sectionSize(DividerType::MyFriend);
                  while (row < end && m_list.at(row)->minutesAgo() <= item->latestLoginTime)
                      ++row;
                  m_list.insert(row).InitMyFriend(*item);
-             }
+             });
              emit changed();
              if (const int next = RisingRows::lookAgainAfter(
                      page, ack->friendItems->size(), m_list.sectionSize(DividerType::MyFriend), *ack->friendCount))

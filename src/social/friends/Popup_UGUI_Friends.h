@@ -25,8 +25,9 @@ public:
     /// Asks for the three lists again and fills the open popup with them; once it has closed, they open nothing.
     static void Refresh();
 
+    /// Fills the list anew; the friends whom `leftOut`, marked as the page of friends was asked for, covers stay out.
     void Init(const QList<MemberItemPtr>& requests, const QList<MemberItemPtr>& recommended,
-              const MyFriendAckPtr& friends);
+              const MyFriendAckPtr& friends, const FriendDeletions::Mark& leftOut);
 
     /// The list has come to rest at its end.
     Q_INVOKABLE void OnScrolledToEnd();

@@ -84,27 +84,31 @@ void Popup_UGUI_FriendsBlocked::Refresh() {
 
 void Popup_UGUI_FriendsManage::Create() {
     const AskedFrom asked(Popup_UGUI_Friends::Instance());
-    Packet::StudyMember::MyFriendReq(1, SortType::Ascending,
-                                     Callback<MyFriendAckPtr>::permanent([asked](const auto& ack) {
-                                         if (!ack || asked.isLeft())
-                                             return;
-                                         Popup_UGUI_FriendsManage* popup = Instance();
-                                         if (!popup)
-                                             popup = PopupCreator::CreatePopup<Popup_UGUI_FriendsManage>();
-                                         popup->Init(ack);
-                                     }));
+    Packet::StudyMember::MyFriendReq(
+        1, SortType::Ascending,
+        Callback<MyFriendAckPtr>::permanent([asked, leftOut = FriendDeletions::mark()](const auto& ack) {
+            if (!ack || asked.isLeft())
+                return;
+            Popup_UGUI_FriendsManage* popup = Instance();
+            if (!popup)
+                popup = PopupCreator::CreatePopup<Popup_UGUI_FriendsManage>();
+            popup->Init(ack, leftOut);
+        }));
 }
 
-void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends, SortType sort) {
-    m_total = friends->friendCount;
+void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends, const FriendDeletions::Mark& leftOut,
+                                    SortType sort) {
+    // The count came with the page: the friends that it brings though they are being deleted leave both.
+    m_total = std::max(0, friends->friendCount - FriendDeletions::covered(*friends, leftOut));
     m_max = friends->friendCountMax;
     m_sort = sort;
     m_pages.drop(); // an answer still on its way is of the list that this one replaces
     m_isPaging = false;
     m_friends.clear();
-    m_friends = friends->friendItems;
+    m_list.clear();
     m_rows.restart();
-    m_rows.arrived(int(m_friends.size()), int(m_friends.size()), m_total);
+    FriendDeletions::takePage(*friends, leftOut, m_list, m_rows, m_total,
+                              [this](const auto& item) { m_friends.append(item); });
     showCount();
     rebuild();
 }
@@ -147,11 +151,13 @@ void Popup_UGUI_FriendsManage::addCell(const ThPacket::StudyMember::MyFriendItem
 void Popup_UGUI_FriendsManage::OnClickArrange() {
     const SortType sort = m_sort == SortType::Ascending ? SortType::Descending : SortType::Ascending;
     m_isPaging = true; // no page of the old order is asked for meanwhile
-    Packet::StudyMember::MyFriendReq(1, sort, {this, m_pages.latest([this, sort](const MyFriendAckPtr& ack) {
-                                                   m_isPaging = false;
-                                                   if (ack)
-                                                       Init(ack, sort);
-                                               })});
+    Packet::StudyMember::MyFriendReq(
+        1, sort, {this, m_pages.latest([this, sort, leftOut = FriendDeletions::mark()](const MyFriendAckPtr& ack) {
+                      m_isPaging = false;
+                      if (!ack)
+                          return;
+                      Init(ack, leftOut, sort);
+                  })});
 }
 
 /// The friends already held that a page brings again are left out, and so are those deleted meanwhile.
@@ -191,16 +197,13 @@ void Popup_UGUI_FriendsManage::lookAgain(int page) {
                            m_isPaging = false;
                            if (!ack)
                                return;
-                           for (const auto& item : *ack->friendItems) {
-                               const QByteArray& guid = item->memberItem->userGUID;
-                               if (m_list.find(guid) || leftOut.covers(guid))
-                                   continue;
+                           FriendDeletions::takeMissed(*ack, leftOut, m_list, [this](const auto& item) {
                                const auto place = std::ranges::find_if(
                                    m_friends, [&](const auto& shown) { return goesBefore(*item, *shown); });
                                const int row = int(place - m_friends.begin());
                                m_friends.insert(row, item);
                                addCell(*item, row);
-                           }
+                           });
                            emit changed();
                            if (const int next = RisingRows::lookAgainAfter(page, ack->friendItems->size(),
                                                                            m_friends.size(), *ack->friendCount))

@@ -3,6 +3,7 @@
 #include "core/LatestAnswer.h"
 #include "core/PagedRows.h"
 #include "protocol/Common.h"
+#include "social/friends/FriendDeletions.h"
 #include "social/friends/UserListItem.h"
 #include "ui/popup/PopupBase.h"
 
@@ -69,8 +70,8 @@ public:
     using MyFriendAckPtr = std::shared_ptr<ThPacket::StudyMember::MyFriendAck>;
 
     static void Create();
-    /// Shows the first page of friends, in that order.
-    void Init(const MyFriendAckPtr& friends, SortType sort = SortType::Ascending);
+    /// Shows the first page of friends, in that order, but those whom `leftOut`, marked as it was asked for, covers.
+    void Init(const MyFriendAckPtr& friends, const FriendDeletions::Mark& leftOut, SortType sort = SortType::Ascending);
     Q_INVOKABLE void OnClickArrange();
     Q_INVOKABLE void OnScrolledToEnd();
     /// A friend parted from elsewhere; false if they were no longer in the list.

@@ -28,8 +28,6 @@
 #include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
-#include <optional>
-
 namespace {
 
 constexpr int AskingCardsNeeded = 3;
@@ -260,16 +258,13 @@ void BuildingFriendsManagePage::RemoveBlocked(const QString& nickname) {
 }
 
 void BuildingFriendsManagePage::RemoveFriend(const QByteArray& userGUID) {
-    std::optional<DividerType> section;
-    for (int row = 0; row < m_list.size(); ++row) {
-        const UserListItem* cell = m_list.at(row);
-        if (cell->isDivider()) {
-            section = cell->dividerType();
-        } else if (section == DividerType::MyFriend && cell->member() && cell->member()->userGUID == userGUID) {
+    const int first = m_list.rowOf(DividerType::MyFriend) + 1;
+    const int end = first + m_list.sectionSize(DividerType::MyFriend);
+    for (int row = first; row < end; ++row)
+        if (const UserListItem* cell = m_list.at(row); cell->member() && cell->member()->userGUID == userGUID) {
             m_list.remove(cell);
             return;
         }
-    }
 }
 
 // The study tab
