@@ -496,10 +496,7 @@ TEST_F(KilledQuiz, AQuizOfAnotherCourseOpenedMeanwhileLeavesThisCoursesTryKept) 
                         ContentsType::TravelWords, MyAccount::UserGUID());
     interrupt(app, Interruption::Relaunch);
     const auto switchTo = [this](ContentsType course) {
-        app.tap("bt_Course");
-        app.tap(app.waitFor(QString("Course_%1").arg(enumName(course))));
-        const QString name = UtilContents::GetContentsShortName(course);
-        app.waitUntil([&] { return app.isShown("t_CourseName") && app.waitForText("t_CourseName") == name; }, name);
+        switchCourse(app, course);
         app.waitForHome();
     };
     switchTo(ContentsType::TravelWords);

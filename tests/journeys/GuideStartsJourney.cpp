@@ -7,6 +7,7 @@
 #include "speech/conversation/ConversationItemControl.h"
 #include "speech/conversation/Popup_UGUI_Challenge.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyTutorial.h"
 #include "tables/StringTable.h"
@@ -127,8 +128,7 @@ TEST_F(GuideStarts, APlanQuestThatAChallengeCourseCannotHoldSwitchesBackToThePla
     EXPECT_TRUE(app.showsText(StringTable::GetString("7days_mission_notice_friendturncount")));
     app.screenshot("GuideStart_SwitchCourse");
     app.tap("Popup_UGUI_MessageBox/bt_Yes");
-    const QString name = UtilContents::GetContentsShortName(ContentsType::EverydayLife);
-    app.waitUntil([&] { return app.isShown("t_CourseName") && app.waitForText("t_CourseName") == name; }, name);
+    waitForCourseName(app, UtilContents::GetContentsShortName(ContentsType::EverydayLife));
     app.waitUntil([&] { return switchedTo(ContentsType::EverydayLife); }, "home of the plan's course");
 }
 

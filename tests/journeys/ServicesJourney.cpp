@@ -446,10 +446,7 @@ TEST_F(Services, ACardFromAPushOpensInItsOwnCourseAfterASwitchToAnother) {
     makeLearner(app, {.course = ContentsType::TravelWords, .studied = 6});
     app.signIn();
     ASSERT_EQ(MyAccount::CurrentContentsType(), ContentsType::TravelWords);
-    app.tap("bt_Course");
-    app.tap(app.waitFor("Course_EverydayLife"));
-    const QString everyday = UtilContents::GetContentsShortName(ContentsType::EverydayLife);
-    app.waitUntil([&] { return app.isShown("t_CourseName") && app.waitForText("t_CourseName") == everyday; }, everyday);
+    switchCourse(app, ContentsType::EverydayLife);
     app.waitForHome();
 
     const QString params = R"({"contentsType":"TravelWords","index":5})";
