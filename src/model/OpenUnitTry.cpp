@@ -55,6 +55,13 @@ bool isKeptForAllCourses(OpenUnitTry::Slot slot, int course) {
     return kept.value("course").toDouble(-1) == course;
 }
 
+/// Lets go of the try kept for the account alone when it is that course's, which the course's own key now stands for:
+/// an earlier version, on a downgrade, would otherwise read it again.
+void letGoOfOldFormOf(OpenUnitTry::Slot slot, int course) {
+    if (isKeptForAllCourses(slot, course))
+        UtilPlayerPrefs::DeleteKeyWithAccount(keyOf(slot));
+}
+
 QString keptText(OpenUnitTry::Slot slot, int course) {
     QString own = UtilPlayerPrefs::GetStringWithAccount(keyOf(slot), courseKeyOf(course));
     if (!own.isEmpty() || !isKeptForAllCourses(slot, course))
@@ -143,6 +150,7 @@ void OpenUnitTry::save() const {
         kept.insert("handedIn", handedInWith);
     if (leftWhenKept >= 0)
         kept.insert("left", leftWhenKept);
+    letGoOfOldFormOf(slot(), course);
     UtilPlayerPrefs::SetStringWithAccount(keyOf(slot()), courseKeyOf(course),
                                           QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact)), true);
 }
@@ -173,7 +181,6 @@ void OpenUnitTry::clear(Slot slot) {
 
 void OpenUnitTry::clear(Slot slot, int course) {
     UtilPlayerPrefs::DeleteKeyWithAccount(keyOf(slot), courseKeyOf(course));
-    if (isKeptForAllCourses(slot, course))
-        UtilPlayerPrefs::DeleteKeyWithAccount(keyOf(slot));
+    letGoOfOldFormOf(slot, course);
     Preferences::Save();
 }

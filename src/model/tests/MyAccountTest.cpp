@@ -97,7 +97,8 @@ TEST_F(Account, KeepsTheLearnersOpenTryWhoseClockOnlyRunsDown) {
 }
 
 // Each course keeps its own try: one paid for in another course meanwhile neither takes its place nor is let go with
-// it. A try that an earlier version kept for the account alone still counts for its own course, until it is let go.
+// it. A try that an earlier version kept for the account alone still counts for its own course, until it is let go or
+// that course's try is written anew, which leaves no stale copy for the earlier version to read.
 TEST_F(Account, KeepsEachCoursesTryApart) {
     using enum OpenUnitTry::Slot;
     ASSERT_TRUE(ContentsTable::addFromJson(QString(R"([{"contentsType": %1, "contentsTypeString": "Here"},
@@ -131,6 +132,13 @@ TEST_F(Account, KeepsEachCoursesTryApart) {
     OpenUnitTry::clear(Quiz, int(Course));
     EXPECT_FALSE(OpenUnitTry::load(Quiz, int(Course)));
     EXPECT_TRUE(OpenUnitTry::load(Quiz, int(OtherCourse)));
+
+    UtilPlayerPrefs::SetStringWithAccount(
+        UtilPlayerPrefs::Type::OpenUnitTry,
+        QString(R"({"kind":0,"course":%1,"unit":3,"tries":1,"seconds":60})").arg(int(Course)), true);
+    here.save();
+    EXPECT_EQ(OpenUnitTry::load(Quiz, int(Course))->unit, 1);
+    EXPECT_EQ(UtilPlayerPrefs::GetStringWithAccount(UtilPlayerPrefs::Type::OpenUnitTry), "");
 }
 
 // A unit game played while a classroom quiz's try is kept keeps its own: neither wipes the other, which would be paid
