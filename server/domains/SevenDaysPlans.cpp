@@ -58,20 +58,20 @@ constexpr Sql Done = R"(
     );
 )";
 
+constexpr Sql Paid = R"(
+    CREATE TABLE seven_days_paid (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        quest_index INTEGER NOT NULL, -- 0 for the plan's own reward, -1 for what is paid after its end
+        PRIMARY KEY (learner_id, quest_index)
+    );
+)";
+
 /// The course that the plan began in, where the learner was when it was first looked at. The plan stays that
 /// course's, whichever course the learner goes on to.
 constexpr Sql StartCourse = R"(
     CREATE TABLE seven_days_course (
         learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
         course INTEGER NOT NULL
-    );
-)";
-
-constexpr Sql Paid = R"(
-    CREATE TABLE seven_days_paid (
-        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
-        quest_index INTEGER NOT NULL, -- 0 for the plan's own reward, -1 for what is paid after its end
-        PRIMARY KEY (learner_id, quest_index)
     );
 )";
 
