@@ -66,11 +66,14 @@ constexpr Sql Paid = R"(
     );
 )";
 
-/// The plan of the learner's course: the basic one, or the challenge one for a challenge course.
-CourseType planOf(Call& call) {
-    const auto course = Courses::of(call).find(call.me().course);
-    return course && course->IsChallengeCourse ? CourseType::Challenge : CourseType::Basic;
-}
+/// The course that the plan began in, where the learner was when it was first looked at. The plan stays that
+/// course's, whichever course the learner goes on to.
+constexpr Sql StartCourse = R"(
+    CREATE TABLE seven_days_course (
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
+        course INTEGER NOT NULL
+    );
+)";
 
 /// A quest's day of the plan is its index's tens digit: 5011 and 5012 belong to day 1.
 int dayOfQuest(const QuestTable::Quest& quest) {
@@ -180,6 +183,25 @@ bool planRuns(const Learner& learner) {
     return planDayOf(learner) <= PlanDays;
 }
 
+/// The course that the plan began in: the learner's course now, the first time that it is asked while the plan runs
+/// once the first run is over, in which the learner picks a course.
+ContentsType startCourseOf(Call& call) {
+    const Learner& me = call.me();
+    // Asked first, so that every later look stays a read.
+    if (const auto kept =
+            call.db.value<ContentsType>("SELECT course FROM seven_days_course WHERE learner_id = ?", me.id))
+        return *kept;
+    if (planRuns(me) && me.flags.has(UserInfoExFlag::TutorialFinished) && Courses::of(call).find(me.course))
+        call.db.run("INSERT OR IGNORE INTO seven_days_course VALUES (?, ?)", me.id, me.course);
+    return me.course;
+}
+
+/// The plan of the course that it began in: the basic one, or the challenge one for a challenge course.
+CourseType planOf(Call& call) {
+    const auto course = Courses::of(call).find(startCourseOf(call));
+    return course && course->IsChallengeCourse ? CourseType::Challenge : CourseType::Basic;
+}
+
 Record recordOf(Call& call) {
     return Record(call, firstDayOf(call.me()).addDays(PlanDays - 1));
 }
@@ -206,7 +228,7 @@ void note(Call& call, QuestProgress& progress) {
 void showOnHome(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& info) {
     if (planRuns(call.me()))
         info.sevenDaysPlanInfo =
-            std::make_shared<SevenDaysPlanInfo>(SevenDaysPlanInfo{.startContentsType = call.me().course});
+            std::make_shared<SevenDaysPlanInfo>(SevenDaysPlanInfo{.startContentsType = startCourseOf(call)});
 }
 
 SevenDaysPlanInfoAck plan(Call& call, const SevenDaysPlanInfoReq&) {
@@ -321,7 +343,7 @@ void tellEnd(Call& call, ThPacket::Login::ContentsInfoAck& info) {
 } // namespace
 
 void serveSevenDaysPlans(Router& router) {
-    router.tables("SevenDaysPlans", {Tables, EndTold, Done, Paid});
+    router.tables("SevenDaysPlans", {Tables, EndTold, Done, Paid, StartCourse});
     router.on(&plan);
     router.on(&newlyClosed, Router::Grants);
     router.when(&note);

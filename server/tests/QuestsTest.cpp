@@ -5,6 +5,7 @@
 #include "protocol/Quest.h"
 #include "protocol/Quiz.h"
 #include "protocol/Ranking.h"
+#include "protocol/StudyBuilding.h"
 #include "protocol/User.h"
 #include "server/tests/Learners.h"
 #include "support/TestServer.h"
@@ -204,6 +205,42 @@ TEST_F(Quests, ThePlanClosesEachKindOfQuestByWhatTheLearnerDidFromItsDayOn) {
                                       QuestCompleteType::SevenDays_TryQuiz),
               1)
         << "the game tells only of what the server cannot see";
+}
+
+// The plan stays the one of the course that it began in: in another course home names that course for the plan's
+// quests, the plan lists the same quests, and a goal met once is paid once.
+TEST_F(Quests, ThePlanKeepsToTheCourseThatItBeganInWhicheverCourseTheLearnerIsIn) {
+    TestClient newcomer = TestClient::guest(server, "newcomer");
+    server.joinThePlansTrial(2);
+    const auto planCourse = [&] {
+        const auto home = newcomer.call(StudyBuilding::BuildingInfoReq{});
+        return home.sevenDaysPlanInfo ? *home.sevenDaysPlanInfo->startContentsType : ContentsType::None;
+    };
+    const auto quests = [&] {
+        QList<int> indexes;
+        const Quest::SevenDaysPlanInfoAck plan = newcomer.call(Quest::SevenDaysPlanInfoReq{});
+        for (const QList<QuestInfoPtr>& day : *plan.questList) {
+            for (const QuestInfoPtr& quest : day)
+                indexes.append(quest->questIndex);
+        }
+        return indexes;
+    };
+    const auto keys = [&] { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 2"); };
+    newcomer.call(Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife});
+    ASSERT_EQ(planCourse(), ContentsType::EverydayLife);
+    const QList<int> basic = quests();
+    ASSERT_TRUE(basic.contains(5011));
+    server.db().run("INSERT INTO study_days VALUES (2, ?, 600, 1)", QDate(2026, 5, 4).toJulianDay());
+    EXPECT_EQ(toldIn(newcomer.call(Quest::SevenDaysPlanQuestCompleteCheckReq{})), 5011);
+    const int paid = keys();
+
+    for (const ContentsType course : {ContentsType::SmallTalk, ContentsType::TravelWords}) {
+        newcomer.call(Login::ContentsInfoReq{.contentsType = course});
+        EXPECT_EQ(planCourse(), ContentsType::EverydayLife) << "in " << enumName(course).toStdString();
+        EXPECT_EQ(quests(), basic);
+        EXPECT_EQ(toldIn(newcomer.call(Quest::SevenDaysPlanQuestCompleteCheckReq{})), 0);
+        EXPECT_EQ(keys(), paid) << "the goal met is paid once";
+    }
 }
 
 TEST_F(Quests, EachClosedQuestOfThePlanPaysOnceAndFifteenPayThePlansReward) {

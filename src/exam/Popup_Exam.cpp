@@ -260,8 +260,8 @@ void Popup_Exam::keepTry() {
 }
 
 void Popup_Exam::letTryGo() {
-    if (std::exchange(m_try, std::nullopt))
-        OpenUnitTry::clear(OpenUnitTry::Slot::Quiz);
+    if (const auto kept = std::exchange(m_try, std::nullopt))
+        OpenUnitTry::clear(OpenUnitTry::Slot::Quiz, kept->course);
 }
 
 void Popup_Exam::InitInstance() {

@@ -149,10 +149,9 @@ bool letGo(const OpenUnitTry& handedIn, const QByteArray& learner, int mark) {
     Packet::Quiz::settleHandingIn(mark);
     if (MyAccount::UserGUID() != learner)
         return false;
-    const std::optional<OpenUnitTry> kept = OpenUnitTry::load(OpenUnitTry::Slot::Game);
-    if (kept && kept->kind == handedIn.kind && kept->course == handedIn.course && kept->unit == handedIn.unit &&
-        kept->tries == handedIn.tries)
-        OpenUnitTry::clear(OpenUnitTry::Slot::Game);
+    const std::optional<OpenUnitTry> kept = OpenUnitTry::load(OpenUnitTry::Slot::Game, handedIn.course);
+    if (kept && kept->kind == handedIn.kind && kept->unit == handedIn.unit && kept->tries == handedIn.tries)
+        OpenUnitTry::clear(OpenUnitTry::Slot::Game, handedIn.course);
     return true;
 }
 
@@ -160,7 +159,7 @@ bool letGo(const OpenUnitTry& handedIn, const QByteArray& learner, int mark) {
 /// nearly, by the time the game is back. One whose try was finished on another device hands in nothing.
 void handInKeptGame() {
     const std::optional<OpenUnitTry> open = OpenUnitTry::load(OpenUnitTry::Slot::Game);
-    if (!open || open->course != int(MyAccount::CurrentContentsType()))
+    if (!open)
         return;
     if (OpenUnitTry::holdsQuizOf(open->unit)) {
         // The classroom's quiz of the unit holds the server's open try: a score handed in for the game would close

@@ -43,6 +43,32 @@ Type keyOf(OpenUnitTry::Slot slot) {
     return slot == OpenUnitTry::Slot::Quiz ? Type::OpenUnitTry : Type::OpenUnitGame;
 }
 
+UtilPlayerPrefs::Course courseKeyOf(int course) {
+    return ContentsType(course);
+}
+
+/// Each course keeps its own try of each slot, so that one paid for in another course meanwhile never takes its
+/// place. Earlier versions kept a single try of each slot under the account alone: it still counts for its course.
+bool isKeptForAllCourses(OpenUnitTry::Slot slot, int course) {
+    const QJsonObject kept =
+        QJsonDocument::fromJson(UtilPlayerPrefs::GetStringWithAccount(keyOf(slot)).toUtf8()).object();
+    return kept.value("course").toDouble(-1) == course;
+}
+
+/// Lets go of the try kept for the account alone when it is that course's, which the course's own key now stands for:
+/// an earlier version, on a downgrade, would otherwise read it again.
+void letGoOfOldFormOf(OpenUnitTry::Slot slot, int course) {
+    if (isKeptForAllCourses(slot, course))
+        UtilPlayerPrefs::DeleteKeyWithAccount(keyOf(slot));
+}
+
+QString keptText(OpenUnitTry::Slot slot, int course) {
+    QString own = UtilPlayerPrefs::GetStringWithAccount(keyOf(slot), courseKeyOf(course));
+    if (!own.isEmpty() || !isKeptForAllCourses(slot, course))
+        return own;
+    return UtilPlayerPrefs::GetStringWithAccount(keyOf(slot));
+}
+
 } // namespace
 
 OpenUnitTry OpenUnitTry::paidFor(Kind kind, int course, int unit, const ThPacket::Quiz::QuizInfoAck* paid) {
@@ -67,8 +93,11 @@ int OpenUnitTry::goOn() {
 }
 
 std::optional<OpenUnitTry> OpenUnitTry::load(Slot slot) {
-    const QJsonObject kept =
-        QJsonDocument::fromJson(UtilPlayerPrefs::GetStringWithAccount(keyOf(slot)).toUtf8()).object();
+    return load(slot, int(MyAccount::CurrentContentsType()));
+}
+
+std::optional<OpenUnitTry> OpenUnitTry::load(Slot slot, int ofCourse) {
+    const QJsonObject kept = QJsonDocument::fromJson(keptText(slot, ofCourse).toUtf8()).object();
     const auto kind = wholeIn(kept, "kind", int(Kind::Exam), int(Kind::WordJump));
     const auto course = wholeIn(kept, "course", 0, std::numeric_limits<int>::max());
     const auto unit = wholeIn(kept, "unit", 1, MostUnits);
@@ -76,7 +105,7 @@ std::optional<OpenUnitTry> OpenUnitTry::load(Slot slot) {
     const auto seconds = wholeIn(kept, "seconds", 0, MostSeconds);
     const auto score = wholeIn(kept, "score", 0, HighestScore, 0);
     const auto right = wholeIn(kept, "right", 0, MostCards, 0);
-    if (!kind || !course || !unit || !tries || !seconds || !score || !right ||
+    if (!kind || !course || *course != ofCourse || !unit || !tries || !seconds || !score || !right ||
         (Kind(*kind) == Kind::Exam) != (slot == Slot::Quiz))
         return std::nullopt;
     const auto handedIn = wholeIn(kept, "handedIn", 0, *seconds, -1);
@@ -121,13 +150,14 @@ void OpenUnitTry::save() const {
         kept.insert("handedIn", handedInWith);
     if (leftWhenKept >= 0)
         kept.insert("left", leftWhenKept);
-    UtilPlayerPrefs::SetStringWithAccount(keyOf(slot()),
+    letGoOfOldFormOf(slot(), course);
+    UtilPlayerPrefs::SetStringWithAccount(keyOf(slot()), courseKeyOf(course),
                                           QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact)), true);
 }
 
 std::optional<OpenUnitTry> OpenUnitTry::keptQuizOf(int unit) {
     std::optional<OpenUnitTry> quiz = load(Slot::Quiz);
-    if (!quiz || quiz->course != int(MyAccount::CurrentContentsType()) || quiz->unit != unit)
+    if (!quiz || quiz->unit != unit)
         return std::nullopt;
     return quiz;
 }
@@ -146,6 +176,11 @@ bool OpenUnitTry::holdsQuizOf(int unit) {
 }
 
 void OpenUnitTry::clear(Slot slot) {
-    UtilPlayerPrefs::DeleteKeyWithAccount(keyOf(slot));
+    clear(slot, int(MyAccount::CurrentContentsType()));
+}
+
+void OpenUnitTry::clear(Slot slot, int course) {
+    UtilPlayerPrefs::DeleteKeyWithAccount(keyOf(slot), courseKeyOf(course));
+    letGoOfOldFormOf(slot, course);
     Preferences::Save();
 }

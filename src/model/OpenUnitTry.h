@@ -56,11 +56,15 @@ struct OpenUnitTry {
 
     Slot slot() const { return kind == Kind::Exam ? Slot::Quiz : Slot::Game; }
 
-    /// The learner's open try of that slot, if there is one.
+    /// The learner's open try of that slot in the current course, if there is one.
     static std::optional<OpenUnitTry> load(Slot slot);
-    /// Keeps it on disk at once, in place of the other of its slot.
+    /// The same in that course: each course keeps its own.
+    static std::optional<OpenUnitTry> load(Slot slot, int course);
+    /// Keeps it on disk at once, in place of the other of its slot and course.
     void save() const;
+    /// Lets go of the current course's try of that slot.
     static void clear(Slot slot);
+    static void clear(Slot slot, int course);
     /// The classroom quiz's kept try, when it is of that unit of the signed-in learner's course.
     static std::optional<OpenUnitTry> keptQuizOf(int unit);
     /// The classroom quiz's kept try, when the classroom would take it up: one of the signed-in learner's course whose

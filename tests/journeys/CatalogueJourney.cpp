@@ -14,6 +14,7 @@
 #include "protocol/Login.h"
 #include "protocol/UserCard.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 #include "support/SoundLog.h"
 #include "tables/ContentsTable.h"
@@ -74,8 +75,7 @@ protected:
     }
 
     void waitForHomeOf(const QString& courseName) {
-        app.waitUntil([&] { return app.isShown("t_CourseName") && app.waitForText("t_CourseName") == courseName; },
-                      courseName);
+        waitForCourseName(app, courseName);
         app.waitForHome();
     }
 

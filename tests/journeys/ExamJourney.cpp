@@ -18,6 +18,7 @@
 #include "support/JourneyTutorial.h"
 #include "support/Music.h"
 #include "tables/CommonConfigTable.h"
+#include "tables/UtilContents.h"
 #include "tutorial/runners/GuidePlayMaker.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -484,6 +485,34 @@ TEST_F(KilledQuiz, AQuestsGoTakesUpTheKeptTryForNothing) {
     EXPECT_EQ(paper(), m_paper);
     EXPECT_EQ(app.server.count("QuizInfoReq"), 1) << "no second try was begun";
     EXPECT_EQ(keys(), 2);
+}
+
+// The classroom's quiz of another course, taken meanwhile, keeps its own try beside this one: coming back to this
+// course, the try that was paid for goes on for nothing.
+TEST_F(KilledQuiz, AQuizOfAnotherCourseOpenedMeanwhileLeavesThisCoursesTryKept) {
+    app.server.db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12)
+                           INSERT INTO user_cards (learner_id, course, card, attributes)
+                           SELECT id, ?, i, 1 FROM learners, n WHERE guid = ?)",
+                        ContentsType::TravelWords, MyAccount::UserGUID());
+    interrupt(app, Interruption::Relaunch);
+    const auto switchTo = [this](ContentsType course) {
+        switchCourse(app, course);
+        app.waitForHome();
+    };
+    switchTo(ContentsType::TravelWords);
+    app.tap("bt_Highlight"); // the guide to the classroom's first quiz of the course
+    app.tap("bt_Quiz");
+    app.waitFor("Popup_Exam/ExamStartUI");
+    failOnce();
+    app.tap("Popup_Exam/bt_Quit");
+    app.waitForHome();
+
+    switchTo(Course);
+    EXPECT_FALSE(app.waitForText("bt_Retry").contains("3")) << "the try that was paid for costs nothing more";
+    app.tap("bt_Retry");
+    app.waitUntilTextShows("Your unfinished quiz goes on where you left it");
+    EXPECT_EQ(paper(), m_paper);
+    EXPECT_EQ(keys(), 2) << "no second try was paid for";
 }
 
 // The time left is kept as the clock runs, not only at each answer: a device clock put back while the game is down

@@ -1,14 +1,17 @@
 #include "core/Format.h"
 #include "core/WallClock.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "model/MyAccount.h"
 #include "protocol/Enum.h"
 #include "services/remote/GroupTestManager.h"
 #include "speech/conversation/ConversationItemControl.h"
 #include "speech/conversation/Popup_UGUI_Challenge.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyTutorial.h"
 #include "tables/StringTable.h"
+#include "tables/UtilContents.h"
 #include "tutorial/actions/TutorialStepActions.h"
 #include "tutorial/runners/GuidePlayMaker.h"
 #include "ui/popup/PopupBase.h"
@@ -104,6 +107,30 @@ protected:
         app.waitUntil([&] { return app.isHomeUsable(); }, "home after " + name);
     }
 };
+
+// The plan stays the one of the course that it began in. In a challenge course, which has no friend rooms, a friend
+// turn's Go offers to switch back to that course, and the switch leads there.
+TEST_F(GuideStarts, APlanQuestThatAChallengeCourseCannotHoldSwitchesBackToThePlansCourse) {
+    app.signIn();
+    app.closeAttendance();
+    joinThePlan();
+    const auto switchedTo = [this](ContentsType course) {
+        return MyAccount::CurrentContentsType() == course && app.isHomeUsable();
+    };
+    app.tap("bt_Course");
+    app.tap("tg_Challenge");
+    app.tap(app.waitFor("Course_SmallTalk"));
+    app.waitUntil([&] { return switchedTo(ContentsType::SmallTalk); }, "home of the challenge course");
+
+    openPlanOn(1);
+    goFrom("quest_goal_turns", 3);
+    app.waitFor("Popup_UGUI_MessageBox");
+    EXPECT_TRUE(app.showsText(StringTable::GetString("7days_mission_notice_friendturncount")));
+    app.screenshot("GuideStart_SwitchCourse");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    waitForCourseName(app, UtilContents::GetContentsShortName(ContentsType::EverydayLife));
+    app.waitUntil([&] { return switchedTo(ContentsType::EverydayLife); }, "home of the plan's course");
+}
 
 TEST_F(GuideStarts, TheDaysQuestsAndThePlansExitStartTheirGuidesByTouch) {
     app.signIn();

@@ -4,6 +4,7 @@
 #include "model/TutorialController.h"
 #include "protocol/Common.h"
 #include "support/JourneyAttendance.h"
+#include "support/JourneyHome.h"
 #include "ui/popup/PopupBase.h"
 #include "ui/popup/PopupBaseManager.h"
 
@@ -165,11 +166,7 @@ TEST_F(NewWeek, TheWeeksCardThatFailedToComeBeforeACourseSwitchComesAtTheNextHom
     comeBackNextWeek([&] { app.server.inject("LMSLogDataReq", {.times = TestServer::Always, .refuses = true}); });
     closeAttendance();
     app.waitUntil([&] { return !app.isWaiting(); }, "touches let through");
-    const QString before = app.waitForText("t_CourseName");
-    app.tap("bt_Course");
-    app.tap(app.waitFor("Course_FirstWords"));
-    app.waitUntil([&] { return app.isShown("t_CourseName") && app.waitForText("t_CourseName") != before; },
-                  "the other course's home");
+    switchCourse(app, ContentsType::FirstWords);
     app.step(1);
     EXPECT_FALSE(app.isShown("Popup_UGUI_ReportCard")) << "a card the server never gave";
 

@@ -8,6 +8,7 @@
 #include "protocol/StudyBuilding.h"
 #include "services/remote/GroupTestManager.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 #include "tables/ContentsTable.h"
 #include "tables/ItemTable.h"
@@ -313,8 +314,7 @@ TEST_F(Onboarding, TheLearnerPicksSentencesAndFourCategoriesAndTakesTheInterestC
         app.tap("go_Next");
 
         const QString shortName = StringTable::GetString("course_short_AtWork");
-        app.waitUntil([&] { return app.isShown("t_CourseName") && app.waitForText("t_CourseName") == shortName; },
-                      "the home of the course chosen");
+        waitForCourseName(app, shortName);
         EXPECT_EQ(MyAccount::CurrentContentsType(), AtWork);
         EXPECT_EQ(app.server.db().value<int>("SELECT course FROM learners WHERE guid = ?", MyAccount::UserGUID()),
                   int(AtWork));

@@ -24,6 +24,7 @@
 #include "support/JourneyLesson.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/LevelUpTable.h"
+#include "tables/UtilContents.h"
 #include "tables/shop/InAppProductTable.h"
 
 namespace {
@@ -436,6 +437,26 @@ TEST_F(Services, AReportOrACardFromAPushOpensAtHomeButNotOverALessonBegunMeanwhi
         EXPECT_EQ(Engine::scenes().activeSceneName(), LearningScene::Name);
         app.signIn();
     }
+}
+
+// A card from a push belongs to the course that it names: after a switch to another course since signing in, the game
+// goes back to that course and opens that card, not the card of the same number in the course shown now.
+TEST_F(Services, ACardFromAPushOpensInItsOwnCourseAfterASwitchToAnother) {
+    makeLearner(app, {.studied = 6});
+    makeLearner(app, {.course = ContentsType::TravelWords, .studied = 6});
+    app.signIn();
+    ASSERT_EQ(MyAccount::CurrentContentsType(), ContentsType::TravelWords);
+    switchCourse(app, ContentsType::EverydayLife);
+    app.waitForHome();
+
+    const QString params = R"({"contentsType":"TravelWords","index":5})";
+    ASSERT_TRUE(
+        RunningGame::send(app.dataFolder(), "lumora://push?message=Card&params=" + QUrl::toPercentEncoding(params)));
+    app.waitFor("Popup_LibrarySettings");
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::TravelWords);
+    EXPECT_EQ(app.waitForText("Popup_LibrarySettings/tmp_ContentsType"),
+              UtilContents::GetContentsName(ContentsType::TravelWords));
+    app.screenshot("Push_CardOfAnotherCourse");
 }
 
 } // namespace

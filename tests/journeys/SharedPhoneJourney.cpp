@@ -186,6 +186,7 @@ protected:
         app.quit();
         Server::Database& db = app.server.db();
         db.run("UPDATE learners SET course = ? WHERE guid = ?", Course, second);
+        db.run("DELETE FROM seven_days_course WHERE learner_id = (SELECT id FROM learners WHERE guid = ?)", second);
         for (int card = 1; card <= Studied; ++card) {
             db.run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, ?, 3 FROM learners"
                    " WHERE guid = ?",

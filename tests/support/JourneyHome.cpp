@@ -4,9 +4,11 @@
 #include "home/BuildingManager.h"
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
+#include "protocol/Enum.h"
 
 #include "support/Journey.h"
 #include "support/JourneyItems.h"
+#include "tables/UtilContents.h"
 
 #include <QPointer>
 
@@ -40,6 +42,17 @@ int signInWithTheNewsHeldUp(JourneyDriver& app, int refusals) {
     app.waitUntil([&] { return app.server.count("FriendNewsReq_V2") == before + 1 && !app.isWaiting(); },
                   "the news refused once");
     return before + refusals + 1;
+}
+
+void waitForCourseName(JourneyDriver& app, const QString& name) {
+    app.waitUntil([&] { return app.isShown("t_CourseName") && app.waitForText("t_CourseName") == name; },
+                  "home of " + name);
+}
+
+void switchCourse(JourneyDriver& app, ContentsType course) {
+    app.tap("bt_Course");
+    app.tap(app.waitFor(QString("Course_%1").arg(enumName(course))));
+    waitForCourseName(app, UtilContents::GetContentsShortName(course));
 }
 
 void passTheGreetingNotice(JourneyDriver& app) {

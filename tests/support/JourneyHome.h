@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/Common.h"
+
 #include <QString>
 
 #include <functional>
@@ -20,6 +22,10 @@ void letAFriendsNewsCome(JourneyDriver& app);
 int signInWithTheNewsHeldUp(JourneyDriver& app, int refusals);
 /// Closes the notice with which the Korean edition greets a learner at home, if it is open a second after arrival.
 void passTheGreetingNotice(JourneyDriver& app);
+/// Waits for home's top bar to name the course shown by that short name.
+void waitForCourseName(JourneyDriver& app, const QString& name);
+/// Switches to that course through home's course button, and waits for the top bar to name it.
+void switchCourse(JourneyDriver& app, ContentsType course);
 /// Opens the settings from home, through the menu of the floating button unless it is open already, and then the given
 /// tab, if any.
 void openSettings(JourneyDriver& app, const QString& tab = {});

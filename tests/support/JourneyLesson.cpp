@@ -62,6 +62,8 @@ void makeLearner(JourneyDriver& app, const LearnerSetup& learner) {
     db.run(
         "UPDATE learners SET course = ?, combo_count = ?, exp = ?, gold_keys = coalesce(?, gold_keys) WHERE guid = ?",
         learner.course, learner.combo, learner.exp, learner.goldKeys, guid);
+    // The first sign-in may have fixed the seven-day plan on the course that it began in: begun here, it is this one's.
+    db.run("DELETE FROM seven_days_course WHERE learner_id = (SELECT id FROM learners WHERE guid = ?)", guid);
     for (int card = 1; card <= learner.studied; ++card) {
         db.run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, ?, ? FROM learners"
                " WHERE guid = ?",

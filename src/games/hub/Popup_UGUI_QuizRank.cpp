@@ -36,7 +36,8 @@ QuizRankingRow::QuizRankingRow(const ThPacket::Quiz::QuizRankingItem& item, QObj
 void Popup_UGUI_QuizRank::Create(int unit) {
     using namespace ThPacket::Quiz;
     // The unit's own line of the list tells what its next try costs.
-    const auto withUnit = [unit](const std::shared_ptr<QuizChallengeInfoAck>& list) {
+    const int course = int(MyAccount::CurrentContentsType());
+    const auto withUnit = [unit, course](const std::shared_ptr<QuizChallengeInfoAck>& list) {
         const auto found =
             std::ranges::find(*list->infos, unit, [](const auto& info) { return *info->testReviewUnitIndex; });
         const QuizChallengeInfo mine = found != list->infos->end() ? **found : QuizChallengeInfo{};
@@ -46,10 +47,10 @@ void Popup_UGUI_QuizRank::Create(int unit) {
         // A quiz try of the unit kept here that the server no longer holds open was finished on another device: it
         // holds the unit's game back no more. The learner is told, as the classroom would tell them, for the
         // classroom now offers the quiz as a new try.
-        const auto kept = OpenUnitTry::keptQuizOf(unit);
-        const bool isLetGo = kept && !Packet::Quiz::isOpenTry(mine, unit, kept->tries);
+        const auto kept = OpenUnitTry::load(OpenUnitTry::Slot::Quiz, course);
+        const bool isLetGo = kept && kept->unit == unit && !Packet::Quiz::isOpenTry(mine, unit, kept->tries);
         if (isLetGo)
-            OpenUnitTry::clear(OpenUnitTry::Slot::Quiz);
+            OpenUnitTry::clear(OpenUnitTry::Slot::Quiz, course);
         const auto open = [unit, price, isLetGo](const std::shared_ptr<QuizRankingAck>& ack) {
             PopupCreator::CreatePopup<Popup_UGUI_QuizRank>()->Init(*ack->rankingItems, unit, price);
             if (isLetGo)

@@ -76,6 +76,6 @@ void UnitGame::offerResultAgain(QObject* owner, const Callback<>& askAgain, cons
 }
 
 void UnitGame::letTryGo() {
-    if (std::exchange(m_try, std::nullopt))
-        OpenUnitTry::clear(OpenUnitTry::Slot::Game);
+    if (const auto kept = std::exchange(m_try, std::nullopt))
+        OpenUnitTry::clear(OpenUnitTry::Slot::Game, kept->course);
 }

@@ -292,7 +292,7 @@ void StudyFeed::resumeQuiz(const OpenUnitTry& open) {
         if (!isOpen) {
             // The server has taken a result of this unit since the try was kept, from another device: this one is
             // over, and the quiz is offered again at its price. A try begun there and still open reads as this one.
-            OpenUnitTry::clear(OpenUnitTry::Slot::Quiz);
+            OpenUnitTry::clear(OpenUnitTry::Slot::Quiz, open.course);
             Popup_UGUI_Spinner::Delete();
             Popup_ToastMessage::showString("exam_try_ended_elsewhere");
             Init(m_CardInfo);
@@ -302,7 +302,7 @@ void StudyFeed::resumeQuiz(const OpenUnitTry& open) {
         const bool isPaperHeld = std::ranges::any_of(open.cards, [](int card) {
             return UserCardProcessor::GetBasicCardInfo(CurrentContentsType(), card) != nullptr;
         });
-        const auto shown = [this, isHeld = isPaperHeld || !unitCards.isEmpty()](bool isShown) {
+        const auto shown = [this, course = open.course, isHeld = isPaperHeld || !unitCards.isEmpty()](bool isShown) {
             Popup_UGUI_Spinner::Delete();
             // Home's music plays on until the paper shows, as for an ordinary try.
             if (isShown) {
@@ -313,7 +313,7 @@ void StudyFeed::resumeQuiz(const OpenUnitTry& open) {
             // holds none of its cards nor of the unit's is it let go, so that the next tap begins an ordinary try
             // instead of failing for ever.
             if (!isHeld)
-                OpenUnitTry::clear(OpenUnitTry::Slot::Quiz);
+                OpenUnitTry::clear(OpenUnitTry::Slot::Quiz, course);
             Popup_ToastMessage::showString("exam_cards_failed");
             Init(m_CardInfo);
         };

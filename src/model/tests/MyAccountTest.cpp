@@ -69,7 +69,7 @@ TEST_F(Account, KeepsTheLearnersOpenTryWhoseClockOnlyRunsDown) {
     restartEngine();
     WallClock::set(start);
     signIn(1);
-    const std::optional<OpenUnitTry> kept = OpenUnitTry::load(OpenUnitTry::Slot::Quiz);
+    const std::optional<OpenUnitTry> kept = OpenUnitTry::load(OpenUnitTry::Slot::Quiz, int(Course));
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->unit, 3);
     EXPECT_EQ(kept->tries, 1);
@@ -90,10 +90,55 @@ TEST_F(Account, KeepsTheLearnersOpenTryWhoseClockOnlyRunsDown) {
     EXPECT_EQ(resumed->secondsLeft(), 0);
 
     signIn(2);
-    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz)) << "another learner's";
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz, int(Course))) << "another learner's";
     signIn(1);
-    OpenUnitTry::clear(OpenUnitTry::Slot::Quiz);
-    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
+    OpenUnitTry::clear(OpenUnitTry::Slot::Quiz, int(Course));
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz, int(Course)));
+}
+
+// Each course keeps its own try: one paid for in another course meanwhile neither takes its place nor is let go with
+// it. A try that an earlier version kept for the account alone still counts for its own course, until it is let go or
+// that course's try is written anew, which leaves no stale copy for the earlier version to read.
+TEST_F(Account, KeepsEachCoursesTryApart) {
+    using enum OpenUnitTry::Slot;
+    ASSERT_TRUE(ContentsTable::addFromJson(QString(R"([{"contentsType": %1, "contentsTypeString": "Here"},
+                                                      {"contentsType": %2, "contentsTypeString": "There"}])")
+                                               .arg(int(Course))
+                                               .arg(int(OtherCourse))
+                                               .toUtf8()));
+    const OpenUnitTry here{
+        .kind = OpenUnitTry::Kind::Exam, .course = int(Course), .unit = 1, .tries = 1, .seconds = 90};
+    const OpenUnitTry there{
+        .kind = OpenUnitTry::Kind::Exam, .course = int(OtherCourse), .unit = 2, .tries = 0, .seconds = 60};
+    here.save();
+    there.save();
+    ASSERT_TRUE(OpenUnitTry::load(Quiz, int(Course)));
+    EXPECT_EQ(OpenUnitTry::load(Quiz, int(Course))->unit, 1);
+    ASSERT_TRUE(OpenUnitTry::load(Quiz, int(OtherCourse)));
+    EXPECT_EQ(OpenUnitTry::load(Quiz, int(OtherCourse))->unit, 2);
+    OpenUnitTry::clear(Quiz, int(OtherCourse));
+    EXPECT_FALSE(OpenUnitTry::load(Quiz, int(OtherCourse)));
+    EXPECT_TRUE(OpenUnitTry::load(Quiz, int(Course)));
+    OpenUnitTry::clear(Quiz, int(Course));
+
+    UtilPlayerPrefs::SetStringWithAccount(
+        UtilPlayerPrefs::Type::OpenUnitTry,
+        QString(R"({"kind":0,"course":%1,"unit":3,"tries":1,"seconds":60})").arg(int(Course)), true);
+    EXPECT_FALSE(OpenUnitTry::load(Quiz, int(OtherCourse)));
+    ASSERT_TRUE(OpenUnitTry::load(Quiz, int(Course)));
+    EXPECT_EQ(OpenUnitTry::load(Quiz, int(Course))->unit, 3);
+    there.save();
+    EXPECT_EQ(OpenUnitTry::load(Quiz, int(Course))->unit, 3) << "another course's try leaves it be";
+    OpenUnitTry::clear(Quiz, int(Course));
+    EXPECT_FALSE(OpenUnitTry::load(Quiz, int(Course)));
+    EXPECT_TRUE(OpenUnitTry::load(Quiz, int(OtherCourse)));
+
+    UtilPlayerPrefs::SetStringWithAccount(
+        UtilPlayerPrefs::Type::OpenUnitTry,
+        QString(R"({"kind":0,"course":%1,"unit":3,"tries":1,"seconds":60})").arg(int(Course)), true);
+    here.save();
+    EXPECT_EQ(OpenUnitTry::load(Quiz, int(Course))->unit, 1);
+    EXPECT_EQ(UtilPlayerPrefs::GetStringWithAccount(UtilPlayerPrefs::Type::OpenUnitTry), "");
 }
 
 // A unit game played while a classroom quiz's try is kept keeps its own: neither wipes the other, which would be paid
@@ -105,14 +150,15 @@ TEST_F(Account, KeepsAQuizsTryAndAGamesApart) {
     paper.save();
     OpenUnitTry game{.kind = OpenUnitTry::Kind::WordJump, .course = int(Course), .unit = 1, .score = 40};
     game.save();
-    ASSERT_TRUE(OpenUnitTry::load(Quiz));
-    EXPECT_EQ(OpenUnitTry::load(Quiz)->unit, 2);
-    ASSERT_TRUE(OpenUnitTry::load(Game));
-    EXPECT_EQ(OpenUnitTry::load(Game)->score, 40);
-    OpenUnitTry::clear(Game);
-    EXPECT_FALSE(OpenUnitTry::load(Game));
-    ASSERT_TRUE(OpenUnitTry::load(Quiz)) << "the game's end lets the paper be";
-    EXPECT_EQ(OpenUnitTry::load(Quiz)->kind, OpenUnitTry::Kind::Exam);
+    const int course = int(Course);
+    ASSERT_TRUE(OpenUnitTry::load(Quiz, course));
+    EXPECT_EQ(OpenUnitTry::load(Quiz, course)->unit, 2);
+    ASSERT_TRUE(OpenUnitTry::load(Game, course));
+    EXPECT_EQ(OpenUnitTry::load(Game, course)->score, 40);
+    OpenUnitTry::clear(Game, course);
+    EXPECT_FALSE(OpenUnitTry::load(Game, course));
+    ASSERT_TRUE(OpenUnitTry::load(Quiz, course)) << "the game's end lets the paper be";
+    EXPECT_EQ(OpenUnitTry::load(Quiz, course)->kind, OpenUnitTry::Kind::Exam);
 }
 
 // A try just paid for, the unit game's or the classroom quiz's, counts the unit's tries that the server's answer to the
@@ -143,7 +189,7 @@ TEST_F(Account, ATryJustPaidForCountsTheTriesThatTheServersAnswerGave) {
 TEST_F(Account, ACorruptOpenTryReadsAsNone) {
     const auto read = [](const QString& json) {
         UtilPlayerPrefs::SetStringWithAccount(UtilPlayerPrefs::Type::OpenUnitGame, json, true);
-        return OpenUnitTry::load(OpenUnitTry::Slot::Game).has_value();
+        return OpenUnitTry::load(OpenUnitTry::Slot::Game, 1).has_value();
     };
     EXPECT_TRUE(read(R"({"kind":2,"course":1,"unit":1,"tries":0,"seconds":60,"score":100000})"));
     const QString spoilt[] = {

@@ -70,7 +70,8 @@ void LandingActionManager::GoToBuilding(ContentsType type, RoomType roomType, co
         return;
 
     const Callback<> openRoom{this, [=, this] { ActRoomAction(roomType, roomGUID, cardIndex); }};
-    if (type == *account->lastContentsType) {
+    // The course shown now, which the learner may have changed since signing in.
+    if (type == MyAccount::CurrentContentsType()) {
         WaitForBuildingInit(openRoom);
         return;
     }

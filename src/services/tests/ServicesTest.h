@@ -45,6 +45,7 @@ protected:
         MyAccount::SetNickName("Mia");
         MyAccount::AccountData()->inviteCode = "MINE";
         MyAccount::AccountData()->lastContentsType = ContentsType::EverydayLife;
+        MyAccount::SetCurrentContentsType(ContentsType::EverydayLife); // the course that the sign-in entered
     }
 
     /// One member of each line that has it, of those written for a service.
