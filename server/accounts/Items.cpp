@@ -96,11 +96,20 @@ UserItemInfoPtr Items::add(Database& db, LearnerId learner, int itemIndex, int c
     return stack(db, learner, itemIndex);
 }
 
+namespace {
+
+/// A balance stops at the most that it can hold rather than turning over into a debt.
+void raise(int& balance, int count) {
+    balance = int(std::min<qint64>(qint64(balance) + count, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
 void Items::give(Database& db, Learner& learner, int itemIndex, int count) {
     if (ItemTable::IsGoldKey(itemIndex))
-        learner.goldKeys += count;
+        raise(learner.goldKeys, count);
     else if (ItemTable::IsRuby(itemIndex))
-        learner.rubies += count;
+        raise(learner.rubies, count);
     else
         add(db, learner.id, itemIndex, count);
 }

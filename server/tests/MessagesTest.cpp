@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace ThPacket;
@@ -313,6 +315,20 @@ TEST_F(Messages, FriendNewsDeletedBeforeTheNewsOfLaterLeavesThatToCome) {
     EXPECT_TRUE(client.call(Board::FriendNewsReq{.page = 1, .unread = false}).newsList->isEmpty());
     server.advanceClock(3 * 3600 + 1);
     EXPECT_EQ(client.call(Board::FriendNewsReq{.page = 1, .unread = true}).newsList->size(), 1);
+}
+
+/// A balance at the most that it can hold stays there: a claim never turns it over into a debt.
+TEST_F(Messages, AMailClaimedAtTheMostABalanceHoldsLeavesItThere) {
+    const auto mails = *client.call(MailBox::MailListReq{}).mailList;
+    constexpr int Most = std::numeric_limits<int>::max();
+    server.db().run("UPDATE learners SET rubies = ?, gold_keys = ? WHERE id = ?", Most - 10, Most, idOf(client));
+    for (const char* text : {"mail_welcome", "mail_welcome_keys"}) {
+        const auto mail = std::ranges::find_if(mails, [&](const auto& each) { return each->strIndex == text; });
+        ASSERT_NE(mail, mails.end());
+        EXPECT_EQ(*client.call(MailBox::MailItemGetReq{.mailGUID = (*mail)->mailGUID}).itemCount, Most) << text;
+    }
+    EXPECT_EQ(*client.account()->coin, Most);
+    EXPECT_EQ(*client.account()->goldKey, Most);
 }
 
 } // namespace

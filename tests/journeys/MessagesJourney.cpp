@@ -533,6 +533,10 @@ TEST_F(Messages, AClaimedRubyMailCountsUpTheBalanceAndStaysClaimedAfterARestart)
     app.screenshot("MailText");
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
     app.waitFor("Popup_GetRewards");
+    // The box that shows what came says so, and names it: its picture alone does not.
+    EXPECT_EQ(app.waitForText("Popup_GetRewards/t_Title"), "Rewards");
+    EXPECT_EQ(app.waitForText("Popup_GetRewards/t_Notice"), "Nickname Change Ticket");
+    app.screenshot("MailItemReceived");
     app.tap("Popup_GetRewards/bt_Ok");
     app.waitUntil([&] { return mailRows() == 1; }, "one mail left");
     EXPECT_EQ(*db().value<int>("SELECT count FROM items i JOIN learners l ON l.id = i.learner_id "

@@ -76,6 +76,12 @@ bool isFromTheService(MailType type) {
     }
 }
 
+/// The item's name, for the box that shows it received: its picture alone may not say what it is.
+QString nameOf(int itemIndex) {
+    const ItemInfoPtr item = ItemTable::GetItem(itemIndex);
+    return item ? StringTable::GetString(item->NameIndex) : QString();
+}
+
 void warn(const QString& message) {
     Packet::Log::ClientLog(message, {}, ThPacket::Log::ClientLogType::Warning);
 }
@@ -251,7 +257,7 @@ void MailListItem::claim() {
         if (ack && ack->itemIndex > 0 && !isCurrency(ack->itemIndex))
             Popup_GetRewards::Create({std::make_shared<UserItemInfo>(
                                          UserItemInfo{.itemIndex = mail->itemIndex, .itemCount = mail->itemCount})},
-                                     {}, {});
+                                     StringTable::GetString("reward"), nameOf(mail->itemIndex));
         row->applyCurrency(ack, sent);
     };
     Packet::MailBox::MailItemGetReq(mail->mailGUID, Answer<MailItemGetAck>::permanent(onAnswer));
