@@ -147,6 +147,32 @@ TEST_F(QuestList, AClaimWhoseFirstTryFailsWaitsForTheServerAndShowsTheRubiesItPa
     EXPECT_EQ(app.waitForText("TopUI/t_Ruby"), "110");
 }
 
+// The list asks what has changed as it opens, and again after a claim: the first answer, slow to come, tells of the
+// quests as they stood before the claim, and does not offer the reward claimed since.
+TEST_F(QuestList, ChangesAnsweredAfterALaterClaimsDoNotOfferTheClaimedRewardAgain) {
+    reviewThreeCards();
+    const int asked = app.server.count("ChangedInfoReq");
+    app.whileHeld(
+        "ChangedInfoReq",
+        [&] {
+            openQuests();
+            app.waitUntil([&] { return app.server.count("ChangedInfoReq") > asked; }, "the changes asked for");
+            app.tap(row(ReviewQuest, "bt_Get"));
+            app.waitFor(row(ReviewQuest, "sp_Complete"));
+            app.waitUntil([&] { return app.server.count("ChangedInfoReq") > asked + 1; },
+                          "the changes after the claim");
+            app.step(1);
+            ASSERT_FALSE(app.isShown(row(ReviewQuest, "bt_Get")));
+        },
+        JourneyDriver::Held::Answer);
+    app.step(1);
+    EXPECT_FALSE(app.isShown(row(ReviewQuest, "bt_Get"))) << "the changes asked for first came last";
+    EXPECT_FALSE(app.isShown("Badge_0"));
+    app.closeByBack("Popup_UGUI_QuestList");
+    app.tap("bt_FloatingPlusButton");
+    EXPECT_FALSE(app.isShown("bt_Quest/NotificationsBadge"));
+}
+
 /// A claim counts towards the quest of claiming five a day and the achievement of claiming ten: both come to their
 /// reward with it, and their tabs count them at once, as home does.
 TEST_F(QuestList, AClaimThatBringsOtherQuestsToTheirRewardCountsThemOnTheirTabs) {
