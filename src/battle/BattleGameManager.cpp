@@ -221,13 +221,19 @@ void BattleGameManager::OnResponseBattleInfo(const std::shared_ptr<BattleInfoAck
 }
 
 void BattleGameManager::UpdateSyncPacket() {
-    Packet::Battle::BattleSyncUpdateReq({this, [this](const auto& ack) {
+    askSync();
+}
+
+void BattleGameManager::askSync(const std::function<void()>& then) {
+    Packet::Battle::BattleSyncUpdateReq({this, [this, then, sync = ++m_syncsAsked](const auto& ack) {
                                              if (ack)
-                                                 SyncReqCallback(*ack);
+                                                 SyncReqCallback(*ack, sync);
+                                             if (then)
+                                                 then();
                                          }});
 }
 
-void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack) {
+void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack, int sync) {
     if (IsEnd)
         return;
     // A battle that ends once begun, by its time or by the other side leaving it, ends alike: also one whose start
@@ -244,8 +250,13 @@ void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack) {
         return;
     }
     if (ack.otherTakePoint != 0) {
-        m_otherHud.setCombo(QString::number(ack.otehrComboCount));
-        m_info.OtherTotalTakePoint = ack.otherTotalPoint;
+        // The hit of an answer that comes after a later poll's still lands, but the total and the combo stay the later
+        // ones.
+        if (sync > m_pointsSync) {
+            m_pointsSync = sync;
+            m_otherHud.setCombo(QString::number(ack.otehrComboCount));
+            m_info.OtherTotalTakePoint = ack.otherTotalPoint;
+        }
         if (m_info.OtherTotalTakePoint >= rules().CompletePoint) {
             setTouchable(false);
             IsEnd = true;
@@ -394,18 +405,15 @@ void BattleGameManager::AnsweringReqCallback(const BattleAnsweringAck& ack, bool
         m_myHud.setBar(me.TotalTakePoint);
         return;
     }
-    Packet::Battle::BattleSyncUpdateReq({this, [this, taken = int(ack.takePoint), isCorrect](const auto& sync) {
-                                             if (sync)
-                                                 SyncReqCallback(*sync);
-                                             if (IsEnd)
-                                                 return;
-                                             SetScore(taken, isCorrect);
-                                             IsEnd = true;
-                                             setTouchable(false);
-                                             AndroidBackButton::RemoveAction(
-                                                 Callback<>{this, &BattleGameManager::OnClickExit});
-                                             m_myHud.FinalAttack({this, &BattleGameManager::End});
-                                         }});
+    askSync([this, taken = int(ack.takePoint), isCorrect] {
+        if (IsEnd)
+            return;
+        SetScore(taken, isCorrect);
+        IsEnd = true;
+        setTouchable(false);
+        AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
+        m_myHud.FinalAttack({this, &BattleGameManager::End});
+    });
 }
 
 void BattleGameManager::SetScore(int booked, bool isCorrect) {
