@@ -221,19 +221,13 @@ void BattleGameManager::OnResponseBattleInfo(const std::shared_ptr<BattleInfoAck
 }
 
 void BattleGameManager::UpdateSyncPacket() {
-    askSync();
-}
-
-void BattleGameManager::askSync(const std::function<void()>& then) {
-    Packet::Battle::BattleSyncUpdateReq({this, [this, then, sync = ++m_syncsAsked](const auto& ack) {
+    Packet::Battle::BattleSyncUpdateReq({this, [this](const auto& ack) {
                                              if (ack)
-                                                 SyncReqCallback(*ack, sync);
-                                             if (then)
-                                                 then();
+                                                 SyncReqCallback(*ack);
                                          }});
 }
 
-void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack, int sync) {
+void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack) {
     if (IsEnd)
         return;
     // A battle that ends once begun, by its time or by the other side leaving it, ends alike: also one whose start
@@ -250,10 +244,10 @@ void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack, int sync
         return;
     }
     if (ack.otherTakePoint != 0) {
-        // The hit of an answer that comes after a later poll's still lands, but the total and the combo stay the later
-        // ones.
-        if (sync > m_pointsSync) {
-            m_pointsSync = sync;
+        // Polls overlap, and one resent after a failure may be answered after later ones. The other side's total only
+        // rises, so the larger one is the newer: an older answer's hit still lands, but its total and combo do not
+        // take the bar back.
+        if (ack.otherTotalPoint >= m_info.OtherTotalTakePoint) {
             m_otherHud.setCombo(QString::number(ack.otehrComboCount));
             m_info.OtherTotalTakePoint = ack.otherTotalPoint;
         }
@@ -405,15 +399,18 @@ void BattleGameManager::AnsweringReqCallback(const BattleAnsweringAck& ack, bool
         m_myHud.setBar(me.TotalTakePoint);
         return;
     }
-    askSync([this, taken = int(ack.takePoint), isCorrect] {
-        if (IsEnd)
-            return;
-        SetScore(taken, isCorrect);
-        IsEnd = true;
-        setTouchable(false);
-        AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
-        m_myHud.FinalAttack({this, &BattleGameManager::End});
-    });
+    Packet::Battle::BattleSyncUpdateReq({this, [this, taken = int(ack.takePoint), isCorrect](const auto& sync) {
+                                             if (sync)
+                                                 SyncReqCallback(*sync);
+                                             if (IsEnd)
+                                                 return;
+                                             SetScore(taken, isCorrect);
+                                             IsEnd = true;
+                                             setTouchable(false);
+                                             AndroidBackButton::RemoveAction(
+                                                 Callback<>{this, &BattleGameManager::OnClickExit});
+                                             m_myHud.FinalAttack({this, &BattleGameManager::End});
+                                         }});
 }
 
 void BattleGameManager::SetScore(int booked, bool isCorrect) {

@@ -9,7 +9,6 @@
 #include "protocol/Battle.h"
 #include "ui/popup/PopupBaseManager.h"
 
-#include <functional>
 #include <optional>
 
 class Sentence;
@@ -120,9 +119,7 @@ signals:
 private:
     void OnResponseBattleInfo(const std::shared_ptr<ThPacket::Battle::BattleInfoAck>& ack);
     void UpdateSyncPacket();
-    /// Asks how the battle stands, each ask counted, and takes the answer; `then` runs after it, also without one.
-    void askSync(const std::function<void()>& then = {});
-    void SyncReqCallback(const ThPacket::Battle::BattleSyncUpdateAck& ack, int sync);
+    void SyncReqCallback(const ThPacket::Battle::BattleSyncUpdateAck& ack);
     void PlayStartDirection();
     void Init();
     void AnsweringReqCallback(const ThPacket::Battle::BattleAnsweringAck& ack, bool isCorrect);
@@ -165,8 +162,4 @@ private:
     bool m_timeOver = false;
     bool m_waitingForCards = false;
     double updateTime = 0;
-    int m_syncsAsked = 0;
-    /// The poll whose answer brought the other side's points shown: polls overlap, and one may be answered after a
-    /// later one.
-    int m_pointsSync = 0;
 };

@@ -720,7 +720,7 @@ TEST_F(Battle, ARobotThatWinsWhileTheLearnerIsAwayEndsTheBattleOnceOnTheirReturn
 }
 
 // The battle asks twice a second how the other side stands, so a slow answer may come after the answer to a later
-// ask: the robot's hit that it brings still lands, but its total, older, does not take the robot's bar back.
+// ask: the robot's hit that it brings still lands, but its total and combo, older, do not take the robot's bar back.
 TEST_F(Battle, APollAnsweredAfterALaterOneDoesNotTakeTheRobotsBarBack) {
     app.server.seedRandom(3);
     openLobby();
@@ -758,9 +758,17 @@ TEST_F(Battle, APollAnsweredAfterALaterOneDoesNotTakeTheRobotsBarBack) {
     });
     ASSERT_FALSE(game().isEnd());
     const double shown = game().otherHud()->barValue();
-    app.server.heal();
-    app.inRealTime([&] { app.step(1); });
+    const QString combo = game().otherHud()->comboText();
+    // The server's clock stands still, so the robot hits no more: the only hit still to come is the held answer's.
+    app.inRealTime([&] {
+        app.waitUntil([&] { return !game().otherHud()->isAttacking(); }, "the robot's attack to end", 5);
+        QSignalSpy attacks(game().otherHud(), &BattleUIHUD::attacked);
+        app.server.heal();
+        app.waitUntil([&] { return attacks.count() > 0; }, "the held answer's hit", 10);
+    });
     EXPECT_EQ(game().otherHud()->barValue(), shown) << "the older total came last";
+    EXPECT_EQ(game().otherHud()->comboText(), combo);
+    EXPECT_FALSE(game().isEnd());
 }
 
 TEST_F(Battle, AnOpponentWhoNeverComesSendsTheLearnerBackToTheLobbyWithAWord) {
