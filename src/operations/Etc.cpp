@@ -1,6 +1,5 @@
 #include "operations/Etc.h"
 
-#include "core/Singleton.h"
 #include "core/UtilString.h"
 #include "model/HomeState.h"
 #include "model/iOSKeyChain.h"
@@ -11,29 +10,6 @@
 namespace Packet::Etc {
 
 using namespace PacketSender;
-
-namespace {
-
-/// Home and the quests look for changes, each in their own time, with no busy sign, so that a slow answer may come
-/// after the answer to a later look. The looks are counted as they are made: one overtaken so brings its rooms still,
-/// which the server tells of once, but not the quests' states and the counts, which the later answer has brought as
-/// they stand now.
-struct ChangeLooks : NonMonoSingletonBase<ChangeLooks> {
-    quint64 made = 0;
-    quint64 answered = 0; ///< The latest look whose answer has come.
-};
-
-std::shared_ptr<Msg::ChangedInfoAck> takenInOrder(quint64 look, const std::shared_ptr<Msg::ChangedInfoAck>& ack) {
-    ChangeLooks& looks = ChangeLooks::Instance();
-    if (!ack || look > looks.answered) {
-        looks.answered = ack ? look : looks.answered;
-        return ack;
-    }
-    return std::make_shared<Msg::ChangedInfoAck>(
-        Msg::ChangedInfoAck{.roomList = ack->roomList, .contentsType = ack->contentsType});
-}
-
-} // namespace
 
 void StringDataReq(const QString& localVesion, LanguageType languageType, const Answer<Msg::StringDataAck>& callback) {
     Send_1Frame(Msg::StringDataReq{.languageType = languageType, .localStringVersion = localVesion}, callback);
@@ -104,11 +80,8 @@ void NoticeConfirmNtf(const QString& subType) {
 }
 
 void ChangedInfoReq(bool isAllCourse, const Answer<Msg::ChangedInfoAck>& callback) {
-    const quint64 look = ++ChangeLooks::Instance().made;
     SetSpinner(false);
-    SendAsync(Msg::ChangedInfoReq{.integratedCourse = isAllCourse},
-              Answer<Msg::ChangedInfoAck>::permanent(
-                  [look, callback](const auto& ack) { callback(takenInOrder(look, ack)); }));
+    SendAsync(Msg::ChangedInfoReq{.integratedCourse = isAllCourse}, callback);
 }
 
 void PacketTransitionTokenReq(Operator op, const Answer<Msg::PacketTransitionTokenAck>& callback) {

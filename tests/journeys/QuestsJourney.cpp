@@ -1,13 +1,16 @@
 #include "core/WallClock.h"
 #include "events/quests/Popup_DailyReward.h"
 #include "model/MyAccount.h"
+#include "net/NormalPacket.h"
 #include "protocol/Quest.h"
 #include "support/Journey.h"
 #include "support/JourneyItems.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -152,6 +155,7 @@ TEST_F(QuestList, AClaimWhoseFirstTryFailsWaitsForTheServerAndShowsTheRubiesItPa
 TEST_F(QuestList, ChangesAnsweredAfterALaterClaimsDoNotOfferTheClaimedRewardAgain) {
     reviewThreeCards();
     const int asked = app.server.count("ChangedInfoReq");
+    QSignalSpy settled(&NormalPacket::Instance(), &NormalPacket::settled);
     app.whileHeld(
         "ChangedInfoReq",
         [&] {
@@ -165,7 +169,10 @@ TEST_F(QuestList, ChangesAnsweredAfterALaterClaimsDoNotOfferTheClaimedRewardAgai
             ASSERT_FALSE(app.isShown(row(ReviewQuest, "bt_Get")));
         },
         JourneyDriver::Held::Answer);
-    app.step(1);
+    const QByteArray held = app.server.requestIds("ChangedInfoReq").at(asked);
+    app.waitUntil([&] { return std::ranges::any_of(settled, [&](const auto& args) { return args[0] == held; }); },
+                  "the changes asked for first");
+    app.step();
     EXPECT_FALSE(app.isShown(row(ReviewQuest, "bt_Get"))) << "the changes asked for first came last";
     EXPECT_FALSE(app.isShown("Badge_0"));
     app.closeByBack("Popup_UGUI_QuestList");
