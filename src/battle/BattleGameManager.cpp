@@ -244,8 +244,13 @@ void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack) {
         return;
     }
     if (ack.otherTakePoint != 0) {
-        m_otherHud.setCombo(QString::number(ack.otehrComboCount));
-        m_info.OtherTotalTakePoint = ack.otherTotalPoint;
+        // Polls overlap, and one resent after a failure may be answered after later ones. The other side's total only
+        // rises, so the larger one is the newer: an older answer's hit still lands, but its total and combo do not
+        // take the bar back.
+        if (ack.otherTotalPoint >= m_info.OtherTotalTakePoint) {
+            m_otherHud.setCombo(QString::number(ack.otehrComboCount));
+            m_info.OtherTotalTakePoint = ack.otherTotalPoint;
+        }
         if (m_info.OtherTotalTakePoint >= rules().CompletePoint) {
             setTouchable(false);
             IsEnd = true;

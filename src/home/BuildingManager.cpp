@@ -160,16 +160,18 @@ bool BuildingManager::askForChanges() {
     if (!Info || !MyAccount::AccountData() || RestartOffer::get().isShowing())
         return false;
     const MailTally asked = HomeMailBadges::get().tally();
-    Packet::Etc::ChangedInfoReq(true, {this, [this, asked](const auto& ack) { ChangedInfoReqCallback(ack, asked); }});
+    const quint64 look = QuestEntry::get().lookForChanges();
+    Packet::Etc::ChangedInfoReq(
+        true, {this, [this, asked, look](const auto& ack) { ChangedInfoReqCallback(ack, asked, look); }});
     return true;
 }
 
 void BuildingManager::ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack,
-                                             const MailTally& asked) {
+                                             const MailTally& asked, quint64 look) {
     if (!ack || ack->contentsType != MyAccount::CurrentContentsType())
         return;
     if (!ack->questList->isEmpty())
-        takeChangedQuests(*ack->questList);
+        takeChangedQuests(*ack->questList, look);
     for (const auto& room : ack->roomList) {
         if (room->state == ChangedRoomState::Update)
             Packet::Building::BuildingRoomInfoReq(room->roomGUID, {this, &BuildingManager::takeChangedRoom});
@@ -182,9 +184,10 @@ void BuildingManager::ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc
     m_bottomBar->Refresh();
 }
 
-void BuildingManager::takeChangedQuests(const QList<QuestInfoPtr>& quests) {
-    for (const QuestInfoPtr& quest : quests)
-        QuestEntry::get().change(quest);
+void BuildingManager::takeChangedQuests(const QList<QuestInfoPtr>& quests, quint64 look) {
+    // The states that a later look brought stand: these are older.
+    if (!QuestEntry::get().takeChanges(look, quests))
+        return;
     if (std::ranges::any_of(quests, isSevenDaysQuest) && !GuideRunners::get().isStepGuideRunning())
         Packet::Quest::CheckSevenDaysPlanQuestCompleteReq();
     if (auto* row = m_building.find<QuestFeed>(FeedName::Quest))

@@ -70,8 +70,9 @@ private:
     void Init();
     Routine pollChanges(bool isAtOnce);
     /// `asked` is home's mail tally as the check went out.
-    void ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack, const MailTally& asked);
-    void takeChangedQuests(const QList<QuestInfoPtr>& quests);
+    void ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack, const MailTally& asked,
+                                quint64 look);
+    void takeChangedQuests(const QList<QuestInfoPtr>& quests, quint64 look);
 
     BuildingScrollRect m_building;
     BuildingMyAvatarController m_myAvatar{m_building};

@@ -63,6 +63,14 @@ void HomeQuests::change(const QuestInfoPtr& info) {
     QuestManager::Instance().ChangeQuestInfo(info);
 }
 
+quint64 HomeQuests::lookForChanges() {
+    return QuestManager::Instance().lookForChanges();
+}
+
+bool HomeQuests::takeChanges(quint64 look, const QList<QuestInfoPtr>& infos) {
+    return QuestManager::Instance().takeChangedQuests(look, infos);
+}
+
 void HomeQuests::reload(int questIndex) {
     QuestManager::Instance().UpdateQuestInfo(questIndex);
 }

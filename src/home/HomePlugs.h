@@ -33,6 +33,8 @@ class HomeQuests : public QuestEntry {
 public:
     void init() override;
     void change(const QuestInfoPtr& info) override;
+    quint64 lookForChanges() override;
+    bool takeChanges(quint64 look, const QList<QuestInfoPtr>& infos) override;
     void reload(int questIndex) override;
     QuestInfoPtr mainGuideQuest() const override;
     std::optional<int> totalRewardCount() const override;

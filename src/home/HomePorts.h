@@ -109,6 +109,14 @@ public:
     virtual void init() {}
     /// Stores a quest's state; null is ignored.
     virtual void change(const QuestInfoPtr&) {}
+    /// Counts a look for changes about to be made, for its answer's quest states to go in through takeChanges().
+    virtual quint64 lookForChanges() { return 0; }
+    /// Stores the quest states that answer that look, unless a later look's are stored already; true if they were.
+    virtual bool takeChanges(quint64 /*look*/, const QList<QuestInfoPtr>& infos) {
+        for (const QuestInfoPtr& info : infos)
+            change(info);
+        return true;
+    }
     /// Asks the server for a quest's state again.
     virtual void reload(int /*questIndex*/) {}
     /// The quest store's own record of the guide quest that is under way, or null.

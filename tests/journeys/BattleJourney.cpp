@@ -33,6 +33,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopedValueRollback>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -716,6 +717,58 @@ TEST_F(Battle, ARobotThatWinsWhileTheLearnerIsAwayEndsTheBattleOnceOnTheirReturn
     EXPECT_EQ(app.server.count("BattleResultReq"), 1);
     app.tap("BattleUIResult/bt_Exit");
     app.waitFor("BattleUILobby/bt_Random");
+}
+
+// The battle asks twice a second how the other side stands, so a slow answer may come after the answer to a later
+// ask: the robot's hit that it brings still lands, but its total and combo, older, do not take the robot's bar back.
+TEST_F(Battle, APollAnsweredAfterALaterOneDoesNotTakeTheRobotsBarBack) {
+    app.server.seedRandom(3);
+    openLobby();
+    startTraining();
+    app.waitUntil(questionReady, "the first question");
+    const auto robotTotal = [this] {
+        return *app.server.db().value<int>(
+            "SELECT total FROM battle_sides WHERE learner_id IS NULL ORDER BY battle_id DESC LIMIT 1");
+    };
+    // The answer held is no background work to wait for.
+    const QScopedValueRollback noBackgroundWaits(app.waitsForBackgroundWork, false);
+    int held = 0; // the robot's total that the held answer brings
+    app.inRealTime([&] {
+        // Until the poll whose answer is held brings a hit of the robot's: its misses bring nothing.
+        for (int round = 0; round < 12 && held == 0; ++round) {
+            Engine::instance().setPaused(true);
+            app.step(0.6);
+            const int before = robotTotal();
+            app.server.heal();
+            app.server.inject("BattleSyncUpdateReq", {.answerDelayMs = 60'000});
+            app.server.advanceClock(8);
+            Engine::instance().setPaused(false);
+            app.step(0.4); // the first poll back, which the server handles at once
+            if (robotTotal() > before)
+                held = robotTotal();
+        }
+        ASSERT_GT(held, 0) << "the robot never hit";
+        app.waitUntil(
+            [&] {
+                app.server.advanceClock(4);
+                app.step(0.6);
+                return robotTotal() > held && game().otherHud()->barValue() == robotTotal();
+            },
+            "the robot's next hit", 15);
+    });
+    ASSERT_FALSE(game().isEnd());
+    const double shown = game().otherHud()->barValue();
+    const QString combo = game().otherHud()->comboText();
+    // The server's clock stands still, so the robot hits no more: the only hit still to come is the held answer's.
+    app.inRealTime([&] {
+        app.waitUntil([&] { return !game().otherHud()->isAttacking(); }, "the robot's attack to end", 5);
+        QSignalSpy attacks(game().otherHud(), &BattleUIHUD::attacked);
+        app.server.heal();
+        app.waitUntil([&] { return attacks.count() > 0; }, "the held answer's hit", 10);
+    });
+    EXPECT_EQ(game().otherHud()->barValue(), shown) << "the older total came last";
+    EXPECT_EQ(game().otherHud()->comboText(), combo);
+    EXPECT_FALSE(game().isEnd());
 }
 
 TEST_F(Battle, AnOpponentWhoNeverComesSendsTheLearnerBackToTheLobbyWithAWord) {

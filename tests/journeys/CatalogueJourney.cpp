@@ -22,6 +22,7 @@
 #include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -496,13 +497,18 @@ TEST_F(Catalogue, AListThatComesLateOpensNothingOverAnotherHome) {
     openCourseTab();
 }
 
-TEST_F(Catalogue, TheBetaChoiceAsksForEachCardOnceAndNeedsAnAnswer) {
-    using ThPacket::UserCard::BasicCardInfoListReq;
-    app.signIn();
+/// The choice of two courses, as the lab's course trial offers it.
+void offerTwoCourses() {
     CourseActions::fetchServiceList([](const auto& list) {
         PopupCreator::CreatePopup<Popup_Courses>(list)->Init({ContentsType::EverydayLife, ContentsType::SmallTalk},
                                                              true, "Which one shall we try?");
     });
+}
+
+TEST_F(Catalogue, TheBetaChoiceAsksForEachCardOnceAndNeedsAnAnswer) {
+    using ThPacket::UserCard::BasicCardInfoListReq;
+    app.signIn();
+    offerTwoCourses();
     app.tap("Course_SmallTalk");
     app.server.answer<BasicCardInfoListReq>({});
     app.tap("bt_Play");
@@ -518,6 +524,28 @@ TEST_F(Catalogue, TheBetaChoiceAsksForEachCardOnceAndNeedsAnAnswer) {
     app.waitUntilGone("Popup_Courses");
     EXPECT_EQ(LearningInfo::Instance().ContentsType, ContentsType::SmallTalk);
     EXPECT_EQ(MyAccount::StudyCardItemList().size(), 36);
+}
+
+// The cards of a course chosen first come while the learner, having chosen another since, waits for that one's: the
+// course chosen last is the one played.
+TEST_F(Catalogue, TheBetaChoiceChangedBeforeItsCardsCameStartsTheCourseChosenLast) {
+    using ThPacket::UserCard::BasicCardInfoListReq;
+    app.signIn();
+    offerTwoCourses();
+    // The newest fault comes first: the first choice's cards are answered after a second, the second's after three.
+    app.server.inject("BasicCardInfoListReq", {.answerDelayMs = 3000});
+    app.server.inject("BasicCardInfoListReq", {.answerDelayMs = 1000});
+    const QScopedValueRollback noBackgroundWaits(app.waitsForBackgroundWork, false); // for the answers held
+    app.inRealTime([&] {
+        app.tap("Course_EverydayLife");
+        app.tap("bt_Play");
+        app.tap("Course_SmallTalk");
+        app.tap("bt_Play");
+        app.waitUntil([&] { return app.server.count("BasicCardInfoListReq") == 2; }, "both courses' cards asked for");
+        app.waitUntilGone("Popup_Courses", 15);
+    });
+    EXPECT_EQ(*app.server.last<BasicCardInfoListReq>().contentsType, ContentsType::SmallTalk);
+    EXPECT_EQ(LearningInfo::Instance().ContentsType, ContentsType::SmallTalk) << "the first choice's cards came first";
 }
 
 } // namespace

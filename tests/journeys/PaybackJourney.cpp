@@ -337,6 +337,34 @@ TEST_F(Payback, TheCalendarGoesBackMonthByMonthAsFarAsTheEventsStart) {
     app.waitUntil([this] { return app.canTap("bt_PreviousMonth"); }, "the way back");
 }
 
+// A month whose first try failed goes again a few seconds later; the learner has turned to a year before meanwhile,
+// and the month that comes late does not take the calendar back.
+TEST_F(Payback, AMonthAnsweredAfterALaterMoveLeavesTheCalendarWhereTheLearnerTurnedIt) {
+    arriveInKorea(6);
+    giveContact();
+    openEvent();
+    app.tap("bt_MissionPerDay");
+    app.waitFor("Popup_PaybackCalendar");
+    const QDate today = WallClock::now().date();
+    const auto shown = [this] { return app.waitForText("t_Year") + " " + app.waitForText("t_Month"); };
+    const auto monthOf = [](const QDate& day) { return QString("%1 / %2").arg(day.year()).arg(day.month()); };
+    ASSERT_EQ(shown(), monthOf(today));
+
+    const int asked = app.server.count("PaybackDailyMissionDetailInfoReq");
+    app.server.inject("PaybackDailyMissionDetailInfoReq", {.refuses = true});
+    app.tap("bt_PreviousMonth");
+    app.waitUntil([&] { return app.server.count("PaybackDailyMissionDetailInfoReq") == asked + 1 && !app.isWaiting(); },
+                  "the month refused once");
+    app.tap("bt_PreviousYear");
+    app.waitUntil([&] { return shown() == monthOf(today.addYears(-1)); }, "the year before");
+    app.waitUntil([&] { return app.server.count("PaybackDailyMissionDetailInfoReq") == asked + 3; },
+                  "the month sent again", 15);
+    app.step(1);
+    EXPECT_EQ(shown(), monthOf(today.addYears(-1))) << "the month asked for first came last";
+    app.tap("bt_NextYear");
+    app.waitUntil([&] { return shown() == monthOf(today); }, "the way back from where the learner turned");
+}
+
 TEST_F(Payback, IncompleteDetailsAreAskedAboutAndAnswerNoKeepsTheFormOpen) {
     arriveInKorea(4);
     openEvent();

@@ -1,13 +1,16 @@
 #include "core/WallClock.h"
 #include "events/quests/Popup_DailyReward.h"
 #include "model/MyAccount.h"
+#include "net/NormalPacket.h"
 #include "protocol/Quest.h"
 #include "support/Journey.h"
 #include "support/JourneyItems.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -145,6 +148,36 @@ TEST_F(QuestList, AClaimWhoseFirstTryFailsWaitsForTheServerAndShowsTheRubiesItPa
     EXPECT_EQ(MyAccount::Ruby(), 110) << "the rubies that the server paid";
     app.closeByBack("Popup_UGUI_QuestList");
     EXPECT_EQ(app.waitForText("TopUI/t_Ruby"), "110");
+}
+
+// The list asks what has changed as it opens, and again after a claim: the first answer, slow to come, tells of the
+// quests as they stood before the claim, and does not offer the reward claimed since.
+TEST_F(QuestList, ChangesAnsweredAfterALaterClaimsDoNotOfferTheClaimedRewardAgain) {
+    reviewThreeCards();
+    const int asked = app.server.count("ChangedInfoReq");
+    QSignalSpy settled(&NormalPacket::Instance(), &NormalPacket::settled);
+    app.whileHeld(
+        "ChangedInfoReq",
+        [&] {
+            openQuests();
+            app.waitUntil([&] { return app.server.count("ChangedInfoReq") > asked; }, "the changes asked for");
+            app.tap(row(ReviewQuest, "bt_Get"));
+            app.waitFor(row(ReviewQuest, "sp_Complete"));
+            app.waitUntil([&] { return app.server.count("ChangedInfoReq") > asked + 1; },
+                          "the changes after the claim");
+            app.step(1);
+            ASSERT_FALSE(app.isShown(row(ReviewQuest, "bt_Get")));
+        },
+        JourneyDriver::Held::Answer);
+    const QByteArray held = app.server.requestIds("ChangedInfoReq").at(asked);
+    app.waitUntil([&] { return std::ranges::any_of(settled, [&](const auto& args) { return args[0] == held; }); },
+                  "the changes asked for first");
+    app.step();
+    EXPECT_FALSE(app.isShown(row(ReviewQuest, "bt_Get"))) << "the changes asked for first came last";
+    EXPECT_FALSE(app.isShown("Badge_0"));
+    app.closeByBack("Popup_UGUI_QuestList");
+    app.tap("bt_FloatingPlusButton");
+    EXPECT_FALSE(app.isShown("bt_Quest/NotificationsBadge"));
 }
 
 /// A claim counts towards the quest of claiming five a day and the achievement of claiming ten: both come to their

@@ -94,8 +94,9 @@ void Popup_Courses::OnClickSelect() {
     if (!m_selected)
         return;
     QList<int> indexes = remainingCards(*m_selected->Info);
-    Packet::UserCard::BasicCardInfoListReq(m_selected->Info->contentsType, indexes,
-                                           {this, [this](const auto& answer) { fetchCards(*answer->cardInfos); }});
+    Packet::UserCard::BasicCardInfoListReq(
+        m_selected->Info->contentsType, indexes,
+        {this, m_cards.latest([this](const auto& answer) { fetchCards(*answer->cardInfos); })});
 }
 
 void Popup_Courses::fetchCards(QList<BasicCardInfoPtr> cardInfos) {

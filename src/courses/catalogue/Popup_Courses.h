@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LatestAnswer.h"
 #include "courses/catalogue/CourseRows.h"
 #include "protocol/Forward.h"
 #include "ui/popup/PopupBase.h"
@@ -38,4 +39,6 @@ private:
     QString m_bubbleText;
     bool m_isBubbleLeft = true;
     bool m_isStarting = false;
+    /// The cards of the course chosen last: the learner may choose another before the first one's have come.
+    LatestAnswer m_cards;
 };

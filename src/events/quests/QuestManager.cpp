@@ -148,19 +148,26 @@ void QuestManager::UpdateQuestInfo(int index) {
 }
 
 void QuestManager::ChangedInfoReq() {
-    const auto take = [this, account = m_account](const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack) {
+    const auto take = [this, account = m_account,
+                       look = lookForChanges()](const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack) {
         if (account == m_account)
-            takeChanges(ack);
+            takeChanges(ack, look);
     };
     Packet::Etc::ChangedInfoReq(true, {this, take});
 }
 
-void QuestManager::takeChanges(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack) {
-    if (!ack || !ack->questList.isSet())
-        return;
-    for (const QuestInfoPtr& info : ack->questList)
+void QuestManager::takeChanges(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack, quint64 look) {
+    if (ack && ack->questList.isSet() && takeChangedQuests(look, *ack->questList))
+        emit questChanged(0);
+}
+
+bool QuestManager::takeChangedQuests(quint64 look, const QList<QuestInfoPtr>& infos) {
+    if (look <= m_looksTaken)
+        return false;
+    m_looksTaken = look;
+    for (const QuestInfoPtr& info : infos)
         ChangeQuestInfo(info);
-    emit questChanged(0);
+    return true;
 }
 
 int QuestManager::CurrentMainGuideQuestIndex() const {

@@ -41,6 +41,13 @@ public:
     void UpdateQuestInfo(int index);
     /// Asks the server for every changed record.
     void ChangedInfoReq();
+    /// Counts a look for changes about to be made, whoever makes it: its answer's records go in through
+    /// takeChangedQuests().
+    quint64 lookForChanges() { return ++m_looksMade; }
+    /// Stores the records that the answer to that look brings, unless those of a later look are stored already: the
+    /// looks overlap, and a slow answer may come after a later one, with the records as they stood before. Gives
+    /// whether they were stored.
+    bool takeChangedQuests(quint64 look, const QList<QuestInfoPtr>& infos);
 
     int CurrentMainGuideQuestIndex() const;
     int DailyRewardCount() const { return countOf(QuestType::Daily, QuestState::Reward); }
@@ -73,11 +80,13 @@ signals:
 private:
     void InitInstance() override;
     void SetQuestList();
-    void takeChanges(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack);
+    void takeChanges(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack, quint64 look);
     int countOf(QuestType type, QuestState state) const;
 
     bool m_isCompleteInit = false;
     int m_account = 0; ///< Counts the accounts held, so that one's late answers are not taken for the next.
+    quint64 m_looksMade = 0;
+    quint64 m_looksTaken = 0; ///< The latest look whose records were stored.
     QMap<QuestType, QList<QuestPtr>> m_Quests;
     QMap<QuestType, QList<QuestInfoPtr>> m_QuestInfos;
 };

@@ -164,4 +164,24 @@ TEST_F(HeldQuests, AnswersComeToTheLearnerWhoAskedAndNotToTheNext) {
     }
 }
 
+// Home and the list each look for changes: the records of a look answered after a later one's are older, and stay out;
+// a look whose answer was not taken, as home leaves one for another course, holds back none made before it.
+TEST_F(HeldQuests, ChangesOfALookOvertakenByALaterOneStayOut) {
+    holdAccount(1);
+    quests.Init();
+    const auto take = [this](quint64 look, int progress) {
+        return quests.takeChangedQuests(look, {std::make_shared<QuestInfo>(record(progress))});
+    };
+    const quint64 first = quests.lookForChanges();
+    const quint64 second = quests.lookForChanges();
+    EXPECT_TRUE(take(second, 5));
+    EXPECT_FALSE(take(first, 3));
+    EXPECT_EQ(progress(), 5);
+
+    const quint64 third = quests.lookForChanges();
+    quests.lookForChanges(); // answered for another course, and so not taken
+    EXPECT_TRUE(take(third, 6));
+    EXPECT_EQ(progress(), 6);
+}
+
 } // namespace

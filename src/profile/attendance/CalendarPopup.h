@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Callback.h"
+#include "core/LatestAnswer.h"
 #include "profile/attendance/CalendarController.h"
 #include "ui/popup/PopupBase.h"
 
@@ -8,7 +9,8 @@
 
 /// A popup that shows one month at a time and moves by month or by year, back to a first month and on to the
 /// device's. A move asks the server for the month it leads to and turns to it when the answer comes: until then, and
-/// if none comes, the month shown stays.
+/// if none comes, the month shown stays. Only the month asked for last turns it: one asked for before it, sent again
+/// after a failure, may come after it.
 class CalendarPopup : public PopupBaseImpl {
     Q_OBJECT
     QML_ANONYMOUS
@@ -47,12 +49,12 @@ protected:
     /// changes nothing.
     template <class Popup, class Ack>
     Callback<std::shared_ptr<Ack>> answer(const Callback<>& turn, void (Popup::*fill)(const Ack&)) {
-        return {this, [this, turn, fill](const std::shared_ptr<Ack>& ack) {
+        return {this, m_months.latest([this, turn, fill](const std::shared_ptr<Ack>& ack) {
                     if (!ack)
                         return;
                     turn();
                     (static_cast<Popup*>(this)->*fill)(*ack);
-                }};
+                })};
     }
 
 private:
@@ -61,6 +63,7 @@ private:
     void move(int months);
 
     CalendarController m_controller;
+    LatestAnswer m_months;
     Month m_shown;
     QDate m_first;
 };

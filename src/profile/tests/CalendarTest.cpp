@@ -142,4 +142,18 @@ TEST_F(Calendar, APopupTurnsToTheMonthAskedForOnlyWhenItsAnswerComes) {
     EXPECT_EQ(calendar.asked.last(), std::pair(2027, 2));
 }
 
+TEST_F(Calendar, OnlyTheMonthAskedForLastTurnsThePopup) {
+    StringTable::Instance().readBuiltIn(LanguageType::English);
+    WallClock::set(QDateTime(QDate(2026, 3, 15), QTime(10, 30)));
+    HeldCalendar calendar;
+    calendar.open({2024, 2, 10});
+    calendar.OnClickPreviousMonth();
+    const auto first = calendar.pending;
+    calendar.OnClickPreviousYear();
+    calendar.pending(std::make_shared<HeldCalendar::Ack>());
+    ASSERT_EQ(calendar.shownMonth(), "2025 / 3");
+    first(std::make_shared<HeldCalendar::Ack>());
+    EXPECT_EQ(calendar.shownMonth(), "2025 / 3") << "the month asked for first came last";
+}
+
 } // namespace
