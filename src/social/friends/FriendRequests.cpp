@@ -29,6 +29,22 @@ void tell(Outcome outcome, const QString& nickname) {
     }
 }
 
+/// The server refuses a request to a friend: one who took an earlier request meanwhile, or whom the learner
+/// befriended on another device, is no refusal. No request of theirs was answered here, so the count stays.
+void refusedOrFriends(const QByteArray& userGUID, const QString& nickname, const Callback<Outcome>& done) {
+    Packet::User::OtherUserInfoReq(
+        userGUID, Answer<ThPacket::User::OtherUserInfoAck>::permanent([nickname, done](const auto& profile) {
+            if (profile && profile->friendState == FriendState::Friend) {
+                Popup_UGUI_Friends::Refresh();
+                tell(Outcome::Befriended, {});
+                done(Outcome::Befriended);
+                return;
+            }
+            tell(Outcome::Refused, nickname);
+            done(Outcome::Refused);
+        }));
+}
+
 } // namespace
 
 void ask(const QByteArray& userGUID, const QString& nickname, const Callback<Outcome>& done) {
@@ -41,8 +57,7 @@ void ask(const QByteArray& userGUID, const QString& nickname, const Callback<Out
                 return;
             }
             if (ack->result != Result::Success) {
-                tell(Outcome::Refused, nickname);
-                done(Outcome::Refused);
+                refusedOrFriends(userGUID, nickname, done);
                 return;
             }
             // Asking a learner whom one has blocked lifts the block, as the block list will show.
