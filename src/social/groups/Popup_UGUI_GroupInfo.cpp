@@ -140,10 +140,37 @@ void Popup_UGUI_GroupInfo::tellJoin(const QString& groupName, const Msg::StudyGr
         Popup_ToastMessage::show(StringTable::GetString("studygroup_join_success"));
         break;
     case Result::MemberFull: Popup_ToastMessage::show(StringTable::GetString("noti_24044")); break;
-    case Result::JoinRefuse: Popup_ToastMessage::show(StringTable::GetString("noti_24045")); break;
+    case Result::JoinRefuse: tellRefusal(); break;
+    // Asked to join elsewhere, as on another phone: the group's screen shows the request that waits.
     case Result::AlreadyJoinWait:
+        MyAccount::SetUserInfoExFlag(UserInfoExFlag::StudyGroupJoinWait, true);
+        Popup_ToastMessage::show(StringTable::GetString(1158));
+        if (Popup_UGUI_Group::Exists())
+            Popup_UGUI_Group::ShowAnew();
+        break;
     case Result::NotEnoughLevel: break;
     }
+}
+
+/// A group refuses one who is in a group already, as one joined on another phone: the learner's state on the server
+/// tells that from a group that takes nobody now, and the group's screen then shows the group that they are in.
+void Popup_UGUI_GroupInfo::tellRefusal() {
+    StudyGroupJoinStateReq(Callback<std::shared_ptr<Msg::StudyGroupJoinStateAck>>::permanent(
+        [learner = MyAccount::UserGUID()](const auto& state) {
+            if (!MyAccount::Util::IsStillSignedIn(learner))
+                return;
+            if (state)
+                MyAccount::SetUserInfoExFlag(*state->userInfoExFlag);
+            if (!MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined)) {
+                Popup_ToastMessage::show(StringTable::GetString("noti_24045"));
+                return;
+            }
+            Popup_ToastMessage::show(StringTable::GetString(1159));
+            if (auto* popup = Instance(); popup && popup->m_Info)
+                popup->offerJoin();
+            if (Popup_UGUI_Group::Exists())
+                Popup_UGUI_Group::ShowAnew();
+        }));
 }
 
 void Popup_UGUI_GroupMembers::Create(const QList<MemberItemPtr>& info) {
