@@ -443,6 +443,35 @@ TEST_F(Challenges, TheNudgeAndTheInvitationNameTheFriendAsTheyWroteTheirName) {
     EXPECT_TRUE(named(toast(), "^You invited <i>\\S+</i> to the challenge\\.$")) << toast().toStdString();
 }
 
+/// Each request answered on the challenge's friends tab leaves the count on home's friends tab at once, as one
+/// answered on the friends list does, without waiting for home to ask for changes.
+TEST_F(Challenges, RequestsAnsweredOnTheFriendsTabLeaveHomesCountOfRequests) {
+    signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
+    app.server.db().run(R"(INSERT INTO friend_requests SELECT l.id, me.id, 0 FROM learners me, learners l
+                           WHERE me.guid = ? AND l.nickname = 'Chloe')",
+                        MyAccount::UserGUID());
+    app.quit();
+    app.signIn();
+    const auto requests = [] { return *MyAccount::ContentsInfo()->friendRequestCount; };
+    ASSERT_EQ(requests(), 2);
+    openChallenges();
+    join(Cards);
+    app.waitFor("Popup_NewChallengeDetail");
+    app.tap("Popup_NewChallengeDetail/tg_Friends");
+    app.waitUntil([&] { return app.findAll("Popup_NewChallengeDetail/bt_Yes").size() == 2; }, "both requests");
+    app.whileHeld("ChangedInfoReq", [&] {
+        app.tap(app.findAll("Popup_NewChallengeDetail/bt_Yes").first());
+        app.waitUntilTextShows("You are friends now.");
+        EXPECT_EQ(requests(), 1);
+        app.tap(app.findAll("Popup_NewChallengeDetail/bt_No").first());
+        app.waitUntilGone("Popup_NewChallengeDetail/t_Request");
+        EXPECT_EQ(requests(), 0);
+    });
+    EXPECT_FALSE(app.server.db().exists("SELECT 1 FROM friend_requests r JOIN learners me ON me.id = r.to_id "
+                                        "WHERE me.guid = ?",
+                                        MyAccount::UserGUID()));
+}
+
 /// A request taken up by a learner whose friend list is full names them as they wrote their name, not as markup.
 TEST_F(Challenges, TakingUpARequestWithAFullFriendListNamesTheLearnerAsTheyWroteTheirName) {
     signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));

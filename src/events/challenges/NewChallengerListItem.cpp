@@ -13,6 +13,7 @@
 #include "protocol/Enum.h"
 #include "protocol/StudyMember.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "social/friends/FriendRequests.h"
 #include "tables/LevelUpTable.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -210,11 +211,12 @@ void NewChallengerListItem::OnClickYes() {
                  Popup_ToastMessage::show(format(StringTable::GetString("noti_27007"), escapeMarkup(nickname)));
                  break;
              case AcceptResult::Success:
-                 Popup_ToastMessage::showString("noti_24033");
+                 FriendRequests::befriended();
                  if (auto* detail = Popup_NewChallengeDetail::Instance())
                      detail->rankPage()->DeleteScrollItem(false, this);
                  break;
              case AcceptResult::NotExistRequest: // withdrawn or ended meanwhile: there is nothing left to answer
+                 FriendRequests::lowerRequestCount();
                  if (auto* detail = Popup_NewChallengeDetail::Instance())
                      detail->rankPage()->DeleteScrollItem(false, this);
                  break;
@@ -227,6 +229,7 @@ void NewChallengerListItem::OnClickNo() {
     if (!m_Member || m_isSending)
         return;
     Packet::StudyMember::FriendAcceptReq(false, m_Member->userGUID, nullptr);
+    FriendRequests::lowerRequestCount();
     if (auto* detail = Popup_NewChallengeDetail::Instance())
         detail->rankPage()->DeleteScrollItem(false, this);
 }
