@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "events/challenges/Popup_NewChallenge.h"
+#include "events/challenges/Popup_NewChallengeDetail.h"
 #include "events/challenges/Popup_NewChallengeInvite.h"
 #include "model/MyAccount.h"
 #include "protocol/Challenge.h"
@@ -470,6 +471,36 @@ TEST_F(Challenges, RequestsAnsweredOnTheFriendsTabLeaveHomesCountOfRequests) {
     EXPECT_FALSE(app.server.db().exists("SELECT 1 FROM friend_requests r JOIN learners me ON me.id = r.to_id "
                                         "WHERE me.guid = ?",
                                         MyAccount::UserGUID()));
+}
+
+/// A recommended learner who became a friend meanwhile, as by taking a request on another phone: asking them from the
+/// friends tab tells the two friends, not a refusal, and their row goes.
+TEST_F(Challenges, AskingARecommendedLearnerWhoBecameAFriendMeanwhileTellsTheTwoFriends) {
+    signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
+    openChallenges();
+    join(Cards);
+    app.waitFor("Popup_NewChallengeDetail");
+    app.tap("Popup_NewChallengeDetail/tg_Friends");
+    app.waitFor("Popup_NewChallengeDetail/bt_Add");
+    NewChallengeRankPage& page = *Popup_NewChallengeDetail::Instance()->rankPage();
+    ASSERT_FALSE(page.recommendRows().isEmpty());
+    NewChallengerListItem* const asked = page.recommendRows().first();
+    const QString nickname = asked->property("nickname").toString();
+    QQuickItem* add = nullptr;
+    for (QQuickItem* button : app.findAll("Popup_NewChallengeDetail/bt_Add")) {
+        for (QQuickItem* item = button; item && !add; item = item->parentItem())
+            if (item->property("cell").value<QObject*>() == asked)
+                add = button;
+    }
+    ASSERT_TRUE(add) << "the row's add button";
+    app.server.db().run("INSERT INTO friends SELECT me.id, l.id, 0 FROM learners me, learners l "
+                        "WHERE me.guid = ?1 AND l.guid = ?2 UNION ALL SELECT l.id, me.id, 0 FROM learners me, "
+                        "learners l WHERE me.guid = ?1 AND l.guid = ?2",
+                        MyAccount::UserGUID(), asked->member()->userGUID);
+    app.tap(add);
+    app.waitUntilTextShows("You are friends now.");
+    EXPECT_FALSE(app.showsText(nickname + " is not taking friend requests."));
+    app.waitUntil([&] { return !page.recommendRows().contains(asked); }, "the friend's row to go");
 }
 
 /// A request taken up by a learner whose friend list is full names them as they wrote their name, not as markup.
