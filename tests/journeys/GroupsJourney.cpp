@@ -670,6 +670,31 @@ TEST_F(Groups, AJoinWhileWaitingOrInAGroupFromAnotherPhoneSaysSoAndShowsThatGrou
     }
 }
 
+/// Refused as one in a group already, Join stays off while the learner's state is asked for why, so that no second
+/// join goes; the state is asked for once, and the group's screen shows the group that the learner is in.
+TEST_F(Groups, ARefusedJoinOffersNoJoinUntilTheLearnersStateIsKnown) {
+    openGroups("BeforeJoinUI");
+    app.tap(portraitOf("Travel"));
+    app.waitFor("Popup_UGUI_GroupInfo/bt_Join");
+    db().run("INSERT INTO study_group_members SELECT l.id, g.id, 0 FROM learners l, study_groups g "
+             "WHERE l.guid = ? AND g.name = 'WordClub'",
+             MyAccount::UserGUID());
+    const int asked = app.server.count("StudyGroupJoinStateReq");
+    app.whileHeld("StudyGroupJoinStateReq", [&] {
+        app.tap("Popup_UGUI_GroupInfo/bt_Join");
+        app.waitUntil([&] { return app.server.count("StudyGroupJoinStateReq") > asked; }, "the state asked for");
+        app.step(0.5);
+        EXPECT_FALSE(app.waitFor("Popup_UGUI_GroupInfo/bt_Join")->isEnabled())
+            << app.hindrance("Popup_UGUI_GroupInfo/bt_Join").toStdString();
+    });
+    app.waitUntilTextShows("You are in a group already.");
+    app.waitFor("Popup_UGUI_Group/JoinedUI");
+    app.step(1);
+    EXPECT_EQ(app.server.count("StudyGroupJoinReq"), 1);
+    EXPECT_EQ(app.server.count("StudyGroupJoinStateReq"), asked + 1);
+    EXPECT_FALSE(app.canTap("Popup_UGUI_GroupInfo/bt_Join"));
+}
+
 /// A group may be deleted while the learner looks at its record or its portrait in the list: it takes no requests,
 /// and the game goes on.
 TEST_F(Groups, AGroupDeletedWhileListedTakesNoRequests) {
