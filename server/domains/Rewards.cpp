@@ -102,8 +102,7 @@ AdRewardQELPTTicketAck rewardExamAd(Call& call, const AdRewardQELPTTicketReq&) {
 
 /// The device signed in on, rather than the one that the request names.
 bool deviceHasInvited(Call& call) {
-    const QString& device = call.session.deviceKey();
-    return !device.isEmpty() && call.db.exists("SELECT 1 FROM invite_devices WHERE device_key = ?", device);
+    return call.db.exists("SELECT 1 FROM invite_devices WHERE device_key = ?", call.session.deviceKey());
 }
 
 FriendInviteUsedDeviceIDAck checkInvitation(Call& call, const FriendInviteUsedDeviceIDReq&) {
@@ -152,8 +151,7 @@ FriendInviteCodeInputAck acceptInvitation(Call& call, const FriendInviteCodeInpu
                                         "WHERE id != ?1 AND hex(substr(guid, -4)) = upper(?2) LIMIT 1",
                                         call.me().id, request.code) > 0;
     if (isAccepted) {
-        if (const QString& device = call.session.deviceKey(); !device.isEmpty())
-            call.db.run("INSERT OR IGNORE INTO invite_devices VALUES (?)", device);
+        call.db.run("INSERT OR IGNORE INTO invite_devices VALUES (?)", call.session.deviceKey());
         for (const auto& reward : CommonConfigTable::FriendInvite().ReceiverRewardList)
             Items::give(call.db, call.me(), reward.itemIndex, reward.itemCount);
         rewardInviter(
