@@ -44,6 +44,10 @@ constexpr Sql InviterRewards = R"(
     );
 )";
 
+/// The devices, by their stored key, on which an invite code was taken: a device takes one, whichever of its accounts
+/// sends it, and keeps it though that account goes.
+constexpr Sql InviteDevices = "CREATE TABLE invite_devices (device_key TEXT PRIMARY KEY)";
+
 constexpr int RubiesAnAd = 1;
 constexpr int InviteRewardDays = 30;
 constexpr int RubyAdsADay = 5;
@@ -96,8 +100,14 @@ AdRewardQELPTTicketAck rewardExamAd(Call& call, const AdRewardQELPTTicketReq&) {
     return {.success = claimDailyAd(call, "exam ticket")};
 }
 
+/// The device signed in on, rather than the one that the request names.
+bool deviceHasInvited(Call& call) {
+    return call.db.exists("SELECT 1 FROM invite_devices WHERE device_key = ?", call.session.deviceKey());
+}
+
 FriendInviteUsedDeviceIDAck checkInvitation(Call& call, const FriendInviteUsedDeviceIDReq&) {
-    return {.used = call.db.value<int>("SELECT 1 FROM invitations WHERE learner_id = ?", call.me().id).has_value()};
+    return {.used = call.db.exists("SELECT 1 FROM invitations WHERE learner_id = ?", call.me().id) ||
+                    deviceHasInvited(call)};
 }
 
 /// How many people the learner's invitations have brought.
@@ -133,12 +143,15 @@ void rewardInviter(Call& call, LearnerId inviter) {
 }
 
 /// An invite code is the end of the inviter's id. Both sides are rewarded: the one who joined at once, the inviter
-/// by mail.
+/// by mail. A learner takes one code, and so does a device.
 FriendInviteCodeInputAck acceptInvitation(Call& call, const FriendInviteCodeInputReq& request) {
+    if (deviceHasInvited(call))
+        return {.success = false};
     const bool isAccepted = call.db.run("INSERT OR IGNORE INTO invitations SELECT ?1, id FROM learners "
                                         "WHERE id != ?1 AND hex(substr(guid, -4)) = upper(?2) LIMIT 1",
                                         call.me().id, request.code) > 0;
     if (isAccepted) {
+        call.db.run("INSERT OR IGNORE INTO invite_devices VALUES (?)", call.session.deviceKey());
         for (const auto& reward : CommonConfigTable::FriendInvite().ReceiverRewardList)
             Items::give(call.db, call.me(), reward.itemIndex, reward.itemCount);
         rewardInviter(
@@ -160,7 +173,7 @@ ReviewEventRewardAck rewardReview(Call& call, const ReviewEventRewardReq&) {
 } // namespace
 
 void serveRewards(Router& router) {
-    router.tables("Rewards", {Tables, DailyAdsAndInvitations, InviterRewards});
+    router.tables("Rewards", {Tables, DailyAdsAndInvitations, InviterRewards, InviteDevices});
     router.on(&checkRubyAds);
     router.on(&rewardRubyAd, Router::Grants);
     router.on(&rewardAttendanceAd, Router::Grants);

@@ -89,6 +89,28 @@ TEST_F(StudyFriendRules, InvitationsCountWhoJoinedWithTheLearnersCode) {
     EXPECT_EQ(invited.call(StudyMember::FriendInviteInfoReq{}).totalCount, 0);
 }
 
+/// A phone takes one code: an account made anew on it, once the one that took a code has gone, is told that the phone
+/// used one, and a code that it sends pays neither side.
+TEST_F(StudyFriendRules, APhoneTakesOneInviteCodeWhateverAccountSendsIt) {
+    const QString code = *me.call(Login::AccountDataReq{}).inviteCode;
+    TestClient first = TestClient::guest(server, "phone");
+    EXPECT_FALSE(first.call(StudyMember::FriendInviteUsedDeviceIDReq{.deviceID = "phone"}).used);
+    ASSERT_TRUE(first.call(StudyMember::FriendInviteCodeInputReq{.code = code}).success);
+    EXPECT_TRUE(first.call(StudyMember::FriendInviteUsedDeviceIDReq{.deviceID = "phone"}).used);
+    first.call(Login::MemberLeaveReq{});
+
+    TestClient again = TestClient::guest(server, "phone");
+    EXPECT_TRUE(again.call(StudyMember::FriendInviteUsedDeviceIDReq{.deviceID = "phone"}).used);
+    const int keys = *again.account()->goldKey;
+    EXPECT_FALSE(again.call(StudyMember::FriendInviteCodeInputReq{.code = code}).success);
+    EXPECT_EQ(*again.account()->goldKey, keys);
+    EXPECT_EQ(me.call(StudyMember::FriendInviteInfoReq{}).totalCount, 0) << "who joined has gone";
+
+    TestClient other = TestClient::guest(server, "other phone");
+    EXPECT_FALSE(other.call(StudyMember::FriendInviteUsedDeviceIDReq{.deviceID = "other phone"}).used);
+    EXPECT_TRUE(other.call(StudyMember::FriendInviteCodeInputReq{.code = code}).success);
+}
+
 TEST_F(StudyFriendRules, TheInviterIsMailedEachRewardStepOnceAsItIsReached) {
     ASSERT_TRUE(TableManager::ReadCommonTables());
     const auto line = [](int item, int count, const QString& joined) {

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "events/challenges/Popup_NewChallenge.h"
+#include "events/challenges/Popup_NewChallengeDetail.h"
 #include "events/challenges/Popup_NewChallengeInvite.h"
 #include "model/MyAccount.h"
 #include "protocol/Challenge.h"
@@ -441,6 +442,65 @@ TEST_F(Challenges, TheNudgeAndTheInvitationNameTheFriendAsTheyWroteTheirName) {
     app.tap("Popup_NewChallengeInvite/bt_Invite");
     app.waitUntil([&] { return toast().startsWith("You invited"); }, "the invitation's toast");
     EXPECT_TRUE(named(toast(), "^You invited <i>\\S+</i> to the challenge\\.$")) << toast().toStdString();
+}
+
+/// Each request answered on the challenge's friends tab leaves the count on home's friends tab at once, as one
+/// answered on the friends list does, without waiting for home to ask for changes.
+TEST_F(Challenges, RequestsAnsweredOnTheFriendsTabLeaveHomesCountOfRequests) {
+    signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
+    app.server.db().run(R"(INSERT INTO friend_requests SELECT l.id, me.id, 0 FROM learners me, learners l
+                           WHERE me.guid = ? AND l.nickname = 'Chloe')",
+                        MyAccount::UserGUID());
+    app.quit();
+    app.signIn();
+    const auto requests = [] { return *MyAccount::ContentsInfo()->friendRequestCount; };
+    ASSERT_EQ(requests(), 2);
+    openChallenges();
+    join(Cards);
+    app.waitFor("Popup_NewChallengeDetail");
+    app.tap("Popup_NewChallengeDetail/tg_Friends");
+    app.waitUntil([&] { return app.findAll("Popup_NewChallengeDetail/bt_Yes").size() == 2; }, "both requests");
+    app.whileHeld("ChangedInfoReq", [&] {
+        app.tap(app.findAll("Popup_NewChallengeDetail/bt_Yes").first());
+        app.waitUntilTextShows("You are friends now.");
+        EXPECT_EQ(requests(), 1);
+        app.tap(app.findAll("Popup_NewChallengeDetail/bt_No").first());
+        app.waitUntilGone("Popup_NewChallengeDetail/t_Request");
+        EXPECT_EQ(requests(), 0);
+    });
+    EXPECT_FALSE(app.server.db().exists("SELECT 1 FROM friend_requests r JOIN learners me ON me.id = r.to_id "
+                                        "WHERE me.guid = ?",
+                                        MyAccount::UserGUID()));
+}
+
+/// A recommended learner who became a friend meanwhile, as by taking a request on another phone: asking them from the
+/// friends tab tells the two friends, not a refusal, and their row goes.
+TEST_F(Challenges, AskingARecommendedLearnerWhoBecameAFriendMeanwhileTellsTheTwoFriends) {
+    signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
+    openChallenges();
+    join(Cards);
+    app.waitFor("Popup_NewChallengeDetail");
+    app.tap("Popup_NewChallengeDetail/tg_Friends");
+    app.waitFor("Popup_NewChallengeDetail/bt_Add");
+    NewChallengeRankPage& page = *Popup_NewChallengeDetail::Instance()->rankPage();
+    ASSERT_FALSE(page.recommendRows().isEmpty());
+    NewChallengerListItem* const asked = page.recommendRows().first();
+    const QString nickname = asked->property("nickname").toString();
+    QQuickItem* add = nullptr;
+    for (QQuickItem* button : app.findAll("Popup_NewChallengeDetail/bt_Add")) {
+        for (QQuickItem* item = button; item && !add; item = item->parentItem())
+            if (item->property("cell").value<QObject*>() == asked)
+                add = button;
+    }
+    ASSERT_TRUE(add) << "the row's add button";
+    app.server.db().run("INSERT INTO friends SELECT me.id, l.id, 0 FROM learners me, learners l "
+                        "WHERE me.guid = ?1 AND l.guid = ?2 UNION ALL SELECT l.id, me.id, 0 FROM learners me, "
+                        "learners l WHERE me.guid = ?1 AND l.guid = ?2",
+                        MyAccount::UserGUID(), asked->member()->userGUID);
+    app.tap(add);
+    app.waitUntilTextShows("You are friends now.");
+    EXPECT_FALSE(app.showsText(nickname + " is not taking friend requests."));
+    app.waitUntil([&] { return !page.recommendRows().contains(asked); }, "the friend's row to go");
 }
 
 /// A request taken up by a learner whose friend list is full names them as they wrote their name, not as markup.

@@ -697,6 +697,24 @@ TEST_F(Profiles, AFriendRequestFromAGuestbookIsAcceptedAndLastsARestart) {
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/bt_AddFriend"));
 }
 
+/// Hana takes the request while her page is still open: asking again finds the two friends, which the page shows, and
+/// tells no refusal; Sora's request still waits and is still counted.
+TEST_F(Profiles, AskingAgainOnceTheRequestWasTakenShowsTheTwoFriends) {
+    openProfileOf("Hana");
+    app.tap("Popup_UGUI_MyInfo/bt_AddFriend");
+    app.waitUntilTextShows("Friend request sent.");
+    app.server.advanceClock(Server::Society::AnswerSeconds + 1);
+    app.step(3); // the toast gone
+    app.tap("Popup_UGUI_MyInfo/bt_AddFriend");
+    app.step(1);
+    EXPECT_FALSE(app.showsText("Hana is not taking friend requests."));
+    app.waitUntilTextShows("You are friends now.");
+    app.waitFor("Popup_UGUI_MyInfo/friends");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/bt_AddFriend"));
+    EXPECT_TRUE(friendsOnServer().contains("Hana"));
+    EXPECT_EQ(badge().text(), "1");
+}
+
 /// Every newcomer has a request from a seeded learner. Asking them back from their page is an acceptance: the two are
 /// friends at once, the page and the friends list show it, and the request is counted no more.
 TEST_F(Profiles, AskingBackALearnerWhoHasAskedMakesThemFriendsOnTheirPage) {

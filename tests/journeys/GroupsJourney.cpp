@@ -1,5 +1,6 @@
 #include "content/DownloadCachedPath.h"
 #include "content/FileCache.h"
+#include "core/Format.h"
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
 #include "engine/UtilPlayerPrefs.h"
@@ -627,6 +628,71 @@ TEST_F(Groups, ARequestAnsweredByTheLeaderBeforeItIsWithdrawnShowsTheLeadersAnsw
         EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined));
         app.screenshot("GroupAdmittedWhileWithdrawing");
     }
+}
+
+/// On another phone the learner asked to join WordClub, or joined it, while this one shows Travel's record: Join here
+/// says why it cannot be, and the group's screen shows what the server holds.
+TEST_F(Groups, AJoinWhileWaitingOrInAGroupFromAnotherPhoneSaysSoAndShowsThatGroup) {
+    const qint64 me = *db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    const struct {
+        const char* elsewhere;
+        Server::Sql enter;
+        Server::Sql leave;
+        const char* told;
+        const char* screen;
+    } cases[] = {
+        {"waiting", "INSERT INTO study_group_requests SELECT ?, id, 0 FROM study_groups WHERE name = 'WordClub'",
+         "DELETE FROM study_group_requests WHERE learner_id = ?", "Withdraw your waiting request first.",
+         "NoticeGroup_Pending"},
+        {"joined", "INSERT INTO study_group_members SELECT ?, id, 0 FROM study_groups WHERE name = 'WordClub'",
+         "DELETE FROM study_group_members WHERE learner_id = ?", "You are in a group already.", "JoinedUI"},
+    };
+    for (const auto& [elsewhere, enter, leave, told, screen] : cases) {
+        SCOPED_TRACE(elsewhere);
+        openGroups("BeforeJoinUI");
+        app.tap(portraitOf("Travel"));
+        app.waitFor("Popup_UGUI_GroupInfo/bt_Join");
+        db().run(enter, me);
+        app.tap("Popup_UGUI_GroupInfo/bt_Join");
+        app.waitUntilTextShows(told);
+        app.waitFor(format("Popup_UGUI_Group/{0}", screen));
+        EXPECT_FALSE(app.showsText("The group takes no requests now."));
+        EXPECT_FALSE(app.canTap("Popup_UGUI_GroupInfo/bt_Join"));
+        EXPECT_FALSE(db().exists("SELECT 1 FROM study_group_members m JOIN study_groups g ON g.id = m.group_id "
+                                 "WHERE m.learner_id = ? AND g.name = 'Travel'",
+                                 me));
+        app.screenshot(format("GroupJoinWhile_{0}", elsewhere));
+        app.back();
+        app.waitUntilGone("Popup_UGUI_GroupInfo");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_Group");
+        db().run(leave, me);
+    }
+}
+
+/// Refused as one in a group already, Join stays off while the learner's state is asked for why, so that no second
+/// join goes; the state is asked for once, and the group's screen shows the group that the learner is in.
+TEST_F(Groups, ARefusedJoinOffersNoJoinUntilTheLearnersStateIsKnown) {
+    openGroups("BeforeJoinUI");
+    app.tap(portraitOf("Travel"));
+    app.waitFor("Popup_UGUI_GroupInfo/bt_Join");
+    db().run("INSERT INTO study_group_members SELECT l.id, g.id, 0 FROM learners l, study_groups g "
+             "WHERE l.guid = ? AND g.name = 'WordClub'",
+             MyAccount::UserGUID());
+    const int asked = app.server.count("StudyGroupJoinStateReq");
+    app.whileHeld("StudyGroupJoinStateReq", [&] {
+        app.tap("Popup_UGUI_GroupInfo/bt_Join");
+        app.waitUntil([&] { return app.server.count("StudyGroupJoinStateReq") > asked; }, "the state asked for");
+        app.step(0.5);
+        EXPECT_FALSE(app.waitFor("Popup_UGUI_GroupInfo/bt_Join")->isEnabled())
+            << app.hindrance("Popup_UGUI_GroupInfo/bt_Join").toStdString();
+    });
+    app.waitUntilTextShows("You are in a group already.");
+    app.waitFor("Popup_UGUI_Group/JoinedUI");
+    app.step(1);
+    EXPECT_EQ(app.server.count("StudyGroupJoinReq"), 1);
+    EXPECT_EQ(app.server.count("StudyGroupJoinStateReq"), asked + 1);
+    EXPECT_FALSE(app.canTap("Popup_UGUI_GroupInfo/bt_Join"));
 }
 
 /// A group may be deleted while the learner looks at its record or its portrait in the list: it takes no requests,

@@ -13,12 +13,12 @@
 #include "protocol/Enum.h"
 #include "protocol/StudyMember.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "social/friends/FriendRequests.h"
 #include "tables/LevelUpTable.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 
 using namespace ThPacket::Challenge;
-using RequestResult = ThPacket::PacketResult::FriendRequest;
 using AcceptResult = ThPacket::PacketResult::FriendAccept;
 
 void InviteFriendEventLog(const QString& event) {
@@ -147,46 +147,38 @@ void NewChallengerListItem::InitDivider(const QString& text) {
     emit changed();
 }
 
+/// One who became a friend meanwhile, or who had asked already, leaves the row as one asked does.
 void NewChallengerListItem::OnClickAdd() {
     if (!m_Member || m_isSending)
         return;
     m_isSending = true;
-    const QString nickname = m_nickname;
-    Packet::StudyMember::FriendRequestReq(
-        m_Member->userGUID,
-        {this, [this, nickname](const std::shared_ptr<ThPacket::StudyMember::FriendRequestAck>& ack) {
-             m_isSending = false;
-             if (*ack->result == RequestResult::RequestRefuse)
-                 Popup_ToastMessage::show(format(StringTable::GetString("noti_24006"), escapeMarkup(nickname)));
-             else if (*ack->result == RequestResult::Success)
-                 onRequested();
-         }});
+    const Callback<FriendRequests::Outcome> answered(this, [this](FriendRequests::Outcome outcome) {
+        m_isSending = false;
+        if (outcome == FriendRequests::Outcome::Sent || outcome == FriendRequests::Outcome::Befriended)
+            onRequested();
+    });
+    FriendRequests::ask(m_Member->userGUID, m_nickname, answered);
 }
 
+/// The learner has been told already what came of the request.
 void NewChallengerListItem::onRequested() {
     switch (m_place) {
     case Place::Ranking:
-        Popup_ToastMessage::showString("noti_24047");
         m_isAddShown = false;
         emit changed();
         return;
     case Place::FriendsTab:
         InviteFriendEventLog("Event_Challenge_invitefriend_inapp");
-        Popup_ToastMessage::showString("noti_24047");
         if (auto* detail = Popup_NewChallengeDetail::Instance())
             detail->rankPage()->DeleteScrollItem(true, this);
         return;
     case Place::InviteList:
         if (auto* invite = Popup_NewChallengeInvite::Instance()) {
             InviteFriendEventLog("Event_Challenge_invitefriend_inapp");
-            Popup_ToastMessage::showString("noti_24047");
             invite->removeEntry(this);
         } else if (auto* detail = Popup_NewChallengeDetail::Instance()) {
             InviteFriendEventLog("Event_Challenge_invitefriend_inapp");
-            Popup_ToastMessage::showString("noti_24047");
             detail->rankPage()->DeleteScrollItem(true, this);
-        } else {
-            Popup_ToastMessage::showString("noti_24047");
         }
         return;
     }
@@ -210,11 +202,12 @@ void NewChallengerListItem::OnClickYes() {
                  Popup_ToastMessage::show(format(StringTable::GetString("noti_27007"), escapeMarkup(nickname)));
                  break;
              case AcceptResult::Success:
-                 Popup_ToastMessage::showString("noti_24033");
+                 FriendRequests::befriended();
                  if (auto* detail = Popup_NewChallengeDetail::Instance())
                      detail->rankPage()->DeleteScrollItem(false, this);
                  break;
              case AcceptResult::NotExistRequest: // withdrawn or ended meanwhile: there is nothing left to answer
+                 FriendRequests::lowerRequestCount();
                  if (auto* detail = Popup_NewChallengeDetail::Instance())
                      detail->rankPage()->DeleteScrollItem(false, this);
                  break;
@@ -227,6 +220,7 @@ void NewChallengerListItem::OnClickNo() {
     if (!m_Member || m_isSending)
         return;
     Packet::StudyMember::FriendAcceptReq(false, m_Member->userGUID, nullptr);
+    FriendRequests::lowerRequestCount();
     if (auto* detail = Popup_NewChallengeDetail::Instance())
         detail->rankPage()->DeleteScrollItem(false, this);
 }

@@ -29,35 +29,45 @@ void tell(Outcome outcome, const QString& nickname) {
     }
 }
 
+/// The other learner's profile tells whether the two are friends now; where they are not, the request came to
+/// `otherwise`. A request taken that made them friends was an acceptance of theirs, which lowers the count of requests
+/// received. A refused one made them none: one who took an earlier request meanwhile, or whom the learner befriended on
+/// another device, is no refusal, and the count stays, since no request of theirs was answered here.
+void settle(const QByteArray& userGUID, const QString& nickname, Outcome otherwise, const Callback<Outcome>& done) {
+    Packet::User::OtherUserInfoReq(
+        userGUID, Answer<ThPacket::User::OtherUserInfoAck>::permanent([nickname, otherwise, done](const auto& profile) {
+            if (!profile || profile->friendState != FriendState::Friend) {
+                tell(otherwise, nickname);
+                done(otherwise);
+                return;
+            }
+            if (otherwise == Outcome::Sent)
+                lowerRequestCount();
+            Popup_UGUI_Friends::Refresh();
+            tell(Outcome::Befriended, {});
+            done(Outcome::Befriended);
+        }));
+}
+
 } // namespace
 
 void ask(const QByteArray& userGUID, const QString& nickname, const Callback<Outcome>& done) {
     using Result = ThPacket::PacketResult::FriendRequest;
-    Packet::StudyMember::FriendRequestReq(
-        userGUID,
-        Answer<ThPacket::StudyMember::FriendRequestAck>::permanent([userGUID, nickname, done](const auto& ack) {
-            if (!ack) {
-                done(Outcome::Unanswered);
-                return;
-            }
-            if (ack->result != Result::Success) {
-                tell(Outcome::Refused, nickname);
-                done(Outcome::Refused);
-                return;
-            }
-            // Asking a learner whom one has blocked lifts the block, as the block list will show.
-            MyAccount::SetBlocked(userGUID, false);
-            Packet::User::OtherUserInfoReq(
-                userGUID, Answer<ThPacket::User::OtherUserInfoAck>::permanent([nickname, done](const auto& profile) {
-                    if (!profile || profile->friendState != FriendState::Friend) {
-                        tell(Outcome::Sent, nickname);
-                        done(Outcome::Sent);
-                        return;
-                    }
-                    befriended();
-                    done(Outcome::Befriended);
-                }));
-        }));
+    const auto answered = [userGUID, nickname, done](const auto& ack) {
+        if (!ack) {
+            done(Outcome::Unanswered);
+            return;
+        }
+        if (ack->result != Result::Success) {
+            settle(userGUID, nickname, Outcome::Refused, done);
+            return;
+        }
+        // Asking a learner whom one has blocked lifts the block, as the block list will show.
+        MyAccount::SetBlocked(userGUID, false);
+        settle(userGUID, nickname, Outcome::Sent, done);
+    };
+    Packet::StudyMember::FriendRequestReq(userGUID,
+                                          Answer<ThPacket::StudyMember::FriendRequestAck>::permanent(answered));
 }
 
 void befriended() {

@@ -18,7 +18,8 @@ enum class Outcome {
 /// Asks the learner to be friends, tells the learner what came of it and hands that on. The server makes two learners
 /// who ask each other friends at once, and answers that as it answers a request sent: the other's profile is asked
 /// again after a success, and names them a friend where the request was an acceptance. An acceptance lowers the count
-/// of requests received and fills the open friends popup anew.
+/// of requests received and fills the open friends popup anew. A refusal from one who is a friend by now, as one who
+/// took an earlier request meanwhile, is told as the two being friends.
 void ask(const QByteArray& userGUID, const QString& nickname, const Callback<Outcome>& done);
 
 /// After a request received is accepted: tells the learner, fills the open friends popup anew and lowers the count of

@@ -289,12 +289,14 @@ void MyStudyGroupNews::OnScrolledToEnd() {
 
 // The popup.
 
-void Popup_UGUI_Group::Create(const Callback<>& dropped) {
-    // Once the answers are in, the popup opens with the one it shows, or the open one fills anew. An answer that comes
-    // after the learner went on opens nothing over where they are; the state that it brought is kept.
-    const auto open = [asked = AskedFrom(), dropped](const std::shared_ptr<ThPacket::Message>& resource, bool joined,
-                                                     const std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>& pending) {
-        Popup_UGUI_Group* popup = Instance();
+namespace {
+
+/// Once the answers are in, the popup opens with the one it shows, or the open one fills anew. An answer that comes
+/// after the learner went on opens nothing over where they are; the state that it brought is kept.
+auto opener(const Callback<>& dropped) {
+    return [asked = AskedFrom(), dropped](const std::shared_ptr<ThPacket::Message>& resource, bool joined,
+                                          const std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>& pending) {
+        Popup_UGUI_Group* popup = Popup_UGUI_Group::Instance();
         if (popup) {
             popup->InitialResource = resource;
         } else if (asked.isLeft()) {
@@ -305,33 +307,44 @@ void Popup_UGUI_Group::Create(const Callback<>& dropped) {
         }
         popup->Init(joined, pending);
     };
-    StudyGroupJoinStateReq(Callback<std::shared_ptr<Msg::StudyGroupJoinStateAck>>::permanent([open](const auto& state) {
-        if (!state)
-            return;
-        MyAccount::SetUserInfoExFlag(*state->userInfoExFlag);
-        if (MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined)) {
-            MyStudyGroupInfoReq(
-                Callback<std::shared_ptr<Msg::MyStudyGroupInfoAck>>::permanent([open](const auto& mine) {
-                    if (mine)
-                        open(mine, true, nullptr);
+}
+
+/// Asks for what the popup shows in the learner's state as the flags hold it.
+template <class Open>
+void openAsTheStateIs(const Open& open) {
+    if (MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined)) {
+        MyStudyGroupInfoReq(Callback<std::shared_ptr<Msg::MyStudyGroupInfoAck>>::permanent([open](const auto& mine) {
+            if (mine)
+                open(mine, true, nullptr);
+        }));
+        return;
+    }
+    RecommendStudyGroupReq(
+        Callback<std::shared_ptr<Msg::RecommendStudyGroupAck>>::permanent([open](const auto& recommended) {
+            if (!recommended)
+                return;
+            if (!MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait)) {
+                open(recommended, false, nullptr);
+                return;
+            }
+            JoinWaitStudyGroupInfoReq(Callback<std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>>::permanent(
+                [open, recommended](const auto& wait) {
+                    if (wait)
+                        open(recommended, false, wait);
                 }));
-            return;
-        }
-        RecommendStudyGroupReq(
-            Callback<std::shared_ptr<Msg::RecommendStudyGroupAck>>::permanent([open](const auto& recommended) {
-                if (!recommended)
-                    return;
-                if (!MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait)) {
-                    open(recommended, false, nullptr);
-                    return;
-                }
-                JoinWaitStudyGroupInfoReq(Callback<std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>>::permanent(
-                    [open, recommended](const auto& wait) {
-                        if (wait)
-                            open(recommended, false, wait);
-                    }));
-            }));
-    }));
+        }));
+}
+
+} // namespace
+
+void Popup_UGUI_Group::Create(const Callback<>& dropped) {
+    StudyGroupJoinStateReq(
+        Callback<std::shared_ptr<Msg::StudyGroupJoinStateAck>>::permanent([open = opener(dropped)](const auto& state) {
+            if (!state)
+                return;
+            MyAccount::SetUserInfoExFlag(*state->userInfoExFlag);
+            openAsTheStateIs(open);
+        }));
 }
 
 /// The learner's group has changed under the popup: they were expelled or left it on another device, or handed it over
@@ -340,6 +353,12 @@ void Popup_UGUI_Group::ShowAnew() {
     if (Popup_UGUI_GroupManage* manage = Popup_UGUI_GroupManage::Instance())
         manage->close();
     Create();
+}
+
+void Popup_UGUI_Group::ShowAnewAsKnown() {
+    if (Popup_UGUI_GroupManage* manage = Popup_UGUI_GroupManage::Instance())
+        manage->close();
+    openAsTheStateIs(opener({}));
 }
 
 void Popup_UGUI_Group::LeadLost() {

@@ -202,6 +202,8 @@ public:
     /// Fills the open popup anew from the learner's state, as the server answered one of its tabs for a group that
     /// the learner is no longer in, or no longer leads.
     static void ShowAnew();
+    /// As ShowAnew(), with the learner's state just asked for and held in their flags: it is not asked again.
+    static void ShowAnewAsKnown();
     /// The server refused what the learner did as the group's leader, as they handed it on from another device: they
     /// hear so, and the open popup shows the group as the member that they are now, as the server holds it.
     static void LeadLost();

@@ -106,11 +106,20 @@ void Popup_UGUI_GroupInfo::OnClickJoin() {
                           }));
 }
 
-/// The study group popup underneath, if it is open, turns to the request that waits or to the group joined.
+/// The study group popup underneath, if it is open, turns to the request that waits or to the group joined. A refusal
+/// holds Join back until the learner's state tells why.
 void Popup_UGUI_GroupInfo::answerJoin(const QString& groupName, const std::shared_ptr<Msg::StudyGroupJoinAck>& ack) {
+    if (ack && *ack->result == Result::JoinRefuse) {
+        tellRefusal();
+        return;
+    }
     pendingJoin() = {};
     if (ack)
         tellJoin(groupName, *ack);
+    offerJoinAgain();
+}
+
+void Popup_UGUI_GroupInfo::offerJoinAgain() {
     if (auto* popup = Instance(); popup && popup->m_Info)
         popup->offerJoin();
 }
@@ -140,10 +149,34 @@ void Popup_UGUI_GroupInfo::tellJoin(const QString& groupName, const Msg::StudyGr
         Popup_ToastMessage::show(StringTable::GetString("studygroup_join_success"));
         break;
     case Result::MemberFull: Popup_ToastMessage::show(StringTable::GetString("noti_24044")); break;
-    case Result::JoinRefuse: Popup_ToastMessage::show(StringTable::GetString("noti_24045")); break;
+    case Result::JoinRefuse:
+        break; // told once the learner's state is known
+    // Asked to join elsewhere, as on another phone: the group's screen shows the request that waits.
     case Result::AlreadyJoinWait:
+        MyAccount::SetUserInfoExFlag(UserInfoExFlag::StudyGroupJoinWait, true);
+        Popup_ToastMessage::show(StringTable::GetString(1158));
+        if (Popup_UGUI_Group::Exists())
+            Popup_UGUI_Group::ShowAnew();
+        break;
     case Result::NotEnoughLevel: break;
     }
+}
+
+/// A group refuses one who is in a group already, as one joined on another phone: the learner's state on the server
+/// tells that from a group that takes nobody now, and the group's screen then shows the group that they are in.
+void Popup_UGUI_GroupInfo::tellRefusal() {
+    StudyGroupJoinStateReq(Callback<std::shared_ptr<Msg::StudyGroupJoinStateAck>>::permanent(
+        [learner = MyAccount::UserGUID()](const auto& state) {
+            if (!MyAccount::Util::IsStillSignedIn(learner))
+                return;
+            pendingJoin() = {};
+            MyAccount::SetUserInfoExFlag(*state->userInfoExFlag);
+            const bool isInAGroup = MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined);
+            Popup_ToastMessage::show(isInAGroup ? StringTable::GetString(1159) : StringTable::GetString("noti_24045"));
+            offerJoinAgain();
+            if (isInAGroup && Popup_UGUI_Group::Exists())
+                Popup_UGUI_Group::ShowAnewAsKnown();
+        }));
 }
 
 void Popup_UGUI_GroupMembers::Create(const QList<MemberItemPtr>& info) {

@@ -46,6 +46,8 @@ private:
     static void answerJoin(const QString& groupName,
                            const std::shared_ptr<ThPacket::StudyGroup::StudyGroupJoinAck>& ack);
     static void tellJoin(const QString& groupName, const ThPacket::StudyGroup::StudyGroupJoinAck& ack);
+    static void tellRefusal();
+    static void offerJoinAgain();
     void offerJoin();
 
     InfoPtr m_Info;
