@@ -51,12 +51,45 @@ Item {
     onTargetChanged: targetItem = findTarget()
     Component.onCompleted: targetItem = findTarget()
 
-    // A border so thick that it covers the screen leaves just the rounded hole.
+    // The dim goes around the hole's box in four plain pieces, and within the box a ring as thick as the corners are
+    // round fills what lies outside the rounded hole. A single ring as thick as the screen would do it alone, but
+    // the software renderer paints a rounded corner into a picture as large as its radius, tens of megabytes here.
     Rectangle {
-        anchors { fill: rim; margins: -border.width }
-        radius: light.radius + border.width
-        color: "transparent"
-        border { color: Theme.scrim; width: light.width + light.height }
+        width: parent.width
+        height: Math.max(0, rim.y)
+        color: Theme.scrim
+    }
+    Rectangle {
+        y: rim.y + rim.height
+        width: parent.width
+        height: Math.max(0, parent.height - y)
+        color: Theme.scrim
+    }
+    Rectangle {
+        y: rim.y
+        width: Math.max(0, rim.x)
+        height: rim.height
+        color: Theme.scrim
+    }
+    Rectangle {
+        x: rim.x + rim.width
+        y: rim.y
+        width: Math.max(0, parent.width - x)
+        height: rim.height
+        color: Theme.scrim
+    }
+    Item {
+        anchors.fill: rim
+        clip: true
+
+        Rectangle {
+            readonly property real thickness: Math.max(light.radius, 1)
+
+            anchors { fill: parent; margins: -thickness }
+            radius: light.radius + thickness
+            color: "transparent"
+            border { color: Theme.scrim; width: thickness }
+        }
     }
     Rectangle {
         id: rim
