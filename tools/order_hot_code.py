@@ -3,8 +3,8 @@
 
 The system maps a program's file pages a block at a time around each page that is read, so code that runs on the
 learner's road, scattered among code that never does, keeps nearly the whole program resident. This builds the game
-once more with each function's first call noted (tools/first_calls.cpp), plays home and the cards and then the tour
-of the bench under an Xvfb of its own, and writes:
+once more with each function's first call noted (tools/first_calls.cpp), plays home and the cards, the tour
+of the bench and then many more cards under an Xvfb of its own, and writes:
 
 - the functions in the order of their first call, those of home and the cards first, keeping only those that the
   release build has (the others were inlined);
@@ -29,7 +29,8 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FOLDER = os.path.join(ROOT, "build-hot-code") # or --folder
 ORDER = os.path.join(ROOT, "cmake", "hot-code.order")
-PLAYS = ["HomeAndCards", "Tour"]
+# Each play and its cards: home and ten cards, the tour, then many more cards for the kinds that come later.
+PLAYS = [("HomeAndCards", 10), ("Tour", 0), ("HomeAndCards", 200)]
 
 
 def run(command, **options):
@@ -61,9 +62,9 @@ def play(output):
     try:
         display = ":" + xvfb.stdout.readline().decode().strip()
         documents = []
-        for test in PLAYS:
-            env = dict(os.environ, DISPLAY=display, LUMORA_FIRST_CALLS=os.path.join(output, test),
-                       QT_LOGGING_RULES="qt.qml.import.debug=true")
+        for number, (test, cards) in enumerate(PLAYS):
+            env = dict(os.environ, DISPLAY=display, LUMORA_FIRST_CALLS=os.path.join(output, str(number)),
+                       LUMORA_BENCH_CARDS=str(cards), QT_LOGGING_RULES="qt.qml.import.debug=true")
             log = subprocess.run([os.path.join(FOLDER, "bin", "lumora-bench-play"), "--gtest_brief=1",
                                   "--gtest_filter=Play." + test], env=env, stdout=subprocess.DEVNULL,
                                  stderr=subprocess.PIPE, check=True).stderr.decode(errors="replace")
@@ -71,7 +72,7 @@ def play(output):
     finally:
         xvfb.terminate()
         xvfb.wait()
-    calls = [glob.glob(os.path.join(output, test + ".lumora-bench-play.*")) for test in PLAYS]
+    calls = [glob.glob(os.path.join(output, f"{number}.lumora-bench-play.*")) for number in range(len(PLAYS))]
     if not all(len(files) == 1 for files in calls):
         sys.exit("the played program left no single record of its calls")
     return [files[0] for files in calls], documents
