@@ -6,6 +6,7 @@
 #include "protocol/Ranking.h"
 #include "server/Router.h"
 #include "server/Weeks.h"
+#include "server/progress/ContestWeeks.h"
 #include "server/progress/QuestProgress.h"
 #include "server/progress/WeeklyBattles.h"
 #include "server/social/Society.h"
@@ -49,9 +50,10 @@ constexpr int RankChangedBit = 1 << 0;
 
 constexpr int TopCount = 100;
 
-constexpr std::array SeededKinds{
-    RankingKind::LibraryFriendScore, RankingKind::LibraryFriendCombo, RankingKind::BattleScore, RankingKind::OXQuiz,
-    RankingKind::JumpQuiz,           RankingKind::ProficiencyTest,    RankingKind::QuizQuiz};
+/// The contest's tab is not among them: its scores are the contest's own, seeded ones too.
+constexpr std::array SeededKinds{RankingKind::LibraryFriendScore, RankingKind::LibraryFriendCombo,
+                                 RankingKind::BattleScore,        RankingKind::OXQuiz,
+                                 RankingKind::JumpQuiz,           RankingKind::ProficiencyTest};
 
 using Weeks::thisWeek;
 
@@ -71,6 +73,8 @@ void seedWeek(Call& call, qint64 week) {
                         value, wins);
         }
     }
+    ContestWeekWanted contest{.week = week};
+    call.announce(contest);
 }
 
 /// Places that ties share, and after them the place counted over all: 1, 2, 2, 4.
@@ -215,6 +219,14 @@ void addBattle(Call& call, BattleWeek& result) {
                 call.me().id, RankingKind::BattleScore, week, result.score, result.wins);
 }
 
+/// A contest score counted is the learner's line of that week's contest ranking.
+void addContest(Call& call, ContestWeek& counted) {
+    seedWeek(call, counted.week);
+    call.db.run(R"(INSERT INTO ranking_scores VALUES (?, ?, ?, ?, ?) ON CONFLICT (learner_id, kind, week)
+                   DO UPDATE SET value = excluded.value, sub_value = excluded.sub_value)",
+                counted.learner, RankingKind::QuizQuiz, counted.week, counted.score, counted.wins);
+}
+
 } // namespace
 
 void serveRankings(Router& router) {
@@ -224,6 +236,7 @@ void serveRankings(Router& router) {
     router.on(&lastPass);
     router.when(&addExam);
     router.when(&addBattle);
+    router.when(&addContest);
 }
 
 } // namespace Server

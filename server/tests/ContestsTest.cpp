@@ -1,6 +1,8 @@
 #include "protocol/Common.h"
 #include "protocol/Login.h"
+#include "protocol/ProtocolUtil.h"
 #include "protocol/Quiz.h"
+#include "protocol/Ranking.h"
 #include "server/Database.h"
 #include "support/TestServer.h"
 
@@ -57,6 +59,35 @@ TEST(Contests, AGameHasTwoOpponentsAndItsResultMovesTheWeekOnce) {
     EXPECT_EQ(after.ability, 85) << "half way from 70 to all right";
     EXPECT_EQ(after.todayTryCount, 1);
     EXPECT_TRUE(learner.call(QuizQuizRematchListReq{}).memberInfos->isEmpty()) << "nobody beat the learner";
+}
+
+TEST(Contests, TheRankingsContestTabShowsTheWeeksScoresAsTheContestDoes) {
+    using namespace ThPacket::Ranking;
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    const auto tab = [&] {
+        return learner.call(
+            RankingReq{.kind = RankingKind::QuizQuiz, .span = RankingSpan::Overall, .range = RankingRange::Top100});
+    };
+    tab(); // the rankings' week is there before the contest's
+    learner.call(QuizQuizPrepareInfoReq{});
+    const auto opponents = *learner.call(QuizQuizStartInfoReq{}).memberInfos;
+    ASSERT_EQ(opponents.size(), 2);
+    const QuizQuizResultInfoAck result = learner.call(QuizQuizResultInfoReq{.firstPlaceUserGUID = myGuid(server),
+                                                                            .secondPlaceUserGUID = guidOf(opponents[0]),
+                                                                            .thirdPlaceUserGUID = guidOf(opponents[1]),
+                                                                            .score = QList<int>{175, 40, 20}});
+
+    const RankingAck_Bin ranking = tab();
+    EXPECT_EQ(ranking.myRanking->value, result.weeklyScore);
+    EXPECT_EQ(ranking.myRanking->rank, result.rank);
+    const auto rows = ProtocolUtil::GetList(ranking.rankingData, ranking.count, &ProtocolUtil::GetRankingItem);
+    for (const QuizQuizMemberInfoPtr& opponent : opponents) {
+        const auto row = std::ranges::find_if(
+            rows, [&](const auto& item) { return *item->memberItem->userGUID == guidOf(opponent); });
+        ASSERT_NE(row, rows.end());
+        EXPECT_EQ((*row)->value, opponent->weeklyScore) << "an opponent's score is the one the contest showed";
+    }
 }
 
 TEST(Contests, WhoBeatsTheLearnerIsOfferedForARematchAndComesFirst) {
