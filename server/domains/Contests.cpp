@@ -10,8 +10,8 @@
 #include "server/Router.h"
 #include "server/Texts.h"
 #include "server/Weeks.h"
-#include "server/progress/ContestWeeks.h"
 #include "server/progress/QuestProgress.h"
+#include "server/progress/WeeklyGames.h"
 #include "server/social/Society.h"
 
 namespace Server {

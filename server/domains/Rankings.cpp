@@ -6,9 +6,9 @@
 #include "protocol/Ranking.h"
 #include "server/Router.h"
 #include "server/Weeks.h"
-#include "server/progress/ContestWeeks.h"
 #include "server/progress/QuestProgress.h"
 #include "server/progress/WeeklyBattles.h"
+#include "server/progress/WeeklyGames.h"
 #include "server/social/Society.h"
 
 namespace Server {
@@ -227,6 +227,17 @@ void addContest(Call& call, ContestWeek& counted) {
                 counted.learner, RankingKind::QuizQuiz, counted.week, counted.score, counted.wins);
 }
 
+/// A unit game's try adds its score to the learner's week in that game's ranking.
+void addUnitGame(Call& call, UnitGamePlayed& played) {
+    const qint64 week = thisWeek();
+    seedWeek(call, week);
+    if (played.score > 0) {
+        call.db.run(R"(INSERT INTO ranking_scores VALUES (?, ?, ?, ?, 0)
+                       ON CONFLICT (learner_id, kind, week) DO UPDATE SET value = value + excluded.value)",
+                    call.me().id, played.game, week, played.score);
+    }
+}
+
 } // namespace
 
 void serveRankings(Router& router) {
@@ -237,6 +248,7 @@ void serveRankings(Router& router) {
     router.when(&addExam);
     router.when(&addBattle);
     router.when(&addContest);
+    router.when(&addUnitGame);
 }
 
 } // namespace Server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/Common.h"
 #include "server/accounts/Session.h"
 
 namespace Server {
@@ -16,6 +17,13 @@ struct ContestWeek {
 /// Announced by the rankings when they begin a week, so that the contest gives every score of that week that it has.
 struct ContestWeekWanted {
     qint64 week = 0;
+};
+
+/// Announced when a try of a unit's true-or-false quiz or falling-word game is handed in: its score counts for the
+/// week in that game's ranking.
+struct UnitGamePlayed {
+    RankingKind game = RankingKind::None;
+    int score = 0;
 };
 
 } // namespace Server
