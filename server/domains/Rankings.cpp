@@ -45,6 +45,13 @@ constexpr Sql Passes = R"(
 /// A week's places, the best first, read and counted without a pass over every week's scores.
 constexpr Sql Places = "CREATE INDEX ranking_scores_by_place ON ranking_scores (kind, week, value, learner_id)";
 
+/// The contest's tab once had seeded scores of its own. Its weeks are begun again: that keeps every other score, and
+/// takes the contest's from the contest. (9 is the contest's kind.)
+constexpr Sql ContestsOwnScores = R"(
+    DELETE FROM ranking_scores WHERE kind = 9;
+    DELETE FROM ranking_weeks_seeded;
+)";
+
 /// The bit of a lesson's result that says the learner has passed someone in the week's ranking of friends.
 constexpr int RankChangedBit = 1 << 0;
 
@@ -241,7 +248,7 @@ void addUnitGame(Call& call, UnitGamePlayed& played) {
 } // namespace
 
 void serveRankings(Router& router) {
-    router.tables("Rankings", {Tables, Passes, Places});
+    router.tables("Rankings", {Tables, Passes, Places, ContestsOwnScores});
     router.on(&ranking, Router::Changes);
     router.when(&addLesson);
     router.on(&lastPass);

@@ -90,6 +90,34 @@ TEST(Contests, TheRankingsContestTabShowsTheWeeksScoresAsTheContestDoes) {
     }
 }
 
+/// A server whose rankings seeded the contest's tab with scores of their own takes the contest's once it is upgraded.
+TEST(Contests, AfterTheUpgradeTheRankingsContestTabHoldsTheContestsScores) {
+    using namespace ThPacket::Ranking;
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    const auto tab = [&] {
+        const RankingAck_Bin ranking = learner.call(
+            RankingReq{.kind = RankingKind::QuizQuiz, .span = RankingSpan::Overall, .range = RankingRange::Top100});
+        return ProtocolUtil::GetList(ranking.rankingData, ranking.count, &ProtocolUtil::GetRankingItem);
+    };
+    const auto contestScore = [&](const RankingItemPtr& row) {
+        return *server.db().value<int>(
+            "SELECT score FROM contest_scores WHERE learner_id = (SELECT id FROM learners WHERE guid = ?)",
+            *row->memberItem->userGUID);
+    };
+    learner.call(QuizQuizPrepareInfoReq{});
+    ASSERT_FALSE(tab().isEmpty());
+    server.stop();
+    server.db().run("UPDATE ranking_scores SET value = 5 WHERE kind = ?", RankingKind::QuizQuiz);
+    server.db().run("UPDATE schema_versions SET version = version - 1 WHERE owner = 'Rankings'");
+    server.start();
+
+    const auto rows = tab();
+    ASSERT_FALSE(rows.isEmpty());
+    for (const RankingItemPtr& row : rows)
+        EXPECT_EQ(row->value, contestScore(row));
+}
+
 TEST(Contests, WhoBeatsTheLearnerIsOfferedForARematchAndComesFirst) {
     TestServer server;
     TestClient learner = TestClient::guest(server);
