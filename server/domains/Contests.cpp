@@ -108,7 +108,8 @@ int scoreChange(int place) {
 }
 
 /// The seeded learners have scores and figures this week, so that a learner alone meets opponents and a ranking.
-void seedScores(Call& call, qint64 week) {
+void seedWeek(Call& call, qint64 week) {
+    Society::meet(call);
     if (call.db.exists("SELECT 1 FROM contest_weeks_seeded WHERE week = ?", week) ||
         call.db.run("INSERT OR IGNORE INTO contest_weeks_seeded VALUES (?)", week) == 0)
         return;
@@ -122,11 +123,6 @@ void seedScores(Call& call, qint64 week) {
                     "VALUES (?, ?, ?, ?)",
                     id, 2500 + int(id * 53 % 1500), 70 + int(id * 7 % 40), 45 + int(id * 11 % 30));
     }
-}
-
-void seedWeek(Call& call, qint64 week) {
-    Society::meet(call);
-    seedScores(call, week);
 }
 
 struct Week {
@@ -277,12 +273,9 @@ QuizQuizResultInfoAck finish(Call& call, const QuizQuizResultInfoReq& request) {
 
     const Week before = weekOf(call, me.id, week);
     const int score = std::max(0, before.score + scoreChange(place));
-    const int wins = before.wins + (place == 1 ? 1 : 0);
     call.db.run("INSERT INTO contest_scores (learner_id, week, score, wins, losses) VALUES (?, ?, ?, ?, ?) "
                 "ON CONFLICT DO UPDATE SET score = excluded.score, wins = excluded.wins, losses = excluded.losses",
-                me.id, week, score, wins, before.losses + (place == 1 ? 0 : 1));
-    ContestWeek counted{.learner = me.id, .week = week, .score = score, .wins = wins};
-    call.announce(counted);
+                me.id, week, score, before.wins + (place == 1 ? 1 : 0), before.losses + (place == 1 ? 0 : 1));
     for (int above = 0; above < place - 1; ++above) {
         if (places.at(above) && *places.at(above) != me.id)
             call.db.run("INSERT OR IGNORE INTO contest_defeats VALUES (?, ?, ?)", me.id, week, *places.at(above));
@@ -326,17 +319,14 @@ void dropEnded(Call& call, SessionsEnded& ended) {
                     session.deviceKey);
 }
 
-/// Every score of the week, seeded ones too, for the rankings that begin it. The rankings begin a week in the middle of
-/// a lesson's or a battle's result too, which is no time to meet anyone: a world whose seeded learners are not there
-/// yet leaves the contest's week to be seeded when it is played.
-void giveWeek(Call& call, ContestWeekWanted& wanted) {
-    if (call.db.exists("SELECT 1 FROM society"))
-        seedScores(call, wanted.week);
-    for (const auto& [learner, score, wins] : call.db.rows<LearnerId, int, int>(
-             "SELECT learner_id, score, wins FROM contest_scores WHERE week = ?", wanted.week)) {
-        ContestWeek given{.learner = learner, .week = wanted.week, .score = score, .wins = wins};
-        call.announce(given);
-    }
+/// The week's lines for the rankings' contest tab, placed as the contest places a learner.
+void giveStandings(Call& call, ContestStandings& standings) {
+    seedWeek(call, standings.week);
+    for (const auto& [learner, score, wins, rank] : call.db.rows<LearnerId, int, int, int>(
+             "SELECT learner_id, score, wins, rank() OVER (ORDER BY score DESC) FROM contest_scores WHERE week = ? "
+             "ORDER BY score DESC, learner_id",
+             standings.week))
+        standings.lines.append({.learner = learner, .score = score, .wins = wins, .rank = rank});
 }
 
 } // namespace
@@ -344,7 +334,7 @@ void giveWeek(Call& call, ContestWeekWanted& wanted) {
 void serveContests(Router& router) {
     router.tables("Contests", {Tables, GamesByDevice});
     router.when(&dropEnded);
-    router.when(&giveWeek);
+    router.when(&giveStandings);
     router.on(&prepare);
     router.on(&start, Router::Changes);
     router.on(&finish, Router::Grants);

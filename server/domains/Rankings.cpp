@@ -45,13 +45,6 @@ constexpr Sql Passes = R"(
 /// A week's places, the best first, read and counted without a pass over every week's scores.
 constexpr Sql Places = "CREATE INDEX ranking_scores_by_place ON ranking_scores (kind, week, value, learner_id)";
 
-/// The contest's tab once had seeded scores of its own. Its weeks are begun again: that keeps every other score, and
-/// takes the contest's from the contest. (9 is the contest's kind.)
-constexpr Sql ContestsOwnScores = R"(
-    DELETE FROM ranking_scores WHERE kind = 9;
-    DELETE FROM ranking_weeks_seeded;
-)";
-
 /// The bit of a lesson's result that says the learner has passed someone in the week's ranking of friends.
 constexpr int RankChangedBit = 1 << 0;
 
@@ -80,8 +73,6 @@ void seedWeek(Call& call, qint64 week) {
                         value, wins);
         }
     }
-    ContestWeekWanted contest{.week = week};
-    call.announce(contest);
 }
 
 /// Places that ties share, and after them the place counted over all: 1, 2, 2, 4.
@@ -101,6 +92,24 @@ int rankOf(Call& call, RankingKind kind, qint64 week, int value, const QList<Lea
     return 1 + better;
 }
 
+/// The contest's week as the contest keeps it, the best first: all of it, or among friends only, placed among them.
+QList<ContestLine> contestLines(Call& call, qint64 week, const QList<LearnerId>& circle) {
+    ContestStandings standings{.week = week};
+    call.announce(standings);
+    if (circle.isEmpty())
+        return standings.lines;
+    QList<ContestLine> lines;
+    for (const ContestLine& line : std::as_const(standings.lines)) {
+        if (!circle.contains(line.learner))
+            continue;
+        lines.append(line);
+        lines.back().rank = lines.size() > 1 && lines.at(lines.size() - 2).score == line.score
+                                ? lines.at(lines.size() - 2).rank
+                                : int(lines.size());
+    }
+    return lines;
+}
+
 RankingAck_Bin ranking(Call& call, const RankingReq& request) {
     Society::meet(call);
     QuestProgress visited{.kind = QuestCompleteType::SevenDays_MenuRankingVisit};
@@ -112,28 +121,38 @@ RankingAck_Bin ranking(Call& call, const RankingReq& request) {
     const QList<LearnerId> circle =
         isCircle ? call.db.column<LearnerId>("SELECT friend_id FROM friends WHERE learner_id = ?", me) << me
                  : QList<LearnerId>{};
+    const auto itemOf = [&](const Learner& learner, int rank, int value, int wins) {
+        return RankingItem{
+            .rank = rank, .value = value, .subValue = wins, .memberItem = Learners::memberItem(call, learner)};
+    };
 
     QList<RankingItemPtr> items;
+    if (request.kind == RankingKind::QuizQuiz) {
+        RankingItem myRanking = itemOf(call.me(), 0, 0, 0);
+        for (const ContestLine& line : contestLines(call, week, circle)) {
+            if (line.learner == me)
+                myRanking = itemOf(call.me(), line.rank, line.score, line.wins);
+            if (items.size() < TopCount || isCircle)
+                items.append(std::make_shared<RankingItem>(
+                    itemOf(*call.learner(line.learner), line.rank, line.score, line.wins)));
+        }
+        return {.count = int(items.size()), .rankingData = PackedWriter().put(items).bytes(), .myRanking = myRanking};
+    }
     for (const auto& [id, value, wins] : call.db.rows<LearnerId, int, int>(
              R"(SELECT learner_id, value, sub_value FROM ranking_scores WHERE kind = ? AND week = ? AND value > 0
                 ORDER BY value DESC, learner_id LIMIT ?)",
              request.kind, week, isCircle ? -1 : TopCount)) {
         if (isCircle && !circle.contains(id))
             continue;
-        items.append(
-            std::make_shared<RankingItem>(RankingItem{.rank = rankOf(call, request.kind, week, value, circle),
-                                                      .value = value,
-                                                      .subValue = wins,
-                                                      .memberItem = Learners::memberItem(call, *call.learner(id))}));
+        items.append(std::make_shared<RankingItem>(
+            itemOf(*call.learner(id), rankOf(call, request.kind, week, value, circle), value, wins)));
     }
     const auto mine = call.db.row<int, int>(
         "SELECT value, sub_value FROM ranking_scores WHERE learner_id = ? AND kind = ? AND week = ?", me, request.kind,
         week);
     const int myValue = mine ? std::get<0>(*mine) : 0;
-    const RankingItem myRanking{.rank = rankOf(call, request.kind, week, myValue, circle),
-                                .value = myValue,
-                                .subValue = mine ? std::get<1>(*mine) : 0,
-                                .memberItem = Learners::memberItem(call, call.me())};
+    const RankingItem myRanking =
+        itemOf(call.me(), rankOf(call, request.kind, week, myValue, circle), myValue, mine ? std::get<1>(*mine) : 0);
     return {.count = int(items.size()), .rankingData = PackedWriter().put(items).bytes(), .myRanking = myRanking};
 }
 
@@ -226,14 +245,6 @@ void addBattle(Call& call, BattleWeek& result) {
                 call.me().id, RankingKind::BattleScore, week, result.score, result.wins);
 }
 
-/// A contest score counted is the learner's line of that week's contest ranking.
-void addContest(Call& call, ContestWeek& counted) {
-    seedWeek(call, counted.week);
-    call.db.run(R"(INSERT INTO ranking_scores VALUES (?, ?, ?, ?, ?) ON CONFLICT (learner_id, kind, week)
-                   DO UPDATE SET value = excluded.value, sub_value = excluded.sub_value)",
-                counted.learner, RankingKind::QuizQuiz, counted.week, counted.score, counted.wins);
-}
-
 /// A unit game's try adds its score to the learner's week in that game's ranking.
 void addUnitGame(Call& call, UnitGamePlayed& played) {
     const qint64 week = thisWeek();
@@ -248,13 +259,12 @@ void addUnitGame(Call& call, UnitGamePlayed& played) {
 } // namespace
 
 void serveRankings(Router& router) {
-    router.tables("Rankings", {Tables, Passes, Places, ContestsOwnScores});
+    router.tables("Rankings", {Tables, Passes, Places});
     router.on(&ranking, Router::Changes);
     router.when(&addLesson);
     router.on(&lastPass);
     router.when(&addExam);
     router.when(&addBattle);
-    router.when(&addContest);
     router.when(&addUnitGame);
 }
 

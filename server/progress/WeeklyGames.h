@@ -5,18 +5,19 @@
 
 namespace Server {
 
-/// Announced when the contest counts a learner's week: a game's result, or each score of a week that the rankings are
-/// about to show. The rankings' contest tab shows these scores.
-struct ContestWeek {
+/// A learner's line of a week's contest: its score, its wins and its place, which ties share (1, 2, 2, 4).
+struct ContestLine {
     LearnerId learner = 0;
-    qint64 week = 0;
     int score = 0;
     int wins = 0;
+    int rank = 0;
 };
 
-/// Announced by the rankings when they begin a week, so that the contest gives every score of that week that it has.
-struct ContestWeekWanted {
+/// Announced by the rankings when their contest tab is asked for: the contest gives every line of the week, seeded
+/// learners' too, the best first.
+struct ContestStandings {
     qint64 week = 0;
+    QList<ContestLine> lines;
 };
 
 /// Announced when a try of a unit's true-or-false quiz or falling-word game is handed in: its score counts for the
