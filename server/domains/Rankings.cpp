@@ -168,6 +168,13 @@ int scoreOf(Call& call, LearnerId learner, qint64 week) {
         .value_or(0);
 }
 
+/// Adds to the learner's line of the week in a ranking that sums what the week brought.
+void addToWeek(Call& call, RankingKind kind, qint64 week, int amount) {
+    call.db.run(R"(INSERT INTO ranking_scores VALUES (?, ?, ?, ?, 0)
+                   ON CONFLICT (learner_id, kind, week) DO UPDATE SET value = value + excluded.value)",
+                call.me().id, kind, week, amount);
+}
+
 /// A lesson's score counts for the week, and its combo if it is the week's best. Passing a friend in the week's
 /// score is kept for the result to show, when the learner wants to see it.
 void addLesson(Call& call, AnsweringResultAck& result) {
@@ -177,9 +184,7 @@ void addLesson(Call& call, AnsweringResultAck& result) {
     const QList<LearnerId> circle = circleOf(call);
     const int before = scoreOf(call, me, week);
     const int beforeRank = rankOf(call, RankingKind::LibraryFriendScore, week, before, circle);
-    call.db.run(R"(INSERT INTO ranking_scores VALUES (?, ?, ?, ?, 0)
-                   ON CONFLICT (learner_id, kind, week) DO UPDATE SET value = value + excluded.value)",
-                me, RankingKind::LibraryFriendScore, week, std::max(0, int(result.takeAnsweringScore)));
+    addToWeek(call, RankingKind::LibraryFriendScore, week, std::max(0, int(result.takeAnsweringScore)));
     call.db.run(R"(INSERT INTO ranking_scores VALUES (?, ?, ?, ?, 0)
                    ON CONFLICT (learner_id, kind, week) DO UPDATE SET value = max(value, excluded.value))",
                 me, RankingKind::LibraryFriendCombo, week, std::max(0, int(result.answerComboCount)));
@@ -223,11 +228,8 @@ void addExam(Call& call, ThPacket::Quiz::ProficiencyTestResultAck& result) {
     const qint64 week = thisWeek();
     seedWeek(call, week);
     const LearnerId me = call.me().id;
-    if (result.takeRankingScore > 0) {
-        call.db.run(R"(INSERT INTO ranking_scores VALUES (?, ?, ?, ?, 0)
-                       ON CONFLICT (learner_id, kind, week) DO UPDATE SET value = value + excluded.value)",
-                    me, RankingKind::ProficiencyTest, week, int(result.takeRankingScore));
-    }
+    if (result.takeRankingScore > 0)
+        addToWeek(call, RankingKind::ProficiencyTest, week, int(result.takeRankingScore));
     const int total = call.db
                           .value<int>("SELECT value FROM ranking_scores WHERE learner_id = ? AND kind = ? AND week = ?",
                                       me, RankingKind::ProficiencyTest, week)
@@ -249,11 +251,8 @@ void addBattle(Call& call, BattleWeek& result) {
 void addUnitGame(Call& call, UnitGamePlayed& played) {
     const qint64 week = thisWeek();
     seedWeek(call, week);
-    if (played.score > 0) {
-        call.db.run(R"(INSERT INTO ranking_scores VALUES (?, ?, ?, ?, 0)
-                       ON CONFLICT (learner_id, kind, week) DO UPDATE SET value = value + excluded.value)",
-                    call.me().id, played.game, week, played.score);
-    }
+    if (played.score > 0)
+        addToWeek(call, played.game, week, played.score);
 }
 
 } // namespace
