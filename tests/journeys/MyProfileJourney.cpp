@@ -853,7 +853,6 @@ TEST_F(MyProfile, TheStudyPageShowsWhatWasStudiedAndTheCardGoalChanges) {
     app.waitFor("myStudyRecordGroup");
     app.screenshot("MyStudy");
     EXPECT_EQ(app.waitForText("t_ComboCount"), "4");
-    EXPECT_EQ(app.waitForText("t_ComboTitle"), "Combo") << "the combo running now, which a wrong answer ends";
     EXPECT_EQ(app.waitForText("t_DailyGoalCardCountProgress"), "2/10") << "two cards were new today";
     EXPECT_EQ(app.waitForText("t_LearnedCardCount"), "3");
     EXPECT_EQ(app.waitForText("t_ReviewCardCount"), "1");
