@@ -11,6 +11,7 @@
 #include "server/Texts.h"
 #include "server/Weeks.h"
 #include "server/progress/QuestProgress.h"
+#include "server/progress/WeeklyGames.h"
 #include "server/social/Society.h"
 
 namespace Server {
@@ -318,11 +319,22 @@ void dropEnded(Call& call, SessionsEnded& ended) {
                     session.deviceKey);
 }
 
+/// The week's lines for the rankings' contest tab, placed as the contest places a learner.
+void giveStandings(Call& call, ContestStandings& standings) {
+    seedWeek(call, standings.week);
+    for (const auto& [learner, score, wins, rank] : call.db.rows<LearnerId, int, int, int>(
+             "SELECT learner_id, score, wins, rank() OVER (ORDER BY score DESC) FROM contest_scores WHERE week = ? "
+             "ORDER BY score DESC, learner_id",
+             standings.week))
+        standings.lines.append({.learner = learner, .score = score, .wins = wins, .rank = rank});
+}
+
 } // namespace
 
 void serveContests(Router& router) {
     router.tables("Contests", {Tables, GamesByDevice});
     router.when(&dropEnded);
+    router.when(&giveStandings);
     router.on(&prepare);
     router.on(&start, Router::Changes);
     router.on(&finish, Router::Grants);

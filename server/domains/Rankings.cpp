@@ -8,6 +8,7 @@
 #include "server/Weeks.h"
 #include "server/progress/QuestProgress.h"
 #include "server/progress/WeeklyBattles.h"
+#include "server/progress/WeeklyGames.h"
 #include "server/social/Society.h"
 
 namespace Server {
@@ -49,9 +50,10 @@ constexpr int RankChangedBit = 1 << 0;
 
 constexpr int TopCount = 100;
 
-constexpr std::array SeededKinds{
-    RankingKind::LibraryFriendScore, RankingKind::LibraryFriendCombo, RankingKind::BattleScore, RankingKind::OXQuiz,
-    RankingKind::JumpQuiz,           RankingKind::ProficiencyTest,    RankingKind::QuizQuiz};
+/// The contest's tab is not among them: its scores are the contest's own, seeded ones too.
+constexpr std::array SeededKinds{RankingKind::LibraryFriendScore, RankingKind::LibraryFriendCombo,
+                                 RankingKind::BattleScore,        RankingKind::OXQuiz,
+                                 RankingKind::JumpQuiz,           RankingKind::ProficiencyTest};
 
 using Weeks::thisWeek;
 
@@ -90,6 +92,24 @@ int rankOf(Call& call, RankingKind kind, qint64 week, int value, const QList<Lea
     return 1 + better;
 }
 
+/// The contest's week as the contest keeps it, the best first: all of it, or among friends only, placed among them.
+QList<ContestLine> contestLines(Call& call, qint64 week, const QList<LearnerId>& circle) {
+    ContestStandings standings{.week = week};
+    call.announce(standings);
+    if (circle.isEmpty())
+        return standings.lines;
+    QList<ContestLine> lines;
+    for (const ContestLine& line : std::as_const(standings.lines)) {
+        if (!circle.contains(line.learner))
+            continue;
+        lines.append(line);
+        lines.back().rank = lines.size() > 1 && lines.at(lines.size() - 2).score == line.score
+                                ? lines.at(lines.size() - 2).rank
+                                : int(lines.size());
+    }
+    return lines;
+}
+
 RankingAck_Bin ranking(Call& call, const RankingReq& request) {
     Society::meet(call);
     QuestProgress visited{.kind = QuestCompleteType::SevenDays_MenuRankingVisit};
@@ -101,28 +121,38 @@ RankingAck_Bin ranking(Call& call, const RankingReq& request) {
     const QList<LearnerId> circle =
         isCircle ? call.db.column<LearnerId>("SELECT friend_id FROM friends WHERE learner_id = ?", me) << me
                  : QList<LearnerId>{};
+    const auto itemOf = [&](const Learner& learner, int rank, int value, int wins) {
+        return RankingItem{
+            .rank = rank, .value = value, .subValue = wins, .memberItem = Learners::memberItem(call, learner)};
+    };
 
     QList<RankingItemPtr> items;
+    if (request.kind == RankingKind::QuizQuiz) {
+        RankingItem myRanking = itemOf(call.me(), 0, 0, 0);
+        for (const ContestLine& line : contestLines(call, week, circle)) {
+            if (line.learner == me)
+                myRanking = itemOf(call.me(), line.rank, line.score, line.wins);
+            if (items.size() < TopCount || isCircle)
+                items.append(std::make_shared<RankingItem>(
+                    itemOf(*call.learner(line.learner), line.rank, line.score, line.wins)));
+        }
+        return {.count = int(items.size()), .rankingData = PackedWriter().put(items).bytes(), .myRanking = myRanking};
+    }
     for (const auto& [id, value, wins] : call.db.rows<LearnerId, int, int>(
              R"(SELECT learner_id, value, sub_value FROM ranking_scores WHERE kind = ? AND week = ? AND value > 0
                 ORDER BY value DESC, learner_id LIMIT ?)",
              request.kind, week, isCircle ? -1 : TopCount)) {
         if (isCircle && !circle.contains(id))
             continue;
-        items.append(
-            std::make_shared<RankingItem>(RankingItem{.rank = rankOf(call, request.kind, week, value, circle),
-                                                      .value = value,
-                                                      .subValue = wins,
-                                                      .memberItem = Learners::memberItem(call, *call.learner(id))}));
+        items.append(std::make_shared<RankingItem>(
+            itemOf(*call.learner(id), rankOf(call, request.kind, week, value, circle), value, wins)));
     }
     const auto mine = call.db.row<int, int>(
         "SELECT value, sub_value FROM ranking_scores WHERE learner_id = ? AND kind = ? AND week = ?", me, request.kind,
         week);
     const int myValue = mine ? std::get<0>(*mine) : 0;
-    const RankingItem myRanking{.rank = rankOf(call, request.kind, week, myValue, circle),
-                                .value = myValue,
-                                .subValue = mine ? std::get<1>(*mine) : 0,
-                                .memberItem = Learners::memberItem(call, call.me())};
+    const RankingItem myRanking =
+        itemOf(call.me(), rankOf(call, request.kind, week, myValue, circle), myValue, mine ? std::get<1>(*mine) : 0);
     return {.count = int(items.size()), .rankingData = PackedWriter().put(items).bytes(), .myRanking = myRanking};
 }
 
@@ -138,6 +168,13 @@ int scoreOf(Call& call, LearnerId learner, qint64 week) {
         .value_or(0);
 }
 
+/// Adds to the learner's line of the week in a ranking that sums what the week brought.
+void addToWeek(Call& call, RankingKind kind, qint64 week, int amount) {
+    call.db.run(R"(INSERT INTO ranking_scores VALUES (?, ?, ?, ?, 0)
+                   ON CONFLICT (learner_id, kind, week) DO UPDATE SET value = value + excluded.value)",
+                call.me().id, kind, week, amount);
+}
+
 /// A lesson's score counts for the week, and its combo if it is the week's best. Passing a friend in the week's
 /// score is kept for the result to show, when the learner wants to see it.
 void addLesson(Call& call, AnsweringResultAck& result) {
@@ -147,9 +184,7 @@ void addLesson(Call& call, AnsweringResultAck& result) {
     const QList<LearnerId> circle = circleOf(call);
     const int before = scoreOf(call, me, week);
     const int beforeRank = rankOf(call, RankingKind::LibraryFriendScore, week, before, circle);
-    call.db.run(R"(INSERT INTO ranking_scores VALUES (?, ?, ?, ?, 0)
-                   ON CONFLICT (learner_id, kind, week) DO UPDATE SET value = value + excluded.value)",
-                me, RankingKind::LibraryFriendScore, week, std::max(0, int(result.takeAnsweringScore)));
+    addToWeek(call, RankingKind::LibraryFriendScore, week, std::max(0, int(result.takeAnsweringScore)));
     call.db.run(R"(INSERT INTO ranking_scores VALUES (?, ?, ?, ?, 0)
                    ON CONFLICT (learner_id, kind, week) DO UPDATE SET value = max(value, excluded.value))",
                 me, RankingKind::LibraryFriendCombo, week, std::max(0, int(result.answerComboCount)));
@@ -193,11 +228,8 @@ void addExam(Call& call, ThPacket::Quiz::ProficiencyTestResultAck& result) {
     const qint64 week = thisWeek();
     seedWeek(call, week);
     const LearnerId me = call.me().id;
-    if (result.takeRankingScore > 0) {
-        call.db.run(R"(INSERT INTO ranking_scores VALUES (?, ?, ?, ?, 0)
-                       ON CONFLICT (learner_id, kind, week) DO UPDATE SET value = value + excluded.value)",
-                    me, RankingKind::ProficiencyTest, week, int(result.takeRankingScore));
-    }
+    if (result.takeRankingScore > 0)
+        addToWeek(call, RankingKind::ProficiencyTest, week, int(result.takeRankingScore));
     const int total = call.db
                           .value<int>("SELECT value FROM ranking_scores WHERE learner_id = ? AND kind = ? AND week = ?",
                                       me, RankingKind::ProficiencyTest, week)
@@ -215,6 +247,14 @@ void addBattle(Call& call, BattleWeek& result) {
                 call.me().id, RankingKind::BattleScore, week, result.score, result.wins);
 }
 
+/// A unit game's try adds its score to the learner's week in that game's ranking.
+void addUnitGame(Call& call, UnitGamePlayed& played) {
+    const qint64 week = thisWeek();
+    seedWeek(call, week);
+    if (played.score > 0)
+        addToWeek(call, played.game, week, played.score);
+}
+
 } // namespace
 
 void serveRankings(Router& router) {
@@ -224,6 +264,7 @@ void serveRankings(Router& router) {
     router.on(&lastPass);
     router.when(&addExam);
     router.when(&addBattle);
+    router.when(&addUnitGame);
 }
 
 } // namespace Server

@@ -13,6 +13,7 @@
 #include "server/content/Courses.h"
 #include "server/progress/QuestProgress.h"
 #include "server/progress/UserCards.h"
+#include "server/progress/WeeklyGames.h"
 #include "server/social/Society.h"
 #include "tables/CommonConfigTable.h"
 
@@ -257,6 +258,11 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
                                                     : QuestCompleteType::Achieve_Game_OXQuiz};
     call.announce(quiz);
     call.announce(game);
+    if (!course || !course->IsChallengeCourse) {
+        UnitGamePlayed played{.game = isVocabulary(course) ? RankingKind::JumpQuiz : RankingKind::OXQuiz,
+                              .score = *request.takeScore};
+        call.announce(played);
+    }
     return {.rank = rankOf(call, request.testReviewUnitIndex, best)};
 }
 

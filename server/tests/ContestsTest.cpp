@@ -1,6 +1,8 @@
 #include "protocol/Common.h"
 #include "protocol/Login.h"
+#include "protocol/ProtocolUtil.h"
 #include "protocol/Quiz.h"
+#include "protocol/Ranking.h"
 #include "server/Database.h"
 #include "support/TestServer.h"
 
@@ -57,6 +59,88 @@ TEST(Contests, AGameHasTwoOpponentsAndItsResultMovesTheWeekOnce) {
     EXPECT_EQ(after.ability, 85) << "half way from 70 to all right";
     EXPECT_EQ(after.todayTryCount, 1);
     EXPECT_TRUE(learner.call(QuizQuizRematchListReq{}).memberInfos->isEmpty()) << "nobody beat the learner";
+}
+
+/// The tab is the contest's own week, whatever began the rankings' week first: the tab itself, or a unit quiz's try
+/// in a world whose seeded learners had not met yet.
+TEST(Contests, TheRankingsContestTabShowsTheWeeksScoresAsTheContestDoes) {
+    using namespace ThPacket::Ranking;
+    for (const bool quizFirst : {false, true}) {
+        SCOPED_TRACE(quizFirst ? "a unit quiz's try first" : "the tab first");
+        TestServer server;
+        TestClient learner = TestClient::guest(server);
+        const auto tab = [&] {
+            return learner.call(
+                RankingReq{.kind = RankingKind::QuizQuiz, .span = RankingSpan::Overall, .range = RankingRange::Top100});
+        };
+        if (quizFirst) {
+            server.db().run("UPDATE learners SET gold_keys = 100");
+            server.db().run("INSERT INTO user_cards (learner_id, course, card) SELECT id, course, 1 FROM learners");
+            learner.call(QuizInfoReq{.testReviewUnitIndex = 1});
+            learner.call(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 50});
+        } else {
+            tab();
+        }
+        learner.call(QuizQuizPrepareInfoReq{});
+        const auto opponents = *learner.call(QuizQuizStartInfoReq{}).memberInfos;
+        ASSERT_EQ(opponents.size(), 2);
+        const QuizQuizResultInfoAck result =
+            learner.call(QuizQuizResultInfoReq{.firstPlaceUserGUID = myGuid(server),
+                                               .secondPlaceUserGUID = guidOf(opponents[0]),
+                                               .thirdPlaceUserGUID = guidOf(opponents[1]),
+                                               .score = QList<int>{175, 40, 20}});
+
+        const RankingAck_Bin ranking = tab();
+        EXPECT_EQ(ranking.myRanking->value, result.weeklyScore);
+        EXPECT_EQ(ranking.myRanking->rank, result.rank);
+        const auto rows = ProtocolUtil::GetList(ranking.rankingData, ranking.count, &ProtocolUtil::GetRankingItem);
+        EXPECT_GT(rows.size(), 3) << "the seeded learners are on the tab";
+        const auto rowOf = [&](const QByteArray& guid) {
+            return std::ranges::find_if(rows, [&](const auto& item) { return *item->memberItem->userGUID == guid; });
+        };
+        const auto mine = rowOf(myGuid(server));
+        ASSERT_NE(mine, rows.end());
+        EXPECT_EQ((*mine)->rank, result.rank);
+        for (const QuizQuizMemberInfoPtr& opponent : opponents) {
+            const auto row = rowOf(guidOf(opponent));
+            ASSERT_NE(row, rows.end());
+            EXPECT_EQ((*row)->value, opponent->weeklyScore) << "an opponent's score is the one the contest showed";
+        }
+    }
+}
+
+/// Among friends, the contest tab places the learner among them only.
+TEST(Contests, TheRankingsContestTabAmongFriendsPlacesThemAmongThemselves) {
+    using namespace ThPacket::Ranking;
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    learner.call(QuizQuizPrepareInfoReq{});
+    const auto opponents = *learner.call(QuizQuizStartInfoReq{}).memberInfos;
+    ASSERT_EQ(opponents.size(), 2);
+    learner.call(QuizQuizResultInfoReq{.firstPlaceUserGUID = guidOf(opponents[0]),
+                                       .secondPlaceUserGUID = guidOf(opponents[1]),
+                                       .thirdPlaceUserGUID = myGuid(server)}); // 980
+    // Two seeded friends: the week's best and its worst.
+    server.db().run(R"(INSERT OR IGNORE INTO friends (learner_id, friend_id, since)
+                       SELECT (SELECT id FROM learners WHERE guid = ?), learner_id, 0 FROM contest_scores
+                       WHERE learner_id IN (SELECT learner_id FROM society) AND score IN (
+                           SELECT max(score) FROM contest_scores JOIN society USING (learner_id)
+                           UNION SELECT min(score) FROM contest_scores JOIN society USING (learner_id)))",
+                    myGuid(server));
+    const int friends = *server.db().value<int>(
+        "SELECT count(*) FROM friends WHERE learner_id = (SELECT id FROM learners WHERE guid = ?)", myGuid(server));
+    ASSERT_GE(friends, 2);
+
+    const RankingAck_Bin ranking = learner.call(
+        RankingReq{.kind = RankingKind::QuizQuiz, .span = RankingSpan::Overall, .range = RankingRange::Memebers});
+    const auto rows = ProtocolUtil::GetList(ranking.rankingData, ranking.count, &ProtocolUtil::GetRankingItem);
+    ASSERT_EQ(rows.size(), friends + 1);
+    EXPECT_EQ(rows.front()->rank, 1);
+    EXPECT_EQ(ranking.myRanking->value, 980);
+    const int better = int(std::ranges::count_if(rows, [](const auto& row) { return row->value > 980; }));
+    EXPECT_EQ(ranking.myRanking->rank, better + 1);
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i]->rank, rows[i]->value == rows[i - 1]->value ? *rows[i - 1]->rank : int(i) + 1);
 }
 
 TEST(Contests, WhoBeatsTheLearnerIsOfferedForARematchAndComesFirst) {

@@ -98,7 +98,7 @@ TEST_F(Crowd, TheRankingOfThousandsAnswersItsHundredBestAtOnce) {
                        FROM learners l, (SELECT DISTINCT kind FROM ranking_scores) k,
                             (SELECT max(week) AS week FROM ranking_scores) w,
                             (SELECT 0 AS weeks UNION ALL SELECT 1 UNION ALL SELECT 2) ago)");
-    ASSERT_GT(*server.db().value<int>("SELECT count(*) FROM ranking_scores"), 3 * 7 * Learners);
+    ASSERT_GT(*server.db().value<int>("SELECT count(*) FROM ranking_scores"), 3 * 6 * Learners);
 
     const qint64 took = fastestOf([&] { ranking(); });
     const Ranking::RankingAck_Bin ack = ranking();

@@ -1,5 +1,6 @@
 #include "protocol/ProtocolUtil.h"
 #include "protocol/Quiz.h"
+#include "protocol/Ranking.h"
 #include "protocol/StudyBuilding.h"
 #include "server/Database.h"
 #include "support/TestServer.h"
@@ -270,4 +271,33 @@ TEST(UnitQuizzes, AChallengeCoursesConversationPassesItsUnitOnlyWithEveryLinePas
     EXPECT_FALSE(tryWith(84)) << "no failed conversation of six graded lines or fewer scores more than 83";
     EXPECT_TRUE(tryWith(85)) << "every line passed, if barely";
     EXPECT_TRUE(tryWith(0)) << "a passed unit stays passed";
+}
+
+TEST(UnitQuizzes, EachTrysScoreAddsToTheWeeksRankingOfItsGameOnly) {
+    using namespace ThPacket::Ranking;
+    for (const auto& [course, game, other] :
+         {std::tuple{ContentsType::EverydayLife, RankingKind::OXQuiz, RankingKind::JumpQuiz},
+          {ContentsType::TravelWords, RankingKind::JumpQuiz, RankingKind::OXQuiz}}) {
+        SCOPED_TRACE(int(course));
+        TestServer server;
+        TestClient learner = TestClient::guest(server);
+        server.db().run("UPDATE learners SET gold_keys = 100, course = ?", course);
+        study(server, 1);
+        const auto lineOf = [&](RankingKind kind) {
+            return *learner.call(RankingReq{.kind = kind, .span = RankingSpan::Overall, .range = RankingRange::Top100})
+                        .myRanking;
+        };
+        EXPECT_EQ(lineOf(game).rank, 0) << "not ranked before a try";
+        for (const int score : {50, 30}) {
+            learner.call(QuizInfoReq{.testReviewUnitIndex = 1});
+            learner.call(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = score});
+        }
+        EXPECT_EQ(learner.statusOf(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 90}), 400);
+        EXPECT_EQ(lineOf(game).value, 80) << "the week's tries, each once";
+        EXPECT_GT(lineOf(game).rank, 0);
+        EXPECT_EQ(lineOf(other).value, 0);
+
+        server.advanceClock(7 * 24 * 3600);
+        EXPECT_EQ(lineOf(game).value, 0) << "the week begins again";
+    }
 }

@@ -11,6 +11,8 @@ ScrollColumn {
         "lms_key_studytime", "lms_key_attendancecount", "ui_text_consecutive_attendance"]
     readonly property var recordNames: ["t_LearnedCardCount", "t_ReviewCardCount", "t_ComboCount",
         "t_LearningTimeCount", "t_AccumulateDaysCount", "t_ConsecutiveAttendanceCount"]
+    readonly property var recordTitleNames: ["t_LearnedCardTitle", "t_ReviewCardTitle", "t_ComboTitle",
+        "t_LearningTimeTitle", "t_AccumulateDaysTitle", "t_ConsecutiveAttendanceTitle"]
     readonly property var entryTitles: ["ui_text_1", "friendasking", "ui_text_2", "ui_text_3", "ui_text_4", "ui_text_5"]
     readonly property var entryNames: ["t_ReviewCount", "t_FriendsCount", "t_FavoriteCardPlayerCount",
         "t_FavoriteCardStudyCount", "t_ForgottenCount", "t_TobeForgottenCount"]
@@ -110,6 +112,7 @@ ScrollColumn {
                             strong: true
                         }
                         Label {
+                            objectName: view.recordTitleNames[figure.index]
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignHCenter
                             text: Strings.get(view.recordTitles[figure.index])

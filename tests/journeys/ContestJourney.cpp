@@ -177,6 +177,30 @@ TEST_F(Contest, TwoOpponentsArriveAndTheLearnerFirstInEveryRoundTotals175) {
     EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 1);
 }
 
+/// The rankings' contest tab holds the week's score and place that the contest's own screens show.
+TEST_F(Contest, TheRankingsContestTabShowsTheWeekThatTheContestShows) {
+    openContest();
+    startAndMeetOpponents();
+    winEveryRound();
+    app.waitFor("QuizQuizResultUI/bt_Retry", RoundLength);
+    EXPECT_EQ(app.waitForText("QuizQuizResultUI/t_Score"), "1030/1100");
+    app.back();
+    app.waitForHome();
+    app.tap("bt_King");
+    const QString place = app.waitForText("QuizQuizStartUI/t_RankNum");
+    ASSERT_NE(place, "-");
+    app.back();
+    app.waitForHome();
+
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Ranking");
+    app.waitFor("Popup_UGUI_Ranking/myRank");
+    app.tap("tg_Tab2");
+    app.waitUntil([&] { return app.waitForText("myRank/t_Score") == "1,030"; }, "the week's contest score");
+    EXPECT_EQ(app.waitForText("myRank/t_Rank"), place);
+    app.screenshot("RankingsContestTab");
+}
+
 // A result that the server fails on is asked for again as the same request, and one that never comes offers to ask
 // again, where it lands as the result; never the box that closes the game.
 TEST_F(Contest, AResultThatTheServerFailsOnCanBeAskedForAgainAndLandsOnce) {

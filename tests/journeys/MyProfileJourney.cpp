@@ -844,6 +844,7 @@ TEST_F(MyProfile, TheStudyPageShowsWhatWasStudiedAndTheCardGoalChanges) {
     db().run("INSERT INTO card_review_days SELECT learner_id, course, card, ? FROM user_cards WHERE attributes = 3 "
              "AND learner_id IN (SELECT id FROM learners WHERE guid = ?)",
              WallClock::utcNow().date().toJulianDay(), MyAccount::UserGUID()); // the first card, reviewed today
+    db().run("UPDATE learners SET combo_count = 4 WHERE guid = ?", MyAccount::UserGUID());
     app.quit();
     app.signIn();
 
@@ -851,6 +852,7 @@ TEST_F(MyProfile, TheStudyPageShowsWhatWasStudiedAndTheCardGoalChanges) {
     app.tap("tg_MyStudy");
     app.waitFor("myStudyRecordGroup");
     app.screenshot("MyStudy");
+    EXPECT_EQ(app.waitForText("t_ComboCount"), "4");
     EXPECT_EQ(app.waitForText("t_DailyGoalCardCountProgress"), "2/10") << "two cards were new today";
     EXPECT_EQ(app.waitForText("t_LearnedCardCount"), "3");
     EXPECT_EQ(app.waitForText("t_ReviewCardCount"), "1");

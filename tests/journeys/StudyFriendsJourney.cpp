@@ -443,10 +443,13 @@ protected:
         app.tap("bt_Yes");
     }
 
-    /// The week's best score of a kind, as the ranking prints it.
+    /// The week's best score of a kind, as the ranking prints it. The contest's tab shows the contest's own scores.
     QString bestScore(RankingKind kind) {
         return QLocale(QLocale::English)
-            .toString(*db().value<int>("SELECT max(value) FROM ranking_scores WHERE kind = ?", kind));
+            .toString(kind == RankingKind::QuizQuiz
+                          ? *db().value<int>("SELECT max(score) FROM contest_scores WHERE week = "
+                                             "(SELECT max(week) FROM contest_scores)")
+                          : *db().value<int>("SELECT max(value) FROM ranking_scores WHERE kind = ?", kind));
     }
 };
 

@@ -162,6 +162,27 @@ TEST_F(UnitQuiz, ThreeRightAnswersAndAPauseScoreThirtyFiveAndPass) {
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
 }
 
+/// A try's score, passed or not, counts for the week in the rankings' tab of its game.
+TEST_F(UnitQuiz, ATrysScoreShowsOnTheRankingsTabOfTheQuiz) {
+    signInPastFirstUnit();
+    startFirstUnit();
+    answer(true);
+    app.waitUntil([] { return quiz().isTouchable(); }, "the second question");
+    const int score = quiz().info().TakeScore;
+    ASSERT_GT(score, 0);
+    failAndSeeTheResult();
+    app.tap(app.waitFor("OXQuizResultUI/bt_Close"));
+    app.waitForHome();
+
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Ranking");
+    app.waitFor("Popup_UGUI_Ranking/myRank");
+    app.tap("tg_Tab5");
+    app.waitUntil([&] { return app.waitForText("myRank/t_Score") == QString::number(score); }, "the try's score");
+    EXPECT_NE(app.waitForText("myRank/t_Rank"), "-");
+    app.screenshot("RankingsQuizTab");
+}
+
 // A result that never comes offers to send it again, as the same request, where it is booked once and shows.
 TEST_F(UnitQuiz, AResultThatNeverComesIsSentAgainByTryAgainAndBookedOnce) {
     signInPastFirstUnit();
