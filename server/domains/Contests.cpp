@@ -72,6 +72,9 @@ constexpr Sql GamesByDevice = R"(
     ALTER TABLE contest_device_games RENAME TO contest_games;
 )";
 
+/// The rankings read a week's standings, best first, among every week kept.
+constexpr Sql WeekOrder = "CREATE INDEX contest_scores_by_week ON contest_scores (week, score DESC, learner_id)";
+
 constexpr int Opponents = 2;
 constexpr int StartingScore = 1000;
 constexpr int Rounds = 6;
@@ -332,7 +335,7 @@ void giveStandings(Call& call, ContestStandings& standings) {
 } // namespace
 
 void serveContests(Router& router) {
-    router.tables("Contests", {Tables, GamesByDevice});
+    router.tables("Contests", {Tables, GamesByDevice, WeekOrder});
     router.when(&dropEnded);
     router.when(&giveStandings);
     router.on(&prepare);

@@ -60,10 +60,12 @@ using Weeks::thisWeek;
 /// The seeded learners have scores each week, some of them tied; a learner with none is not ranked.
 void seedWeek(Call& call, qint64 week) {
     // Asked first, so that a ranking of a seeded week reads beside the writers instead of waiting for their turn.
-    if (call.db.exists("SELECT 1 FROM ranking_weeks_seeded WHERE week = ?", week) ||
-        call.db.run("INSERT OR IGNORE INTO ranking_weeks_seeded VALUES (?)", week) == 0)
+    if (call.db.exists("SELECT 1 FROM ranking_weeks_seeded WHERE week = ?", week))
         return;
+    // A week first touched before the seeded learners are there is seeded when they are.
     const QList<LearnerId> seeded = call.db.column<LearnerId>("SELECT learner_id FROM society ORDER BY learner_id");
+    if (seeded.isEmpty() || call.db.run("INSERT OR IGNORE INTO ranking_weeks_seeded VALUES (?)", week) == 0)
+        return;
     for (const RankingKind kind : SeededKinds) {
         for (int place = 0; place < seeded.size(); ++place) {
             const int spread = int((seeded.at(place) * 37 + qint64(kind) * 11 + week) % 17);

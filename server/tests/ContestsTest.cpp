@@ -106,6 +106,9 @@ TEST(Contests, TheRankingsContestTabShowsTheWeeksScoresAsTheContestDoes) {
             ASSERT_NE(row, rows.end());
             EXPECT_EQ((*row)->value, opponent->weeklyScore) << "an opponent's score is the one the contest showed";
         }
+        const RankingAck_Bin other = learner.call(
+            RankingReq{.kind = RankingKind::OXQuiz, .span = RankingSpan::Overall, .range = RankingRange::Top100});
+        EXPECT_GT(other.count, 3) << "the week first touched by a unit's try still holds the seeded learners";
     }
 }
 
