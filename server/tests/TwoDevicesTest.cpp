@@ -187,7 +187,9 @@ TEST_F(TwoDevices, GamesOpenBeforeGoOnTheDeviceUsedLast) {
         INSERT INTO old_conversations SELECT learner_id, course FROM open_conversations;
         DROP TABLE open_conversations;
         ALTER TABLE old_conversations RENAME TO open_conversations;
-        UPDATE schema_versions SET version = version - 1 WHERE owner IN ('Exams', 'Contests', 'Conversations');
+        DROP INDEX contest_scores_by_week;
+        UPDATE schema_versions SET version = version - 1 WHERE owner IN ('Exams', 'Conversations');
+        UPDATE schema_versions SET version = version - 2 WHERE owner = 'Contests';
         UPDATE sessions SET last_used = (SELECT max(last_used) FROM sessions) + 1 WHERE id = (SELECT min(id) FROM sessions);
     )"});
     server.restart();
