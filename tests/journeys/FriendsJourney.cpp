@@ -1681,4 +1681,17 @@ TEST_F(Friends, ALearnerIsFoundByTheirNameTypedInSmallLettersThoughItBeginsWithA
     app.screenshot("FriendsSearchAccentedName");
 }
 
+/// The name that the keyboard still holds, as a Korean or a Japanese keyboard holds the syllable being typed, is
+/// searched for as the field shows it.
+TEST_F(Friends, ANameTheKeyboardStillHoldsIsSearchedForAsTheFieldShowsIt) {
+    openFriends();
+    app.tap("Popup_UGUI_Friends/bt_SearchFriends");
+    app.type("Popup_UGUI_FriendsSearch/input", "S");
+    app.compose("Popup_UGUI_FriendsSearch/input", "ora");
+    app.tap("Popup_UGUI_FriendsSearch/bt_Search");
+    app.waitUntilTextShows("Sora");
+    EXPECT_EQ(Popup_UGUI_FriendsSearch::Instance()->list()->size(), 1);
+    EXPECT_EQ(*app.server.last<ThPacket::StudyMember::SearchMemberReq>().target, "Sora");
+}
+
 } // namespace
