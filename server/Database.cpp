@@ -23,6 +23,18 @@ struct Binder {
     }
 };
 
+/// `folded(text)`: the text with its case folded in every script, as QString folds it, for searches that match
+/// whatever the case; SQLite's own NOCASE and LIKE fold only the ASCII letters. Anything but text is given back as is.
+void foldCase(sqlite3_context* context, int, sqlite3_value** arguments) {
+    if (sqlite3_value_type(arguments[0]) != SQLITE_TEXT) {
+        sqlite3_result_value(context, arguments[0]);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const QByteArray folded = QString::fromUtf8(text, sqlite3_value_bytes(arguments[0])).toCaseFolded().toUtf8();
+    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
 template <class Cell>
 Cell readCell(sqlite3_stmt* statement, int column) {
     const auto bytes = [=] {
@@ -52,6 +64,8 @@ Database::Database(const QString& filePath) : m_connection(nullptr, &sqlite3_clo
     m_connection.reset(connection);
     check(status);
     sqlite3_busy_timeout(connection, BusyTimeoutMs);
+    check(sqlite3_create_function_v2(connection, "folded", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                     nullptr, &foldCase, nullptr, nullptr, nullptr));
     // In WAL mode a commit that is written to the log but not synced survives the process being killed. Pages are
     // read through a mapping of the file instead of being copied again after another connection has written.
     runScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;"

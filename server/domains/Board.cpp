@@ -331,19 +331,12 @@ MyBoardCommentOriginListAck commentedPosts(Call& call, const MyBoardCommentOrigi
     return ack;
 }
 
-/// A word's characters match as they stand: "%" and "_" are no wildcards.
-QString likePattern(const QString& word) {
-    QString escaped = word;
-    escaped.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
-    return '%' + escaped + '%';
-}
-
 QString jsonList(const QStringList& texts) {
     return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
 }
 
-/// The posts of a topic that hold the word, the newest first. A seeded learner's post holds it if the reader sees it
-/// there, in the language in which they read it.
+/// The posts of a topic that hold the word, in whatever case, the newest first; "%" and "_" are no wildcards. A seeded
+/// learner's post holds it if the reader sees it there, in the language in which they read it.
 BoardSearchAck_Bin search(Call& call, const BoardSearchReq& request) {
     Texts::limit(*request.searchText, LongestSearch);
     const QString word = request.searchText->trimmed();
@@ -354,9 +347,9 @@ BoardSearchAck_Bin search(Call& call, const BoardSearchReq& request) {
         postsOf(call, call.db.rows<QByteArray, LearnerId, QString, qint64, int, int, bool, bool>(
                           "SELECT " POST_COLUMNS "FROM card_posts p WHERE board = ?2 AND course = 0 AND card = 0 "
                           "AND CASE WHEN message IN (SELECT value FROM json_each(?6)) "
-                          "THEN message IN (SELECT value FROM json_each(?7)) ELSE message LIKE ?3 ESCAPE '\\' END "
+                          "THEN message IN (SELECT value FROM json_each(?7)) ELSE instr(folded(message), ?3) > 0 END "
                           "ORDER BY written DESC, rowid DESC LIMIT ?4 OFFSET ?5",
-                          call.me().id, request.boardType, likePattern(word), PageSize, offsetOf(request.page),
+                          call.me().id, request.boardType, word.toCaseFolded(), PageSize, offsetOf(request.page),
                           jsonList(Society::seededWritings()),
                           jsonList(Society::seededWritingsHolding(word, Society::readingLanguage(call)))));
     return {.count = int(items.size()), .messageData = PackedWriter().put(items).bytes()};

@@ -167,15 +167,15 @@ FriendBlockListAck blocked(Call& call, const FriendBlockListReq&) {
 SearchMemberAck search(Call& call, const SearchMemberReq& request) {
     Society::meet(call);
     Texts::limit(request.target, LongestSearch);
-    const QString target = request.target->trimmed();
+    const QString target = request.target->trimmed().toCaseFolded();
     SearchMemberAck ack{.memberItems = QList<SearchFriendItemPtr>{}};
     if (target.isEmpty())
         return ack;
     const LearnerId me = call.me().id;
     for (const LearnerId id : call.db.column<LearnerId>(
-             R"(SELECT id FROM learners WHERE id != ? AND substr(nickname, 1, length(?)) = ? COLLATE NOCASE
+             R"(SELECT id FROM learners WHERE id != ? AND instr(folded(nickname), ?) = 1
                 ORDER BY length(nickname), nickname LIMIT ?)",
-             me, target, target, SearchLimit))
+             me, target, SearchLimit))
         ack.memberItems.edit().append(std::make_shared<SearchFriendItem>(
             SearchFriendItem{.memberItem = Learners::memberItem(call, *call.learner(id)),
                              .isFriend = Society::areFriends(call, me, id)}));

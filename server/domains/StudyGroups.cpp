@@ -642,11 +642,9 @@ StudyGroupMemberAck members(Call& call, const StudyGroupMemberReq&) {
 SearchStudyGroupAck search(Call& call, const SearchStudyGroupReq& request) {
     prepare(call);
     Texts::limit(request.target, LongestMessage);
-    QString pattern = request.target;
-    pattern.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
     return {.studyGroupList = infos(call, call.db.column<qint64>(R"(SELECT id FROM study_groups
-                                                                   WHERE name LIKE ? ESCAPE '\' ORDER BY name LIMIT ?)",
-                                                                 '%' + pattern + '%', SearchCount))};
+                                                      WHERE instr(folded(name), ?) > 0 ORDER BY name LIMIT ?)",
+                                                                 request.target->toCaseFolded(), SearchCount))};
 }
 
 // The leader's console.

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Lumora.Ui
 
 // A search popup's page: a field and its button, titled as the page, over the list of what was found. Its rows are
-// `rowWidth` wide.
+// `rowWidth` wide. The search is for the text as the field shows it, with what a composing keyboard still holds.
 PageFrame {
     id: page
     property alias hint: input.placeholderText
@@ -32,7 +32,7 @@ PageFrame {
                 id: input
                 objectName: "input"
                 Layout.fillWidth: true
-                onAccepted: page.searched(text)
+                onAccepted: page.searched(shownText)
             }
             IconButton {
                 objectName: "bt_Search"
@@ -42,7 +42,7 @@ PageFrame {
                 ground: Theme.primary
                 implicitWidth: Theme.touch
                 implicitHeight: Theme.touch
-                onClicked: page.searched(input.text)
+                onClicked: page.searched(input.shownText)
             }
         }
         ScrollList {

@@ -1664,3 +1664,34 @@ TEST_F(Friends, AFriendWhoJoinsWithTheInviteCodeEarnsTheInviterTheFirstRewardByM
 }
 
 } // namespace
+
+namespace {
+
+/// A name is found whatever the case of its letters, an accented capital too, on a Korean screen as on any.
+TEST_F(Friends, ALearnerIsFoundByTheirNameTypedInSmallLettersThoughItBeginsWithAnAccentedCapital) {
+    app.relaunchIn(LanguageType::Korean);
+    openFriends();
+    db().run("UPDATE learners SET nickname = 'Élodie' WHERE nickname = 'Sofia'");
+    app.tap("Popup_UGUI_Friends/bt_SearchFriends");
+    app.type("Popup_UGUI_FriendsSearch/input", "élo");
+    app.tap("Popup_UGUI_FriendsSearch/bt_Search");
+    app.waitUntilTextShows("Élodie");
+    EXPECT_EQ(Popup_UGUI_FriendsSearch::Instance()->list()->size(), 1);
+    EXPECT_FALSE(app.showsText(StringTable::GetString(1151)));
+    app.screenshot("FriendsSearchAccentedName");
+}
+
+/// The name that the keyboard still holds, as a Korean or a Japanese keyboard holds the syllable being typed, is
+/// searched for as the field shows it.
+TEST_F(Friends, ANameTheKeyboardStillHoldsIsSearchedForAsTheFieldShowsIt) {
+    openFriends();
+    app.tap("Popup_UGUI_Friends/bt_SearchFriends");
+    app.type("Popup_UGUI_FriendsSearch/input", "S");
+    app.compose("Popup_UGUI_FriendsSearch/input", "ora");
+    app.tap("Popup_UGUI_FriendsSearch/bt_Search");
+    app.waitUntilTextShows("Sora");
+    EXPECT_EQ(Popup_UGUI_FriendsSearch::Instance()->list()->size(), 1);
+    EXPECT_EQ(*app.server.last<ThPacket::StudyMember::SearchMemberReq>().target, "Sora");
+}
+
+} // namespace

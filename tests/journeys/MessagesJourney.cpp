@@ -920,6 +920,21 @@ TEST_F(Messages, FriendsNewsSwitchedOffOnThisDeviceAloneStaysOffAndSettingsSaysS
     EXPECT_FALSE(app.waitFor("tg_FriendNewsAtLogin")->property("on").toBool()) << "the server keeps it now";
 }
 
+/// A word that the keyboard still holds, as a Korean or a Japanese keyboard holds the syllable being typed, is searched
+/// for as the field shows it.
+TEST_F(Messages, TheBoardSearchesForTheWordAsTheFieldShowsItThoughTheKeyboardStillHoldsIt) {
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitFor("Popup_UGUI_Board");
+    app.tap("bt_Search");
+    app.compose("tmp_Input_Search", "remember");
+    app.tap("bt_SubmitSearch");
+    app.waitUntil([&] { return app.find("sc_Scrollers")->property("count").toInt() == 1; }, "one post found");
+    EXPECT_TRUE(app.showsText("How do you remember"));
+    EXPECT_TRUE(JourneyDriver::textOf(app.waitFor("tmp_SearchResult")).contains("'remember'"));
+    app.screenshot("BoardSearchComposing");
+}
+
 TEST_F(Messages, TheBoardPagesToItsEndTakesANewPostFirstAndFindsAPostByAWord) {
     // With the three that the seeded learners post, 23.
     seedOlderQuestions();

@@ -62,7 +62,7 @@ PageFrame {
                 maximumLength: 15
                 placeholderText: Strings.get("board_search_hint")
                 onVisibleChanged: if (visible) { text = ""; forceActiveFocus() }
-                onAccepted: view.popup.OnSubmitSearch(text)
+                onAccepted: view.popup.OnSubmitSearch(shownText)
             }
             IconButton {
                 objectName: "bt_SubmitSearch"
@@ -72,7 +72,7 @@ PageFrame {
                 ground: Theme.primary
                 implicitWidth: Theme.touch
                 implicitHeight: Theme.touch
-                onClicked: view.popup.OnSubmitSearch(search.text)
+                onClicked: view.popup.OnSubmitSearch(search.shownText)
             }
         }
         ColumnLayout {
