@@ -45,7 +45,11 @@ Result verdict(Call& call, const Learner* guest, ContentsType course) {
     if (guest->flags.has(UserInfoExFlag::NeedGenderNickname) && !guest->flags.has(UserInfoExFlag::TutorialFinished))
         return Result::OtherTutorial;
 
-    const bool isWilling = guest->options.has(UserOptionFlag::AllowFriendMoveIn);
+    // A guest who asked the host for a room here wants this one, whatever their switch for invitations says.
+    const bool hasAsked =
+        call.db.exists("SELECT 1 FROM room_reservations WHERE learner_id = ? AND friend_id = ? AND course = ?",
+                       guest->id, host, course);
+    const bool isWilling = hasAsked || guest->options.has(UserOptionFlag::AllowFriendMoveIn);
     if (isWilling && !FriendRooms::isFull(call, guest->id, course))
         return Result::Success;
     if (call.db.exists("SELECT 1 FROM room_reservations WHERE learner_id = ? AND friend_id = ? AND course = ?", host,

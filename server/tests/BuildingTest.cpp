@@ -117,6 +117,29 @@ TEST_F(Building, AnInvitationNeedsAWillingFriendAndAFreeRoomOnBothSides) {
     EXPECT_EQ(dan.call(Room::CreateRoomReq{.userGUID = guidOf(me)}).result, OhterNoVacancy);
 }
 
+// A learner who has friends moving in switched off may still ask for a room: the one asked answers that by making it,
+// and their check, the room and the end of the request follow from the ask.
+TEST_F(Building, ALearnerWhoAskedForARoomGetsItThoughTheyTakeNoInvitations) {
+    using enum PacketResult::CreateRoom;
+    constexpr auto Course = ContentsType::EverydayLife;
+    TestClient ann = TestClient::guest(server, "ann");
+    const QByteArray annGuid = *ann.account()->memberItem->userGUID;
+    const QByteArray myGuid = *me.account()->memberItem->userGUID;
+    server.db().run("UPDATE learners SET flags = 0, options = 0");
+    ASSERT_EQ(ann.call(Room::CreateRoomReq{.userGUID = myGuid}).result, InviteRefuse);
+    ASSERT_EQ(ann.call(Room::RoomReserveReq{.userGUID = myGuid, .contentsType = Course}).result,
+              PacketResult::RoomReserve::Success);
+
+    EXPECT_EQ(*me.call(Room::CheckCreateRoomReq{.userGUID = annGuid, .contentsType = Course}).result, Success);
+    const Room::CreateRoomAck made = me.call(Room::CreateRoomReq{.userGUID = annGuid});
+    ASSERT_EQ(*made.result, Success);
+    EXPECT_EQ(made.roomInfo->studyMember->userGUID, annGuid);
+    EXPECT_EQ(server.db().value<int>("SELECT count(*) FROM room_reservations"), 0);
+    // Without an ask of hers, her switch still turns an invitation away.
+    me.call(Room::DeleteRoomNtf{.roomGUID = made.roomInfo->roomGUID});
+    EXPECT_EQ(*me.call(Room::CreateRoomReq{.userGUID = annGuid}).result, InviteRefuse);
+}
+
 // The tutorial asks no nickname, so a guest plays on under the name that they were given, and is no longer in it.
 TEST_F(Building, AGuestWhoHasFinishedTheTutorialUnderTheGivenNameCanBeInvited) {
     using enum PacketResult::CreateRoom;
