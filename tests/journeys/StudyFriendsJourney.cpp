@@ -191,6 +191,18 @@ TEST_F(StudyFriends, ASeededLearnersRequestToStudyTogetherIsAcceptedIntoARoom) {
     EXPECT_FALSE(app.showsText("Asking to study with you")) << "Sora asks once";
 }
 
+// Sora takes no invitations herself, but she asked: her request is accepted all the same.
+TEST_F(StudyFriends, ARequestOfALearnerWhoTakesNoInvitationsIsAcceptedIntoARoom) {
+    app.signIn();
+    db().run("UPDATE learners SET options = 0 WHERE nickname = 'Sora'");
+    openManage();
+    app.tap(buttonOf("Sora", "bt_Add"));
+    app.waitUntilGone("Popup_UGUI_BuildingFriends");
+    app.waitUntil([&] { return hasRoomWith("Sora"); }, "a room with Sora");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    EXPECT_FALSE(db().exists("SELECT 1 FROM room_reservations")) << "the request is answered";
+}
+
 TEST_F(StudyFriends, AFriendWhoTakesNoInvitationIsAskedToKeepARoomAndLeavesTheList) {
     app.signIn();
     db().run("UPDATE learners SET options = 0 WHERE nickname = 'Mateo'");
