@@ -64,6 +64,7 @@ struct OpenUnitTry {
     void save() const;
     /// Lets go of the current course's try of that slot.
     static void clear(Slot slot);
+    /// The same in that course.
     static void clear(Slot slot, int course);
     /// The classroom quiz's kept try, when it is of that unit of the signed-in learner's course.
     static std::optional<OpenUnitTry> keptQuizOf(int unit);
