@@ -45,15 +45,15 @@ Result verdict(Call& call, const Learner* guest, ContentsType course) {
     if (guest->flags.has(UserInfoExFlag::NeedGenderNickname) && !guest->flags.has(UserInfoExFlag::TutorialFinished))
         return Result::OtherTutorial;
 
+    const auto hasReserved = [&](LearnerId from, LearnerId to) {
+        return call.db.exists("SELECT 1 FROM room_reservations WHERE learner_id = ? AND friend_id = ? AND course = ?",
+                              from, to, course);
+    };
     // A guest who asked the host for a room here wants this one, whatever their switch for invitations says.
-    const bool hasAsked =
-        call.db.exists("SELECT 1 FROM room_reservations WHERE learner_id = ? AND friend_id = ? AND course = ?",
-                       guest->id, host, course);
-    const bool isWilling = hasAsked || guest->options.has(UserOptionFlag::AllowFriendMoveIn);
+    const bool isWilling = hasReserved(guest->id, host) || guest->options.has(UserOptionFlag::AllowFriendMoveIn);
     if (isWilling && !FriendRooms::isFull(call, guest->id, course))
         return Result::Success;
-    if (call.db.exists("SELECT 1 FROM room_reservations WHERE learner_id = ? AND friend_id = ? AND course = ?", host,
-                       guest->id, course))
+    if (hasReserved(host, guest->id))
         return Result::AlreadyReserve;
     return isWilling ? Result::OhterNoVacancy : Result::InviteRefuse;
 }
