@@ -704,7 +704,7 @@ TEST_F(Profiles, AskingAgainOnceTheRequestWasTakenShowsTheTwoFriends) {
     app.tap("Popup_UGUI_MyInfo/bt_AddFriend");
     app.waitUntilTextShows("Friend request sent.");
     app.server.advanceClock(Server::Society::AnswerSeconds + 1);
-    app.step(3); // the toast gone
+    app.waitUntil([&] { return !app.showsText("Friend request sent."); }, "the toast gone");
     app.tap("Popup_UGUI_MyInfo/bt_AddFriend");
     app.step(1);
     EXPECT_FALSE(app.showsText("Hana is not taking friend requests."));
