@@ -23,13 +23,18 @@
 //   still_frames  for each screen, the frames that the game ran meanwhile
 //
 // LUMORA_BENCH_CARDS says how many cards to play (10 by default); LUMORA_BENCH_STILL_SECONDS how long each still
-// screen is measured (5 by default).
+// screen is measured (5 by default). With LUMORA_BENCH_MEMORY_LOG naming a file, Play.HomeAndCards writes to it a line
+// at each frame's start and end, with each card's frames' work, and at each step of a scene change (changing, the old
+// scene gone, the new one started): the resident memory and its peak, and where the peak rises or the scene changes,
+// the resident memory's anonymous and file pages and the allocator's heap in use, free and mapped, all in kB, with the
+// popups that are open. Writing it costs some memory and time of its own: the figures printed are not those to quote.
 
 #include "core/WallClock.h"
 #include "engine/Drawing.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "engine/Routine.h"
+#include "engine/SceneManager.h"
 #include "engine/ThreadTime.h"
 #include "games/jump/VocaJumpManager.h"
 #include "games/quizquiz/QuizQuizManager.h"
@@ -207,11 +212,87 @@ double timePopup(JourneyDriver& app, FrameRecorder& recorder, const QString& but
     return milliseconds;
 }
 
+/// Writes the memory's timeline, as LUMORA_BENCH_MEMORY_LOG asks.
+class MemoryLog {
+public:
+    MemoryLog() {
+        m_file.setFileName(qEnvironmentVariable("LUMORA_BENCH_MEMORY_LOG"));
+        if (m_file.fileName().isEmpty() || !m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return;
+        m_started = Moments::now();
+        QObject::connect(&GameClock::instance(), &GameClock::frameStarted, &m_context, [this] { write("frame"); });
+        QObject::connect(&GameClock::instance(), &GameClock::frameEnding, &m_context, [this] { write("frame_end"); });
+        SceneManager& scenes = Engine::scenes();
+        QObject::connect(&scenes, &SceneManager::sceneChanging, &m_context,
+                         [this](const QString& name) { write("changing_to_" + name, true); });
+        QObject::connect(&scenes, &SceneManager::sceneLoaded, &m_context,
+                         [this](const QString& name) { write("loaded_" + name, true); });
+        QObject::connect(&scenes, &SceneManager::sceneStarted, &m_context,
+                         [this](const QString& name) { write("started_" + name, true); });
+    }
+    MemoryLog(const MemoryLog&) = delete;
+    MemoryLog& operator=(const MemoryLog&) = delete;
+
+    /// Where the play is, for the lines that follow.
+    QString phase;
+
+    bool isOn() const { return m_file.isOpen(); }
+
+    void write(const QString& event, bool withSplit = false) {
+        if (!m_file.isOpen())
+            return;
+        const qint64 rss = memoryKb("VmRSS");
+        const qint64 peak = memoryKb("VmHWM");
+        withSplit = withSplit || peak > m_peak;
+        m_peak = peak;
+        QString popups;
+        for (const PopupBaseImpl* popup : PopupBaseManager::PopupList())
+            popups += (popups.isEmpty() ? "" : ",") + popup->name();
+        QString line = QString("%1 %2 %3 %4 rss=%5 hwm=%6")
+                           .arg(double(Moments::now() - m_started) / NanosecondsPerMillisecond, 0, 'f', 1)
+                           .arg(phase, event, Engine::scenes().activeSceneName())
+                           .arg(rss)
+                           .arg(peak);
+        if (withSplit) {
+            QFile rollup("/proc/self/smaps_rollup");
+            QHash<QByteArray, qint64> fields;
+            if (rollup.open(QIODevice::ReadOnly)) {
+                for (const QByteArray& row : rollup.readAll().split('\n')) {
+                    const qsizetype colon = row.indexOf(':');
+                    if (colon > 0)
+                        fields.insert(row.left(colon), row.mid(colon + 1).trimmed().split(' ').first().toLongLong());
+                }
+            }
+            line += QString(" anon=%1 file=%2")
+                        .arg(fields.value("Anonymous"))
+                        .arg(fields.value("Rss") - fields.value("Anonymous"));
+#ifdef __GLIBC__
+            const struct mallinfo2 heap = mallinfo2();
+            line += QString(" heap_used=%1 heap_free=%2 heap_mmap=%3")
+                        .arg(heap.uordblks / 1024)
+                        .arg(heap.fordblks / 1024)
+                        .arg(heap.hblkhd / 1024);
+#endif
+        }
+        line += " [" + popups + "]\n";
+        m_file.write(line.toUtf8());
+        m_file.flush();
+    }
+
+private:
+    QFile m_file;
+    QObject m_context;
+    qint64 m_started = 0;
+    qint64 m_peak = 0;
+};
+
 TEST(Play, HomeAndCards) {
     auto& application = static_cast<PlayApplication&>(*qGuiApp);
     JourneyDriver app;
     app.draws = true;
     signInReturning(app, {.studied = 1});
+    MemoryLog memoryLog;
+    memoryLog.phase = "home";
     const qint64 homeKb = memoryKb("VmRSS");
     FrameRecorder recorder(app, application);
 
@@ -238,9 +319,16 @@ TEST(Play, HomeAndCards) {
                           : DefaultCards;
     QJsonArray memory;
     recorder.into = &frames;
+    if (memoryLog.isOn())
+        recorder.onFrame = [&](qint64 work) {
+            memoryLog.write(QString("work=%1ms").arg(double(work) / NanosecondsPerMillisecond, 0, 'f', 2));
+        };
     for (int card = 0; card < cards; ++card) {
+        memoryLog.phase = QString("card%1_start").arg(card + 1);
         startLesson(app, {.card = card % CourseCards + 1});
+        memoryLog.phase = QString("card%1_play").arg(card + 1);
         playToResult(app);
+        memoryLog.phase = QString("card%1_home").arg(card + 1);
         returnHome(app);
         memory.append(memoryKb("VmRSS"));
     }
