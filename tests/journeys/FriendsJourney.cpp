@@ -856,6 +856,12 @@ TEST_F(Profiles, ACommentCountsInThePopupAndTheListAndAPostIsReportedOnce) {
     app.waitUntilTextShows("Great job!");
     app.screenshot("Comments");
     EXPECT_EQ(*db().value<QString>("SELECT message FROM guestbook_comments"), "Great job!");
+    const QString postWriter = *db().value<QString>(R"(SELECT l.nickname FROM guestbook_comments c
+        JOIN guestbook_posts p ON p.guid = c.post_guid JOIN learners l ON l.id = p.writer_id)");
+    EXPECT_EQ(reportsLogged("[[User]] Comment"), (QList<QVariantMap>{{{"Writer", postWriter},
+                                                                      {"Message", "Great job!"},
+                                                                      {"Board Type", "Guestbook"},
+                                                                      {"Comment Message", "Great job!"}}}));
     app.back();
     app.waitUntilGone("Popup_UGUI_Comment");
     EXPECT_EQ(app.waitForText("Popup_UGUI_MyInfo/tmp_Comment"), "1");
@@ -983,6 +989,7 @@ TEST_F(Profiles, ACommentThatTheGuestbooksOwnerNoLongerTakesSaysItWasNotPostedAn
         EXPECT_EQ(app.findAll("Popup_UGUI_MyInfo/tg_Comment").size(), shownPosts) << "the post stays in the guestbook";
     }
     EXPECT_FALSE(db().exists("SELECT 1 FROM guestbook_comments WHERE message = 'Thanks, Hana'"));
+    EXPECT_TRUE(reportsLogged("[[User]] Comment").isEmpty()) << "no comment was posted";
 }
 
 TEST_F(Profiles, AVisitorWritesInAGuestbookByTouchAndEditsWhatTheyWrote) {
