@@ -47,6 +47,15 @@ protected:
 
     Server::Database& db() { return app.server.db(); }
 
+    /// The parameters of each event of that name that the product analytics heard of, oldest first.
+    static QList<QVariantMap> reportsLogged(const QString& event) {
+        QList<QVariantMap> logged;
+        for (const QJsonObject& line : AnalyticsFile::read("product"))
+            if (line["event"].toString() == event)
+                logged.append(line["parameters"].toObject().toVariantMap());
+        return logged;
+    }
+
     /// Seeded learners who are neither the learner's friends nor have asked to be.
     QStringList strangers(int count) {
         return db().column<QString>(R"(SELECT l.nickname FROM learners l JOIN society s ON s.learner_id = l.id
@@ -666,15 +675,6 @@ protected:
 
     QByteArray guidOf(const QString& nickname) {
         return *db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = ?", nickname);
-    }
-
-    /// The parameters of each event of that name that the product analytics heard of, oldest first.
-    static QList<QVariantMap> reportsLogged(const QString& event) {
-        QList<QVariantMap> logged;
-        for (const QJsonObject& line : AnalyticsFile::read("product"))
-            if (line["event"].toString() == event)
-                logged.append(line["parameters"].toObject().toVariantMap());
-        return logged;
     }
 };
 
@@ -1614,9 +1614,16 @@ TEST_F(FriendRooms, ALearnerWithoutRoomsIsOfferedLearnersAndOpensARoomWithOne) {
     app.signIn();
     app.waitFor("Popup_UGUI_RecommendFriends");
     app.screenshot("RecommendFriends");
+    EXPECT_EQ(reportsLogged("[[User]] Recommend_Popup_Activate").size(), 1);
+    const QList<QJsonObject> records = AnalyticsFile::read("product");
+    EXPECT_TRUE(std::ranges::any_of(records, [](const QJsonObject& record) {
+        return record["properties"].toObject()["FriendRoom"] == 0;
+    })) << "the learner's count of rooms";
     app.tap("Popup_UGUI_RecommendFriends/bt_Add");
     app.waitUntilGone("Popup_UGUI_RecommendFriends");
     app.waitUntil([&] { return rooms() == 1; }, "a room with the learner chosen");
+    EXPECT_EQ(reportsLogged("[[User]] Create Friend Room"), (QList<QVariantMap>{{{"Type", "Recommend_Popup"}}}));
+    EXPECT_EQ(reportsLogged("[[User]] Recommend_Popup_Activate").size(), 1);
 }
 
 // The check fails and touches pass until it goes again: a second tap on the same learner meanwhile opens no second
