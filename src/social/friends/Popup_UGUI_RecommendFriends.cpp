@@ -68,7 +68,7 @@ void Popup_UGUI_RecommendFriends::Show(const QList<MemberItemPtr>& members) {
 
 void Popup_UGUI_RecommendFriends::InitInstance() {
     top()->Init(true, false, true);
-    AnalyticsManager::Instance().LogEvent("Recommend_Popup_Activate", true, false, true, true);
+    AnalyticsManager::Instance().logUserAction("Recommend_Popup_Activate");
     if (const auto ack = ThPacket::messageCast<ThPacket::StudyMember::TodayRecommendedMemberAck>(InitialResource))
         for (const MemberItemPtr& member : *ack->memberItems)
             m_list.add().InitMoveHouse(member);

@@ -213,11 +213,11 @@ void BoardListItem::OnSubmitEdit(const QString& text) {
     case PostKind::StudyGroup: Packet::StudyGroup::StudyGroupGuestMessageModifyNtf(m_PostItem->GUID, post); break;
     case PostKind::Notice: return;
     }
-    auto& analytics = AnalyticsManager::Instance();
-    analytics.SetLogEventParameter("Last Message", std::exchange(m_Post, post));
-    analytics.SetLogEventParameter("Current Message", post);
-    analytics.SetLogEventParameter("Board Type", "Intellect"); // whichever list the post is in
-    analytics.LogEvent("Modify Post", true);
+    AnalyticsManager::Instance().logUserAction("Modify Post",
+                                               {{"Last Message", std::exchange(m_Post, post)},
+                                                {"Current Message", post},
+                                                {"Board Type", "Intellect"}}, // whichever list the post is in
+                                               false);
     m_PostItem->message = post;
     emit changed();
     OnChange(m_Post);

@@ -182,7 +182,7 @@ void CommentListItem::OnToggleLike() {
     emit changed();
     if (m_isHead) {
         m_popup.OnLike();
-        return; // the post's own cell tells the server, and the analytics
+        return; // the post's own cell tells the server; a post's like is not reported to the analytics
     }
     if (m_popup.type() == Popup_UGUI_Comment::Type::Intellect)
         Packet::Board::BoardCommentLikeUpdateNtf(m_item->GUID);
@@ -213,18 +213,16 @@ void CommentListItem::OnSubmitEdit(const QString& text) {
     const QString before = std::exchange(m_Post, post);
     m_item->message = post;
     emit changed();
-    auto& analytics = AnalyticsManager::Instance();
-    analytics.SetLogEventParameter("Last Message", before);
-    analytics.SetLogEventParameter("Current Message", post);
+    QVariantMap parameters{{"Last Message", before}, {"Current Message", post}};
     if (m_isHead) {
         operations.modifyPost(m_item->GUID, post);
-        analytics.SetLogEventParameter("Board Type", enumName(m_popup.type()));
-        analytics.LogEvent("Modify Post", true);
+        parameters.insert("Board Type", enumName(m_popup.type()));
+        AnalyticsManager::Instance().logUserAction("Modify Post", parameters, false);
         m_popup.OnChange(post);
         return;
     }
     operations.modifyComment(m_item->GUID, post);
-    analytics.LogEvent("Modify Post", true);
+    AnalyticsManager::Instance().logUserAction("Modify Post", parameters, false);
 }
 
 void CommentListItem::OnClickDelete() {
@@ -263,7 +261,7 @@ void CommentListItem::OnClickReport() {
         return;
     }
     const CommentItemPtr item = m_item;
-    const QString owner = item->member ? QString(item->member->nickname) : QString();
+    const QString owner = nicknameOf(item);
     auto* report = PopupCreator::CreatePopup<Popup_UGUI_Report>();
     if (m_isHead)
         report->Init(Popup_UGUI_Report::ReportType::Board, item->GUID,
