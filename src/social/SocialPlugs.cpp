@@ -6,6 +6,8 @@
 #include "social/board/Popup_UGUI_Board.h"
 #include "social/chat/Popup_UGUI_Chatroom.h"
 #include "social/friends/Popup_NewRank.h"
+#include "social/friends/Popup_UGUI_InviteStudy.h"
+#include "social/friends/Popup_UGUI_RecommendFriends.h"
 #include "social/groups/Popup_UGUI_GroupInfo.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "social/mail/Popup_UGUI_MailBox.h"
@@ -64,6 +66,14 @@ void ProfileLanding::openMailBox(int tab) {
 
 void FriendRoomScreens::openChat(const MemberItemPtr& member) {
     Popup_UGUI_Chatroom::Create(member);
+}
+
+QString FriendRoomScreens::invitationSource() const {
+    if (Popup_UGUI_RecommendFriends::Exists())
+        return "Recommend_Popup";
+    if (Popup_UGUI_InviteStudy::Exists())
+        return "InviteStudy_Popup";
+    return SentCardScreens::invitationSource();
 }
 
 /// A friend asked to keep a room is no longer offered one on the manage tab.

@@ -29,6 +29,7 @@ public:
     void openStudySettings(ContentsType contentsType, bool isNewCard) override;
     void roomReserved(const QByteArray& userGUID) override;
     void openChat(const MemberItemPtr& member) override;
+    QString invitationSource() const override;
 };
 
 /// After a lesson, the card to send and the friend overtaken.

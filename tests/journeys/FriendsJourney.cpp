@@ -47,6 +47,15 @@ protected:
 
     Server::Database& db() { return app.server.db(); }
 
+    /// The parameters of each event of that name that the product analytics heard of, oldest first.
+    static QList<QVariantMap> reportsLogged(const QString& event) {
+        QList<QVariantMap> logged;
+        for (const QJsonObject& line : AnalyticsFile::read("product"))
+            if (line["event"].toString() == event)
+                logged.append(line["parameters"].toObject().toVariantMap());
+        return logged;
+    }
+
     /// Seeded learners who are neither the learner's friends nor have asked to be.
     QStringList strangers(int count) {
         return db().column<QString>(R"(SELECT l.nickname FROM learners l JOIN society s ON s.learner_id = l.id
@@ -667,15 +676,6 @@ protected:
     QByteArray guidOf(const QString& nickname) {
         return *db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = ?", nickname);
     }
-
-    /// The parameters of each event of that name that the product analytics heard of, oldest first.
-    static QList<QVariantMap> reportsLogged(const QString& event) {
-        QList<QVariantMap> logged;
-        for (const QJsonObject& line : AnalyticsFile::read("product"))
-            if (line["event"].toString() == event)
-                logged.append(line["parameters"].toObject().toVariantMap());
-        return logged;
-    }
 };
 
 TEST_F(Profiles, AFriendRequestFromAGuestbookIsAcceptedAndLastsARestart) {
@@ -856,6 +856,12 @@ TEST_F(Profiles, ACommentCountsInThePopupAndTheListAndAPostIsReportedOnce) {
     app.waitUntilTextShows("Great job!");
     app.screenshot("Comments");
     EXPECT_EQ(*db().value<QString>("SELECT message FROM guestbook_comments"), "Great job!");
+    const QString postWriter = *db().value<QString>(R"(SELECT l.nickname FROM guestbook_comments c
+        JOIN guestbook_posts p ON p.guid = c.post_guid JOIN learners l ON l.id = p.writer_id)");
+    EXPECT_EQ(reportsLogged("[[User]] Comment"), (QList<QVariantMap>{{{"Writer", postWriter},
+                                                                      {"Message", "Great job!"},
+                                                                      {"Board Type", "Guestbook"},
+                                                                      {"Comment Message", "Great job!"}}}));
     app.back();
     app.waitUntilGone("Popup_UGUI_Comment");
     EXPECT_EQ(app.waitForText("Popup_UGUI_MyInfo/tmp_Comment"), "1");
@@ -983,6 +989,7 @@ TEST_F(Profiles, ACommentThatTheGuestbooksOwnerNoLongerTakesSaysItWasNotPostedAn
         EXPECT_EQ(app.findAll("Popup_UGUI_MyInfo/tg_Comment").size(), shownPosts) << "the post stays in the guestbook";
     }
     EXPECT_FALSE(db().exists("SELECT 1 FROM guestbook_comments WHERE message = 'Thanks, Hana'"));
+    EXPECT_TRUE(reportsLogged("[[User]] Comment").isEmpty()) << "no comment was posted";
 }
 
 TEST_F(Profiles, AVisitorWritesInAGuestbookByTouchAndEditsWhatTheyWrote) {
@@ -1607,9 +1614,16 @@ TEST_F(FriendRooms, ALearnerWithoutRoomsIsOfferedLearnersAndOpensARoomWithOne) {
     app.signIn();
     app.waitFor("Popup_UGUI_RecommendFriends");
     app.screenshot("RecommendFriends");
+    EXPECT_EQ(reportsLogged("[[User]] Recommend_Popup_Activate").size(), 1);
+    const QList<QJsonObject> records = AnalyticsFile::read("product");
+    EXPECT_TRUE(std::ranges::any_of(records, [](const QJsonObject& record) {
+        return record["properties"].toObject()["FriendRoom"] == 0;
+    })) << "the learner's count of rooms";
     app.tap("Popup_UGUI_RecommendFriends/bt_Add");
     app.waitUntilGone("Popup_UGUI_RecommendFriends");
     app.waitUntil([&] { return rooms() == 1; }, "a room with the learner chosen");
+    EXPECT_EQ(reportsLogged("[[User]] Create Friend Room"), (QList<QVariantMap>{{{"Type", "Recommend_Popup"}}}));
+    EXPECT_EQ(reportsLogged("[[User]] Recommend_Popup_Activate").size(), 1);
 }
 
 // The check fails and touches pass until it goes again: a second tap on the same learner meanwhile opens no second

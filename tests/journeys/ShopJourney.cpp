@@ -1,4 +1,5 @@
 #include "avatar/NewAvatarController.h"
+#include "core/AppConfig.h"
 #include "core/Format.h"
 #include "core/Language.h"
 #include "core/WallClock.h"
@@ -11,6 +12,7 @@
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "server/Database.h"
+#include "services/analytics/AnalyticsFile.h"
 #include "shop/Popup_UGUI_Shop.h"
 #include "shop/Popup_UGUI_ShopConfirm.h"
 #include "support/Journey.h"
@@ -455,8 +457,18 @@ TEST_F(ItemShop, ACouponCodeIsSentInCapitalsAndGivesItsRubiesOnce) {
     app.type("tmp_Input", "gift25");
     EXPECT_EQ(JourneyDriver::textOf(app.find("tmp_Input")), "GIFT25");
     app.screenshot("Coupon");
+    // Told to the live server's services alone.
+    const auto connection = std::exchange(AppConfig::Instance().ConnectType, PacketConst::ConnectType::Real);
     app.tap("Popup_UGUI_Coupon/bt_Confirm");
     EXPECT_EQ(app.waitForText("Popup_GetRewards/tmp_Count"), "x25");
+    AppConfig::Instance().ConnectType = connection;
+    const auto told = [](const QString& service, const QString& event) {
+        return std::ranges::count_if(AnalyticsFile::read(service), [&](const QJsonObject& record) {
+            return record["event"] == event && record["parameters"].toObject()["Code"] == "GIFT25";
+        });
+    };
+    EXPECT_EQ(told("social", "User_Coupon"), 1);
+    EXPECT_EQ(told("product", "[[User]] Coupon"), 0) << "nor the product analytics and the server's event log";
     app.screenshot("CouponRewards");
     EXPECT_EQ(*app.server.received<ThPacket::Coupon::UseCouponReq>().first().couponCode, "GIFT25");
     EXPECT_EQ(MyAccount::Ruby(), 55);

@@ -16,6 +16,7 @@
 #include "protocol/Login.h"
 #include "protocol/Room.h"
 #include "server/Database.h"
+#include "services/analytics/AnalyticsFile.h"
 #include "services/links/DynamicLinksManager.h"
 #include "services/links/LandingActionManager.h"
 #include "social/board/Popup_UGUI_Board.h"
@@ -409,6 +410,11 @@ TEST_F(StudyFriends, AnotherLearnersGuestbookInvitesThemToStudyACourseTogether) 
     EXPECT_TRUE(app.findAll("t_RoomCount").first()->property("text").toString().endsWith("/30"));
     app.tap(app.findAll("Popup_UGUI_InviteStudy/bt_Invite").first());
     app.waitUntil([&] { return hasRoomWith("Mateo"); }, "a room with Mateo");
+    QVariantList sources;
+    for (const QJsonObject& record : AnalyticsFile::read("product"))
+        if (record["event"] == "[[User]] Create Friend Room")
+            sources.append(record["parameters"].toObject()["Type"].toVariant());
+    EXPECT_EQ(sources, QVariantList{"InviteStudy_Popup"}) << "the screen that the room was opened from";
 }
 
 } // namespace

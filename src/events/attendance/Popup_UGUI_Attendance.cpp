@@ -71,9 +71,11 @@ void Popup_UGUI_Attendance::Init(int attendanceDay, int attendanceGainVIPPoint) 
 
     if (const auto today = AttendanceTable::GetAttendanceRewardItem(m_AttendanceDay)) {
         AnalyticsManager::Instance().logUserAction(
-            "Attendance", {{"Attendance Count", m_AttendanceDay},
-                           {"Reward Type", ItemTable::IsRuby(today->itemIndex) ? "Ruby" : "Gold Key"},
-                           {"Reward Count", today->itemCount}});
+            "Attendance",
+            {{"Attendance Count", m_AttendanceDay},
+             {"Reward Type", ItemTable::IsRuby(today->itemIndex) ? "Ruby" : "Gold Key"},
+             {"Reward Count", today->itemCount}},
+            false);
     }
 }
 

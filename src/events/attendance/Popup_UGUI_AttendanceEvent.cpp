@@ -66,7 +66,7 @@ void Popup_UGUI_AttendanceEvent::Init(const std::shared_ptr<ThPacket::Etc::Atten
     m_banner = info->bannerImageUrl;
     m_hasDetail = !info->detailInfoUrl->isEmpty();
     emit changed();
-    AnalyticsManager::Instance().logUserAction("Attendance_Event", {{"Attendance Count", completed}});
+    AnalyticsManager::Instance().logUserAction("Attendance_Event", {{"Attendance Count", completed}}, false);
 }
 
 void Popup_UGUI_AttendanceEvent::OnClickDetail() {

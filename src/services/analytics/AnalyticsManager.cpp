@@ -112,10 +112,10 @@ void AnalyticsManager::LogLearning(const QString& action, bool isClear, bool amp
     LogEvent("[[Learning]] " + action, false, false, isClear, amplitude);
 }
 
-void AnalyticsManager::logUserAction(const QString& action, const QVariantMap& parameters) {
+void AnalyticsManager::logUserAction(const QString& action, const QVariantMap& parameters, bool amplitude) {
     for (const auto& [key, value] : parameters.asKeyValueRange())
         SetLogEventParameter(key, value);
-    LogEvent(action, true, false, true, true);
+    LogEvent(action, true, false, true, amplitude);
 }
 
 void AnalyticsManager::LogFirstTimeExperience(FirstTimeLog log, int cardIndex) {

@@ -61,8 +61,9 @@ public:
     void LogLearning(const QString& action, bool isClear = true, bool amplitude = false);
     /// Notes that a store purchase is about to start, naming the product by its title and its index.
     void LogRequestRevenue(const QString& productTitle, int productIndex);
-    /// Sets the parameters and logs a user action to every service.
-    void logUserAction(const QString& action, const QVariantMap& parameters = {});
+    /// Sets the parameters and logs a user action to every service, or with `amplitude` false to all but the product
+    /// analytics and the server's event log.
+    void logUserAction(const QString& action, const QVariantMap& parameters = {}, bool amplitude = true);
 
     /// Reports the step, after all earlier ones that this run has not reported. Only ObtainCards takes a count.
     void LogFirstTimeExperience(FirstTimeLog log, int cardIndex = 0);

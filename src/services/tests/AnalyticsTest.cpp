@@ -48,6 +48,17 @@ TEST_F(Analytics, EachServiceGetsNamesThatItAccepts) {
     EXPECT_EQ(logged("platform", "properties").last(), QVariantMap({{"Tutorial_Survey_Response", "3"}}));
 }
 
+TEST_F(Analytics, AUserActionKeptFromTheProductServiceReachesTheOthersWithItsParameters) {
+    auto& analytics = goLive();
+    analytics.logUserAction("Coupon", {{"Code", "GIFT25"}}, false);
+    analytics.logUserAction("Quest");
+
+    EXPECT_EQ(logged("social").mid(1), QVariantList({"User_Coupon", "User_Quest"}));
+    EXPECT_EQ(logged("social", "parameters").at(1), QVariantMap({{"Code", "GIFT25"}}));
+    EXPECT_EQ(logged("product"), QVariantList({"[[User]] Quest"}));
+    EXPECT_EQ(requests.events, QStringList{"[[User]] Quest"}) << "nor the server's event log";
+}
+
 TEST_F(Analytics, APaymentRequestNamesItsProduct) {
     goLive().LogRequestRevenue("Combo Revival", 21);
     EXPECT_EQ(logged("platform").last(), "Request_Payment___Combo_Revival");

@@ -28,8 +28,10 @@ protected:
         void mayDeviceUseInviteCode(const Callback<bool>& done) override { done(true); }
         void submitInviteCode(const QString& code, const Callback<bool>&) override { asked << code; }
         void claimReviewReward(const Callback<int>& done) override { reviewClaims << done; }
+        void reportEvent(const QString& name, const QMap<QString, QString>&) override { events << name; }
 
         QStringList steps;
+        QStringList events;
         QStringList asked;
         QList<Callback<int>> reviewClaims;
     };

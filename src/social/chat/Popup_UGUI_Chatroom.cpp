@@ -279,7 +279,7 @@ void Popup_UGUI_Chatroom::OnSubmit(const QString& text) {
              m_isSending = false;
              PacketRequest(true);
              // What was said and to whom stays private.
-             AnalyticsManager::Instance().logUserAction("Chat");
+             AnalyticsManager::Instance().logUserAction("Chat", {}, false);
              emit sent();
          }},
         {this, [this] {

@@ -10,6 +10,7 @@
 #include "protocol/ProtocolUtil.h"
 #include "protocol/Room.h"
 #include "protocol/StudyMember.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "tables/LevelUpTable.h"
 #include "tables/StringTable.h"
@@ -32,6 +33,7 @@ void Popup_UGUI_RecommendFriends::Create() {
             if (!ack || !MyAccount::Util::IsStillSignedIn(learner))
                 return;
             MyAccount::CurrentTotalFriendRoomCount() = ack->roomCount;
+            AnalyticsManager::Instance().SetUserProperty("FriendRoom", std::max(*ack->roomCount, 0));
             if (asked.isSceneLeft() || SceneController::Instance().GetLastSceneName() != "Start" || !tutorialFinished ||
                 TutorialController::Instance().IsGuideStarting())
                 return;
@@ -66,6 +68,7 @@ void Popup_UGUI_RecommendFriends::Show(const QList<MemberItemPtr>& members) {
 
 void Popup_UGUI_RecommendFriends::InitInstance() {
     top()->Init(true, false, true);
+    AnalyticsManager::Instance().logUserAction("Recommend_Popup_Activate");
     if (const auto ack = ThPacket::messageCast<ThPacket::StudyMember::TodayRecommendedMemberAck>(InitialResource))
         for (const MemberItemPtr& member : *ack->memberItems)
             m_list.add().InitMoveHouse(member);

@@ -68,9 +68,11 @@ void Popup_UGUI_MyInfo::Create(const QByteArray& userGUID, TabType tab) {
 
 void Popup_UGUI_MyInfo::Create(const UserInfoDataPtr& userInfo, TabType tab) {
     AnalyticsManager::Instance().logUserAction(
-        "User Info", {{"Is Me", userInfo->IsMe},
-                      {"User Name", userInfo->MemberItem ? QString(userInfo->MemberItem->nickname) : QString()},
-                      {"Is Friend", enumName(userInfo->FriendState)}});
+        "User Info",
+        {{"Is Me", userInfo->IsMe},
+         {"User Name", userInfo->MemberItem ? QString(userInfo->MemberItem->nickname) : QString()},
+         {"Is Friend", enumName(userInfo->FriendState)}},
+        false);
     const QList<Popup_UGUI_MyInfo*> open = GetMyInfoPopup();
     if (open.size() > 1)
         open.at(1)->closeImmediately();

@@ -7,6 +7,7 @@
 #include "operations/StudyGroup.h"
 #include "protocol/Board.h"
 #include "protocol/StudyGroup.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "social/groups/Popup_UGUI_Group.h"
 #include "social/posts/Popup_UGUI_Comment.h"
 #include "social/posts/Popup_UGUI_Report.h"
@@ -212,7 +213,11 @@ void BoardListItem::OnSubmitEdit(const QString& text) {
     case PostKind::StudyGroup: Packet::StudyGroup::StudyGroupGuestMessageModifyNtf(m_PostItem->GUID, post); break;
     case PostKind::Notice: return;
     }
-    m_Post = post;
+    AnalyticsManager::Instance().logUserAction("Modify Post",
+                                               {{"Last Message", std::exchange(m_Post, post)},
+                                                {"Current Message", post},
+                                                {"Board Type", "Intellect"}}, // whichever list the post is in
+                                               false);
     m_PostItem->message = post;
     emit changed();
     OnChange(m_Post);

@@ -6,7 +6,9 @@
 #include "operations/Board.h"
 #include "operations/StudyGroup.h"
 #include "protocol/Board.h"
+#include "protocol/Enum.h"
 #include "protocol/StudyGroup.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "social/groups/Popup_UGUI_Group.h"
 #include "social/posts/Popup_UGUI_Report.h"
 #include "tables/LocalizedTexts.h"
@@ -100,6 +102,10 @@ bool isOwn(const CommentItemPtr& comment) {
     return comment && comment->member && MyAccount::Util::IsMe(comment->member->userGUID);
 }
 
+QString nicknameOf(const CommentItemPtr& item) {
+    return item && item->member ? QString(item->member->nickname) : QString();
+}
+
 PostKind kindOf(Popup_UGUI_Comment::Type type) {
     switch (type) {
     case Popup_UGUI_Comment::Type::Intellect: return PostKind::Board;
@@ -174,12 +180,16 @@ void CommentListItem::OnToggleLike() {
     m_item->liked = m_liked;
     m_item->likeCount = m_likeCount;
     emit changed();
-    if (m_isHead)
+    if (m_isHead) {
         m_popup.OnLike();
-    else if (m_popup.type() == Popup_UGUI_Comment::Type::Intellect)
+        return; // the post's own cell tells the server; a post's like is not reported to the analytics
+    }
+    if (m_popup.type() == Popup_UGUI_Comment::Type::Intellect)
         Packet::Board::BoardCommentLikeUpdateNtf(m_item->GUID);
     else if (m_popup.type() == Popup_UGUI_Comment::Type::StudyGroup)
         Packet::StudyGroup::StudyGroupGuestBookCommentLikeUpdateNtf(m_item->GUID, m_liked);
+    AnalyticsManager::Instance().logUserAction(
+        "Like", {{"Writer", nicknameOf(m_item)}, {"Message", m_Post}, {"Is Like", m_liked}});
 }
 
 void CommentListItem::OnClickEdit() {
@@ -200,15 +210,19 @@ void CommentListItem::OnSubmitEdit(const QString& text) {
     if (!sent || (m_isHead && !operations.modifyPost))
         return;
     const QString& post = *sent;
-    m_Post = post;
+    const QString before = std::exchange(m_Post, post);
     m_item->message = post;
     emit changed();
+    QVariantMap parameters{{"Last Message", before}, {"Current Message", post}};
     if (m_isHead) {
         operations.modifyPost(m_item->GUID, post);
+        parameters.insert("Board Type", enumName(m_popup.type()));
+        AnalyticsManager::Instance().logUserAction("Modify Post", parameters, false);
         m_popup.OnChange(post);
         return;
     }
     operations.modifyComment(m_item->GUID, post);
+    AnalyticsManager::Instance().logUserAction("Modify Post", parameters, false);
 }
 
 void CommentListItem::OnClickDelete() {
@@ -247,7 +261,7 @@ void CommentListItem::OnClickReport() {
         return;
     }
     const CommentItemPtr item = m_item;
-    const QString owner = item->member ? QString(item->member->nickname) : QString();
+    const QString owner = nicknameOf(item);
     auto* report = PopupCreator::CreatePopup<Popup_UGUI_Report>();
     if (m_isHead)
         report->Init(Popup_UGUI_Report::ReportType::Board, item->GUID,
@@ -394,6 +408,7 @@ void Popup_UGUI_Comment::send(const QString& comment) {
                               requestPage(1);
                           }};
     m_sent.tapped();
+    m_sentComment = comment;
     operationsOf(m_type).comment(postGUID(), comment, done);
 }
 
@@ -408,9 +423,16 @@ void Popup_UGUI_Comment::countComments() {
         return;
     }
     setCommentCount(m_list.size());
-    if (!showsCommentSent())
+    if (!showsCommentSent()) {
         Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("comment_not_posted"), {},
                                               Popup_UGUI_MessageBox::Type::Confirm);
+        return;
+    }
+    // Told only of a comment that the server kept: it takes every comment in silence.
+    AnalyticsManager::Instance().logUserAction("Comment", {{"Writer", nicknameOf(m_head->item())},
+                                                           {"Message", m_sentComment},
+                                                           {"Board Type", enumName(m_type)},
+                                                           {"Comment Message", m_sentComment}});
 }
 
 bool Popup_UGUI_Comment::showsCommentSent() const {

@@ -195,5 +195,6 @@ private:
     bool m_replace = false;   ///< The rows shown stay until the first page asked for again takes their place.
     bool m_hadRows = false;   ///< Comments showed when the comment was sent.
     SentWriting m_sent;       ///< The comment sent, told from the learner's own that showed before.
+    QString m_sentComment;    ///< Its text, for the report once it shows.
     LatestAnswer m_pages;     ///< Only the page asked for last is taken.
 };

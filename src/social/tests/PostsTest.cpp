@@ -4,6 +4,7 @@
 #include "operations/Login.h"
 #include "protocol/Board.h"
 #include "protocol/Login.h"
+#include "services/analytics/AnalyticsFile.h"
 #include "services/web/OpenHyperlinks.h"
 #include "social/info/MyInfoGuestbook.h"
 #include "social/posts/BoardListItem.h"
@@ -69,6 +70,55 @@ TEST_F(Posts, EachListSendsItsOwnCommentsEditsAndReportsWhateverIsOpen) {
         EXPECT_EQ(*server.last<Board::BoardReportNtf>().type, reportKind);
         PopupBaseManager::ClearAllImmediate();
     }
+}
+
+/// The events of that name that a service heard of, each with its parameters, oldest first.
+QList<QVariantMap> eventsLogged(const QString& service, const QString& name) {
+    QList<QVariantMap> events;
+    for (const QJsonObject& record : AnalyticsFile::read(service))
+        if (record["event"].toString() == name)
+            events.append(record["parameters"].toObject().toVariantMap());
+    return events;
+}
+
+// An edit is told only to the services of the live server; a like of a comment to the product analytics too.
+TEST_F(Posts, EditsAndALikeOfACommentAreReportedWithWhatChanged) {
+    const auto connection = std::exchange(AppConfig::Instance().ConnectType, PacketConst::ConnectType::Real);
+    PostList list(PostKind::Guestbook, 80, nullptr);
+    BoardListItem& cell = postIn(list);
+    cell.OnSubmitEdit("Hello again");
+    waitFor("GuestMessageModifyNtf");
+
+    const auto comment = std::make_shared<Board::BoardCommentItemInPacket>(Board::BoardCommentItemInPacket{
+        .commentGUID = QByteArray(12, 3),
+        .memberItem = std::make_shared<MemberItem>(MemberItem{.userGUID = QByteArray(12, 9), .nickname = "Ann"}),
+        .message = "Nice",
+        .likeCount = 2});
+    Board::BoardCommentListAck page;
+    page.commentItems.edit().append(comment);
+    const auto post = std::make_shared<PostItem>(PostItem{
+        .kind = PostKind::Board,
+        .GUID = QByteArray(12, 7),
+        .member = std::make_shared<MemberItem>(MemberItem{.userGUID = MyAccount::UserGUID(), .nickname = "Me"}),
+        .message = "My post"});
+    auto* popup = PopupCreator::CreatePopup<Popup_UGUI_Comment>(std::make_shared<Board::BoardCommentListAck>(page));
+    popup->Init(post, Popup_UGUI_Comment::Type::Intellect);
+    popup->head()->OnSubmitEdit("My post, better");
+    waitFor("BoardModifyNtf");
+    CommentListItem& row = *popup->list()->at(0);
+    row.OnToggleLike();
+    waitFor("BoardCommentLikeUpdateNtf");
+    row.OnToggleLike(); // a board's like cannot be taken back: nothing happens
+    AppConfig::Instance().ConnectType = connection;
+
+    EXPECT_EQ(eventsLogged("social", "User_Modify_Post"),
+              (QList<QVariantMap>{
+                  {{"Last Message", "Hello there"}, {"Current Message", "Hello again"}, {"Board Type", "Intellect"}},
+                  {{"Last Message", "My post"}, {"Current Message", "My post, better"}, {"Board Type", "Intellect"}}}));
+    EXPECT_TRUE(eventsLogged("product", "[[User]] Modify Post").isEmpty());
+    EXPECT_EQ(eventsLogged("product", "[[User]] Like"),
+              (QList<QVariantMap>{{{"Writer", "Ann"}, {"Message", "Nice"}, {"Is Like", "True"}}}));
+    PopupBaseManager::ClearAllImmediate();
 }
 
 TEST_F(Posts, AnEditSendsTheBoxsTextWithoutTheSentenceOrItsTags) {

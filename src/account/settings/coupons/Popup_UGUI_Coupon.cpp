@@ -158,7 +158,7 @@ void Popup_UGUI_Coupon::OnResponseUseCoupon(const std::shared_ptr<ThPacket::Coup
             showRefusal(key);
         return;
     }
-    AnalyticsManager::Instance().logUserAction("Coupon", {{"Code", m_code}});
+    AnalyticsManager::Instance().logUserAction("Coupon", {{"Code", m_code}}, false);
     QList<UserItemInfoPtr> gained;
     for (const UserItemInfoPtr& item : *answer->itemList) {
         auto copy = std::make_shared<UserItemInfo>(*item);
