@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GenericMonoSingleton.h"
+#include "protocol/Common.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -11,7 +12,9 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
+class LatestAnswer;
 class RisingRows;
 class UserList;
 namespace ThPacket::StudyMember {
@@ -67,10 +70,24 @@ public:
     /// How many friends of a page asked for with `leftOut` it covers. A list's first page brings the server's count
     /// with it, which the server may have read before it took their deletion: the list takes them out of it.
     static int covered(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut);
-    /// Takes a page of a list's second pass through the friends into `list`: each friend that it lacks goes to
-    /// `insert`, which puts them in their place, but those that `leftOut` covers.
-    static void takeMissed(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut, const UserList& list,
-                           const std::function<void(const FriendItemPtr&)>& insert);
+
+    /// A list of friends that has come to its end with fewer than the server counts goes through its pages once more,
+    /// for the friends who rose past the rows shown while it paged: what differs from list to list.
+    struct SecondPass {
+        QObject* list;       ///< Whose pages come only while it lasts,
+        LatestAnswer& pages; ///< and only as the answer to its list asked for last.
+        bool& isPaging;      ///< A page of the list is on its way.
+        const UserList& rows;
+        SortType sort;
+        /// The friends that the list shows, or none while it has no place for them.
+        std::function<std::optional<qsizetype>()> shown;
+        /// Puts a friend whom the list lacks in their place in its order.
+        std::function<void(const FriendItemPtr&)> insert;
+        std::function<void()> changed;
+    };
+    /// Goes through the list's pages from `page` on, and gives each friend that it lacks to `insert`, but those deleted
+    /// meanwhile, until it lacks none, a page comes short or it was the last that the server's count holds.
+    static void lookAgain(int page, const SecondPass& pass);
 
 signals:
     /// No deletion is on its way any more.
