@@ -5,6 +5,7 @@
 #include "home/bars/BuildingBottomUIController.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
+#include "net/NormalPacket.h"
 #include "profile/NotificationsBadgeControl1.h"
 #include "protocol/Login.h"
 #include "protocol/Ranking.h"
@@ -110,20 +111,22 @@ protected:
     }
 
     /// Deletes the manager's first page of friends by their rows, one after another from the first. The server holds
-    /// the last deletion back for a second of real time, in which the lists that it empties would ask for their next
-    /// page: a page answered before the deletion is taken brings that friend back. The answer comes in milliseconds.
+    /// the last deletion back until every other call of the game's has come back: a list that it empties and that asks
+    /// for its next page at once has that page answered before the deletion is taken, with that friend still in it.
     void deleteFirstPage(const UserList& managed) {
         for (int deleted = 0; deleted < PagedRows::Size; ++deleted) {
             const int before = app.server.count("FriendDeleteNtf");
+            const auto arrived = [&] { return app.server.count("FriendDeleteNtf") == before + 1; };
             if (deleted < PagedRows::Size - 1) {
                 tapDeleteFirstRow(managed);
             } else {
                 app.whileHeld("FriendDeleteNtf", [&] {
                     tapDeleteFirstRow(managed);
-                    app.step(1);
+                    app.waitUntil([&] { return arrived() && NormalPacket::Instance().callsOnTheWay() == 1; },
+                                  "the deletion held, and the calls that went with it answered");
                 });
             }
-            app.waitUntil([&] { return app.server.count("FriendDeleteNtf") == before + 1; }, "the deletion");
+            app.waitUntil(arrived, "the deletion");
         }
     }
 
