@@ -60,41 +60,28 @@ void FriendDeletions::refill() {
 bool FriendDeletions::takePage(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut,
                                const UserList& list, RisingRows& rows, int total,
                                const std::function<void(const FriendItemPtr&)>& add) {
-    return take(page, leftOut, list, rows, total, false, add);
-}
-
-bool FriendDeletions::takeFirstPage(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut,
-                                    const UserList& list, RisingRows& rows, int& total,
-                                    const std::function<void(const FriendItemPtr&)>& add) {
-    return take(page, leftOut, list, rows, total, true, add);
-}
-
-bool FriendDeletions::take(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut, const UserList& list,
-                           RisingRows& rows, int& total, bool recounts,
-                           const std::function<void(const FriendItemPtr&)>& add) {
     int fresh = 0;
-    int covered = 0;
     bool dropped = false;
     for (const FriendItemPtr& item : *page.friendItems) {
-        const QByteArray& guid = item->memberItem->userGUID;
-        const bool isLeftOut = leftOut.covers(guid);
-        covered += int(isLeftOut);
-        if (list.find(guid))
+        if (list.find(item->memberItem->userGUID))
             continue;
         ++fresh; // a friend deleted meanwhile was new to the list all the same
-        if (isLeftOut) {
+        if (leftOut.covers(item->memberItem->userGUID)) {
             dropped = true;
             continue;
         }
         add(item);
     }
-    if (recounts)
-        total = std::max(0, page.friendCount - covered);
     if (rows.arrived(int(page.friendItems->size()), fresh, total))
         return true;
     if (dropped)
         Instance().refill();
     return false;
+}
+
+int FriendDeletions::covered(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut) {
+    return int(std::ranges::count_if(
+        *page.friendItems, [&](const FriendItemPtr& item) { return leftOut.covers(item->memberItem->userGUID); }));
 }
 
 void FriendDeletions::lookAgain(int page, const SecondPass& pass) {

@@ -67,11 +67,9 @@ public:
     /// page left a friend out and no more is to come of it, the emptied lists refill once the deletions are done with.
     static bool takePage(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut, const UserList& list,
                          RisingRows& rows, int total, const std::function<void(const FriendItemPtr&)>& add);
-    /// The same for the first page of a list filled anew, which brings the server's count with it: `total` becomes
-    /// that count less the friends of the page that `leftOut` covers, as the server may have read it before it took
-    /// their deletion.
-    static bool takeFirstPage(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut, const UserList& list,
-                              RisingRows& rows, int& total, const std::function<void(const FriendItemPtr&)>& add);
+    /// How many friends of a page asked for with `leftOut` it covers. A list's first page brings the server's count
+    /// with it, which the server may have read before it took their deletion: the list takes them out of it.
+    static int covered(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut);
 
     /// A list of friends that has come to its end with fewer than the server counts goes through its pages once more,
     /// for the friends who rose past the rows shown while it paged: what differs from list to list.
@@ -96,8 +94,6 @@ signals:
     void allTaken();
 
 private:
-    static bool take(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut, const UserList& list,
-                     RisingRows& rows, int& total, bool recounts, const std::function<void(const FriendItemPtr&)>& add);
     void settle(const QByteArray& userGUID);
     /// A sign-out drops the calls still to be tried again, and with them the deletions that would never be answered.
     void forgetOtherSessions();

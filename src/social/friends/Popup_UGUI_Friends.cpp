@@ -80,7 +80,10 @@ void Popup_UGUI_Friends::ask(bool opens, const Callback<>& dropped) {
 
 void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<MemberItemPtr>& recommended,
                               const MyFriendAckPtr& friends, const FriendDeletions::Mark& leftOut) {
+    // The count came with the page: the friends that it brings though they are being deleted leave both.
+    m_friendCount = std::max(0, friends->friendCount - FriendDeletions::covered(*friends, leftOut));
     m_mostFriends = friends->friendCountMax;
+    showCount();
     m_pages.drop(); // an answer still on its way is of the list that this one replaces
     m_isPaging = false;
     m_rows.restart();
@@ -95,10 +98,7 @@ void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<
         for (const MemberItemPtr& member : recommended)
             m_list.add().InitRecommendedFriend(member);
     }
-    // The count came with the page: the friends that it brings though they are being deleted leave both.
-    const bool goesOn = addFriends(friends, leftOut, true);
-    showCount();
-    if (goesOn)
+    if (addFriends(friends, leftOut))
         OnScrolledToEnd();
     emit changed();
 }
@@ -108,16 +108,14 @@ void Popup_UGUI_Friends::prepareSpare() {
     m_list.addStandIns(UserList::StandInRows, DividerType::MyFriend);
 }
 
-bool Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page, const FriendDeletions::Mark& leftOut, bool isFirst) {
+bool Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page, const FriendDeletions::Mark& leftOut) {
     // The last friend held may have been parted from, and the divider with them.
     bool isDivided = m_list.hasDivider(DividerType::MyFriend);
-    const auto add = [&](const auto& item) {
+    return FriendDeletions::takePage(*page, leftOut, m_list, m_rows, m_friendCount, [&](const auto& item) {
         if (!std::exchange(isDivided, true))
             m_list.addDivider(DividerType::MyFriend);
         m_list.add().InitMyFriend(*item);
-    };
-    return isFirst ? FriendDeletions::takeFirstPage(*page, leftOut, m_list, m_rows, m_friendCount, add)
-                   : FriendDeletions::takePage(*page, leftOut, m_list, m_rows, m_friendCount, add);
+    });
 }
 
 /// The friends already held that a page brings again are left out, and so are those deleted meanwhile.

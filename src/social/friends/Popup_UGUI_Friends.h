@@ -56,8 +56,8 @@ private:
     }
     void prepareSpare() override;
     /// Adds the friends of a page not held yet, but those that `leftOut` covers; true when the page after it is to be
-    /// asked for at once. The first page of the list filled anew brings the count of friends.
-    bool addFriends(const MyFriendAckPtr& page, const FriendDeletions::Mark& leftOut = {}, bool isFirst = false);
+    /// asked for at once.
+    bool addFriends(const MyFriendAckPtr& page, const FriendDeletions::Mark& leftOut = {});
     /// Asks for a page of the second pass through the friends, for those that the first passed over.
     void lookAgain(int page);
     void showCount();

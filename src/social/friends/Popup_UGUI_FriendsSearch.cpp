@@ -98,6 +98,8 @@ void Popup_UGUI_FriendsManage::Create() {
 
 void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends, const FriendDeletions::Mark& leftOut,
                                     SortType sort) {
+    // The count came with the page: the friends that it brings though they are being deleted leave both.
+    m_total = std::max(0, friends->friendCount - FriendDeletions::covered(*friends, leftOut));
     m_max = friends->friendCountMax;
     m_sort = sort;
     m_pages.drop(); // an answer still on its way is of the list that this one replaces
@@ -105,9 +107,8 @@ void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends, const FriendD
     m_friends.clear();
     m_list.clear();
     m_rows.restart();
-    // The count came with the page: the friends that it brings though they are being deleted leave both.
-    FriendDeletions::takeFirstPage(*friends, leftOut, m_list, m_rows, m_total,
-                                   [this](const auto& item) { m_friends.append(item); });
+    FriendDeletions::takePage(*friends, leftOut, m_list, m_rows, m_total,
+                              [this](const auto& item) { m_friends.append(item); });
     showCount();
     rebuild();
 }
