@@ -87,13 +87,13 @@ int FriendDeletions::covered(const ThPacket::StudyMember::MyFriendAck& page, con
 void FriendDeletions::lookAgain(int page, const SecondPass& pass) {
     pass.isPaging = true;
     Packet::StudyMember::MyFriendReq(
-        page, pass.sort, {pass.list, pass.pages.latest([page, pass, leftOut = mark()](const auto& ack) {
+        page, pass.sort, {pass.popup, pass.pages.latest([page, pass, leftOut = mark()](const auto& ack) {
                               pass.isPaging = false;
                               if (!ack || !pass.shown())
                                   return;
                               for (const FriendItemPtr& item : *ack->friendItems) {
                                   const QByteArray& guid = item->memberItem->userGUID;
-                                  if (!pass.rows.find(guid) && !leftOut.covers(guid))
+                                  if (!pass.users.find(guid) && !leftOut.covers(guid))
                                       pass.insert(item);
                               }
                               pass.changed();

@@ -22,7 +22,9 @@ struct MyFriendAck;
 struct MyFriendItem;
 } // namespace ThPacket::StudyMember
 
-/// Parting from friends. The notice goes at once and the callers take the friend's rows out at once, but the server
+/// Keeps a paged list of friends true while the learner parts from friends and while friends sign in and move in it.
+///
+/// Parting from friends: the notice goes at once and the callers take the friend's rows out at once, but the server
 /// answers requests side by side: a page of friends asked for before it has taken a deletion may still bring the friend
 /// back. So a list that deletions have emptied asks for its next page only once nothing more can come of any deletion
 /// on its way, taken, refused or given up, and a page leaves out the friends whose deletion the server may not have
@@ -74,10 +76,10 @@ public:
     /// A list of friends that has come to its end with fewer than the server counts goes through its pages once more,
     /// for the friends who rose past the rows shown while it paged: what differs from list to list.
     struct SecondPass {
-        QObject* list;       ///< Whose pages come only while it lasts,
-        LatestAnswer& pages; ///< and only as the answer to its list asked for last.
-        bool& isPaging;      ///< A page of the list is on its way.
-        const UserList& rows;
+        QObject* popup;        ///< The list's popup: a page is taken only while it lasts.
+        LatestAnswer& pages;   ///< Lets through only the answer to the page of the list asked for last.
+        bool& isPaging;        ///< A page of the list is on its way.
+        const UserList& users; ///< The rows that the list holds, looked up by friend.
         SortType sort;
         /// The friends that the list shows, or none while it has no place for them.
         std::function<std::optional<qsizetype>()> shown;

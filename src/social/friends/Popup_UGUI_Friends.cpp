@@ -142,10 +142,10 @@ void Popup_UGUI_Friends::OnScrolledToEnd() {
 /// its end with fewer friends than the server counts goes through its pages once more and puts each friend that it
 /// lacks where they go among the most recently seen first: above the first friend shown who was seen before them.
 void Popup_UGUI_Friends::lookAgain(int page) {
-    FriendDeletions::lookAgain(page, {.list = this,
+    FriendDeletions::lookAgain(page, {.popup = this,
                                       .pages = m_pages,
                                       .isPaging = m_isPaging,
-                                      .rows = m_list,
+                                      .users = m_list,
                                       .sort = SortType::Descending,
                                       .shown = [this]() -> std::optional<qsizetype> {
                                           if (!m_list.hasDivider(DividerType::MyFriend))

@@ -190,10 +190,10 @@ void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
 /// a place up, so that the next page passes one of them over. A list that has come to its end with fewer friends than
 /// the server counts goes through its pages once more, from the first, and puts each friend that it lacks in its place.
 void Popup_UGUI_FriendsManage::lookAgain(int page) {
-    FriendDeletions::lookAgain(page, {.list = this,
+    FriendDeletions::lookAgain(page, {.popup = this,
                                       .pages = m_pages,
                                       .isPaging = m_isPaging,
-                                      .rows = m_list,
+                                      .users = m_list,
                                       .sort = m_sort,
                                       .shown = [this] { return std::optional(m_friends.size()); },
                                       .insert =
