@@ -111,8 +111,9 @@ protected:
     }
 
     /// Deletes the manager's first page of friends by their rows, one after another from the first. The server holds
-    /// the last deletion back until every other call of the game's has come back: a list that it empties and that asks
-    /// for its next page at once has that page answered before the deletion is taken, with that friend still in it.
+    /// the last deletion back until every other asynchronous call on its way has come back: a list that it empties and
+    /// that asks for its next page at once has that page answered before the deletion is taken, with that friend still
+    /// in it.
     void deleteFirstPage(const UserList& managed) {
         for (int deleted = 0; deleted < PagedRows::Size; ++deleted) {
             const int before = app.server.count("FriendDeleteNtf");
