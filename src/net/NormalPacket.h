@@ -57,6 +57,10 @@ public:
     void DropSetAside();
     /// Counts the sign-outs: a call made before one is not to be sent again after it.
     int session() const { return m_session; }
+    /// How many asynchronous calls have gone to the server, resent ones included, and not come back yet. A blocking
+    /// call is not counted, nor one that waits in the retry queue for its next try, nor one sent before the last
+    /// sign-out.
+    int callsOnTheWay() const { return int(m_onTheWay.size()); }
     /// Whether a call that failed waits for its next try, or is on its way again; not while the waiting ones are held,
     /// as nothing is tried then.
     bool isRetrying() const { return !m_isHeld && (!m_retryPacketQueue.empty() || !m_retriesOnTheWay.empty()); }

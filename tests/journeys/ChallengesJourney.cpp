@@ -14,6 +14,7 @@
 #include "server/Database.h"
 #include "services/links/DynamicLinksManager.h"
 #include "support/Journey.h"
+#include "support/JourneyFriends.h"
 #include "support/JourneyHome.h"
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyItems.h"
@@ -486,13 +487,7 @@ TEST_F(Challenges, AskingARecommendedLearnerWhoBecameAFriendMeanwhileTellsTheTwo
     ASSERT_FALSE(page.recommendRows().isEmpty());
     NewChallengerListItem* const asked = page.recommendRows().first();
     const QString nickname = asked->property("nickname").toString();
-    QQuickItem* add = nullptr;
-    for (QQuickItem* button : app.findAll("Popup_NewChallengeDetail/bt_Add")) {
-        for (QQuickItem* item = button; item && !add; item = item->parentItem())
-            if (item->property("cell").value<QObject*>() == asked)
-                add = button;
-    }
-    ASSERT_TRUE(add) << "the row's add button";
+    QQuickItem* add = JourneyFriends::partOf(app, nickname, "bt_Add", "Popup_NewChallengeDetail");
     app.server.db().run("INSERT INTO friends SELECT me.id, l.id, 0 FROM learners me, learners l "
                         "WHERE me.guid = ?1 AND l.guid = ?2 UNION ALL SELECT l.id, me.id, 0 FROM learners me, "
                         "learners l WHERE me.guid = ?1 AND l.guid = ?2",

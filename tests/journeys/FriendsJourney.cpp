@@ -5,6 +5,7 @@
 #include "home/bars/BuildingBottomUIController.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
+#include "net/NormalPacket.h"
 #include "profile/NotificationsBadgeControl1.h"
 #include "protocol/Login.h"
 #include "protocol/Ranking.h"
@@ -119,20 +120,23 @@ protected:
     }
 
     /// Deletes the manager's first page of friends by their rows, one after another from the first. The server holds
-    /// the last deletion back for a second of real time, in which the lists that it empties would ask for their next
-    /// page: a page answered before the deletion is taken brings that friend back. The answer comes in milliseconds.
+    /// the last deletion back until every other asynchronous call on its way has come back: a list that it empties and
+    /// that asks for its next page at once has that page answered before the deletion is taken, with that friend still
+    /// in it.
     void deleteFirstPage(const UserList& managed) {
         for (int deleted = 0; deleted < PagedRows::Size; ++deleted) {
             const int before = app.server.count("FriendDeleteNtf");
+            const auto arrived = [&] { return app.server.count("FriendDeleteNtf") == before + 1; };
             if (deleted < PagedRows::Size - 1) {
                 tapDeleteFirstRow(managed);
             } else {
                 app.whileHeld("FriendDeleteNtf", [&] {
                     tapDeleteFirstRow(managed);
-                    app.step(1);
+                    app.waitUntil([&] { return arrived() && NormalPacket::Instance().callsOnTheWay() == 1; },
+                                  "the deletion held, and the calls that went with it answered");
                 });
             }
-            app.waitUntil([&] { return app.server.count("FriendDeleteNtf") == before + 1; }, "the deletion");
+            app.waitUntil(arrived, "the deletion");
         }
     }
 
@@ -383,90 +387,98 @@ TEST_F(Friends, AFriendDeletedJustBeforeTheManagerIsSortedStaysOut) {
     EXPECT_EQ(friendsIn(managed), friendsOnServer());
 }
 
-/// Every friend of the manager's first page parted from, one after another, leaves it with no row though the server
-/// still holds a friend of the next page: the manager brings that friend without a scroll, rather than saying that
-/// the learner has no friends under a count of one.
-TEST_F(Friends, EveryFriendOfTheManagersFirstPageDeletedBringsTheOneLeft) {
+/// The list whose first page the manager's deletions empty: the manager itself, or the friends list under it, whose
+/// first page the manager, sorted the most recently seen first, holds too.
+struct FirstPageCase {
+    const char* name;
+    bool isManager;
+};
+
+void PrintTo(const FirstPageCase& list, std::ostream* out) {
+    *out << list.name;
+}
+
+class FirstPageDeleted : public Friends, public testing::WithParamInterface<FirstPageCase> {
+protected:
+    bool isManager() const { return GetParam().isManager; }
+    QString countText() {
+        return app.waitForText(QString(isManager() ? "Popup_UGUI_FriendsManage" : "Popup_UGUI_Friends") +
+                               "/t_MyFriendCount");
+    }
+    const UserList* list() const {
+        if (isManager())
+            return Popup_UGUI_FriendsManage::Exists() ? Popup_UGUI_FriendsManage::Instance()->list() : nullptr;
+        return Popup_UGUI_Friends::Exists() ? Popup_UGUI_Friends::Instance()->list() : nullptr;
+    }
+    /// The friends that the list shows.
+    qsizetype shown() const {
+        if (isManager())
+            return Popup_UGUI_FriendsManage::Exists() ? Popup_UGUI_FriendsManage::Instance()->shownFriends() : -1;
+        return Popup_UGUI_Friends::Exists() ? Popup_UGUI_Friends::Instance()->shownFriends() : -1;
+    }
+    /// Opens the manager over the friends list, in the order in which its deletions empty the list's first page, and
+    /// waits for the first pages.
+    const UserList& openManager() {
+        openFriends();
+        if (!isManager())
+            app.waitUntil([&] { return shown() == PagedRows::Size; }, "the first page");
+        app.tap("Popup_UGUI_Friends/bt_Manage");
+        app.waitFor("Popup_UGUI_FriendsManage");
+        if (!isManager())
+            sortManagerRecentFirst();
+        const UserList& managed = *Popup_UGUI_FriendsManage::Instance()->list();
+        app.waitUntil([&] { return managed.size() == PagedRows::Size; }, "the manager's first page");
+        return managed;
+    }
+};
+
+/// Every friend of the first page parted from, one after another, leaves the list with no friend though the server
+/// still holds one of the next page: the list brings that friend without a scroll, rather than saying that the learner
+/// has no friends under a count of one, or going on without its friends' section.
+TEST_P(FirstPageDeleted, EveryFriendOfItDeletedBringsTheOneLeft) {
     befriendPals(PagedRows::Size - 2);
     ASSERT_EQ(friendsOnServer(MyAccount::UserGUID()), PagedRows::Size + 1);
-    openFriends();
-    app.tap("Popup_UGUI_Friends/bt_Manage");
-    app.waitFor("Popup_UGUI_FriendsManage");
-    const UserList& list = *Popup_UGUI_FriendsManage::Instance()->list();
-    app.waitUntil([&] { return list.size() == PagedRows::Size; }, "the first page");
-    deleteFirstPage(list);
-    EXPECT_EQ(app.waitForText("Popup_UGUI_FriendsManage/t_MyFriendCount"), "1/50");
-    app.waitUntil([&] { return list.size() == 1; }, "the friend left on the server");
-    app.screenshot("FriendsManageLastLeft");
-    EXPECT_EQ(friendsIn(list), friendsOnServer());
+    deleteFirstPage(openManager());
+    if (!isManager()) {
+        app.back();
+        app.waitUntilGone("Popup_UGUI_FriendsManage");
+    }
+    EXPECT_EQ(countText(), "1/50");
+    app.waitUntil([&] { return shown() == 1; }, "the friend left on the server");
+    app.screenshot(isManager() ? "FriendsManageLastLeft" : "FriendsLastLeft");
+    EXPECT_EQ(friendsIn(*list()), friendsOnServer());
     EXPECT_FALSE(app.showsText(StringTable::GetString("friends_empty")));
 }
 
-/// So does the friends list under it, whose first page the manager, sorted the most recently seen first, has emptied:
-/// its friends' section comes back with the friend left rather than going under a count of one.
-TEST_F(Friends, EveryFriendOfTheFriendsListsFirstPageDeletedBringsTheOneLeft) {
-    befriendPals(PagedRows::Size - 2);
-    openFriends();
-    const UserList& friends = *Popup_UGUI_Friends::Instance()->list();
-    app.waitUntil([&] { return friends.sectionSize(DividerType::MyFriend) == PagedRows::Size; }, "the first page");
-    app.tap("Popup_UGUI_Friends/bt_Manage");
-    app.waitFor("Popup_UGUI_FriendsManage");
-    sortManagerRecentFirst();
-    const UserList& managed = *Popup_UGUI_FriendsManage::Instance()->list();
-    app.waitUntil([&] { return managed.size() == PagedRows::Size; }, "the manager's first page");
-    deleteFirstPage(managed);
-    app.back();
-    app.waitUntilGone("Popup_UGUI_FriendsManage");
-    EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "1/50");
-    app.waitUntil([&] { return friends.sectionSize(DividerType::MyFriend) == 1; }, "the friend left on the server");
-    app.screenshot("FriendsLastLeft");
-    EXPECT_EQ(friendsIn(friends), friendsOnServer());
-}
-
-/// The manager opened again while the deletions of its whole first page are on their way, whose first page the server
+/// The list opened again while the deletions of its whole first page are on their way, whose first page the server
 /// answers with those friends still, shows the friends after them once the deletions are taken, under their count,
 /// rather than saying that the learner has none.
-TEST_F(Friends, TheManagerOpenedAgainWhileItsFirstPageIsBeingDeletedShowsTheFriendsAfterIt) {
+TEST_P(FirstPageDeleted, OpenedAgainWhileItIsBeingDeletedShowsTheFriendsAfterIt) {
     befriendPals(2 * PagedRows::Size - 3);
     ASSERT_EQ(friendsOnServer(MyAccount::UserGUID()), 2 * PagedRows::Size);
-    openFriends();
-    app.tap("Popup_UGUI_Friends/bt_Manage");
-    app.waitFor("Popup_UGUI_FriendsManage");
-    const UserList& managed = *Popup_UGUI_FriendsManage::Instance()->list();
-    app.waitUntil([&] { return managed.size() == PagedRows::Size; }, "the first page");
-    deleteFirstPageWhileHeld(managed, [&] {
-        app.back();
-        app.waitUntilGone("Popup_UGUI_FriendsManage");
-        app.tap("Popup_UGUI_Friends/bt_Manage");
-        EXPECT_EQ(app.waitForText("Popup_UGUI_FriendsManage/t_MyFriendCount"), "10/50");
+    deleteFirstPageWhileHeld(openManager(), [&] {
+        if (isManager()) {
+            app.back();
+            app.waitUntilGone("Popup_UGUI_FriendsManage");
+            app.tap("Popup_UGUI_Friends/bt_Manage");
+        } else {
+            app.backToHome();
+            openFriends();
+        }
+        EXPECT_EQ(countText(), "10/50");
     });
-    const UserList& reopened = *Popup_UGUI_FriendsManage::Instance()->list();
-    app.waitUntil([&] { return reopened.size() == PagedRows::Size; }, "the friends after the first page");
-    EXPECT_EQ(friendsIn(reopened), friendsOnServer());
-    EXPECT_EQ(app.waitForText("Popup_UGUI_FriendsManage/t_MyFriendCount"), "10/50");
+    app.waitUntil([&] { return shown() == PagedRows::Size; }, "the friends after the first page");
+    app.screenshot(isManager() ? "FriendsManageAfterFirstPageDeleted" : "FriendsAfterFirstPageDeleted");
+    EXPECT_EQ(friendsIn(*list()), friendsOnServer());
+    EXPECT_EQ(countText(), "10/50");
 }
 
-/// So does the friends list opened again while the manager's deletions of its first page are on their way.
-TEST_F(Friends, TheFriendsListOpenedAgainWhileItsFirstPageIsBeingDeletedShowsTheFriendsAfterIt) {
-    befriendPals(2 * PagedRows::Size - 3);
-    openFriends();
-    app.tap("Popup_UGUI_Friends/bt_Manage");
-    app.waitFor("Popup_UGUI_FriendsManage");
-    sortManagerRecentFirst();
-    const UserList& managed = *Popup_UGUI_FriendsManage::Instance()->list();
-    app.waitUntil([&] { return managed.size() == PagedRows::Size; }, "the manager's first page");
-    deleteFirstPageWhileHeld(managed, [&] {
-        app.backToHome();
-        openFriends();
-        EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "10/50");
-    });
-    const UserList& friends = *Popup_UGUI_Friends::Instance()->list();
-    app.waitUntil([&] { return friends.sectionSize(DividerType::MyFriend) == PagedRows::Size; },
-                  "the friends after the first page");
-    app.screenshot("FriendsAfterFirstPageDeleted");
-    EXPECT_EQ(friendsIn(friends), friendsOnServer());
-    EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "10/50");
-}
+const FirstPageCase FirstPageCases[]{{"Manager", true}, {"FriendsList", false}};
+
+INSTANTIATE_TEST_SUITE_P(Friends, FirstPageDeleted, testing::ValuesIn(FirstPageCases),
+                         [](const testing::TestParamInfo<FirstPageCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 /// With more than a page of friends, sorting the manager mid-list and scrolling on shows each friend once.
 TEST_F(Friends, TheManagerSortedBeforeItsSecondPageStillShowsEveryFriend) {

@@ -36,14 +36,17 @@ QQuickItem* portraitOf(JourneyDriver& app, const QString& nickname, const QStrin
 
 namespace {
 
-/// The last row that shows the learner's nickname, or the item of that name in it; null while there is none.
+/// The last row that shows the learner's nickname, or the item of that name in it; null while there is none. Rows of
+/// people and the rows of a challenge's rankings and requests both count.
 QQuickItem* findInRow(const JourneyDriver& app, const QString& nickname, const QString& within, const QString& part) {
     QQuickItem* found = nullptr;
-    for (QQuickItem* row : app.findAll(within.isEmpty() ? QString("UserListItem") : within + "/UserListItem")) {
-        const QQuickItem* name = JourneyItems::shownIn(row, "t_Nickname");
-        if (name && JourneyDriver::textOf(name) == nickname) {
-            if (QQuickItem* item = part.isEmpty() ? row : JourneyItems::shownIn(row, part))
-                found = item;
+    for (const QString rowName : {"UserListItem", "NewChallengerListItem"}) {
+        for (QQuickItem* row : app.findAll(within.isEmpty() ? rowName : within + "/" + rowName)) {
+            const QQuickItem* name = JourneyItems::shownIn(row, "t_Nickname");
+            if (name && JourneyDriver::textOf(name) == nickname) {
+                if (QQuickItem* item = part.isEmpty() ? row : JourneyItems::shownIn(row, part))
+                    found = item;
+            }
         }
     }
     return found;

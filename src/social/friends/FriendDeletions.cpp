@@ -1,5 +1,6 @@
 #include "social/friends/FriendDeletions.h"
 
+#include "core/LatestAnswer.h"
 #include "core/PagedRows.h"
 #include "net/NormalPacket.h"
 #include "operations/StudyMember.h"
@@ -83,9 +84,21 @@ int FriendDeletions::covered(const ThPacket::StudyMember::MyFriendAck& page, con
         *page.friendItems, [&](const FriendItemPtr& item) { return leftOut.covers(item->memberItem->userGUID); }));
 }
 
-void FriendDeletions::takeMissed(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut,
-                                 const UserList& list, const std::function<void(const FriendItemPtr&)>& insert) {
-    for (const FriendItemPtr& item : *page.friendItems)
-        if (const QByteArray& guid = item->memberItem->userGUID; !list.find(guid) && !leftOut.covers(guid))
-            insert(item);
+void FriendDeletions::lookAgain(int page, const SecondPass& pass) {
+    pass.isPaging = true;
+    Packet::StudyMember::MyFriendReq(
+        page, pass.sort, {pass.popup, pass.pages.latest([page, pass, leftOut = mark()](const auto& ack) {
+                              pass.isPaging = false;
+                              if (!ack || !pass.shown())
+                                  return;
+                              for (const FriendItemPtr& item : *ack->friendItems) {
+                                  const QByteArray& guid = item->memberItem->userGUID;
+                                  if (!pass.users.find(guid) && !leftOut.covers(guid))
+                                      pass.insert(item);
+                              }
+                              pass.changed();
+                              if (const int next = RisingRows::lookAgainAfter(
+                                      page, ack->friendItems->size(), pass.shown().value_or(0), *ack->friendCount))
+                                  lookAgain(next, pass);
+                          })});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GenericMonoSingleton.h"
+#include "protocol/Common.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -11,7 +12,9 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
+class LatestAnswer;
 class RisingRows;
 class UserList;
 namespace ThPacket::StudyMember {
@@ -19,7 +22,9 @@ struct MyFriendAck;
 struct MyFriendItem;
 } // namespace ThPacket::StudyMember
 
-/// Parting from friends. The notice goes at once and the callers take the friend's rows out at once, but the server
+/// Keeps a paged list of friends true while the learner parts from friends and while friends sign in and move in it.
+///
+/// Parting from friends: the notice goes at once and the callers take the friend's rows out at once, but the server
 /// answers requests side by side: a page of friends asked for before it has taken a deletion may still bring the friend
 /// back. So a list that deletions have emptied asks for its next page only once nothing more can come of any deletion
 /// on its way, taken, refused or given up, and a page leaves out the friends whose deletion the server may not have
@@ -67,10 +72,24 @@ public:
     /// How many friends of a page asked for with `leftOut` it covers. A list's first page brings the server's count
     /// with it, which the server may have read before it took their deletion: the list takes them out of it.
     static int covered(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut);
-    /// Takes a page of a list's second pass through the friends into `list`: each friend that it lacks goes to
-    /// `insert`, which puts them in their place, but those that `leftOut` covers.
-    static void takeMissed(const ThPacket::StudyMember::MyFriendAck& page, const Mark& leftOut, const UserList& list,
-                           const std::function<void(const FriendItemPtr&)>& insert);
+
+    /// A list of friends that has come to its end with fewer than the server counts goes through its pages once more,
+    /// for the friends who rose past the rows shown while it paged: what differs from list to list.
+    struct SecondPass {
+        QObject* popup;        ///< The list's popup: a page is taken only while it lasts.
+        LatestAnswer& pages;   ///< Lets through only the answer to the page of the list asked for last.
+        bool& isPaging;        ///< A page of the list is on its way.
+        const UserList& users; ///< The rows that the list holds, looked up by friend.
+        SortType sort;
+        /// The friends that the list shows, or none while it has no place for them.
+        std::function<std::optional<qsizetype>()> shown;
+        /// Puts a friend whom the list lacks in their place in its order.
+        std::function<void(const FriendItemPtr&)> insert;
+        std::function<void()> changed;
+    };
+    /// Goes through the list's pages from `page` on, and gives each friend that it lacks to `insert`, but those deleted
+    /// meanwhile, until it lacks none, a page comes short or it was the last that the server's count holds.
+    static void lookAgain(int page, const SecondPass& pass);
 
 signals:
     /// No deletion is on its way any more.

@@ -141,27 +141,26 @@ void Popup_UGUI_Friends::OnScrolledToEnd() {
 /// learner elsewhere moves those after them a place up, so that the next page passes one over. A list that has come to
 /// its end with fewer friends than the server counts goes through its pages once more and puts each friend that it
 /// lacks where they go among the most recently seen first: above the first friend shown who was seen before them.
-/// Friends deleted meanwhile stay out.
 void Popup_UGUI_Friends::lookAgain(int page) {
-    m_isPaging = true;
-    Packet::StudyMember::MyFriendReq(
-        page, SortType::Descending,
-        {this, m_pages.latest([this, page, leftOut = FriendDeletions::mark()](const MyFriendAckPtr& ack) {
-             m_isPaging = false;
-             if (!ack || !m_list.hasDivider(DividerType::MyFriend))
-                 return;
-             FriendDeletions::takeMissed(*ack, leftOut, m_list, [this](const auto& item) {
-                 int row = m_list.rowOf(DividerType::MyFriend) + 1;
-                 const int end = row + m_list.sectionSize(DividerType::MyFriend);
-                 while (row < end && m_list.at(row)->minutesAgo() <= item->latestLoginTime)
-                     ++row;
-                 m_list.insert(row).InitMyFriend(*item);
-             });
-             emit changed();
-             if (const int next = RisingRows::lookAgainAfter(
-                     page, ack->friendItems->size(), m_list.sectionSize(DividerType::MyFriend), *ack->friendCount))
-                 lookAgain(next);
-         })});
+    FriendDeletions::lookAgain(page, {.popup = this,
+                                      .pages = m_pages,
+                                      .isPaging = m_isPaging,
+                                      .users = m_list,
+                                      .sort = SortType::Descending,
+                                      .shown = [this]() -> std::optional<qsizetype> {
+                                          if (!m_list.hasDivider(DividerType::MyFriend))
+                                              return std::nullopt;
+                                          return m_list.sectionSize(DividerType::MyFriend);
+                                      },
+                                      .insert =
+                                          [this](const auto& item) {
+                                              int row = m_list.rowOf(DividerType::MyFriend) + 1;
+                                              const int end = row + m_list.sectionSize(DividerType::MyFriend);
+                                              while (row < end && m_list.at(row)->minutesAgo() <= item->latestLoginTime)
+                                                  ++row;
+                                              m_list.insert(row).InitMyFriend(*item);
+                                          },
+                                      .changed = [this] { emit changed(); }});
 }
 
 void Popup_UGUI_Friends::OnClickRank() {

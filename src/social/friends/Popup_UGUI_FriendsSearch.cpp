@@ -189,26 +189,24 @@ void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
 /// A friend shown who signs in meanwhile sinks to the end of the longest away first, and moves the friends after them
 /// a place up, so that the next page passes one of them over. A list that has come to its end with fewer friends than
 /// the server counts goes through its pages once more, from the first, and puts each friend that it lacks in its place.
-/// Friends deleted meanwhile stay out.
 void Popup_UGUI_FriendsManage::lookAgain(int page) {
-    m_isPaging = true;
-    Packet::StudyMember::MyFriendReq(
-        page, m_sort, {this, m_pages.latest([this, page, leftOut = FriendDeletions::mark()](const MyFriendAckPtr& ack) {
-                           m_isPaging = false;
-                           if (!ack)
-                               return;
-                           FriendDeletions::takeMissed(*ack, leftOut, m_list, [this](const auto& item) {
-                               const auto place = std::ranges::find_if(
-                                   m_friends, [&](const auto& shown) { return goesBefore(*item, *shown); });
-                               const int row = int(place - m_friends.begin());
-                               m_friends.insert(row, item);
-                               addCell(*item, row);
-                           });
-                           emit changed();
-                           if (const int next = RisingRows::lookAgainAfter(page, ack->friendItems->size(),
-                                                                           m_friends.size(), *ack->friendCount))
-                               lookAgain(next);
-                       })});
+    FriendDeletions::lookAgain(page, {.popup = this,
+                                      .pages = m_pages,
+                                      .isPaging = m_isPaging,
+                                      .users = m_list,
+                                      .sort = m_sort,
+                                      .shown = [this] { return std::optional(m_friends.size()); },
+                                      .insert =
+                                          [this](const auto& item) {
+                                              const auto place =
+                                                  std::ranges::find_if(m_friends, [&](const auto& shown) {
+                                                      return goesBefore(*item, *shown);
+                                                  });
+                                              const int row = int(place - m_friends.begin());
+                                              m_friends.insert(row, item);
+                                              addCell(*item, row);
+                                          },
+                                      .changed = [this] { emit changed(); }});
 }
 
 void Popup_UGUI_FriendsManage::confirmDeletion(const MemberItemPtr& member) {
