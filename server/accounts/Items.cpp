@@ -1,5 +1,6 @@
 #include "server/accounts/Items.h"
 
+#include "core/Rounding.h"
 #include "tables/ItemTable.h"
 
 #include <algorithm>
@@ -96,20 +97,19 @@ UserItemInfoPtr Items::add(Database& db, LearnerId learner, int itemIndex, int c
     return stack(db, learner, itemIndex);
 }
 
-namespace {
-
-/// A balance stops at the most that it can hold rather than turning over into a debt.
-void raise(int& balance, int count) {
-    balance = int(std::min<qint64>(qint64(balance) + count, std::numeric_limits<int>::max()));
+void Items::giveRubies(Learner& learner, int count) {
+    learner.rubies = cappedSum(learner.rubies, count);
 }
 
-} // namespace
+void Items::giveGoldKeys(Learner& learner, int count) {
+    learner.goldKeys = cappedSum(learner.goldKeys, count);
+}
 
 void Items::give(Database& db, Learner& learner, int itemIndex, int count) {
     if (ItemTable::IsGoldKey(itemIndex))
-        raise(learner.goldKeys, count);
+        giveGoldKeys(learner, count);
     else if (ItemTable::IsRuby(itemIndex))
-        raise(learner.rubies, count);
+        giveRubies(learner, count);
     else
         add(db, learner.id, itemIndex, count);
 }

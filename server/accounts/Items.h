@@ -25,6 +25,9 @@ UserItemInfoPtr add(Database& db, LearnerId learner, int itemIndex, int count = 
 UserItemInfoPtr extend(Database& db, LearnerId learner, int itemIndex, int days);
 /// Pays a reward, which may be gold keys or rubies too.
 void give(Database& db, Learner& learner, int itemIndex, int count);
+/// Adds to a balance, which stops at the most that it can hold.
+void giveRubies(Learner& learner, int count);
+void giveGoldKeys(Learner& learner, int count);
 /// Takes that many away, or gives false and takes nothing.
 [[nodiscard]] bool spend(Database& db, LearnerId learner, int itemIndex, int count = 1);
 
