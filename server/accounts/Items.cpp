@@ -10,15 +10,17 @@ namespace Server {
 
 namespace {
 
-/// Hair was once dyed without the avatar wearing the dye, so the hair showed its own colour everywhere but the shop.
-void wearTheDyesOfWornHair(Database& db) {
-    for (const auto& [learner, dye] : db.rows<LearnerId, int>(
-             "SELECT hair.learner_id, dye.item_index FROM items AS hair "
-             "JOIN items AS dye ON dye.learner_id = hair.learner_id "
-             "AND dye.item_index = hair.attached_index "
-             "WHERE hair.is_equipped AND hair.count > 0 AND dye.count > 0 AND NOT dye.is_equipped")) {
-        if (const ItemInfoPtr item = ItemTable::GetItem(dye); item && item->ItemKind() == ItemKind::Dye)
-            Items::putOn(db, learner, *item);
+bool isDye(int itemIndex) {
+    const ItemInfoPtr item = ItemTable::GetItem(itemIndex);
+    return item && item->ItemKind() == ItemKind::Dye;
+}
+
+/// Dyes were once marked worn beside the hair that they coloured. The dye worn now follows from the hair worn, and
+/// the marks are not read.
+void forgetWornDyes(Database& db) {
+    for (const int index : db.column<int>("SELECT DISTINCT item_index FROM items WHERE is_equipped")) {
+        if (isDye(index))
+            db.run("UPDATE items SET is_equipped = 0 WHERE item_index = ?", index);
     }
 }
 
@@ -35,7 +37,7 @@ void Items::createTables(Database& db) {
             PRIMARY KEY (learner_id, item_index)
         ))",
                          // An item that lasts some days is owned until the start of this day of the service's calendar.
-                         "ALTER TABLE items ADD COLUMN expires_day INTEGER", wearTheDyesOfWornHair});
+                         "ALTER TABLE items ADD COLUMN expires_day INTEGER", forgetWornDyes});
 }
 
 namespace {
@@ -126,9 +128,21 @@ void Items::attach(Database& db, LearnerId learner, int itemIndex, std::optional
 }
 
 QList<int> Items::equipped(Database& db, LearnerId learner) {
-    return db.column<int>("SELECT item_index FROM items WHERE learner_id = ? AND is_equipped AND count > 0 "
-                          "AND (expires_day IS NULL OR expires_day > ?)",
-                          learner, today());
+    QList<int> worn = db.column<int>("SELECT item_index FROM items WHERE learner_id = ? AND is_equipped AND count > 0 "
+                                     "AND (expires_day IS NULL OR expires_day > ?)",
+                                     learner, today());
+    // A dye is not put on by itself: it is worn with the hair that it colours.
+    worn.removeIf(isDye);
+    for (const int index : QList(worn)) {
+        const ItemInfoPtr item = ItemTable::GetItem(index);
+        if (!item || item->ItemKind() != ItemKind::Hair)
+            continue;
+        // The first item attached to the hair is the dye that was used on it, worn while the learner still owns it.
+        const QList<int> attached = stack(db, learner, index)->attachItems;
+        if (!attached.isEmpty() && isDye(attached.first()) && stack(db, learner, attached.first())->itemCount > 0)
+            worn.append(attached.first());
+    }
+    return worn;
 }
 
 void Items::setEquipped(Database& db, LearnerId learner, int itemIndex, bool isEquipped) {

@@ -34,7 +34,7 @@ void giveGoldKeys(Learner& learner, int count);
 /// Attaches one item to another, as a dye to hair; nothing takes it off.
 void attach(Database& db, LearnerId learner, int itemIndex, std::optional<int> attachedIndex);
 
-/// What the avatar has on.
+/// What the avatar has on: what was put on, and the dye used on the hair that it wears.
 QList<int> equipped(Database& db, LearnerId learner);
 void setEquipped(Database& db, LearnerId learner, int itemIndex, bool isEquipped);
 /// Takes off whatever of the kind the avatar has on.

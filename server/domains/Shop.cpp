@@ -143,8 +143,8 @@ BuildingPurchaseNeedInfoAck buildings(Call& call, const BuildingPurchaseNeedInfo
     return {.activatedContentsList = learnersCourses(call), .ownContentsList = ownBuildings(call)};
 }
 
-/// A dye the learner owns colours the hair that the avatar wears. The avatar wears the dye too, since that is what
-/// colours its hair wherever it is drawn, for the learner and for others.
+/// A dye the learner owns colours the hair that the avatar wears. The avatar then wears the dye with that hair, since
+/// the dye is what colours it wherever it is drawn, for the learner and for others.
 ItemUseAck useItem(Call& call, const ItemUseReq& request) {
     const LearnerId me = call.me().id;
     const ItemInfoPtr dye = ItemTable::GetItem(request.itemIndex);
@@ -156,8 +156,6 @@ ItemUseAck useItem(Call& call, const ItemUseReq& request) {
                 changed.append(Items::stack(call.db, me, worn));
             }
         }
-        if (!changed.isEmpty())
-            Items::putOn(call.db, me, *dye);
     }
     return {.equipItems = Items::equipped(call.db, me), .updateItemInfos = changed};
 }
