@@ -46,10 +46,6 @@ bool ownsAStarterPartLike(Call& call, const ItemInfoPtr& item) {
                                [&](const ItemInfoPtr& part) { return owns(call, part->Index); });
 }
 
-void takeOff(Call& call, int itemIndex) {
-    Items::setEquipped(call.db, call.me().id, itemIndex, false);
-}
-
 PartsAvatarCreateAck createAvatar(Call& call, const PartsAvatarCreateReq& request) {
     Texts::limit(*request.avatarPartsItems, MostParts);
     QList<UserItemInfoPtr> stacks;
@@ -72,7 +68,7 @@ PartsAvatarCreateAck createAvatar(Call& call, const PartsAvatarCreateReq& reques
 ItemEquipAck equip(Call& call, const ItemEquipReq& request) {
     const ItemInfoPtr item = ItemTable::GetItem(request.itemIndex);
     if (request.unselect)
-        takeOff(call, request.itemIndex);
+        Items::setEquipped(call.db, call.me().id, request.itemIndex, false);
     else if (item && isWearable(*item) && owns(call, item->Index))
         Items::putOn(call.db, call.me().id, *item);
     return {.equipItems = Items::equipped(call.db, call.me().id)};
