@@ -94,3 +94,8 @@ void Popup_UGUI_TreasureChest::OnClickConfirm() {
     m_TreasureInfos.removeFirst();
     Init(m_TreasureInfos);
 }
+
+void MailChest::show(MailItemType type, int itemIndex, int count) {
+    if (auto* chest = PopupCreator::CreatePopup<Popup_UGUI_TreasureChest>())
+        chest->Init(type, itemIndex, count, 0, {});
+}

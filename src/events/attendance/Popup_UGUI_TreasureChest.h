@@ -2,6 +2,7 @@
 
 #include "engine/Routine.h"
 #include "protocol/Common.h"
+#include "social/mail/MailPorts.h"
 #include "ui/popup/PopupBase.h"
 
 /// A chest that opens on what it held, one item after another: OK shows the next, and the last OK closes it.
@@ -57,4 +58,10 @@ private:
     QString m_bonus;
     bool m_opened = false;
     Routine m_opening;
+};
+
+/// A claimed mail's item comes out of the chest.
+class MailChest : public MailItemShow {
+public:
+    void show(MailItemType type, int itemIndex, int count) override;
 };
