@@ -15,12 +15,15 @@ bool isDye(int itemIndex) {
     return item && item->ItemKind() == ItemKind::Dye;
 }
 
-/// Dyes were once marked worn beside the hair that they coloured. The dye worn now follows from the hair worn, and
-/// the marks are not read.
-void forgetWornDyes(Database& db) {
-    for (const int index : db.column<int>("SELECT DISTINCT item_index FROM items WHERE is_equipped")) {
-        if (isDye(index))
-            db.run("UPDATE items SET is_equipped = 0 WHERE item_index = ?", index);
+/// Hair was once dyed without the avatar wearing the dye, so the hair showed its own colour everywhere but the shop.
+void wearTheDyesOfWornHair(Database& db) {
+    for (const auto& [learner, dye] : db.rows<LearnerId, int>(
+             "SELECT hair.learner_id, dye.item_index FROM items AS hair "
+             "JOIN items AS dye ON dye.learner_id = hair.learner_id "
+             "AND dye.item_index = hair.attached_index "
+             "WHERE hair.is_equipped AND hair.count > 0 AND dye.count > 0 AND NOT dye.is_equipped")) {
+        if (const ItemInfoPtr item = ItemTable::GetItem(dye); item && item->ItemKind() == ItemKind::Dye)
+            Items::putOn(db, learner, *item);
     }
 }
 
@@ -37,7 +40,7 @@ void Items::createTables(Database& db) {
             PRIMARY KEY (learner_id, item_index)
         ))",
                          // An item that lasts some days is owned until the start of this day of the service's calendar.
-                         "ALTER TABLE items ADD COLUMN expires_day INTEGER", forgetWornDyes});
+                         "ALTER TABLE items ADD COLUMN expires_day INTEGER", wearTheDyesOfWornHair});
 }
 
 namespace {
