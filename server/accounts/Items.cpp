@@ -10,11 +10,6 @@ namespace Server {
 
 namespace {
 
-bool isDye(int itemIndex) {
-    const ItemInfoPtr item = ItemTable::GetItem(itemIndex);
-    return item && item->ItemKind() == ItemKind::Dye;
-}
-
 /// Hair was once dyed without the avatar wearing the dye, so the hair showed its own colour everywhere but the shop.
 void wearTheDyesOfWornHair(Database& db) {
     for (const auto& [learner, dye] : db.rows<LearnerId, int>(
@@ -128,6 +123,11 @@ bool Items::spend(Database& db, LearnerId learner, int itemIndex, int count) {
 void Items::attach(Database& db, LearnerId learner, int itemIndex, std::optional<int> attachedIndex) {
     db.run("UPDATE items SET attached_index = ? WHERE learner_id = ? AND item_index = ?", attachedIndex, learner,
            itemIndex);
+}
+
+bool Items::isDye(int itemIndex) {
+    const ItemInfoPtr item = ItemTable::GetItem(itemIndex);
+    return item && item->ItemKind() == ItemKind::Dye;
 }
 
 QList<int> Items::equipped(Database& db, LearnerId learner) {

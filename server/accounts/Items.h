@@ -34,6 +34,8 @@ void giveGoldKeys(Learner& learner, int count);
 /// Attaches one item to another, as a dye to hair; nothing takes it off.
 void attach(Database& db, LearnerId learner, int itemIndex, std::optional<int> attachedIndex);
 
+/// A dye, which colours hair; false for an unknown index.
+bool isDye(int itemIndex);
 /// What the avatar has on: what was put on, and the dye used on the hair that it wears.
 QList<int> equipped(Database& db, LearnerId learner);
 void setEquipped(Database& db, LearnerId learner, int itemIndex, bool isEquipped);

@@ -147,12 +147,12 @@ BuildingPurchaseNeedInfoAck buildings(Call& call, const BuildingPurchaseNeedInfo
 /// the dye is what colours it wherever it is drawn, for the learner and for others.
 ItemUseAck useItem(Call& call, const ItemUseReq& request) {
     const LearnerId me = call.me().id;
-    const ItemInfoPtr dye = ItemTable::GetItem(request.itemIndex);
+    const int dye = request.itemIndex;
     QList<UserItemInfoPtr> changed;
-    if (dye && dye->ItemKind() == ItemKind::Dye && Items::stack(call.db, me, dye->Index)->itemCount > 0) {
+    if (Items::isDye(dye) && Items::stack(call.db, me, dye)->itemCount > 0) {
         for (const int worn : Items::equipped(call.db, me)) {
             if (const ItemInfoPtr hair = ItemTable::GetItem(worn); hair && hair->ItemKind() == ItemKind::Hair) {
-                Items::attach(call.db, me, worn, dye->Index);
+                Items::attach(call.db, me, worn, dye);
                 changed.append(Items::stack(call.db, me, worn));
             }
         }
