@@ -36,7 +36,9 @@ public:
     /// chest closes, or at once when nothing came.
     static void OpenFromServer(TreasureChestType type, const QObject* owner, const Callback<>& onClosed);
 
+    /// Opens on these items, in place of any that the chest still held.
     void Init(const QList<TreasureInfo>& items);
+    /// Opens on this one item, in place of any that the chest still held.
     void Init(MailItemType type, int index, int amount, quint8 bonusRate, const QString& bonusType);
     Q_INVOKABLE void OnClickConfirm();
     int remaining() const { return int(m_TreasureInfos.size()); }
@@ -46,6 +48,7 @@ signals:
 
 private:
     void InitInstance() override;
+    void ShowFirst();
     void SetItem(MailItemType type, int index);
     void SetAmount(int amount, quint8 rate, const QString& label);
     Routine Open();
