@@ -1,5 +1,6 @@
 #include "server/accounts/Items.h"
 
+#include "core/Rounding.h"
 #include "tables/ItemTable.h"
 
 #include <algorithm>
@@ -96,20 +97,19 @@ UserItemInfoPtr Items::add(Database& db, LearnerId learner, int itemIndex, int c
     return stack(db, learner, itemIndex);
 }
 
-namespace {
-
-/// A balance stops at the most that it can hold rather than turning over into a debt.
-void raise(int& balance, int count) {
-    balance = int(std::min<qint64>(qint64(balance) + count, std::numeric_limits<int>::max()));
+void Items::giveRubies(Learner& learner, int count) {
+    learner.rubies = cappedSum(learner.rubies, count);
 }
 
-} // namespace
+void Items::giveGoldKeys(Learner& learner, int count) {
+    learner.goldKeys = cappedSum(learner.goldKeys, count);
+}
 
 void Items::give(Database& db, Learner& learner, int itemIndex, int count) {
     if (ItemTable::IsGoldKey(itemIndex))
-        raise(learner.goldKeys, count);
+        giveGoldKeys(learner, count);
     else if (ItemTable::IsRuby(itemIndex))
-        raise(learner.rubies, count);
+        giveRubies(learner, count);
     else
         add(db, learner.id, itemIndex, count);
 }
@@ -125,10 +125,27 @@ void Items::attach(Database& db, LearnerId learner, int itemIndex, std::optional
            itemIndex);
 }
 
+bool Items::isDye(int itemIndex) {
+    const ItemInfoPtr item = ItemTable::GetItem(itemIndex);
+    return item && item->ItemKind() == ItemKind::Dye;
+}
+
 QList<int> Items::equipped(Database& db, LearnerId learner) {
-    return db.column<int>("SELECT item_index FROM items WHERE learner_id = ? AND is_equipped AND count > 0 "
-                          "AND (expires_day IS NULL OR expires_day > ?)",
-                          learner, today());
+    QList<int> worn = db.column<int>("SELECT item_index FROM items WHERE learner_id = ? AND is_equipped AND count > 0 "
+                                     "AND (expires_day IS NULL OR expires_day > ?)",
+                                     learner, today());
+    // A dye is not put on by itself: it is worn with the hair that it colours.
+    worn.removeIf(isDye);
+    for (const int index : QList(worn)) {
+        const ItemInfoPtr item = ItemTable::GetItem(index);
+        if (!item || item->ItemKind() != ItemKind::Hair)
+            continue;
+        // The first item attached to the hair is the dye that was used on it, worn while the learner still owns it.
+        const QList<int> attached = stack(db, learner, index)->attachItems;
+        if (!attached.isEmpty() && isDye(attached.first()) && stack(db, learner, attached.first())->itemCount > 0)
+            worn.append(attached.first());
+    }
+    return worn;
 }
 
 void Items::setEquipped(Database& db, LearnerId learner, int itemIndex, bool isEquipped) {

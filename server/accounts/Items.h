@@ -25,13 +25,18 @@ UserItemInfoPtr add(Database& db, LearnerId learner, int itemIndex, int count = 
 UserItemInfoPtr extend(Database& db, LearnerId learner, int itemIndex, int days);
 /// Pays a reward, which may be gold keys or rubies too.
 void give(Database& db, Learner& learner, int itemIndex, int count);
+/// Adds to a balance, which stops at the most that it can hold.
+void giveRubies(Learner& learner, int count);
+void giveGoldKeys(Learner& learner, int count);
 /// Takes that many away, or gives false and takes nothing.
 [[nodiscard]] bool spend(Database& db, LearnerId learner, int itemIndex, int count = 1);
 
 /// Attaches one item to another, as a dye to hair; nothing takes it off.
 void attach(Database& db, LearnerId learner, int itemIndex, std::optional<int> attachedIndex);
 
-/// What the avatar has on.
+/// A dye, which colours hair; false for an unknown index.
+bool isDye(int itemIndex);
+/// What the avatar has on: what was put on, and the dye used on the hair that it wears.
 QList<int> equipped(Database& db, LearnerId learner);
 void setEquipped(Database& db, LearnerId learner, int itemIndex, bool isEquipped);
 /// Takes off whatever of the kind the avatar has on.

@@ -46,34 +46,6 @@ bool ownsAStarterPartLike(Call& call, const ItemInfoPtr& item) {
                                [&](const ItemInfoPtr& part) { return owns(call, part->Index); });
 }
 
-/// Hair is worn with the dye that was used on it, or with none: the dye worn is what colours the hair.
-void putOnHair(Call& call, const ItemInfo& hair) {
-    const LearnerId me = call.me().id;
-    Items::putOn(call.db, me, hair);
-    const QList<int> dyes = Items::stack(call.db, me, hair.Index)->attachItems;
-    const ItemInfoPtr dye = dyes.isEmpty() ? nullptr : ItemTable::GetItem(dyes.first());
-    if (dye && owns(call, dye->Index))
-        Items::putOn(call.db, me, *dye);
-    else
-        Items::takeOff(call.db, me, ItemKind::Dye);
-}
-
-void wear(Call& call, const ItemInfo& item) {
-    if (item.ItemKind() == ItemKind::Hair)
-        putOnHair(call, item);
-    else
-        Items::putOn(call.db, call.me().id, item);
-}
-
-/// The dye worn is the one used on the hair worn: hair taken off takes its dye with it.
-void takeOff(Call& call, int itemIndex) {
-    const LearnerId me = call.me().id;
-    const ItemInfoPtr item = ItemTable::GetItem(itemIndex);
-    if (item && item->ItemKind() == ItemKind::Hair && Items::equipped(call.db, me).contains(itemIndex))
-        Items::takeOff(call.db, me, ItemKind::Dye);
-    Items::setEquipped(call.db, me, itemIndex, false);
-}
-
 PartsAvatarCreateAck createAvatar(Call& call, const PartsAvatarCreateReq& request) {
     Texts::limit(*request.avatarPartsItems, MostParts);
     QList<UserItemInfoPtr> stacks;
@@ -87,7 +59,7 @@ PartsAvatarCreateAck createAvatar(Call& call, const PartsAvatarCreateReq& reques
         if (!owned && ownsAStarterPartLike(call, item))
             continue;
         stacks.append(Items::add(call.db, call.me().id, index, owned ? 0 : 1));
-        wear(call, *item);
+        Items::putOn(call.db, call.me().id, *item);
     }
     return {.equipItems = Items::equipped(call.db, call.me().id), .updateItemInfos = stacks};
 }
@@ -96,9 +68,9 @@ PartsAvatarCreateAck createAvatar(Call& call, const PartsAvatarCreateReq& reques
 ItemEquipAck equip(Call& call, const ItemEquipReq& request) {
     const ItemInfoPtr item = ItemTable::GetItem(request.itemIndex);
     if (request.unselect)
-        takeOff(call, request.itemIndex);
+        Items::setEquipped(call.db, call.me().id, request.itemIndex, false);
     else if (item && isWearable(*item) && owns(call, item->Index))
-        wear(call, *item);
+        Items::putOn(call.db, call.me().id, *item);
     return {.equipItems = Items::equipped(call.db, call.me().id)};
 }
 

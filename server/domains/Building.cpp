@@ -8,6 +8,7 @@
 #include "protocol/Room.h"
 #include "protocol/StudyBuilding.h"
 #include "server/Router.h"
+#include "server/accounts/Items.h"
 #include "server/content/Courses.h"
 #include "server/progress/UserCards.h"
 #include "server/rooms/FriendRooms.h"
@@ -155,7 +156,7 @@ void deleteRoom(Call& call, const DeleteRoomNtf& notice) {
 
 FriendRoomWakeupAck wakeUp(Call& call, const FriendRoomWakeupReq& request) {
     const int woken = FriendRooms::wakeUp(call, request.integratedCourse ? ContentsType::None : *request.contentsType);
-    call.me().goldKeys += woken * CommonConfigTable::BonusGoldKey().Nudge;
+    Items::giveGoldKeys(call.me(), woken * CommonConfigTable::BonusGoldKey().Nudge);
     return {.goldKey = call.me().goldKeys, .wakeupCount = woken};
 }
 

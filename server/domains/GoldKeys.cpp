@@ -3,6 +3,7 @@
 #include "protocol/Etc.h"
 #include "protocol/Store.h"
 #include "server/Router.h"
+#include "server/accounts/Items.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/shop/GoldKeyTable.h"
 
@@ -34,7 +35,7 @@ ExchangeCoinToGoldKeyAck exchange(Call& call, const ExchangeCoinToGoldKeyReq& re
 
     Learner& me = call.me();
     if (pay(me.rubies, (*pack)->coin))
-        me.goldKeys += (*pack)->goldKey;
+        Items::giveGoldKeys(me, (*pack)->goldKey);
     return {.coin = me.rubies, .goldKey = me.goldKeys};
 }
 

@@ -44,8 +44,8 @@ QList<UserItemInfoPtr> openLabChest(Call& call) {
                                      me.id) > 0;
     if (!isFirst)
         return {};
-    me.rubies += ChestRubies;
-    me.goldKeys += ChestGoldKeys;
+    Items::giveRubies(me, ChestRubies);
+    Items::giveGoldKeys(me, ChestGoldKeys);
     return Items::balances(call.db, me);
 }
 

@@ -66,7 +66,7 @@ AdRewardRubyAck rewardRubyAd(Call& call, const AdRewardRubyReq&) {
     Learner& me = call.me();
     if (rubyAdsToday(call) < RubyAdsADay) {
         call.db.run("INSERT INTO ruby_ad_views VALUES (?, ?)", me.id, Learner::rewardDay().toJulianDay());
-        me.rubies += RubiesAnAd;
+        Items::giveRubies(me, RubiesAnAd);
     }
     return {.Coin = me.rubies};
 }
@@ -166,7 +166,7 @@ ReviewEventRewardAck rewardReview(Call& call, const ReviewEventRewardReq&) {
         return {.goldKey = 0};
     me.flags.set(UserInfoExFlag::ReviewEventReward);
     const int reward = CommonConfigTable::BonusGoldKey().ReviewEvent;
-    me.goldKeys += reward;
+    Items::giveGoldKeys(me, reward);
     return {.goldKey = reward};
 }
 

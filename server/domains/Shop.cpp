@@ -143,21 +143,19 @@ BuildingPurchaseNeedInfoAck buildings(Call& call, const BuildingPurchaseNeedInfo
     return {.activatedContentsList = learnersCourses(call), .ownContentsList = ownBuildings(call)};
 }
 
-/// A dye the learner owns colours the hair that the avatar wears. The avatar wears the dye too, since that is what
-/// colours its hair wherever it is drawn, for the learner and for others.
+/// A dye the learner owns colours the hair that the avatar wears. The avatar then wears the dye with that hair, since
+/// the dye is what colours it wherever it is drawn, for the learner and for others.
 ItemUseAck useItem(Call& call, const ItemUseReq& request) {
     const LearnerId me = call.me().id;
-    const ItemInfoPtr dye = ItemTable::GetItem(request.itemIndex);
+    const int dye = request.itemIndex;
     QList<UserItemInfoPtr> changed;
-    if (dye && dye->ItemKind() == ItemKind::Dye && Items::stack(call.db, me, dye->Index)->itemCount > 0) {
+    if (Items::isDye(dye) && Items::stack(call.db, me, dye)->itemCount > 0) {
         for (const int worn : Items::equipped(call.db, me)) {
             if (const ItemInfoPtr hair = ItemTable::GetItem(worn); hair && hair->ItemKind() == ItemKind::Hair) {
-                Items::attach(call.db, me, worn, dye->Index);
+                Items::attach(call.db, me, worn, dye);
                 changed.append(Items::stack(call.db, me, worn));
             }
         }
-        if (!changed.isEmpty())
-            Items::putOn(call.db, me, *dye);
     }
     return {.equipItems = Items::equipped(call.db, me), .updateItemInfos = changed};
 }

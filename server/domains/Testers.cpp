@@ -2,6 +2,7 @@
 
 #include "protocol/Etc.h"
 #include "server/Router.h"
+#include "server/accounts/Items.h"
 #include "server/accounts/QACommand.h"
 
 namespace Server {
@@ -16,11 +17,11 @@ constexpr int ExpStep = 500;
 void changeCounts(Call& call, QACommand& command) {
     Learner& me = call.me();
     if (command.take(u"AddRuby"))
-        me.rubies += CurrencyStep;
+        Items::giveRubies(me, CurrencyStep);
     else if (command.take(u"ResetRuby"))
         me.rubies = 0;
     else if (command.take(u"AddGoldKey"))
-        me.goldKeys += CurrencyStep;
+        Items::giveGoldKeys(me, CurrencyStep);
     else if (command.take(u"ResetGoldKey"))
         me.goldKeys = 0;
     else if (command.take(u"AddCombo"))

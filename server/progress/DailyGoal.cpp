@@ -1,6 +1,7 @@
 #include "server/progress/DailyGoal.h"
 
 #include "core/UtilApp.h"
+#include "server/accounts/Items.h"
 
 namespace Server::DailyGoal {
 namespace {
@@ -73,7 +74,7 @@ int addTime(Call& call, int seconds) {
         reaches && !call.db.exists("SELECT 1 FROM daily_goal_rewards WHERE learner_id = ? AND day >= ?", me.id, today);
     if (pays) {
         call.db.run("INSERT INTO daily_goal_rewards VALUES (?, ?)", me.id, today);
-        me.goldKeys += reward;
+        Items::giveGoldKeys(me, reward);
     }
     saveToday(call, total, wasReached || reaches);
     return pays ? reward : 0;

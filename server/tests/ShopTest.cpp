@@ -1,14 +1,20 @@
 #include "protocol/Coupon.h"
+#include "protocol/Etc.h"
 #include "protocol/Login.h"
 #include "protocol/Store.h"
 #include "protocol/User.h"
 #include "server/tests/Learners.h"
 #include "support/Printers.h"
 #include "support/TestServer.h"
+#include "tables/BuiltInTables.h"
+#include "tables/shop/GoldKeyTable.h"
 
 #include <gmock/gmock.h>
 
 #include <QUrl>
+
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -162,6 +168,38 @@ TEST_F(Shop, HairDyedByAnOlderServerWearsItsDyeAfterAnUpdate) {
     const auto worn = *mia.account()->memberItem->equipItems;
     EXPECT_TRUE(worn.contains(DarkDye)) << "the dye of the hair worn";
     EXPECT_FALSE(worn.contains(RedDye)) << "hair not worn leaves its dye off";
+}
+
+/// Whatever pays rubies or gold keys, a balance near the most that it can hold stops there instead of turning over.
+TEST_F(Shop, EveryGrantStopsABalanceAtTheMostItHolds) {
+    using namespace ThPacket::Etc;
+    constexpr int Most = std::numeric_limits<int>::max();
+    ASSERT_TRUE(TableManager::readBuiltInTables());
+    const int pack = GoldKeyTable::GetGoldKeyList().first()->coin;
+    struct Grant {
+        const char* name;
+        std::function<void()> pay;
+        bool paysRubies, paysKeys;
+    };
+    const std::vector<Grant> grants{
+        {"the lab's chest", [&] { mia.call(OpenTreasureChestReq{.type = TreasureChestType::LaboratoryEventReward}); },
+         true, true},
+        {"an ad's rubies", [&] { mia.call(AdRewardRubyReq{}); }, true, false},
+        {"a review's keys", [&] { mia.call(ReviewEventRewardReq{}); }, false, true},
+        {"a pack of keys", [&] { mia.call(ExchangeCoinToGoldKeyReq{.exchangeCoin = pack}); }, false, true},
+        {"the testers' rubies", [&] { mia.call(QACommandReq{.functionName = "AddRuby"}); }, true, false},
+        {"the testers' keys", [&] { mia.call(QACommandReq{.functionName = "AddGoldKey"}); }, false, true},
+    };
+    for (const Grant& grant : grants) {
+        setBalances(Most - 1, Most - 1);
+        grant.pay();
+        const auto [rubies, keys] = *server.db().row<int, int>("SELECT rubies, gold_keys FROM learners WHERE guid = ?",
+                                                               mia.account()->memberItem->userGUID);
+        if (grant.paysRubies)
+            EXPECT_EQ(rubies, Most) << grant.name;
+        if (grant.paysKeys)
+            EXPECT_EQ(keys, Most) << grant.name;
+    }
 }
 
 TEST_F(Shop, ACouponCodeIsUsedOncePerAccountInAnyCase) {

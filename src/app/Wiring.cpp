@@ -15,6 +15,7 @@
 #include "courses/catalogue/CourseDoors.h"
 #include "courses/start/LessonDoors.h"
 #include "engine/SceneManager.h"
+#include "events/attendance/Popup_UGUI_TreasureChest.h"
 #include "events/payback/PaybackLanding.h"
 #include "events/quests/Popup_DailyReward.h"
 #include "events/quests/QuestManager.h"
@@ -114,6 +115,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<AppRestartOffer>();
     plugs.add<SocialDoors>();
     plugs.add<HomeMailCount>();
+    plugs.add<MailChest>();
     plugs.add<HomeInfoTally>();
     plugs.add<UserInfoPopups>();
     plugs.add<ProfileLanding>();

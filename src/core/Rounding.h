@@ -24,6 +24,11 @@ inline int roundToInt(double value) {
     return static_cast<int>(std::clamp<double>(roundHalfToEven(value), Limits::min(), Limits::max()));
 }
 
+/// A balance with a count added: past the most that an int holds it stops there rather than turning over into a debt.
+inline int cappedSum(int balance, int count) {
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{balance} + count, std::numeric_limits<int>::max()));
+}
+
 /// A count as a 16-bit field holds it: below 0 it is 0, and past the field's end it stops there.
 inline std::int16_t clampedCount16(int count) {
     return static_cast<std::int16_t>(std::clamp(count, 0, int(std::numeric_limits<std::int16_t>::max())));

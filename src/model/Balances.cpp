@@ -1,5 +1,6 @@
 #include "model/Balances.h"
 
+#include "core/Rounding.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "tables/CommonConfigTable.h"
@@ -33,9 +34,9 @@ void TakeNewTotals(const QList<UserItemInfoPtr>& items) {
 
 void AddPaid(const UserItemInfo& item) {
     if (ItemTable::IsGoldKey(item.itemIndex))
-        SetGoldKey(GoldKey() + item.itemCount);
+        SetGoldKey(cappedSum(GoldKey(), item.itemCount));
     else if (ItemTable::IsRuby(item.itemIndex))
-        SetRuby(Ruby() + item.itemCount);
+        SetRuby(cappedSum(Ruby(), item.itemCount));
     else
         ItemUtil::AddItem(item.itemIndex, item.itemCount);
 }

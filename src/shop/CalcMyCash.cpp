@@ -1,5 +1,6 @@
 #include "shop/CalcMyCash.h"
 
+#include "core/Rounding.h"
 #include "core/UtilApp.h"
 #include "model/MyAccount.h"
 #include "protocol/Login.h"
@@ -20,11 +21,11 @@ void SubMyMoney(int itemIndex, int itemCount) {
 }
 
 void AddMyCoin(int value) {
-    MyAccount::SetRuby(std::max(0, MyAccount::Ruby() + value));
+    MyAccount::SetRuby(std::max(0, cappedSum(MyAccount::Ruby(), value)));
 }
 
 void AddMyGoldKey(int value) {
-    MyAccount::SetGoldKey(std::max(0, MyAccount::GoldKey() + value));
+    MyAccount::SetGoldKey(std::max(0, cappedSum(MyAccount::GoldKey(), value)));
 }
 
 void SubMyCoin(int value) {

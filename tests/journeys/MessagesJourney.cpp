@@ -6,6 +6,7 @@
 #include "engine/Http.h"
 #include "engine/RunningGame.h"
 #include "engine/UtilPlayerPrefs.h"
+#include "events/attendance/Popup_UGUI_TreasureChest.h"
 #include "home/BuildingManager.h"
 #include "home/bars/BuildingBottomUIController.h"
 #include "model/MyAccount.h"
@@ -532,12 +533,15 @@ TEST_F(Messages, AClaimedRubyMailCountsUpTheBalanceAndStaysClaimedAfterARestart)
     app.waitFor("Popup_UGUI_MessageBox/tmp_WrittenMessage");
     app.screenshot("MailText");
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
-    app.waitFor("Popup_GetRewards");
-    // The box that shows what came says so, and names it: its picture alone does not.
-    EXPECT_EQ(app.waitForText("Popup_GetRewards/t_Title"), "Rewards");
-    EXPECT_EQ(app.waitForText("Popup_GetRewards/t_Notice"), "Nickname Change Ticket");
+    // The item comes out of the chest.
+    app.waitFor("Popup_UGUI_TreasureChest");
+    app.step(Popup_UGUI_TreasureChest::OpenSeconds);
+    EXPECT_TRUE(app.isShown("Popup_UGUI_TreasureChest/tt_RewardIcon"));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_TreasureChest/tmp_Amount")) << "one of it";
+    EXPECT_FALSE(app.isShown("Popup_GetRewards"));
     app.screenshot("MailItemReceived");
-    app.tap("Popup_GetRewards/bt_Ok");
+    app.tap("Popup_UGUI_TreasureChest/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_TreasureChest");
     app.waitUntil([&] { return mailRows() == 1; }, "one mail left");
     EXPECT_EQ(*db().value<int>("SELECT count FROM items i JOIN learners l ON l.id = i.learner_id "
                                "WHERE l.guid = ? AND i.item_index = 10800003",
@@ -1517,9 +1521,10 @@ protected:
             app.step(0.5);
             if (app.isShown("Popup_UGUI_MessageBox") && app.showsText("Do you want to quit?"))
                 app.tap("Popup_UGUI_MessageBox/bt_No");
-            else if (app.canTap("Popup_GetRewards/bt_Ok"))
-                app.tap("Popup_GetRewards/bt_Ok");
-            else if (app.canTap("Popup_UGUI_MessageBox/bt_Ok")) // the mail's text, or the offer to try again
+            else if (app.isShown("Popup_UGUI_TreasureChest")) {
+                app.step(Popup_UGUI_TreasureChest::OpenSeconds);
+                app.tap("Popup_UGUI_TreasureChest/bt_Ok");
+            } else if (app.canTap("Popup_UGUI_MessageBox/bt_Ok")) // the mail's text, or the offer to try again
                 app.tap("Popup_UGUI_MessageBox/bt_Ok");
         }
         app.waitUntil([this] { return !app.isWaiting(); }, "the game to stop waiting");

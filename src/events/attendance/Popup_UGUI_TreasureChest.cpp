@@ -38,17 +38,21 @@ void Popup_UGUI_TreasureChest::InitInstance() {
 
 void Popup_UGUI_TreasureChest::Init(const QList<TreasureInfo>& items) {
     m_TreasureInfos = items;
-    if (m_TreasureInfos.isEmpty())
-        return;
-    const TreasureInfo& head = m_TreasureInfos.first();
-    Init(head.type, head.index, head.amount, head.bonusRate, head.bonusType);
+    ShowFirst();
 }
 
 void Popup_UGUI_TreasureChest::Init(MailItemType type, int index, int amount, quint8 bonusRate,
                                     const QString& bonusType) {
+    Init({{.type = type, .index = index, .amount = amount, .bonusRate = bonusRate, .bonusType = bonusType}});
+}
+
+void Popup_UGUI_TreasureChest::ShowFirst() {
+    if (m_TreasureInfos.isEmpty())
+        return;
+    const TreasureInfo& head = m_TreasureInfos.first();
     m_opened = false;
-    SetItem(type, index);
-    SetAmount(amount, bonusRate, bonusType);
+    SetItem(head.type, head.index);
+    SetAmount(head.amount, head.bonusRate, head.bonusType);
     emit changed();
     m_opening = Open();
 }
@@ -92,5 +96,10 @@ void Popup_UGUI_TreasureChest::OnClickConfirm() {
         return;
     }
     m_TreasureInfos.removeFirst();
-    Init(m_TreasureInfos);
+    ShowFirst();
+}
+
+void MailChest::show(MailItemType type, int itemIndex, int count) {
+    if (auto* chest = PopupCreator::CreatePopup<Popup_UGUI_TreasureChest>())
+        chest->Init(type, itemIndex, count, 0, {});
 }

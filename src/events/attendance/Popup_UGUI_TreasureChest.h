@@ -2,6 +2,7 @@
 
 #include "engine/Routine.h"
 #include "protocol/Common.h"
+#include "social/mail/MailPorts.h"
 #include "ui/popup/PopupBase.h"
 
 /// A chest that opens on what it held, one item after another: OK shows the next, and the last OK closes it.
@@ -35,7 +36,9 @@ public:
     /// chest closes, or at once when nothing came.
     static void OpenFromServer(TreasureChestType type, const QObject* owner, const Callback<>& onClosed);
 
+    /// Opens on these items, in place of any that the chest still held.
     void Init(const QList<TreasureInfo>& items);
+    /// Opens on this one item, in place of any that the chest still held.
     void Init(MailItemType type, int index, int amount, quint8 bonusRate, const QString& bonusType);
     Q_INVOKABLE void OnClickConfirm();
     int remaining() const { return int(m_TreasureInfos.size()); }
@@ -45,6 +48,7 @@ signals:
 
 private:
     void InitInstance() override;
+    void ShowFirst();
     void SetItem(MailItemType type, int index);
     void SetAmount(int amount, quint8 rate, const QString& label);
     Routine Open();
@@ -57,4 +61,10 @@ private:
     QString m_bonus;
     bool m_opened = false;
     Routine m_opening;
+};
+
+/// A claimed mail's item comes out of the chest.
+class MailChest : public MailItemShow {
+public:
+    void show(MailItemType type, int itemIndex, int count) override;
 };

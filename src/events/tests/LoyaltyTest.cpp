@@ -1,4 +1,5 @@
 #include "events/attendance/Popup_UGUI_Attendance.h"
+#include "events/attendance/Popup_UGUI_TreasureChest.h"
 #include "events/attendance/Popup_VIP.h"
 #include "model/MyAccount.h"
 #include "protocol/Login.h"
@@ -42,6 +43,16 @@ TEST_F(Loyalty, AnAttendanceThatCrossesTwoLevelsAddsBothLevelsRewardsBeforeAnyPo
     }
     EXPECT_EQ(MyAccount::Ruby(), dayRubies + 5 + 10);
     EXPECT_EQ(MyAccount::GoldKey(), dayKeys + 30 + 60);
+}
+
+TEST_F(Loyalty, AChestOpenedAgainOnOneItemLeavesNoneOfTheItemsItHeldBefore) {
+    Popup_UGUI_TreasureChest chest;
+    const int ruby = ItemTable::GetRubyItemIndex();
+    chest.Init(
+        QList<Popup_UGUI_TreasureChest::TreasureInfo>{{.index = ruby, .amount = 5}, {.index = ruby, .amount = 7}});
+    chest.Init(MailItemType::Item, ruby, 3, 0, {});
+    EXPECT_EQ(chest.remaining(), 1) << "the last OK closes the chest";
+    EXPECT_EQ(chest.property("amount").toString(), "<size=50%>X<size=100%>3");
 }
 
 } // namespace

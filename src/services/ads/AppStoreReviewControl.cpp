@@ -6,11 +6,13 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/UtilPlayerPrefs.h"
+#include "model/Balances.h"
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
 #include "services/ServiceRequests.h"
 #include "services/device/ReturnToGame.h"
 #include "tables/CommonConfigTable.h"
+#include "tables/ItemTable.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
@@ -25,7 +27,7 @@ void takeReward(const QByteArray& learner, int goldKeys) {
     if (!MyAccount::Util::IsStillSignedIn(learner))
         return;
     MyAccount::SetUserInfoExFlag(UserInfoExFlag::ReviewEventReward, true);
-    MyAccount::SetGoldKey(MyAccount::GoldKey() + goldKeys);
+    MyAccount::AddPaid({.itemIndex = ItemTable::GetGoldKeyItemIndex(), .itemCount = goldKeys});
     Box::Create()->Init(StringTable::GetString("congrat"), StringTable::GetString("store_review_reward"),
                         StringTable::GetString("attendancebonus_3"), Box::Type::Confirm, false);
 }

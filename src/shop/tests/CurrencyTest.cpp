@@ -1,3 +1,4 @@
+#include "model/Balances.h"
 #include "model/MyAccount.h"
 #include "protocol/Login.h"
 #include "shop/CalcMyCash.h"
@@ -32,6 +33,16 @@ TEST_F(Currency, BalancesStopAtZeroAndIgnoreOtherItems) {
     CalcMyCash::AddMyMoney(2001, 5);
     EXPECT_EQ(MyAccount::GoldKey(), 0);
     EXPECT_EQ(MyAccount::Ruby(), 35);
+}
+
+TEST_F(Currency, BalancesStopAtTheMostThatTheyHold) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    MyAccount::SetRuby(Most - 1);
+    MyAccount::SetGoldKey(Most - 1);
+    MyAccount::AddPaid({.itemIndex = ItemTable::GetRubyItemIndex(), .itemCount = 5});
+    CalcMyCash::AddMyMoney(ItemTable::GetGoldKeyItemIndex(), 5);
+    EXPECT_EQ(MyAccount::Ruby(), Most);
+    EXPECT_EQ(MyAccount::GoldKey(), Most);
 }
 
 } // namespace

@@ -76,12 +76,6 @@ bool isFromTheService(MailType type) {
     }
 }
 
-/// The item's name, for the box that shows it received: its picture alone may not say what it is.
-QString nameOf(int itemIndex) {
-    const ItemInfoPtr item = ItemTable::GetItem(itemIndex);
-    return item ? StringTable::GetString(item->NameIndex) : QString();
-}
-
 void warn(const QString& message) {
     Packet::Log::ClientLog(message, {}, ThPacket::Log::ClientLogType::Warning);
 }
@@ -101,6 +95,14 @@ void settle(const MailTally& sent, bool isTaken) {
 }
 
 } // namespace
+
+void MailItemShow::show(MailItemType /*type*/, int itemIndex, int count) {
+    // The item's name goes with it: its picture alone may not say what it is.
+    const ItemInfoPtr item = ItemTable::GetItem(itemIndex);
+    Popup_GetRewards::Create({std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = itemIndex, .itemCount = count})},
+                             StringTable::GetString("reward"),
+                             item ? StringTable::GetString(item->NameIndex) : QString());
+}
 
 MailListItem::MailListItem(MailBoxMailPage* page, QObject* parent) : QObject(parent), m_page(page) {}
 
@@ -255,9 +257,7 @@ void MailListItem::claim() {
             return;
         }
         if (ack && ack->itemIndex > 0 && !isCurrency(ack->itemIndex))
-            Popup_GetRewards::Create({std::make_shared<UserItemInfo>(
-                                         UserItemInfo{.itemIndex = mail->itemIndex, .itemCount = mail->itemCount})},
-                                     StringTable::GetString("reward"), nameOf(mail->itemIndex));
+            MailItemShow::get().show(mail->itemType, mail->itemIndex, mail->itemCount);
         row->applyCurrency(ack, sent);
     };
     Packet::MailBox::MailItemGetReq(mail->mailGUID, Answer<MailItemGetAck>::permanent(onAnswer));

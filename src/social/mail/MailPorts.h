@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Port.h"
+#include "protocol/Common.h"
 
 #include <QtGlobal>
 
@@ -28,4 +29,11 @@ public:
     /// The team's announcements were seen.
     virtual void noticeSeen() {}
     virtual bool hasNewNotice() const { return false; }
+};
+
+/// How a claimed mail shows the item that it brought, which the chest of the events does.
+class MailItemShow : public Port<MailItemShow> {
+public:
+    /// Unplugged, the item shows in a plain list of what came, with its name.
+    virtual void show(MailItemType type, int itemIndex, int count);
 };
