@@ -1041,6 +1041,45 @@ TEST_F(Messages, APostReportedInOneListOfTheBoardIsReportedInTheOthers) {
     EXPECT_EQ(app.server.count("BoardReportNtf"), 2);
 }
 
+/// A like, and the learner's comment taken out, on the tab of the posts commented on show on the topic that lists the
+/// same post, which then offers no second like.
+TEST_F(Messages, ALikeAndACommentTakenOutInOneListOfTheBoardShowInTheOthers) {
+    db().run("INSERT INTO seeded_topics VALUES (0)"); // the topic holds the post below alone
+    postOfAnother("aabbccddeeff001122334455", "Which words rhyme with orange?");
+    db().run(R"(INSERT INTO card_post_comments SELECT randomblob(12), ?, id, 'Door hinge, almost',
+                CAST(strftime('%s', 'now') AS INTEGER) - 60 FROM learners WHERE guid = ?)",
+             QByteArray::fromHex("aabbccddeeff001122334455"), MyAccount::UserGUID());
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitFor("Popup_UGUI_Board");
+    app.waitUntilTextShows("rhyme with orange");
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Comment"), "1");
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Like"), "0");
+
+    app.tap("tg_Reply");
+    app.waitUntil([&] { return boardPosts() == QStringList{"Which words rhyme with orange?"}; },
+                  "the post commented on");
+    app.tap("sc_Scrollers/tg_Like");
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Like"), "1");
+    openFirstPostsComments();
+    app.waitForShowing("Popup_UGUI_Comment/tmp_Post", "Door hinge");
+    app.tap("Popup_UGUI_Comment/sc_Scroller/bt_Delete");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil([&] { return app.server.count("BoardCommentDeleteNtf") == 1; }, "the comment taken out");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Comment");
+
+    app.tap("tg_Study");
+    app.waitUntil([&] { return boardPosts() == QStringList{"Which words rhyme with orange?"}; }, "the topic again");
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Comment"), "0");
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Like"), "1");
+    app.screenshot("BoardTopicAfterTheCommentedTab");
+    app.tap("sc_Scrollers/tg_Like");
+    app.step(1);
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Like"), "1");
+    EXPECT_EQ(app.server.count("BoardLikeUpdateNtf"), 1);
+}
+
 TEST_F(Messages, AnOwnPostDeletedFromTheSearchResultGoesFromTheTopicTooWhichShowsEveryRowOnce) {
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Board");

@@ -157,7 +157,11 @@ void Popup_UGUI_Board::LoadData(Pages& pages, const QList<std::shared_ptr<Msg>>&
         const PostItemPtr post = PostItem::fromBoard(type, *added[at]);
         BoardListItem& cell = pages.posts.put(first + int(at), post);
         cell.OnDelete = {this, [this, guid = post->GUID] { OnDeletePost(guid); }};
-        cell.OnComment = {this, [this](int) { OwnTabsChanged(); }};
+        cell.OnLike = {this, [this, post](int, bool) { OnPostChanged(post); }};
+        cell.OnComment = {this, [this, post](int) {
+                              OnPostChanged(post);
+                              OwnTabsChanged();
+                          }};
         cell.OnReport = {this, [this, guid = post->GUID] { OnReportPost(guid); }};
     }
     pages.posts.truncate(first + int(added.size()));
@@ -206,6 +210,25 @@ void Popup_UGUI_Board::OnReportPost(const QByteArray& post) {
     for (const Pages& pages : m_tabs)
         mark(pages);
     mark(m_search);
+}
+
+void Popup_UGUI_Board::OnPostChanged(const PostItemPtr& changed) {
+    const auto follow = [&changed](const Pages& pages) {
+        for (int row = 0; row < pages.posts.size(); ++row) {
+            BoardListItem* cell = pages.posts.at(row);
+            const PostItemPtr& record = cell->record();
+            if (!record || record == changed || record->GUID != changed->GUID)
+                continue;
+            record->likeCount = changed->likeCount;
+            record->liked = changed->liked;
+            record->commentCount = changed->commentCount;
+            cell->SetLike(changed->likeCount, changed->liked);
+            cell->SetComment(changed->commentCount);
+        }
+    };
+    for (const Pages& pages : m_tabs)
+        follow(pages);
+    follow(m_search);
 }
 
 /// Both put the newest first, above the rows that they show, and their pages go by place: each loads again from the
