@@ -1080,6 +1080,36 @@ TEST_F(Messages, ALikeAndACommentTakenOutInOneListOfTheBoardShowInTheOthers) {
     EXPECT_EQ(app.server.count("BoardLikeUpdateNtf"), 1);
 }
 
+/// A like on a list loaded before another learner's like adds to the count of a list loaded since, which has that
+/// other like already.
+TEST_F(Messages, ALikeOnAnOlderListOfTheBoardAddsToTheCountOfANewerOne) {
+    db().run("INSERT INTO seeded_topics VALUES (0)"); // the topic holds the post below alone
+    postOfAnother("aabbccddeeff001122334455", "Which words rhyme with orange?");
+    db().run(R"(INSERT INTO card_post_comments SELECT randomblob(12), ?, id, 'Door hinge, almost',
+                CAST(strftime('%s', 'now') AS INTEGER) - 60 FROM learners WHERE guid = ?)",
+             QByteArray::fromHex("aabbccddeeff001122334455"), MyAccount::UserGUID());
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitFor("Popup_UGUI_Board");
+    app.waitUntilTextShows("rhyme with orange");
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Like"), "0");
+    db().run("INSERT INTO card_post_likes SELECT ?, max(learner_id) FROM society",
+             QByteArray::fromHex("aabbccddeeff001122334455"));
+
+    app.tap("tg_Reply");
+    app.waitUntil([&] { return boardPosts() == QStringList{"Which words rhyme with orange?"}; },
+                  "the post commented on");
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Like"), "1");
+    app.tap("tg_Study");
+    app.waitUntil([&] { return boardPosts() == QStringList{"Which words rhyme with orange?"}; }, "the topic again");
+    app.tap("sc_Scrollers/tg_Like");
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Like"), "1");
+    app.tap("tg_Reply");
+    app.waitUntil([&] { return boardPosts() == QStringList{"Which words rhyme with orange?"}; },
+                  "the post commented on again");
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Like"), "2");
+}
+
 TEST_F(Messages, AnOwnPostDeletedFromTheSearchResultGoesFromTheTopicTooWhichShowsEveryRowOnce) {
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Board");

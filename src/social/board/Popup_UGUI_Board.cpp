@@ -219,10 +219,13 @@ void Popup_UGUI_Board::OnPostChanged(const PostItemPtr& changed) {
             const PostItemPtr& record = cell->record();
             if (!record || record == changed || record->GUID != changed->GUID)
                 continue;
-            record->likeCount = changed->likeCount;
-            record->liked = changed->liked;
+            // The server takes a learner's like once and never takes it back: a list loaded since may count it already.
+            if (changed->liked && !record->liked) {
+                ++record->likeCount;
+                record->liked = true;
+            }
             record->commentCount = changed->commentCount;
-            cell->SetLike(changed->likeCount, changed->liked);
+            cell->SetLike(record->likeCount, record->liked);
             cell->SetComment(changed->commentCount);
         }
     };
