@@ -159,10 +159,10 @@ void Popup_UGUI_Board::LoadData(Pages& pages, const QList<std::shared_ptr<Msg>>&
         cell.OnDelete = {this, [this, guid = post->GUID] { OnDeletePost(guid); }};
         cell.OnLike = {this, [this, post](int, bool) { OnPostChanged(post); }};
         cell.OnComment = {this, [this, post](int) {
-                              OnPostChanged(post);
+                              OnPostChanged(post, true);
                               OwnTabsChanged();
                           }};
-        cell.OnReport = {this, [this, guid = post->GUID] { OnReportPost(guid); }};
+        cell.OnReport = {this, [this, post] { OnPostChanged(post); }};
     }
     pages.posts.truncate(first + int(added.size()));
     pages.loading = false;
@@ -201,19 +201,8 @@ void Popup_UGUI_Board::OnDeletePost(const QByteArray& post) {
     emit changed();
 }
 
-void Popup_UGUI_Board::OnReportPost(const QByteArray& post) {
-    const auto mark = [&post](const Pages& pages) {
-        for (int row = 0; row < pages.posts.size(); ++row)
-            if (const PostItemPtr& record = pages.posts.at(row)->record(); record && record->GUID == post)
-                record->reported = true;
-    };
-    for (const Pages& pages : m_tabs)
-        mark(pages);
-    mark(m_search);
-}
-
-void Popup_UGUI_Board::OnPostChanged(const PostItemPtr& changed) {
-    const auto follow = [&changed](const Pages& pages) {
+void Popup_UGUI_Board::OnPostChanged(const PostItemPtr& changed, bool commentsChanged) {
+    const auto follow = [&changed, commentsChanged](const Pages& pages) {
         for (int row = 0; row < pages.posts.size(); ++row) {
             BoardListItem* cell = pages.posts.at(row);
             const PostItemPtr& record = cell->record();
@@ -224,9 +213,13 @@ void Popup_UGUI_Board::OnPostChanged(const PostItemPtr& changed) {
                 ++record->likeCount;
                 record->liked = true;
             }
-            record->commentCount = changed->commentCount;
+            record->reported = record->reported || changed->reported;
             cell->SetLike(record->likeCount, record->liked);
-            cell->SetComment(changed->commentCount);
+            // Counted afresh in the comments just shown; any other change leaves a list's own count.
+            if (commentsChanged) {
+                record->commentCount = changed->commentCount;
+                cell->SetComment(changed->commentCount);
+            }
         }
     };
     for (const Pages& pages : m_tabs)
