@@ -163,6 +163,7 @@ void Popup_UGUI_Board::LoadData(Pages& pages, const QList<std::shared_ptr<Msg>>&
                               OwnTabsChanged();
                           }};
         cell.OnReport = {this, [this, post] { OnPostChanged(post); }};
+        cell.OnChange = {this, [this, post](const QString&) { OnPostChanged(post); }};
     }
     pages.posts.truncate(first + int(added.size()));
     pages.loading = false;
@@ -214,6 +215,10 @@ void Popup_UGUI_Board::OnPostChanged(const PostItemPtr& changed, bool commentsCh
                 record->liked = true;
             }
             record->reported = record->reported || changed->reported;
+            if (record->message != changed->message) {
+                record->message = changed->message;
+                cell->SetPost(changed->message);
+            }
             cell->SetLike(record->likeCount, record->liked);
             // Counted afresh in the comments just shown; any other change leaves a list's own count.
             if (commentsChanged) {

@@ -83,6 +83,11 @@ void BoardListItem::SetLike(int likeCount, bool liked) {
     emit changed();
 }
 
+void BoardListItem::SetPost(const QString& message) {
+    m_Post = PostItem::cleaned(message, m_PostItem && m_PostItem->isGM);
+    emit changed();
+}
+
 void BoardListItem::SetComment(int commentCount) {
     m_commentCount = commentCount;
     emit changed();
@@ -175,8 +180,9 @@ void BoardListItem::SetCommentPopupCallback(Popup_UGUI_Comment* popup) {
     popup->OnLike = {this, &BoardListItem::OnToggleLike};
     popup->OnComment = {this, &BoardListItem::SetCommentCount};
     popup->OnChange = {this, [this](const QString& message) {
-                           m_Post = PostItem::cleaned(message);
-                           emit changed();
+                           if (m_PostItem)
+                               m_PostItem->message = message;
+                           SetPost(message);
                            OnChange(m_Post);
                        }};
     popup->OnReport = {this, [this] {
@@ -212,9 +218,8 @@ void BoardListItem::OnSubmitEdit(const QString& text) {
     case PostKind::StudyGroup: Packet::StudyGroup::StudyGroupGuestMessageModifyNtf(m_PostItem->GUID, post); break;
     case PostKind::Notice: return;
     }
-    m_Post = post;
     m_PostItem->message = post;
-    emit changed();
+    SetPost(post);
     OnChange(m_Post);
 }
 
