@@ -158,6 +158,19 @@ protected:
                  QByteArray::fromHex(guid), text);
     }
 
+    /// Opens the board on a topic that holds one post of another's, which the learner has commented on once.
+    void openTopicOfAPostCommentedOn() {
+        db().run("INSERT INTO seeded_topics VALUES (0)");
+        postOfAnother("aabbccddeeff001122334455", "Which words rhyme with orange?");
+        db().run(R"(INSERT INTO card_post_comments SELECT randomblob(12), ?, id, 'Door hinge, almost',
+                    CAST(strftime('%s', 'now') AS INTEGER) - 60 FROM learners WHERE guid = ?)",
+                 QByteArray::fromHex("aabbccddeeff001122334455"), MyAccount::UserGUID());
+        app.tap("bt_FloatingPlusButton");
+        app.tap("bt_Board");
+        app.waitFor("Popup_UGUI_Board");
+        app.waitUntilTextShows("rhyme with orange");
+    }
+
     /// Opens the comments of the board's first post.
     void openFirstPostsComments() {
         QQuickItem* board = app.find("sc_Scrollers");
@@ -1044,15 +1057,7 @@ TEST_F(Messages, APostReportedInOneListOfTheBoardIsReportedInTheOthers) {
 /// A like, and the learner's comment taken out, on the tab of the posts commented on show on the topic that lists the
 /// same post, which then offers no second like.
 TEST_F(Messages, ALikeAndACommentTakenOutInOneListOfTheBoardShowInTheOthers) {
-    db().run("INSERT INTO seeded_topics VALUES (0)"); // the topic holds the post below alone
-    postOfAnother("aabbccddeeff001122334455", "Which words rhyme with orange?");
-    db().run(R"(INSERT INTO card_post_comments SELECT randomblob(12), ?, id, 'Door hinge, almost',
-                CAST(strftime('%s', 'now') AS INTEGER) - 60 FROM learners WHERE guid = ?)",
-             QByteArray::fromHex("aabbccddeeff001122334455"), MyAccount::UserGUID());
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
-    app.waitFor("Popup_UGUI_Board");
-    app.waitUntilTextShows("rhyme with orange");
+    openTopicOfAPostCommentedOn();
     EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Comment"), "1");
     EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Like"), "0");
 
@@ -1083,15 +1088,7 @@ TEST_F(Messages, ALikeAndACommentTakenOutInOneListOfTheBoardShowInTheOthers) {
 /// A like on a list loaded before another learner's like adds to the count of a list loaded since, which has that
 /// other like already.
 TEST_F(Messages, ALikeOnAnOlderListOfTheBoardAddsToTheCountOfANewerOne) {
-    db().run("INSERT INTO seeded_topics VALUES (0)"); // the topic holds the post below alone
-    postOfAnother("aabbccddeeff001122334455", "Which words rhyme with orange?");
-    db().run(R"(INSERT INTO card_post_comments SELECT randomblob(12), ?, id, 'Door hinge, almost',
-                CAST(strftime('%s', 'now') AS INTEGER) - 60 FROM learners WHERE guid = ?)",
-             QByteArray::fromHex("aabbccddeeff001122334455"), MyAccount::UserGUID());
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
-    app.waitFor("Popup_UGUI_Board");
-    app.waitUntilTextShows("rhyme with orange");
+    openTopicOfAPostCommentedOn();
     EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Like"), "0");
     db().run("INSERT INTO card_post_likes SELECT ?, max(learner_id) FROM society",
              QByteArray::fromHex("aabbccddeeff001122334455"));
