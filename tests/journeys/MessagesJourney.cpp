@@ -159,6 +159,19 @@ protected:
                  QByteArray::fromHex(guid), text);
     }
 
+    /// Opens the board on a topic that holds one post of another's, which the learner has commented on once.
+    void openTopicOfAPostCommentedOn() {
+        db().run("INSERT INTO seeded_topics VALUES (0)");
+        postOfAnother("aabbccddeeff001122334455", "Which words rhyme with orange?");
+        db().run(R"(INSERT INTO card_post_comments SELECT randomblob(12), ?, id, 'Door hinge, almost',
+                    CAST(strftime('%s', 'now') AS INTEGER) - 60 FROM learners WHERE guid = ?)",
+                 QByteArray::fromHex("aabbccddeeff001122334455"), MyAccount::UserGUID());
+        app.tap("bt_FloatingPlusButton");
+        app.tap("bt_Board");
+        app.waitFor("Popup_UGUI_Board");
+        app.waitUntilTextShows("rhyme with orange");
+    }
+
     /// Opens the comments of the board's first post.
     void openFirstPostsComments() {
         QQuickItem* board = app.find("sc_Scrollers");
@@ -1043,6 +1056,128 @@ TEST_F(Messages, APostReportedInOneListOfTheBoardIsReportedInTheOthers) {
     search("purple");
     expectReportedAlready("in the result");
     EXPECT_EQ(app.server.count("BoardReportNtf"), 2);
+}
+
+/// A like, and the learner's comment taken out, on the tab of the posts commented on show on the topic that lists the
+/// same post, which then offers no second like.
+TEST_F(Messages, ALikeAndACommentTakenOutInOneListOfTheBoardShowInTheOthers) {
+    openTopicOfAPostCommentedOn();
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Comment"), "1");
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Like"), "0");
+
+    app.tap("tg_Reply");
+    app.waitUntil([&] { return boardPosts() == QStringList{"Which words rhyme with orange?"}; },
+                  "the post commented on");
+    app.tap("sc_Scrollers/tg_Like");
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Like"), "1");
+    openFirstPostsComments();
+    app.waitForShowing("Popup_UGUI_Comment/tmp_Post", "Door hinge");
+    app.tap("Popup_UGUI_Comment/sc_Scroller/bt_Delete");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil([&] { return app.server.count("BoardCommentDeleteNtf") == 1; }, "the comment taken out");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Comment");
+
+    app.tap("tg_Study");
+    app.waitUntil([&] { return boardPosts() == QStringList{"Which words rhyme with orange?"}; }, "the topic again");
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Comment"), "0");
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Like"), "1");
+    app.screenshot("BoardTopicAfterTheCommentedTab");
+    app.tap("sc_Scrollers/tg_Like");
+    app.step(1);
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Like"), "1");
+    EXPECT_EQ(app.server.count("BoardLikeUpdateNtf"), 1);
+}
+
+/// A like on a list loaded before another learner's like adds to the count of a list loaded since, which has that
+/// other like already.
+TEST_F(Messages, ALikeOnAnOlderListOfTheBoardAddsToTheCountOfANewerOne) {
+    openTopicOfAPostCommentedOn();
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Like"), "0");
+    db().run("INSERT INTO card_post_likes SELECT ?, max(learner_id) FROM society",
+             QByteArray::fromHex("aabbccddeeff001122334455"));
+
+    app.tap("tg_Reply");
+    app.waitUntil([&] { return boardPosts() == QStringList{"Which words rhyme with orange?"}; },
+                  "the post commented on");
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Like"), "1");
+    app.tap("tg_Study");
+    app.waitUntil([&] { return boardPosts() == QStringList{"Which words rhyme with orange?"}; }, "the topic again");
+    app.tap("sc_Scrollers/tg_Like");
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Like"), "1");
+    app.tap("tg_Reply");
+    app.waitUntil([&] { return boardPosts() == QStringList{"Which words rhyme with orange?"}; },
+                  "the post commented on again");
+    EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Like"), "2");
+}
+
+/// The learner's post edited on one list of the board, in its row or at the head of its comments, reads anew on the
+/// topic that lists it too, at the head of its comments opened there, and in the box that edits it again.
+TEST_F(Messages, AnOwnPostEditedInOneListOfTheBoardReadsAnewInTheOthers) {
+    struct Case {
+        const char* where;
+        bool inSearch; ///< Else on the own posts' tab.
+        bool atHead;   ///< Else in its row.
+    };
+    for (const auto& [where, inSearch, atHead] :
+         {Case{"in the search's result", true, false}, Case{"on the own posts' tab", false, false},
+          Case{"at the head of its comments", false, true}}) {
+        SCOPED_TRACE(where);
+        db().run("DELETE FROM card_posts");
+        db().run("INSERT OR IGNORE INTO seeded_topics VALUES (0)"); // the topic holds the post below alone
+        db().run(R"(INSERT INTO card_posts SELECT ?, id, 0, 0, 0, 'Which words rhyme with orange?',
+                    CAST(strftime('%s', 'now') AS INTEGER) - 60 FROM learners WHERE guid = ?)",
+                 QByteArray::fromHex("aabbccddeeff001122334455"), MyAccount::UserGUID());
+        const QString edited = QString("Which words rhyme with orange, %1?").arg(where);
+        app.tap("bt_FloatingPlusButton");
+        app.tap("bt_Board");
+        app.waitFor("Popup_UGUI_Board");
+        app.waitUntil([&] { return boardPosts() == QStringList{"Which words rhyme with orange?"}; }, "the topic");
+
+        if (inSearch) {
+            app.tap("bt_Search");
+            app.type("tmp_Input_Search", "orange");
+            app.tap("bt_SubmitSearch");
+            app.waitFor("tmp_SearchResult");
+        } else {
+            app.tap("tg_MyPost");
+        }
+        app.waitUntil([&] { return app.find("sc_Scrollers")->property("count").toInt() == 1; }, "the own post");
+        const QString editor = atHead ? "Popup_UGUI_Comment/HeadPost" : "sc_Scrollers";
+        if (atHead)
+            openFirstPostsComments();
+        app.tap(editor + "/bt_Edit");
+        app.type(editor + "/tmp_Input_Post", edited);
+        app.tap(editor + "/bt_SubmitEdit");
+        EXPECT_EQ(app.waitForText(editor + "/tmp_Post"), edited);
+        if (atHead) {
+            app.back();
+            app.waitUntilGone("Popup_UGUI_Comment");
+            openFirstPostsComments();
+            EXPECT_EQ(app.waitForText("Popup_UGUI_Comment/HeadPost/tmp_Post"), edited) << "reopened on that list";
+            app.back();
+            app.waitUntilGone("Popup_UGUI_Comment");
+        }
+
+        if (inSearch)
+            app.tap("bt_Back");
+        else
+            app.tap("tg_Study");
+        app.waitUntil([&] { return !app.isShown("tmp_SearchResult") && boardPosts().size() == 1; }, "the topic again");
+        EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Post"), edited);
+        if (!atHead)
+            app.screenshot("BoardTopicAfterAnEditElsewhere");
+        app.tap("sc_Scrollers/bt_Edit");
+        EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Input_Post"), edited) << "edited again";
+        app.tap("sc_Scrollers/bt_SubmitEdit");
+        openFirstPostsComments();
+        EXPECT_EQ(app.waitForText("Popup_UGUI_Comment/HeadPost/tmp_Post"), edited) << "opened on the topic";
+        app.back();
+        app.waitUntilGone("Popup_UGUI_Comment");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_Board");
+    }
+    EXPECT_EQ(app.server.count("BoardModifyNtf"), 6);
 }
 
 TEST_F(Messages, AnOwnPostDeletedFromTheSearchResultGoesFromTheTopicTooWhichShowsEveryRowOnce) {

@@ -157,8 +157,13 @@ void Popup_UGUI_Board::LoadData(Pages& pages, const QList<std::shared_ptr<Msg>>&
         const PostItemPtr post = PostItem::fromBoard(type, *added[at]);
         BoardListItem& cell = pages.posts.put(first + int(at), post);
         cell.OnDelete = {this, [this, guid = post->GUID] { OnDeletePost(guid); }};
-        cell.OnComment = {this, [this](int) { OwnTabsChanged(); }};
-        cell.OnReport = {this, [this, guid = post->GUID] { OnReportPost(guid); }};
+        cell.OnLike = {this, [this, post](int, bool) { OnPostChanged(post); }};
+        cell.OnComment = {this, [this, post](int) {
+                              OnPostChanged(post, true);
+                              OwnTabsChanged();
+                          }};
+        cell.OnReport = {this, [this, post] { OnPostChanged(post); }};
+        cell.OnChange = {this, [this, post](const QString&) { OnPostChanged(post); }};
     }
     pages.posts.truncate(first + int(added.size()));
     pages.loading = false;
@@ -197,15 +202,34 @@ void Popup_UGUI_Board::OnDeletePost(const QByteArray& post) {
     emit changed();
 }
 
-void Popup_UGUI_Board::OnReportPost(const QByteArray& post) {
-    const auto mark = [&post](const Pages& pages) {
-        for (int row = 0; row < pages.posts.size(); ++row)
-            if (const PostItemPtr& record = pages.posts.at(row)->record(); record && record->GUID == post)
-                record->reported = true;
+void Popup_UGUI_Board::OnPostChanged(const PostItemPtr& changed, bool commentsChanged) {
+    const auto follow = [&changed, commentsChanged](const Pages& pages) {
+        for (int row = 0; row < pages.posts.size(); ++row) {
+            BoardListItem* cell = pages.posts.at(row);
+            const PostItemPtr& record = cell->record();
+            if (!record || record == changed || record->GUID != changed->GUID)
+                continue;
+            // The server takes a learner's like once and never takes it back: a list loaded since may count it already.
+            if (changed->liked && !record->liked) {
+                ++record->likeCount;
+                record->liked = true;
+            }
+            record->reported = record->reported || changed->reported;
+            if (record->message != changed->message) {
+                record->message = changed->message;
+                cell->SetPost(changed->message);
+            }
+            cell->SetLike(record->likeCount, record->liked);
+            // Counted afresh in the comments just shown; any other change leaves a list's own count.
+            if (commentsChanged) {
+                record->commentCount = changed->commentCount;
+                cell->SetComment(changed->commentCount);
+            }
+        }
     };
     for (const Pages& pages : m_tabs)
-        mark(pages);
-    mark(m_search);
+        follow(pages);
+    follow(m_search);
 }
 
 /// Both put the newest first, above the rows that they show, and their pages go by place: each loads again from the

@@ -90,8 +90,10 @@ private:
                   BoardType type);
     void RefreshData(int tab);
     void OnDeletePost(const QByteArray& post);
-    /// The learner reported the post: every list that shows it reads it as reported.
-    void OnReportPost(const QByteArray& post);
+    /// The learner liked, reported or edited the post, or its comments changed: every other list that shows it counts
+    /// the learner's like once, reads it as reported, shows its new text, and shows the comment count of the list in
+    /// which they changed.
+    void OnPostChanged(const PostItemPtr& changed, bool commentsChanged = false);
     /// The learner wrote a post, or wrote or took out a comment: the own posts and the posts commented on changed. A
     /// post taken out leaves every list that shows it instead.
     void OwnTabsChanged();

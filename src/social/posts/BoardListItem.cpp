@@ -84,6 +84,11 @@ void BoardListItem::SetLike(int likeCount, bool liked) {
     emit changed();
 }
 
+void BoardListItem::SetPost(const QString& message) {
+    m_Post = PostItem::cleaned(message, m_PostItem && m_PostItem->isGM);
+    emit changed();
+}
+
 void BoardListItem::SetComment(int commentCount) {
     m_commentCount = commentCount;
     emit changed();
@@ -176,8 +181,9 @@ void BoardListItem::SetCommentPopupCallback(Popup_UGUI_Comment* popup) {
     popup->OnLike = {this, &BoardListItem::OnToggleLike};
     popup->OnComment = {this, &BoardListItem::SetCommentCount};
     popup->OnChange = {this, [this](const QString& message) {
-                           m_Post = PostItem::cleaned(message);
-                           emit changed();
+                           if (m_PostItem)
+                               m_PostItem->message = message;
+                           SetPost(message);
                            OnChange(m_Post);
                        }};
     popup->OnReport = {this, [this] {
@@ -214,12 +220,12 @@ void BoardListItem::OnSubmitEdit(const QString& text) {
     case PostKind::Notice: return;
     }
     AnalyticsManager::Instance().logUserAction("Modify Post",
-                                               {{"Last Message", std::exchange(m_Post, post)},
+                                               {{"Last Message", m_Post},
                                                 {"Current Message", post},
                                                 {"Board Type", "Intellect"}}, // whichever list the post is in
                                                false);
     m_PostItem->message = post;
-    emit changed();
+    SetPost(post);
     OnChange(m_Post);
 }
 

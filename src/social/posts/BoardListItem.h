@@ -82,6 +82,8 @@ public:
 
     void SetLike(int likeCount, bool liked);
     void SetComment(int commentCount);
+    /// Shows the post's text as it now stands, cleaned as when the post first came.
+    void SetPost(const QString& message);
 
 signals:
     void changed();
