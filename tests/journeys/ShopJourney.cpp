@@ -5,6 +5,7 @@
 #include "core/WallClock.h"
 #include "engine/Http.h"
 #include "engine/RunningGame.h"
+#include "events/attendance/Popup_UGUI_TreasureChest.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
@@ -340,8 +341,10 @@ TEST_F(ItemShop, AnItemThatComesByMailAfterTheShopClosedShowsAsTheLearnersOwn) {
     openMailbox(app);
     app.tap(app.waitForShowing("MailListItem", "month 5"));
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
-    app.tap(app.waitFor("Popup_GetRewards/bt_Ok"));
-    app.waitUntilGone("Popup_GetRewards");
+    app.waitFor("Popup_UGUI_TreasureChest");
+    app.step(Popup_UGUI_TreasureChest::OpenSeconds);
+    app.tap("Popup_UGUI_TreasureChest/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_TreasureChest");
     ASSERT_TRUE(MyAccount::ItemUtil::IsExistItem(BearHood));
     app.back();
     app.waitUntilGone("Popup_UGUI_MailBox");
