@@ -2,6 +2,7 @@
 
 #include "events/challenges/ChallengeProgressControl.h"
 #include "events/challenges/NewChallengerListItem.h"
+#include "social/friends/Popup_UGUI_FriendsInvite.h"
 #include "social/friends/UserListItem.h"
 #include "ui/ObjectRows.h"
 #include "ui/popup/PopupBase.h"
@@ -44,11 +45,9 @@ signals:
     void changed();
 
 private:
-    enum class Channel { KakaoTalk, Line, Sms };
-
     void reload();
-    void CreateLink(Channel channel);
-    void send(Channel channel, const QString& link, const QString& code);
+    /// Each tap sends the link made for it, its own way; a link that could not be made is told.
+    void CreateLink(Popup_UGUI_FriendsInvite::Way way);
 
     ChallengeType m_Type{};
     std::shared_ptr<ThPacket::Challenge::ChallengeFriendInvitePageInfoAck> m_ResponseInfo;
