@@ -90,10 +90,6 @@ void Popup_NewChallengeInvite::removeEntry(NewChallengerListItem* row) {
     emit changed();
 }
 
-QString Popup_NewChallengeInvite::SmsText(const QString& link, const QString& code) {
-    return Popup_UGUI_FriendsInvite::InvitationText(link, code); // the friends' invitation says the same
-}
-
 void Popup_NewChallengeInvite::OnClickInviteKakaoTalk() {
     CreateLink(Popup_UGUI_FriendsInvite::Way::KakaoTalk);
 }

@@ -32,9 +32,6 @@ public:
     /// Takes the row's entry out of the list, with its section's divider when it was the last of it.
     void removeEntry(NewChallengerListItem* row);
 
-    /// Three lines: the game's name in brackets, the message and the link.
-    static QString SmsText(const QString& link, const QString& code);
-
     QList<Item> Data;
     const QList<NewChallengerListItem*>& rows() const { return m_rows; }
     ObjectRows* rowList() { return &m_shown; }
