@@ -10,4 +10,14 @@ void requirePng(const QByteArray& picture) {
         throw Refusal{Status::BadRequest};
 }
 
+QByteArray idInAddress(const PageRequest& request) {
+    return QByteArray::fromHex(request.path.section('/', -1).section('.', 0, 0).toLatin1());
+}
+
+std::optional<Page> pageOf(const std::optional<QByteArray>& png) {
+    if (!png)
+        return std::nullopt;
+    return Page{.body = *png, .type = "image/png"};
+}
+
 } // namespace Server::Pictures

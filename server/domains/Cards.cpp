@@ -29,18 +29,7 @@ constexpr int ForgottenDays = 14;
 
 /// Without the cards that the content no longer has.
 QList<UserCardItemPtr> collection(Call& call) {
-    const Courses courses = Courses::of(call);
-    QList<UserCardItemPtr> items;
-    for (const CardRecord& card : UserCards::of(call).all()) {
-        if (const BasicCardInfoPtr info = courses.cardInfo(card.course, card.index)) {
-            items.append(std::make_shared<UserCardItem>(UserCardItem{.baseCardInfo = info,
-                                                                     .cardAttributFlag = qint32(card.attributes.word),
-                                                                     .basicStars = quint8(card.basicStars),
-                                                                     .listeningStars = quint8(card.listeningStars),
-                                                                     .passedSpeaking = card.passedSpeaking}));
-        }
-    }
-    return items;
+    return UserCards::of(call).items(Courses::of(call));
 }
 
 QList<BasicCardInfoPtr> cardsLeftAlone(Call& call, int fromDays, int belowDays = std::numeric_limits<int>::max()) {

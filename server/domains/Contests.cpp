@@ -14,6 +14,9 @@
 #include "server/progress/WeeklyGames.h"
 #include "server/social/Society.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace Server {
 namespace {
 
@@ -159,13 +162,20 @@ int triesToday(Call& call) {
         .value_or(0);
 }
 
+/// The place of a score in the week, which ties share: 1, and one more for each better score, of everyone's or, where
+/// `circle` is set (a JSON array of ids), of theirs only.
+int placeOf(Call& call, qint64 week, int score, const std::optional<QString>& circle = std::nullopt) {
+    return 1 + *(circle ? call.db.value<int>("SELECT count(*) FROM contest_scores WHERE week = ? AND score > ? "
+                                             "AND learner_id IN (SELECT value FROM json_each(?))",
+                                             week, score, *circle)
+                        : call.db.value<int>("SELECT count(*) FROM contest_scores WHERE week = ? AND score > ?", week,
+                                             score));
+}
+
 /// 1 for the best score of the week; 0 for a learner who has not played this week.
 int rankOf(Call& call, qint64 week) {
     const Week mine = weekOf(call, call.me().id, week);
-    if (!mine.hasPlayed)
-        return 0;
-    return 1 +
-           *call.db.value<int>("SELECT count(*) FROM contest_scores WHERE week = ? AND score > ?", week, mine.score);
+    return mine.hasPlayed ? placeOf(call, week, mine.score) : 0;
 }
 
 QuizQuizMemberInfoPtr memberOf(Call& call, LearnerId id, qint64 week) {
@@ -322,14 +332,40 @@ void dropEnded(Call& call, SessionsEnded& ended) {
                     session.deviceKey);
 }
 
-/// The week's lines for the rankings' contest tab, placed as the contest places a learner.
+/// The week's lines for the rankings' contest tab, placed as the contest places a learner. Only the lines shown are
+/// read, and the learner's own place is counted.
 void giveStandings(Call& call, ContestStandings& standings) {
-    seedWeek(call, standings.week);
-    for (const auto& [learner, score, wins, rank] : call.db.rows<LearnerId, int, int, int>(
-             "SELECT learner_id, score, wins, rank() OVER (ORDER BY score DESC) FROM contest_scores WHERE week = ? "
-             "ORDER BY score DESC, learner_id",
-             standings.week))
-        standings.lines.append({.learner = learner, .score = score, .wins = wins, .rank = rank});
+    const qint64 week = standings.week;
+    seedWeek(call, week);
+    std::optional<QString> circle;
+    if (!standings.circle.isEmpty()) {
+        QJsonArray ids;
+        for (const LearnerId id : std::as_const(standings.circle))
+            ids.append(id);
+        circle = QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact));
+    }
+    const auto best =
+        circle ? call.db.rows<LearnerId, int, int>(
+                     "SELECT learner_id, score, wins FROM contest_scores WHERE week = ? "
+                     "AND learner_id IN (SELECT value FROM json_each(?)) ORDER BY score DESC, learner_id LIMIT ?",
+                     week, *circle, standings.most)
+               : call.db.rows<LearnerId, int, int>("SELECT learner_id, score, wins FROM contest_scores WHERE week = ? "
+                                                   "ORDER BY score DESC, learner_id LIMIT ?",
+                                                   week, standings.most);
+    // The best lines hold every better score than their own, so a tie takes the place of the line before it and any
+    // other line the place of its count: 1, 2, 2, 4.
+    QList<ContestLine>& lines = standings.lines;
+    for (const auto& [learner, score, wins] : best) {
+        const int rank = !lines.isEmpty() && lines.back().score == score ? lines.back().rank : int(lines.size()) + 1;
+        lines.append({.learner = learner, .score = score, .wins = wins, .rank = rank});
+    }
+
+    const Week own = weekOf(call, standings.learner, week);
+    standings.own = own.hasPlayed ? ContestLine{.learner = standings.learner,
+                                                .score = own.score,
+                                                .wins = own.wins,
+                                                .rank = placeOf(call, week, own.score, circle)}
+                                  : ContestLine{.learner = standings.learner};
 }
 
 } // namespace

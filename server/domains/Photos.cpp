@@ -59,13 +59,9 @@ void photographOlderWorld(Database& db) {
 
 /// ".../<size>/<id>.png"; the one stored picture serves every size.
 std::optional<Page> photo(Call& call, const PageRequest& request) {
-    const QString id = request.path.section('/', -1).section('.', 0, 0);
-    const Learner* owner = call.learner(QByteArray::fromHex(id.toLatin1()));
-    const auto png =
-        owner ? call.db.value<QByteArray>("SELECT png FROM photos WHERE learner_id = ?", owner->id) : std::nullopt;
-    if (!png)
-        return std::nullopt;
-    return Page{.body = *png, .type = "image/png"};
+    const Learner* owner = call.learner(Pictures::idInAddress(request));
+    return Pictures::pageOf(owner ? call.db.value<QByteArray>("SELECT png FROM photos WHERE learner_id = ?", owner->id)
+                                  : std::nullopt);
 }
 
 } // namespace

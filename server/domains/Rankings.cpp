@@ -94,24 +94,6 @@ int rankOf(Call& call, RankingKind kind, qint64 week, int value, const QList<Lea
     return 1 + better;
 }
 
-/// The contest's week as the contest keeps it, the best first: all of it, or among friends only, placed among them.
-QList<ContestLine> contestLines(Call& call, qint64 week, const QList<LearnerId>& circle) {
-    ContestStandings standings{.week = week};
-    call.announce(standings);
-    if (circle.isEmpty())
-        return standings.lines;
-    QList<ContestLine> lines;
-    for (const ContestLine& line : std::as_const(standings.lines)) {
-        if (!circle.contains(line.learner))
-            continue;
-        lines.append(line);
-        lines.back().rank = lines.size() > 1 && lines.at(lines.size() - 2).score == line.score
-                                ? lines.at(lines.size() - 2).rank
-                                : int(lines.size());
-    }
-    return lines;
-}
-
 RankingAck_Bin ranking(Call& call, const RankingReq& request) {
     Society::meet(call);
     QuestProgress visited{.kind = QuestCompleteType::SevenDays_MenuRankingVisit};
@@ -130,15 +112,16 @@ RankingAck_Bin ranking(Call& call, const RankingReq& request) {
 
     QList<RankingItemPtr> items;
     if (request.kind == RankingKind::QuizQuiz) {
-        RankingItem myRanking = itemOf(call.me(), 0, 0, 0);
-        for (const ContestLine& line : contestLines(call, week, circle)) {
-            if (line.learner == me)
-                myRanking = itemOf(call.me(), line.rank, line.score, line.wins);
-            if (items.size() < TopCount || isCircle)
-                items.append(std::make_shared<RankingItem>(
-                    itemOf(*call.learner(line.learner), line.rank, line.score, line.wins)));
-        }
-        return {.count = int(items.size()), .rankingData = PackedWriter().put(items).bytes(), .myRanking = myRanking};
+        // The contest's week as the contest keeps it: the best of all, or every friend, placed among them.
+        ContestStandings standings{.week = week, .learner = me, .circle = circle, .most = isCircle ? -1 : TopCount};
+        call.announce(standings);
+        for (const ContestLine& line : std::as_const(standings.lines))
+            items.append(
+                std::make_shared<RankingItem>(itemOf(*call.learner(line.learner), line.rank, line.score, line.wins)));
+        const ContestLine& own = standings.own;
+        return {.count = int(items.size()),
+                .rankingData = PackedWriter().put(items).bytes(),
+                .myRanking = itemOf(call.me(), own.rank, own.score, own.wins)};
     }
     for (const auto& [id, value, wins] : call.db.rows<LearnerId, int, int>(
              R"(SELECT learner_id, value, sub_value FROM ranking_scores WHERE kind = ? AND week = ? AND value > 0

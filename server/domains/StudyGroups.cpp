@@ -1073,12 +1073,8 @@ void refuseWithdrawal(Call& call, ThPacket::Login::MemberLeaveAck& ack) {
 
 /// ".../GroupPhoto/<size>/<id>.png"; the one stored mark serves every size.
 std::optional<Page> mark(Call& call, const PageRequest& request) {
-    const QString id = request.path.section('/', -1).section('.', 0, 0);
-    const auto png = call.db.value<QByteArray>("SELECT mark FROM study_groups WHERE guid = ? AND mark IS NOT NULL",
-                                               QByteArray::fromHex(id.toLatin1()));
-    if (!png)
-        return std::nullopt;
-    return Page{.body = *png, .type = "image/png"};
+    return Pictures::pageOf(call.db.value<QByteArray>(
+        "SELECT mark FROM study_groups WHERE guid = ? AND mark IS NOT NULL", Pictures::idInAddress(request)));
 }
 
 } // namespace

@@ -76,14 +76,7 @@ Login::TutorialUserCardInfoAck tutorialCards(Call& call, const Login::TutorialUs
         if (const BasicCardInfoPtr next = courses.cardInfo(course, cards.next(course)))
             items.append(std::make_shared<UserCardItem>(UserCardItem{.baseCardInfo = next, .cardAttributFlag = 0}));
     }
-    for (const CardRecord& card : cards.all()) {
-        if (const BasicCardInfoPtr info = courses.cardInfo(card.course, card.index))
-            items.append(std::make_shared<UserCardItem>(UserCardItem{.baseCardInfo = info,
-                                                                     .cardAttributFlag = qint32(card.attributes.word),
-                                                                     .basicStars = quint8(card.basicStars),
-                                                                     .listeningStars = quint8(card.listeningStars),
-                                                                     .passedSpeaking = card.passedSpeaking}));
-    }
+    items += cards.items(courses);
     return {.userCardItemList = items, .previewVideoUrls = QMap<ContentsType, QString>()};
 }
 

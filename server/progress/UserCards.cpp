@@ -2,6 +2,7 @@
 
 #include "core/WallClock.h"
 #include "server/accounts/Learner.h"
+#include "server/content/Courses.h"
 
 namespace Server {
 namespace {
@@ -66,6 +67,20 @@ std::optional<CardRecord> UserCards::find(ContentsType course, int index) const 
 
 QList<CardRecord> UserCards::all() const {
     return readCards(m_db, "SELECT * FROM user_cards WHERE learner_id = ? ORDER BY rowid", m_learner);
+}
+
+QList<UserCardItemPtr> UserCards::items(const Courses& courses) const {
+    QList<UserCardItemPtr> items;
+    for (const CardRecord& card : all()) {
+        if (const BasicCardInfoPtr info = courses.cardInfo(card.course, card.index)) {
+            items.append(std::make_shared<UserCardItem>(UserCardItem{.baseCardInfo = info,
+                                                                     .cardAttributFlag = qint32(card.attributes.word),
+                                                                     .basicStars = quint8(card.basicStars),
+                                                                     .listeningStars = quint8(card.listeningStars),
+                                                                     .passedSpeaking = card.passedSpeaking}));
+        }
+    }
+    return items;
 }
 
 QList<int> UserCards::indexes(ContentsType course, CardAttributeFlag attribute, int last) const {

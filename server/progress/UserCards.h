@@ -8,6 +8,8 @@
 
 namespace Server {
 
+class Courses;
+
 /// What is kept of a card that a learner has studied.
 struct CardRecord {
     ContentsType course{};
@@ -45,6 +47,8 @@ public:
     std::optional<CardRecord> find(ContentsType course, int index) const;
     /// Of every course, in the order in which they were obtained.
     QList<CardRecord> all() const;
+    /// The same as the collection lists them, without the cards that the content no longer has.
+    QList<UserCardItemPtr> items(const Courses& courses) const;
     /// The course's cards that have the attribute, in ascending order, of those numbered up to `last`.
     QList<int> indexes(ContentsType course, CardAttributeFlag attribute = CardAttributeFlag::Study,
                        int last = std::numeric_limits<int>::max()) const;

@@ -13,11 +13,17 @@ struct ContestLine {
     int rank = 0;
 };
 
-/// Announced by the rankings when their contest tab is asked for: the contest gives every line of the week, seeded
-/// learners' too, the best first.
+/// Announced by the rankings when their contest tab is asked for: the contest gives the week's best lines, seeded
+/// learners' too, at most `most` of them (all when it is negative), and the line of `learner`. Where `circle` names
+/// anyone, only their lines count, and they are placed among themselves. A learner with no score this week has a line
+/// of rank 0.
 struct ContestStandings {
     qint64 week = 0;
+    LearnerId learner = 0;
+    QList<LearnerId> circle;
+    int most = -1;
     QList<ContestLine> lines;
+    ContestLine own;
 };
 
 /// Announced when a try of a unit's true-or-false quiz or falling-word game is handed in: its score counts for the

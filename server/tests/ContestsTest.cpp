@@ -146,6 +146,48 @@ TEST(Contests, TheRankingsContestTabAmongFriendsPlacesThemAmongThemselves) {
         EXPECT_EQ(rows[i]->rank, rows[i]->value == rows[i - 1]->value ? *rows[i - 1]->rank : int(i) + 1);
 }
 
+/// A hundred and fifty learners scored this week in threes that tie (3000, 3000, 3000, 2990, ...), the learner with
+/// the 41st three: the tab shows the hundred best, ties sharing a place and the next counting all before it, and the
+/// learner's own place below them is the one the contest gives.
+TEST(Contests, TheRankingsContestTabShowsTheHundredBestAndPlacesTheLearnerBelowThemWithTies) {
+    using namespace ThPacket::Ranking;
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    learner.call(QuizQuizPrepareInfoReq{}); // seeds the week
+    const QByteArray mine = myGuid(server);
+    auto& db = server.db();
+    const qint64 week = *db.value<qint64>("SELECT max(week) FROM contest_weeks_seeded");
+    db.run("DELETE FROM contest_scores");
+    db.run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150)
+              INSERT INTO learners (guid, nickname) SELECT randomblob(12), 'Rival' || i FROM n)");
+    db.run("INSERT INTO contest_scores (learner_id, week, score, wins) SELECT id, ?, 3000 - (id - ?) / 3 * 10, 1 "
+           "FROM learners WHERE nickname LIKE 'Rival%'",
+           week, *db.value<qint64>("SELECT min(id) FROM learners WHERE nickname LIKE 'Rival%'"));
+    db.run("INSERT INTO contest_scores (learner_id, week, score, wins, losses) "
+           "SELECT id, ?, 2600, 4, 2 FROM learners WHERE guid = ?",
+           week, mine);
+
+    const RankingAck_Bin ranking = learner.call(
+        RankingReq{.kind = RankingKind::QuizQuiz, .span = RankingSpan::Overall, .range = RankingRange::Top100});
+    const auto rows = ProtocolUtil::GetList(ranking.rankingData, ranking.count, &ProtocolUtil::GetRankingItem);
+    ASSERT_EQ(rows.size(), 100);
+    for (int row = 0; row < rows.size(); ++row) {
+        EXPECT_EQ(rows.at(row)->value, 3000 - row / 3 * 10) << "row " << row;
+        EXPECT_EQ(rows.at(row)->rank, row / 3 * 3 + 1) << "row " << row;
+    }
+    EXPECT_FALSE(std::ranges::any_of(rows, [&](const auto& row) { return *row->memberItem->userGUID == mine; }));
+    EXPECT_EQ(ranking.myRanking->rank, 121) << "tied with three, behind a hundred and twenty";
+    EXPECT_EQ(ranking.myRanking->value, 2600);
+    EXPECT_EQ(ranking.myRanking->subValue, 4);
+    EXPECT_EQ(learner.call(QuizQuizPrepareInfoReq{}).rank, 121) << "the contest's own place";
+
+    db.run("DELETE FROM contest_scores WHERE learner_id = (SELECT id FROM learners WHERE guid = ?)", mine);
+    const RankingAck_Bin unranked = learner.call(
+        RankingReq{.kind = RankingKind::QuizQuiz, .span = RankingSpan::Overall, .range = RankingRange::Top100});
+    EXPECT_EQ(unranked.myRanking->rank, 0) << "no score this week, no place";
+    EXPECT_EQ(unranked.myRanking->value, 0);
+}
+
 TEST(Contests, WhoBeatsTheLearnerIsOfferedForARematchAndComesFirst) {
     TestServer server;
     TestClient learner = TestClient::guest(server);

@@ -114,6 +114,26 @@ TEST_F(Crowd, TheRankingOfThousandsAnswersItsHundredBestAtOnce) {
     EXPECT_LT(took, LongestAnswerMs) << "ms for the hundred best of " << Learners << " learners";
 }
 
+/// The contest's tab of the week, in a world of thousands who played it this week and in the weeks before.
+TEST_F(Crowd, TheContestTabOfThousandsAnswersItsHundredBestAtOnce) {
+    const auto tab = [&] {
+        return me.call(Ranking::RankingReq{
+            .kind = RankingKind::QuizQuiz, .span = RankingSpan::Overall, .range = RankingRange::Top100});
+    };
+    tab(); // seeds the week
+    server.db().run(R"(INSERT OR IGNORE INTO contest_scores (learner_id, week, score)
+                       SELECT l.id, w.week - ago.weeks, 100 + (l.id * 7919) % 977
+                       FROM learners l, (SELECT max(week) AS week FROM contest_weeks_seeded) w,
+                            (SELECT 0 AS weeks UNION ALL SELECT 1 UNION ALL SELECT 2) ago)");
+    ASSERT_GT(*server.db().value<int>("SELECT count(*) FROM contest_scores"), 3 * Learners);
+
+    const qint64 took = fastestOf([&] { tab(); });
+    const Ranking::RankingAck_Bin ack = tab();
+    ASSERT_EQ(ack.count, 100);
+    EXPECT_GT(ack.myRanking->rank, 0);
+    EXPECT_LT(took, LongestAnswerMs) << "ms for the contest's hundred best of " << Learners << " learners";
+}
+
 /// Thirty posts in each learner's guestbook, with a comment on each, and five hundred in the learner's own, of which
 /// the newest has three hundred comments more.
 TEST_F(Crowd, AGuestbookOfHundredsOpensAmongThousandsOfOthers) {

@@ -1,8 +1,10 @@
+#include "core/AppConfig.h"
 #include "core/WallClock.h"
 #include "protocol/Answering.h"
 #include "protocol/Board.h"
 #include "protocol/Login.h"
 #include "protocol/StudyGroup.h"
+#include "protocol/User.h"
 #include "server/tests/Learners.h"
 #include "support/TestServer.h"
 #include "tables/BuiltInTables.h"
@@ -67,6 +69,29 @@ TEST_F(StudyGroupRules, FoundingAGroupCostsItsPriceOnceAndItsNameIsTheGroupsAlon
     EXPECT_EQ(poor.result, Result::StudyGroupCreate::NotEnoughGoldKey);
     EXPECT_EQ(*poor.goldKey, 9);
     EXPECT_EQ(mia.statusOf(StudyGroupCreateReq{.groupName = QString("Night Owl")}), 400) << "not a name the game sends";
+}
+
+/// A group's mark, and a learner's photo, come from their addresses in every size; an address of nothing finds nothing.
+TEST_F(StudyGroupRules, AGroupsMarkAndALearnersPhotoAreServedAtTheirAddresses) {
+    server.db().run("UPDATE learners SET gold_keys = 100");
+    const QByteArray group = found(me, "Owls");
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1A\n") + "the picture";
+    me.call(StudyGroupMarkUploadNtf{.mark = png});
+    me.call(User::PhotoUploadNtf{.photo = png});
+    const QString content = "/content/" + AppConfig::editionFolder(AppConfig::Instance().AppType);
+    const auto at = [&](const QString& folder, const QByteArray& id) {
+        return server.request(content + folder + QString::fromLatin1(id.toHex()) + ".png");
+    };
+    for (const QString& size : {"/100/", "/256/"}) {
+        for (const auto& [folder, id] : {std::pair{"/GroupPhoto", group}, std::pair{"/UserPhoto", guidOf(me)}}) {
+            SCOPED_TRACE((folder + size).toStdString());
+            const TestServer::Reply reply = at(folder + size, id);
+            EXPECT_EQ(reply.status, 200);
+            EXPECT_EQ(reply.body, png);
+            EXPECT_EQ(reply.type, "image/png");
+            EXPECT_EQ(at(folder + size, QByteArray(id.size(), '\x01')).status, 404);
+        }
+    }
 }
 
 TEST_F(StudyGroupRules, ARequestToAReviewingGroupWaitsUntilWithdrawnAndAnOpenGroupTakesTheLearnerAtOnce) {

@@ -1,7 +1,6 @@
 #include "collection/study/Popup_StudyQuestion.h"
 
 #include "collection/study/StudyQnAPage.h"
-#include "core/Format.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
@@ -10,11 +9,9 @@
 #include "protocol/Board.h"
 #include "protocol/Common.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "tables/BannedWordTable.h"
 #include "tables/Card.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
-#include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupCreator.h"
 
 void Popup_StudyQuestion::Create(const QString& correctAnswer, const QString& incorrectAnswer) {
@@ -32,42 +29,27 @@ void Popup_StudyQuestion::Init(const QString& correctAnswer, const QString& inco
 }
 
 void Popup_StudyQuestion::OnClickSubmit(const QString& text) {
-    const QString message = PostingCheck::cleaned(text).trimmed().left(StudyQnAPage::MaxLength);
-    if (message.isEmpty())
-        return;
-    if (BannedWordTable::IsExistBannedWord(message)) {
-        Popup_UGUI_MessageBox::ShowBannedWords(message);
-        return;
-    }
-    Packet::Board::PreCheckBoardPostReqeust(
-        BoardType::StudyInCard, {this, [this, message](const auto& answer) {
-                                     PostingCheck::handle(*answer, {this, [this, message] { Post(message); }});
-                                 }});
+    if (const std::optional<QString> message = PostingCheck::question(text, StudyQnAPage::MaxLength))
+        PostingCheck::askToPost(this, StringTable::GetString("board_warning_description_study_"),
+                                {this, [this, message = *message] { Post(message); }});
 }
 
 void Popup_StudyQuestion::Post(const QString& message) {
-    Popup_UGUI_MessageBox* box = Popup_UGUI_MessageBox::Create();
-    box->Init(format("{0}\n\n{1}", StringTable::GetString("board_warning_description_study_"),
-                     StringTable::GetString("board_warning")),
-              {}, Popup_UGUI_MessageBox::Type::Choice);
-    box->OnYesCallBack = {this, [this, message] {
-                              const LearningInfo& lesson = LearningInfo::Instance();
-                              const int cardIndex = lesson.Card ? lesson.Card->cardIndex : 0;
-                              Packet::Board::BoardPostNtf(
-                                  message, BoardType::Study, lesson.ContentsType, cardIndex,
-                                  {this, [this] {
-                                       if (LearningManager::Exists())
-                                           LearningManager::Instance().AskedStudyQuestion = true;
-                                       Popup_ToastMessage::showString("premium_qna_post_complete");
-                                       close();
-                                       const bool inTutorial = isTutorial();
-                                       const auto key = inTutorial ? UtilPlayerPrefs::Type::TutorialStudyQuestionCount
-                                                                   : UtilPlayerPrefs::Type::StudyQuestionCount;
-                                       const int count = UtilPlayerPrefs::GetInt(key) + 1;
-                                       UtilPlayerPrefs::SetInt(key, count, true);
-                                       AnalyticsManager::Instance().SetUserProperty(
-                                           inTutorial ? "Tutorial_Premium_QnA_PostCount" : "Premium_QnA_PostCount",
-                                           count);
-                                   }});
-                          }};
+    const LearningInfo& lesson = LearningInfo::Instance();
+    const int cardIndex = lesson.Card ? lesson.Card->cardIndex : 0;
+    Packet::Board::BoardPostNtf(message, BoardType::Study, lesson.ContentsType, cardIndex,
+                                {this, [this] {
+                                     if (LearningManager::Exists())
+                                         LearningManager::Instance().AskedStudyQuestion = true;
+                                     Popup_ToastMessage::showString("premium_qna_post_complete");
+                                     close();
+                                     const bool inTutorial = isTutorial();
+                                     const auto key = inTutorial ? UtilPlayerPrefs::Type::TutorialStudyQuestionCount
+                                                                 : UtilPlayerPrefs::Type::StudyQuestionCount;
+                                     const int count = UtilPlayerPrefs::GetInt(key) + 1;
+                                     UtilPlayerPrefs::SetInt(key, count, true);
+                                     AnalyticsManager::Instance().SetUserProperty(
+                                         inTutorial ? "Tutorial_Premium_QnA_PostCount" : "Premium_QnA_PostCount",
+                                         count);
+                                 }});
 }

@@ -65,6 +65,30 @@ QString PostingCheck::cleaned(const QString& text) {
     return plain;
 }
 
+std::optional<QString> PostingCheck::question(const QString& text, int limit) {
+    QString message = cleaned(text).trimmed().left(limit);
+    if (message.isEmpty())
+        return std::nullopt;
+    if (BannedWordTable::IsExistBannedWord(message)) {
+        Popup_UGUI_MessageBox::ShowBannedWords(message);
+        return std::nullopt;
+    }
+    return message;
+}
+
+void PostingCheck::askToPost(QObject* owner, const QString& warning, const Callback<>& post) {
+    Packet::Board::PreCheckBoardPostReqeust(
+        BoardType::StudyInCard,
+        {owner, [owner, warning, post](const auto& answer) {
+             handle(*answer, {owner, [warning, post] {
+                                  Popup_UGUI_MessageBox* box = Popup_UGUI_MessageBox::Create();
+                                  box->Init(format("{0}\n\n{1}", warning, StringTable::GetString("board_warning")), {},
+                                            Popup_UGUI_MessageBox::Type::Choice);
+                                  box->OnYesCallBack = post;
+                              }});
+         }});
+}
+
 StudyQnAPage::StudyQnAPage(QObject* parent) : StudyListPage(parent) {}
 
 QHash<int, QByteArray> StudyQnAPage::roleNames() const {
@@ -138,31 +162,19 @@ bool StudyQnAPage::CheckPostMessage(const QString& message) const {
 /// Emoji, tags and the characters that no one may be shown, such as tabs and direction marks, go before the tests, as
 /// for memos.
 void StudyQnAPage::OnSubmitWrite(const QString& text) {
-    const QString message = PostingCheck::cleaned(text).trimmed().left(MaxLength);
-    if (message.isEmpty())
+    const std::optional<QString> message = PostingCheck::question(text, MaxLength);
+    if (!message)
         return;
-    if (BannedWordTable::IsExistBannedWord(message)) {
-        Popup_UGUI_MessageBox::ShowBannedWords(message);
-        return;
-    }
-    if (!CheckPostMessage(message))
+    if (!CheckPostMessage(*message))
         Popup_ToastMessage::showString("board_warning_study");
-    Packet::Board::PreCheckBoardPostReqeust(
-        BoardType::StudyInCard, {this, [this, message](const auto& answer) {
-                                     PostingCheck::handle(*answer, {this, [this, message] { Post(message); }});
-                                 }});
+    PostingCheck::askToPost(this, StringTable::GetString("board_warning_description_study"),
+                            {this, [this, message = *message] { Post(message); }});
 }
 
 void StudyQnAPage::Post(const QString& message) {
-    Popup_UGUI_MessageBox* box = Popup_UGUI_MessageBox::Create();
-    box->Init(format("{0}\n\n{1}", StringTable::GetString("board_warning_description_study"),
-                     StringTable::GetString("board_warning")),
-              {}, Popup_UGUI_MessageBox::Type::Choice);
-    box->OnYesCallBack = {this, [this, message] {
-                              Packet::Board::BoardPostNtf(message, BoardType::StudyInCard, m_card->contentsType,
-                                                          m_card->cardIndex, {this, &StudyQnAPage::RefreshData});
-                              emit written();
-                          }};
+    Packet::Board::BoardPostNtf(message, BoardType::StudyInCard, m_card->contentsType, m_card->cardIndex,
+                                {this, &StudyQnAPage::RefreshData});
+    emit written();
 }
 
 int StudyQnAPage::rowCount(const QModelIndex& parent) const {

@@ -7,6 +7,8 @@
 
 #include <QUrl>
 
+#include <optional>
+
 struct Card;
 
 /// How the answer to a request to post is met: with the post, or with a box that says why not.
@@ -18,6 +20,12 @@ void handle(const ThPacket::Board::PreCheckBoardPostAck& answer, const Callback<
 std::pair<QString, int> restriction(int hours);
 /// For a post that others read: written text as cleaned for the card, without a blank at the end.
 QString cleaned(const QString& text);
+/// A question written about a card as it may be posted: cleaned, trimmed and cut to `limit`. None for one left empty,
+/// or for one with a banned word, which a box then shows.
+std::optional<QString> question(const QString& text, int limit);
+/// Asks whether the learner may post a question on a card's board; if they may, a box asks them to agree to `warning`
+/// and to the board's rules, and `post` runs once they do.
+void askToPost(QObject* owner, const QString& warning, const Callback<>& post);
 } // namespace PostingCheck
 
 /// The cells of a card's board, made and drawn by the screens of learners' posts, where the learner likes, comments on,

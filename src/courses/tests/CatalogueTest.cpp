@@ -87,6 +87,15 @@ TEST(Recommending, ACourseWalksAllItsCategoriesBeforeItIsFiled) {
     }
 }
 
+/// Of the interests offered, a category that several courses share outlasts those of one course; each comes once.
+TEST(Recommending, TheCategoriesThatCoursesShareAreOfferedFirst) {
+    const QList<CourseInfoPtr> courses{course(1, 1, {"travel", "food"}), course(2, 1, {"work"}),
+                                       course(3, 2, {"music", "food"})};
+    EXPECT_THAT(categoriesToOffer(courses, 1), ElementsAre(QString("food")));
+    EXPECT_THAT(categoriesToOffer(courses, 9),
+                testing::UnorderedElementsAre(QString("food"), QString("travel"), QString("work"), QString("music")));
+}
+
 TEST(Recommending, AnInterestGridFillsItsRowUpToItsLargestCellsAndIsThenCentred) {
     const struct {
         int columns, largest;

@@ -1,34 +1,16 @@
 #include "events/challenges/Popup_NewChallengeInvite.h"
 
 #include "core/AppConfig.h"
-#include "core/Format.h"
-#include "engine/Device.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "operations/Challenge.h"
-#include "operations/Quest.h"
 #include "protocol/Login.h"
-#include "services/analytics/AnalyticsManager.h"
-#include "services/device/NativeShareManager.h"
-#include "services/links/DynamicLinksManager.h"
 #include "social/friends/Popup_UGUI_FriendsInvite.h"
 #include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
-#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupCreator.h"
 
 using namespace ThPacket::Challenge;
-
-namespace {
-
-/// A phone hands the link to the messenger; elsewhere it goes to the clipboard, to be pasted.
-#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
-constexpr bool OnPhone = true;
-#else
-constexpr bool OnPhone = false;
-#endif
-
-} // namespace
 
 void Popup_NewChallengeInvite::Create(ChallengeType type) {
     Packet::Challenge::ChallengeFriendInvitePageInfoReq(
@@ -108,59 +90,19 @@ void Popup_NewChallengeInvite::removeEntry(NewChallengerListItem* row) {
     emit changed();
 }
 
-QString Popup_NewChallengeInvite::SmsText(const QString& link, const QString& code) {
-    return Popup_UGUI_FriendsInvite::InvitationText(link, code); // the friends' invitation says the same
-}
-
 void Popup_NewChallengeInvite::OnClickInviteKakaoTalk() {
-    CreateLink(Channel::KakaoTalk);
+    CreateLink(Popup_UGUI_FriendsInvite::Way::KakaoTalk);
 }
 
 void Popup_NewChallengeInvite::OnClickInviteLine() {
-    CreateLink(Channel::Line);
+    CreateLink(Popup_UGUI_FriendsInvite::Way::Line);
 }
 
 void Popup_NewChallengeInvite::OnClickInviteSMS() {
-    CreateLink(Channel::Sms);
+    CreateLink(Popup_UGUI_FriendsInvite::Way::Sms);
 }
 
-/// Each tap sends the link made for it, by its own channel; a link that could not be made is told.
-void Popup_NewChallengeInvite::CreateLink(Channel channel) {
-    using Key = DynamicLinksManager::Key;
-    const QString code = Popup_UGUI_FriendsInvite::InviteCode();
-    const QString query =
-        DynamicLinksManager::CreateParameters({{Key::Message, "recommend"}, {Key::RecomendedCode, code}});
-    DynamicLinksManager::Instance().CreateUrl(query, {this, [this, channel, code](const QString& link, const QString&) {
-                                                          if (link.isEmpty())
-                                                              Popup_ToastMessage::showString("invite_link_failed");
-                                                          else
-                                                              send(channel, link, code);
-                                                      }});
-}
-
-void Popup_NewChallengeInvite::send(Channel channel, const QString& link, const QString& code) {
-    QString type;
-    const QString text = SmsText(link, code);
-    switch (channel) {
-    case Channel::Sms:
-        type = "SMS";
-        if (OnPhone)
-            NativeShareManager::SendSMS({}, text);
-        break;
-    case Channel::Line:
-        type = "Line";
-        if (OnPhone)
-            Device::Instance().openUrl(UtilString::GetLineLink(Popup_UGUI_FriendsInvite::InviteMessage(code), link));
-        break;
-    case Channel::KakaoTalk: type = "KakaoTalk"; break;
-    }
-    if (!OnPhone || channel == Channel::KakaoTalk) {
-        Device::Instance().setClipboardText(text);
-        Popup_ToastMessage::showString(channel == Channel::Sms ? "invite_copied" : "invite_copied_messenger");
-    }
-    Packet::Quest::UpdateQuestProgressValueNtf(QuestCompleteType::Guide_OutsideFriendInvite);
-    auto& analytics = AnalyticsManager::Instance();
-    analytics.SetLogEventParameter("Invite Type", type);
-    analytics.LogEvent("Friends - Invite", true, false, true, true);
-    InviteFriendEventLog("Event_Challenge_invitefriend_external");
+void Popup_NewChallengeInvite::CreateLink(Popup_UGUI_FriendsInvite::Way way) {
+    Popup_UGUI_FriendsInvite::Invite(way, this,
+                                     {this, [] { InviteFriendEventLog("Event_Challenge_invitefriend_external"); }});
 }

@@ -2,6 +2,7 @@
 
 #include "events/challenges/ChallengeProgressControl.h"
 #include "events/challenges/NewChallengerListItem.h"
+#include "social/friends/Popup_UGUI_FriendsInvite.h"
 #include "social/friends/UserListItem.h"
 #include "ui/ObjectRows.h"
 #include "ui/popup/PopupBase.h"
@@ -31,9 +32,6 @@ public:
     /// Takes the row's entry out of the list, with its section's divider when it was the last of it.
     void removeEntry(NewChallengerListItem* row);
 
-    /// Three lines: the game's name in brackets, the message and the link.
-    static QString SmsText(const QString& link, const QString& code);
-
     QList<Item> Data;
     const QList<NewChallengerListItem*>& rows() const { return m_rows; }
     ObjectRows* rowList() { return &m_shown; }
@@ -44,11 +42,9 @@ signals:
     void changed();
 
 private:
-    enum class Channel { KakaoTalk, Line, Sms };
-
     void reload();
-    void CreateLink(Channel channel);
-    void send(Channel channel, const QString& link, const QString& code);
+    /// Each tap sends the link made for it, its own way; a link that could not be made is told.
+    void CreateLink(Popup_UGUI_FriendsInvite::Way way);
 
     ChallengeType m_Type{};
     std::shared_ptr<ThPacket::Challenge::ChallengeFriendInvitePageInfoAck> m_ResponseInfo;

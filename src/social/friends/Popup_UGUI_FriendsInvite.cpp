@@ -87,22 +87,23 @@ QString Popup_UGUI_FriendsInvite::InvitationText(const QString& link, const QStr
     return QStringList{format("[{0}]", StringTable::GetString(951)), InviteMessage(code), link}.join('\n');
 }
 
-void Popup_UGUI_FriendsInvite::CreateLink(Way way) {
+void Popup_UGUI_FriendsInvite::Invite(Way way, const QObject* owner, const Callback<>& sent) {
     const QString code = InviteCode();
     using Key = DynamicLinksManager::Key;
     const QString query =
         DynamicLinksManager::CreateParameters({{Key::Message, "recommend"}, {Key::RecomendedCode, code}});
-    DynamicLinksManager::Instance().CreateUrl(query, {this, [this, way, code](const QString& link, const QString&) {
+    DynamicLinksManager::Instance().CreateUrl(query, {owner, [way, code, sent](const QString& link, const QString&) {
                                                           if (link.isEmpty()) {
                                                               Popup_ToastMessage::show(
                                                                   StringTable::GetString("invite_link_failed"));
                                                               return;
                                                           }
-                                                          invite(way, link, code);
+                                                          handOver(way, link, code);
+                                                          sent();
                                                       }});
 }
 
-void Popup_UGUI_FriendsInvite::invite(Way way, const QString& link, const QString& code) {
+void Popup_UGUI_FriendsInvite::handOver(Way way, const QString& link, const QString& code) {
     QString type;
     switch (way) {
     case Way::Sms:

@@ -34,6 +34,10 @@ public:
     static QString InviteCode();
     /// The message with the learner's nickname and code, as a messenger shows it beside the link.
     static QString InviteMessage(const QString& code);
+    /// Makes a link of its own for one invitation and hands the invitation over `way`: on a phone by its text
+    /// messages or LINE, elsewhere, and always for KakaoTalk, on the clipboard. `sent` follows; a link that could not
+    /// be made is told instead.
+    static void Invite(Way way, const QObject* owner, const Callback<>& sent = {});
     QVariantList rewards() const;
     bool showsKakaoTalk() const;
 
@@ -43,8 +47,8 @@ signals:
 private:
     void InitInstance() override { top()->Init(true, true, true); }
     /// Each tap makes its own link and hands over its own invitation, once; a link that fails ends that tap.
-    void CreateLink(Way way);
-    void invite(Way way, const QString& link, const QString& code);
+    void CreateLink(Way way) { Invite(way, this); }
+    static void handOver(Way way, const QString& link, const QString& code);
 
     int m_TotalCount = -1;
     int m_FriendTotalLevel = 0;

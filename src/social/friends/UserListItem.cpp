@@ -12,6 +12,7 @@
 #include "protocol/Common.h"
 #include "protocol/Login.h"
 #include "protocol/StudyMember.h"
+#include "social/ListCells.h"
 
 #include "social/friends/FriendRequests.h"
 #include "social/friends/Popup_UGUI_RecommendFriends.h"
@@ -611,9 +612,7 @@ UserListItem* UserList::find(const QByteArray& userGUID) const {
 }
 
 void UserList::retire(int first, int end) {
-    for (int row = first; row < end; ++row) [[maybe_unused]]
-        UserListItem* kept = m_cells[size_t(row)].release(); // The list, its parent, owns it.
-    m_cells.erase(m_cells.begin() + first, m_cells.begin() + end);
+    retireCells(m_cells, size_t(first), size_t(end));
 }
 
 UserList::Cells::const_iterator UserList::contentEnd() const {

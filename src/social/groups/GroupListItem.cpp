@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "protocol/Common.h"
 #include "protocol/StudyGroup.h"
+#include "social/ListCells.h"
 
 GroupListItem::GroupListItem(QObject* parent) : QObject(parent) {}
 
@@ -80,9 +81,7 @@ GroupListItem& GroupList::add() {
 
 void GroupList::clear() {
     beginResetModel();
-    for (auto& cell : m_cells) [[maybe_unused]]
-        GroupListItem* kept = cell.release(); // Stays a child of the list, for the rows bound to it.
-    m_cells.clear();
+    retireCells(m_cells, 0, m_cells.size());
     endResetModel();
 }
 

@@ -8,6 +8,7 @@
 #include "protocol/Board.h"
 #include "protocol/StudyGroup.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "social/ListCells.h"
 #include "social/groups/Popup_UGUI_Group.h"
 #include "social/posts/Popup_UGUI_Comment.h"
 #include "social/posts/Popup_UGUI_Report.h"
@@ -305,17 +306,13 @@ void PostList::truncate(int rows) {
     if (rows >= size())
         return;
     beginRemoveRows({}, rows, size() - 1);
-    for (auto cell = m_cells.begin() + rows; cell != m_cells.end(); ++cell) [[maybe_unused]]
-        BoardListItem* left = cell->release(); // Stays a child of the list, for the rows bound to it.
-    m_cells.resize(size_t(rows));
+    retireCells(m_cells, size_t(rows), m_cells.size());
     endRemoveRows();
 }
 
 void PostList::clear() {
     beginResetModel();
-    for (auto& cell : m_cells) [[maybe_unused]]
-        BoardListItem* kept = cell.release(); // Stays a child of the list, for the rows bound to it.
-    m_cells.clear();
+    retireCells(m_cells, 0, m_cells.size());
     endResetModel();
 }
 
@@ -324,8 +321,7 @@ bool PostList::remove(const BoardListItem* cell) {
     if (row < 0)
         return false;
     beginRemoveRows({}, row, row);
-    [[maybe_unused]] BoardListItem* kept = m_cells[size_t(row)].release(); // The list, its parent, owns it.
-    m_cells.erase(m_cells.begin() + row);
+    retireCells(m_cells, size_t(row), size_t(row) + 1);
     endRemoveRows();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "protocol/Enum.h"
 #include "protocol/StudyGroup.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "social/ListCells.h"
 #include "social/groups/Popup_UGUI_Group.h"
 #include "social/posts/Popup_UGUI_Report.h"
 #include "tables/LocalizedTexts.h"
@@ -281,9 +282,7 @@ void CommentList::append(std::unique_ptr<CommentListItem> cell) {
 
 void CommentList::clear() {
     beginResetModel();
-    for (auto& cell : m_cells) [[maybe_unused]]
-        CommentListItem* kept = cell.release(); // Stays a child of the list, for the rows bound to it.
-    m_cells.clear();
+    retireCells(m_cells, 0, m_cells.size());
     endResetModel();
 }
 
@@ -293,8 +292,7 @@ bool CommentList::remove(const CommentListItem* cell) {
         return false;
     const int row = int(found - m_cells.begin());
     beginRemoveRows({}, row, row);
-    [[maybe_unused]] CommentListItem* kept = found->release(); // The list, its parent, owns it.
-    m_cells.erase(found);
+    retireCells(m_cells, size_t(row), size_t(row) + 1);
     endRemoveRows();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "lesson/engine/LearningBase.h"
 #include "lesson/engine/LearningManager.h"
+#include "model/TutorialController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "tutorial/runners/EveryGuide.h"
 #include "tutorial/runners/FeatureGuides.h"
@@ -46,6 +47,12 @@ using LessonHearers =
     Hearers<TutorialPlayMaker, FirstLearningPlayMaker, ChangeContentsPlayMaker, RecommendGuidePlayMaker>;
 
 } // namespace
+
+QObject* ActionSupport::owner() {
+    if (TutorialPlayMaker::IsRunning())
+        return &TutorialPlayMaker::Instance();
+    return &TutorialController::Instance();
+}
 
 bool ActionSupport::inBuilding() {
     return Engine::scenes().activeSceneName() == "Building";

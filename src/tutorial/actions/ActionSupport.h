@@ -14,6 +14,8 @@ class Popup_UGUI_TutorialTemplate;
 
 namespace ActionSupport {
 
+/// What outlives the action that sent a request: the tutorial's runner while it runs, else the guides' keeper.
+QObject* owner();
 /// Whether the home building is the scene shown.
 bool inBuilding();
 /// Home's classroom row, when home has one.

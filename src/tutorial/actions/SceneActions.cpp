@@ -51,12 +51,7 @@ namespace {
 using Tutorial = TutorialPlayMaker;
 using CardPtr = std::shared_ptr<Card>;
 
-/// What outlives the action that sent a request: the tutorial's runner while it runs, else the guides' keeper.
-QObject* owner() {
-    if (Tutorial::IsRunning())
-        return &Tutorial::Instance();
-    return &TutorialController::Instance();
-}
+using ActionSupport::owner;
 
 /// What the card's arrival also brings about.
 struct OnCard {

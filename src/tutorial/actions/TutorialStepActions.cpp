@@ -60,11 +60,7 @@ constexpr int FallbackQuizCount = 12;
 /// More avatar parts than this were chosen in a survey that offered extra ones.
 constexpr int BasicAvatarParts = 7;
 
-QObject* owner() {
-    if (Tutorial::IsRunning())
-        return &Tutorial::Instance();
-    return &TutorialController::Instance();
-}
+using ActionSupport::owner;
 
 void openChallenge(ContentsType course, int cardIndex) {
     Popup_UGUI_Challenge::Create(course, cardIndex, {.isTest = true, .isStart = true, .tryQuiz = true});

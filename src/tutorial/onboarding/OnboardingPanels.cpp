@@ -208,17 +208,7 @@ void InitialTutorialCategoriesSelect::offer(const QList<ServiceContentsInfoPtr>&
         candidates = heldOfTheKind;
     m_SeletableCourses = RecommendCourse::GetDifficultyRecommandCourses(abilityTestLevel(), candidates, 6, -1);
 
-    QStringList keys;
-    for (const CourseInfoPtr& course : m_SeletableCourses) {
-        for (const QString& key : course->courseCategory) {
-            if (keys.removeOne(key))
-                keys.prepend(key);
-            else
-                keys.append(key);
-        }
-    }
-    keys = keys.mid(0, ToggleCount);
-    Random::shuffle(keys);
+    const QStringList keys = RecommendCourse::categoriesToOffer(m_SeletableCourses, ToggleCount);
     for (int i = 0; i < ToggleCount; ++i) {
         OnToggleCategory(i, false);
         m_toggles[size_t(i)] = {.key = keys.value(i), .on = false, .shown = i < keys.size()};

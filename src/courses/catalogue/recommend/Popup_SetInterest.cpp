@@ -1,6 +1,5 @@
 #include "courses/catalogue/recommend/Popup_SetInterest.h"
 
-#include "core/Random.h"
 #include "courses/catalogue/CourseActions.h"
 #include "courses/catalogue/recommend/RecommendCourse.h"
 #include "model/MyAccount.h"
@@ -39,18 +38,7 @@ void Popup_SetInterest::Init(QList<CourseInfoPtr> courses) {
     if (const int level = CourseActions::testLevel(); level != NoTestLevel)
         courses = GetDifficultyRecommandCourses(level, courses, NearbyCourses, Unlimited);
 
-    // Categories that several courses share move to the front, and so survive the cut.
-    QStringList keys;
-    for (const CourseInfoPtr& course : std::as_const(courses)) {
-        for (const QString& key : std::as_const(course->courseCategory)) {
-            if (keys.removeOne(key))
-                keys.prepend(key);
-            else
-                keys.append(key);
-        }
-    }
-    m_categories = keys.mid(0, MostCategories);
-    Random::shuffle(m_categories);
+    m_categories = categoriesToOffer(courses, MostCategories);
     emit opened();
     SetNPCBubble();
 }

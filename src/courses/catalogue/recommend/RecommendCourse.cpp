@@ -1,5 +1,6 @@
 #include "courses/catalogue/recommend/RecommendCourse.h"
 
+#include "core/Random.h"
 #include "protocol/Common.h"
 
 namespace RecommendCourse {
@@ -93,6 +94,21 @@ QList<Pick> GetInterestRecommandCourses(const QStringList& interests, int testLe
 bool hasAnyCategory(const CourseInfo& course, const QStringList& categories) {
     return std::ranges::any_of(categories,
                                [&course](const QString& key) { return course.courseCategory.contains(key); });
+}
+
+QStringList categoriesToOffer(const QList<CourseInfoPtr>& courses, int most) {
+    QStringList keys;
+    for (const CourseInfoPtr& course : courses) {
+        for (const QString& key : std::as_const(course->courseCategory)) {
+            if (keys.removeOne(key))
+                keys.prepend(key);
+            else
+                keys.append(key);
+        }
+    }
+    keys = keys.mid(0, most);
+    Random::shuffle(keys);
+    return keys;
 }
 
 } // namespace RecommendCourse

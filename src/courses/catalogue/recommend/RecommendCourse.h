@@ -24,4 +24,8 @@ QList<Pick> GetInterestRecommandCourses(const QStringList& interests, int testLe
 
 bool hasAnyCategory(const CourseInfo& course, const QStringList& categories);
 
+/// The categories of `courses` to offer as interests, at most `most` of them, in a random order. A category that
+/// another course has already named moves to the front, so that those which several courses share survive the cut.
+QStringList categoriesToOffer(const QList<CourseInfoPtr>& courses, int most);
+
 } // namespace RecommendCourse
