@@ -399,18 +399,26 @@ void BattleGameManager::AnsweringReqCallback(const BattleAnsweringAck& ack, bool
         m_myHud.setBar(me.TotalTakePoint);
         return;
     }
-    Packet::Battle::BattleSyncUpdateReq({this, [this, taken = int(ack.takePoint), isCorrect](const auto& sync) {
+    // Should this poll take the answer of another that waits to go again, that one lands the news, and this one ends
+    // the battle after it all the same.
+    const Callback<> finish{this, [this, taken = int(ack.takePoint), isCorrect] { finalAttack(taken, isCorrect); }};
+    Packet::Battle::BattleSyncUpdateReq({this,
+                                         [this, finish](const auto& sync) {
                                              if (sync)
                                                  SyncReqCallback(*sync);
-                                             if (IsEnd)
-                                                 return;
-                                             SetScore(taken, isCorrect);
-                                             IsEnd = true;
-                                             setTouchable(false);
-                                             AndroidBackButton::RemoveAction(
-                                                 Callback<>{this, &BattleGameManager::OnClickExit});
-                                             m_myHud.FinalAttack({this, &BattleGameManager::End});
-                                         }});
+                                             finish();
+                                         }},
+                                        finish);
+}
+
+void BattleGameManager::finalAttack(int taken, bool isCorrect) {
+    if (IsEnd)
+        return;
+    SetScore(taken, isCorrect);
+    IsEnd = true;
+    setTouchable(false);
+    AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
+    m_myHud.FinalAttack({this, &BattleGameManager::End});
 }
 
 void BattleGameManager::SetScore(int booked, bool isCorrect) {

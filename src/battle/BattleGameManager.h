@@ -125,6 +125,9 @@ private:
     void AnsweringReqCallback(const ThPacket::Battle::BattleAnsweringAck& ack, bool isCorrect);
     /// Marks the answer, right or wrong as it was when sent, with the points that the server booked for it.
     void SetScore(int booked, bool isCorrect);
+    /// The learner's answer has reached CompletePoint: unless the other side has won meanwhile, it is marked and the
+    /// learner's final attack ends the battle.
+    void finalAttack(int taken, bool isCorrect);
     /// Brings the next question once the answer's grading has shown.
     Routine WaitDirection();
     void showNextQuestion();

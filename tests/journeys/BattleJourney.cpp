@@ -771,6 +771,50 @@ TEST_F(Battle, APollAnsweredAfterALaterOneDoesNotTakeTheRobotsBarBack) {
     EXPECT_FALSE(game().isEnd());
 }
 
+// Polls that fail while the first that failed waits to go again take its answer. What that answer tells lands once:
+// the robot's hit is one attack, and the item dropped fills one slot.
+TEST_F(Battle, PollsThatFailWhileOneWaitsLandItsNewsOnce) {
+    openLobby();
+    startTraining();
+    app.waitUntil(questionReady, "the first question");
+    // Other polls bring nothing; three fail in a row, and the first of them goes again with the news.
+    app.server.answer<BattleSyncUpdateReq>({.otherTakePoint = 0});
+    app.server.inject("BattleSyncUpdateReq", {.times = 3, .cutsOff = true});
+    const int dropped = BattleItemTable::normalItemList().first()->index;
+    const BattleSyncUpdateAck news{.otherTakePoint = 12,
+                                   .otherTotalPoint = 12,
+                                   .otehrComboCount = 1,
+                                   .otherTakeAngryPoint = 0,
+                                   .otherUseItemIndex = 0,
+                                   .dropItemIndex = dropped};
+    int resent = 0;
+    const QMetaObject::Connection resending =
+        QObject::connect(&NormalPacket::Instance(), &NormalPacket::resending, [&](const Exchange& exchange) {
+            if (exchange.op == Operator::BattleSyncUpdateReq && resent++ == 0)
+                app.server.inject("BattleSyncUpdateReq", {.times = 1, .body = ThPacket::serialize(news)});
+        });
+    const auto filled = [] {
+        int count = 0;
+        for (int slot = 0; slot < BattleUIGameItemSlotControl::SlotCount; ++slot)
+            count += game().items()->itemAt(slot) != -1 ? 1 : 0;
+        return count;
+    };
+    const int filledBefore = filled();
+    ASSERT_LT(filledBefore, BattleUIGameItemSlotControl::SlotCount - 1);
+    // The bar grows by each attack's points before it is set to the total.
+    double highestBar = 0;
+    const QMetaObject::Connection bar = QObject::connect(game().otherHud(), &BattleUIHUD::changed, [&] {
+        highestBar = std::max(highestBar, game().otherHud()->barValue());
+    });
+    app.waitUntil([&] { return resent > 0 && game().otherHud()->barValue() > 0; }, "the news", 15);
+    app.step(2);
+    QObject::disconnect(resending);
+    QObject::disconnect(bar);
+    EXPECT_EQ(highestBar, 12) << "the hit counted once";
+    EXPECT_EQ(game().otherHud()->barValue(), 12);
+    EXPECT_EQ(filled(), filledBefore + 1);
+}
+
 TEST_F(Battle, AnOpponentWhoNeverComesSendsTheLearnerBackToTheLobbyWithAWord) {
     openLobby();
     // Another learner searches and is paired, but their app never comes to the battle.

@@ -214,6 +214,22 @@ TEST_F(Sending, ACallThatFailedWhileTheSameWaitsIsAnsweredAndAFailedLogIsDropped
     EXPECT_EQ(*server.last<ThPacket::Log::ClientLogNtf>().message, "Trouble");
 }
 
+/// A poll that fails while the same poll waits hears only that the waiting one's answer has come, after that one's
+/// caller has had it: the news that it brings comes once.
+TEST_F(Sending, APollThatTookTheWaitingOnesAnswerHearsOnlyThatItCame) {
+    server.inject("CheckDeviceIDReq", {.times = 2, .cutsOff = true});
+    QList<qint64> joined;
+    PacketSender::SendAsyncPoll(CheckDeviceIDReq{}, note());
+    ASSERT_TRUE(stepUntil([&] { return feedback.failures == 1; }));
+    PacketSender::SendAsyncPoll(CheckDeviceIDReq{}, note(),
+                                {&owner, [&joined] { joined.append(GameClock::frameCount()); }});
+    step(7);
+    ASSERT_EQ(answers.size(), 1);
+    ASSERT_EQ(joined.size(), 1);
+    EXPECT_GT(joined[0], answers[0]);
+    EXPECT_EQ(server.count("CheckDeviceIDReq"), 3) << "the second is not sent again";
+}
+
 /// One that takes the waiting call's answer hears the refusal that it is there for, and no second report of another.
 TEST_F(Sending, ACallThatTookTheWaitingOnesAnswerHearsItsRefusal) {
     using ThPacket::User::ChangeUserOptionNtf;
