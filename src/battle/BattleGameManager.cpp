@@ -243,11 +243,14 @@ void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack) {
             PlayStartDirection();
         return;
     }
+    // The other side's total only rises, so an answer that brings less than the largest shown is older than one that
+    // has come already.
+    const bool isNewest = ack.otherTotalPoint >= m_info.OtherTotalTakePoint;
     if (ack.otherTakePoint != 0) {
         // Polls overlap, and one resent after a failure may be answered after later ones. The other side's total only
         // rises, so the larger one is the newer: an older answer's hit still lands, but its total and combo do not
         // take the bar back.
-        if (ack.otherTotalPoint >= m_info.OtherTotalTakePoint) {
+        if (isNewest) {
             m_otherHud.setCombo(QString::number(ack.otehrComboCount));
             m_info.OtherTotalTakePoint = ack.otherTotalPoint;
         }
@@ -261,10 +264,13 @@ void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack) {
         m_otherHud.Attack(ack.otherTakePoint);
         m_otherHud.setBar(m_info.OtherTotalTakePoint);
     }
-    if (!m_otherHud.IsAngry() && ack.otherTakeAngryPoint != 0) {
+    // Until rage mode empties it the gauge only fills, so an older answer's count would take it back: it is left as it
+    // is, unless that answer is the one that fills it, as nothing else brings the start of rage mode.
+    const bool fills = ack.otherTotalAngryPoint == rules().AngryTotalPoint;
+    if (!m_otherHud.IsAngry() && ack.otherTakeAngryPoint != 0 && (isNewest || fills)) {
         m_otherHud.setCombo("0");
         m_otherHud.SetOnAngry(ack.otherTotalAngryPoint);
-        if (ack.otherTotalAngryPoint == rules().AngryTotalPoint) {
+        if (fills) {
             play("StartAngryMode");
             play("AngryModeEffect", {.delay = 0.5});
             m_otherHud.StartAngryGage();

@@ -771,6 +771,38 @@ TEST_F(Battle, APollAnsweredAfterALaterOneDoesNotTakeTheRobotsBarBack) {
     EXPECT_FALSE(game().isEnd());
 }
 
+// A poll answered late tells of the robot's gauge as it was, and the gauge fills until rage mode empties it: the older
+// count leaves the gauge as it is, but an older answer that fills it still starts rage mode, which no other brings.
+TEST_F(Battle, ALatePollNeitherTakesTheRobotsGaugeBackNorLosesTheStartOfRage) {
+    openLobby();
+    startTraining();
+    app.waitUntil(questionReady, "the first question");
+    const int full = CommonConfigTable::Battle().AngryTotalPoint;
+    ASSERT_GT(full, 3);
+    ASSERT_GT(CommonConfigTable::Battle().CompletePoint, 40);
+    const auto answerPolls = [this](int total, int rage) {
+        app.server.answer<BattleSyncUpdateReq>({.otherTakePoint = 5,
+                                                .otherTotalPoint = total,
+                                                .otehrComboCount = 1,
+                                                .otherTakeAngryPoint = 1,
+                                                .otherTotalAngryPoint = rage});
+    };
+    const auto rageLit = [] { return game().otherHud()->property("rageLit").toInt(); };
+    answerPolls(40, 3);
+    app.waitUntil([&] { return rageLit() == 3; }, "the robot's gauge");
+    answerPolls(30, 2);
+    app.step(2);
+    EXPECT_EQ(rageLit(), 3) << "the older count does not take it back";
+    SoundLog sounds;
+    answerPolls(35, full);
+    app.step(2);
+    EXPECT_TRUE(game().otherHud()->IsAngry());
+    EXPECT_TRUE(game().otherHud()->property("angry").toBool());
+    EXPECT_TRUE(sounds.names.contains("StartAngryMode"));
+    EXPECT_FALSE(game().isEnd());
+    app.screenshot("BattleRobotInRage");
+}
+
 // Polls that fail while the first that failed waits to go again take its answer. What that answer tells lands once:
 // the robot's hit is one attack, and the item dropped fills one slot.
 TEST_F(Battle, PollsThatFailWhileOneWaitsLandItsNewsOnce) {
