@@ -256,12 +256,11 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
         // A refusal that is not its own to hear has been reported with the waiting call's.
         if (response.isSuccess() && sharer.isPoll) {
             // The poll's news goes to the caller of the one that was answered; this one hears only that it has come.
-            if (sharer.joined || sharer.finished) {
-                Exchange heard = sharer;
-                heard.ack = nullptr;
-                heard.success = sharer.joined;
-                m_recvPacketQueue.push_back({heard, response, true, session});
-            }
+            // It is delivered all the same, with nothing to run, so that whoever waits on its id hears it settle.
+            Exchange heard = sharer;
+            heard.ack = nullptr;
+            heard.success = sharer.joined;
+            m_recvPacketQueue.push_back({heard, response, true, session});
         } else if (response.isSuccess()) {
             m_recvPacketQueue.push_back({sharer, response, readsAnswer(sharer, response), session});
         } else if (sharer.refusalHandler(response)) {
