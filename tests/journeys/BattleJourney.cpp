@@ -822,8 +822,10 @@ TEST_F(Battle, PollsThatFailWhileOneWaitsLandItsNewsOnce) {
     int resent = 0;
     const QMetaObject::Connection resending =
         QObject::connect(&NormalPacket::Instance(), &NormalPacket::resending, [&](const Exchange& exchange) {
+            // The news is the resent poll's own, not that of a regular one which may be on its way meanwhile.
             if (exchange.op == Operator::BattleSyncUpdateReq && resent++ == 0)
-                app.server.inject("BattleSyncUpdateReq", {.times = 1, .body = ThPacket::serialize(news)});
+                app.server.inject("BattleSyncUpdateReq",
+                                  {.times = 1, .body = ThPacket::serialize(news), .requestId = exchange.requestId});
         });
     const auto filled = [] {
         int count = 0;
