@@ -173,6 +173,7 @@ void BattleGameManager::Stop() {
 
 void BattleGameManager::StartBattle() {
     BattleManager::Instance().setPolls(false, false);
+    ++m_battles;
     IsStart = false;
     IsEnd = false;
     m_info.Init();
@@ -407,7 +408,11 @@ void BattleGameManager::AnsweringReqCallback(const BattleAnsweringAck& ack, bool
     }
     // Should this poll take the answer of another that waits to go again, that one lands the news, and this one ends
     // the battle after it all the same.
-    const Callback<> finish{this, [this, taken = int(ack.takePoint), isCorrect] { finalAttack(taken, isCorrect); }};
+    // The game is the same from one battle to the next: a poll that comes after another has begun ends nothing.
+    const Callback<> finish{this, [this, battle = m_battles, taken = int(ack.takePoint), isCorrect] {
+                                if (battle == m_battles)
+                                    finalAttack(taken, isCorrect);
+                            }};
     Packet::Battle::BattleSyncUpdateReq({this,
                                          [this, finish](const auto& sync) {
                                              if (sync)

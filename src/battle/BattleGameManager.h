@@ -159,6 +159,8 @@ private:
     Routine m_wait;
     bool UpdateBattle = false;
     bool IsStart = false;
+    /// Counts the battles started, so that a final attack that one called for does not end the next.
+    int m_battles = 0;
     bool IsEnd = false;
     bool m_shown = false;
     bool m_blurred = false;

@@ -849,6 +849,30 @@ TEST_F(Battle, PollsThatFailWhileOneWaitsLandItsNewsOnce) {
     EXPECT_EQ(filled(), filledBefore + 1);
 }
 
+// The poll that goes with the winning answer fails and waits to go again while the learner leaves and starts another
+// training: when it comes at last, it ends nothing there.
+TEST_F(Battle, AFinalAttacksPollThatLandsInTheNextBattleEndsNothing) {
+    openLobby();
+    startTraining();
+    app.waitUntil(questionReady, "the first question");
+    app.server.answer<BattleAnsweringReq>({.takePoint = 10, .totalPoint = CommonConfigTable::Battle().CompletePoint});
+    app.server.inject("BattleSyncUpdateReq", {.times = TestServer::Always, .cutsOff = true});
+    answer(true);
+    app.waitUntil([] { return NormalPacket::Instance().isRetrying(); }, "the final poll waiting to go again");
+    ASSERT_FALSE(game().isEnd());
+    app.back();
+    app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Yes"));
+    app.waitFor("BattleUILobby/bt_Random");
+    startTraining();
+    app.waitUntil([] { return game().info().MyInfo.TotalTakePoint == 0; }, "the next battle");
+    app.server.heal();
+    app.waitUntil(questionReady, "the next battle's first question", 15);
+    app.waitUntil([] { return !NormalPacket::Instance().isRetrying(); }, "the final poll's answer");
+    app.step(2);
+    EXPECT_FALSE(game().isEnd());
+    EXPECT_TRUE(questionReady());
+}
+
 TEST_F(Battle, AnOpponentWhoNeverComesSendsTheLearnerBackToTheLobbyWithAWord) {
     openLobby();
     // Another learner searches and is paired, but their app never comes to the battle.
