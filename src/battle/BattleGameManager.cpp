@@ -1,5 +1,7 @@
 #include "battle/BattleGameManager.h"
 
+#include <algorithm>
+
 #include "battle/BattleManager.h"
 #include "battle/UIQuestionBattle.h"
 #include "content/HTTPDownloader.h"
@@ -266,8 +268,13 @@ void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack) {
         m_otherHud.setBar(m_info.OtherTotalTakePoint);
     }
     // Until rage mode empties it the gauge only fills, so an older answer's count would take it back: it is left as it
-    // is, unless that answer is the one that fills it, as nothing else brings the start of rage mode.
-    const bool fills = ack.otherTotalAngryPoint == rules().AngryTotalPoint;
+    // is, unless that answer is the one that fills it, which alone brings the start of a rage that the other side's
+    // answers build up. Not once a newer poll has shown the gauge short of full again: that rage is over.
+    const int fullRage = rules().AngryTotalPoint;
+    const bool fills =
+        ack.otherTotalAngryPoint == fullRage && (isNewest || ack.otherTotalPoint > m_info.OtherShortOfRageAt);
+    if (ack.otherTotalAngryPoint < fullRage)
+        m_info.OtherShortOfRageAt = std::max(m_info.OtherShortOfRageAt, int(ack.otherTotalPoint));
     if (!m_otherHud.IsAngry() && ack.otherTakeAngryPoint != 0 && (isNewest || fills)) {
         m_otherHud.setCombo("0");
         m_otherHud.SetOnAngry(ack.otherTotalAngryPoint);

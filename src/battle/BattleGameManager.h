@@ -47,6 +47,9 @@ struct BattleGameInfo {
     int CurrentIndex = 0;
     Me MyInfo;
     int OtherTotalTakePoint = 0;
+    /// The other side's largest total at which a poll showed their rage gauge short of full. An answer that filled it
+    /// at a total no larger belongs to a rage that has ended since.
+    int OtherShortOfRageAt = 0;
     int TakePoint = 0;
 
     void Init() { *this = {}; }

@@ -72,6 +72,40 @@ protected:
     }
     void startTraining() { JourneyBattle::startTraining(app); }
 
+    /// In a training, the robot's polls come out of order: the gauge at 3, an older one at 2, a newer one at 40 points,
+    /// and then the one at 35 points that filled the gauge. The newer one tells of the rage under way, or with
+    /// `rageIsOver` of the gauge filling again after it. The robot rages in the first case only.
+    void answerTheFillingPollLate(bool rageIsOver) {
+        openLobby();
+        startTraining();
+        app.waitUntil(questionReady, "the first question");
+        const int full = CommonConfigTable::Battle().AngryTotalPoint;
+        ASSERT_GT(full, 3);
+        ASSERT_GT(CommonConfigTable::Battle().CompletePoint, 40);
+        const auto answerPolls = [this](int total, int rage, bool addsRage = true) {
+            app.server.answer<BattleSyncUpdateReq>({.otherTakePoint = 5,
+                                                    .otherTotalPoint = total,
+                                                    .otehrComboCount = 1,
+                                                    .otherTakeAngryPoint = addsRage ? 1 : 0,
+                                                    .otherTotalAngryPoint = rage});
+        };
+        const auto rageLit = [] { return game().otherHud()->property("rageLit").toInt(); };
+        answerPolls(30, 3);
+        app.waitUntil([&] { return rageLit() == 3; }, "the robot's gauge");
+        answerPolls(25, 2);
+        app.step(2);
+        EXPECT_EQ(rageLit(), 3) << "the older count does not take it back";
+        answerPolls(40, rageIsOver ? 1 : full, rageIsOver);
+        app.waitUntil([] { return game().otherHud()->barValue() >= 40; }, "the newer poll");
+        SoundLog sounds;
+        answerPolls(35, full);
+        app.step(2);
+        EXPECT_EQ(game().otherHud()->IsAngry(), !rageIsOver);
+        EXPECT_EQ(game().otherHud()->property("angry").toBool(), !rageIsOver);
+        EXPECT_EQ(sounds.names.contains("StartAngryMode"), !rageIsOver);
+        EXPECT_FALSE(game().isEnd());
+    }
+
     /// Opens the lobby with `goldKeys` and the confirmation of buying hints there.
     void openHintPurchase(int goldKeys) {
         openLobby(goldKeys);
@@ -772,35 +806,16 @@ TEST_F(Battle, APollAnsweredAfterALaterOneDoesNotTakeTheRobotsBarBack) {
 }
 
 // A poll answered late tells of the robot's gauge as it was, and the gauge fills until rage mode empties it: the older
-// count leaves the gauge as it is, but an older answer that fills it still starts rage mode, which no other brings.
+// count leaves the gauge as it is, but an older answer that fills it still starts rage mode, which nothing else brings,
+// while the newer polls tell of the rage under way.
 TEST_F(Battle, ALatePollNeitherTakesTheRobotsGaugeBackNorLosesTheStartOfRage) {
-    openLobby();
-    startTraining();
-    app.waitUntil(questionReady, "the first question");
-    const int full = CommonConfigTable::Battle().AngryTotalPoint;
-    ASSERT_GT(full, 3);
-    ASSERT_GT(CommonConfigTable::Battle().CompletePoint, 40);
-    const auto answerPolls = [this](int total, int rage) {
-        app.server.answer<BattleSyncUpdateReq>({.otherTakePoint = 5,
-                                                .otherTotalPoint = total,
-                                                .otehrComboCount = 1,
-                                                .otherTakeAngryPoint = 1,
-                                                .otherTotalAngryPoint = rage});
-    };
-    const auto rageLit = [] { return game().otherHud()->property("rageLit").toInt(); };
-    answerPolls(40, 3);
-    app.waitUntil([&] { return rageLit() == 3; }, "the robot's gauge");
-    answerPolls(30, 2);
-    app.step(2);
-    EXPECT_EQ(rageLit(), 3) << "the older count does not take it back";
-    SoundLog sounds;
-    answerPolls(35, full);
-    app.step(2);
-    EXPECT_TRUE(game().otherHud()->IsAngry());
-    EXPECT_TRUE(game().otherHud()->property("angry").toBool());
-    EXPECT_TRUE(sounds.names.contains("StartAngryMode"));
-    EXPECT_FALSE(game().isEnd());
+    answerTheFillingPollLate(false);
     app.screenshot("BattleRobotInRage");
+}
+
+// Once a newer poll has shown the robot's gauge filling again, the rage that a late poll tells of is over.
+TEST_F(Battle, ALatePollDoesNotStartARageThatANewerPollShowedOver) {
+    answerTheFillingPollLate(true);
 }
 
 // Polls that fail while the first that failed waits to go again take its answer. What that answer tells lands once:
