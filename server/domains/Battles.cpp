@@ -1063,8 +1063,27 @@ void invite(Call& call, const BattleFriendStartNtf& notice) {
                 int(reaches ? Invitation::Pending : Invitation::Refused), reaches ? 0 : 2);
 }
 
+/// The friend may have said yes just before the inviter took the invitation back, and the battle that the yes made then
+/// waits for a game that is not coming to it: the inviter leaves it, so that a search of theirs afterwards meets
+/// whoever it meets, and the friend hears that the other side never came. Once the inviter's game has been told of the
+/// yes it goes to that battle, and a taking back that comes after (one sent as the answer was on its way, or one sent
+/// again late) leaves it be; so does one that the inviter's game has come to, as one begun, which is theirs to play.
 void cancelInvitation(Call& call, const BattleFriendStartCancelNtf&) {
-    endPending(call, call.me().id);
+    const LearnerId me = call.me().id;
+    endPending(call, me);
+    const auto accepted =
+        call.db.value<int>("SELECT count(*) FROM battle_invitations WHERE inviter_id = ? AND state = ? AND "
+                           "told_inviter = 0",
+                           me, int(Invitation::Accepted));
+    const auto found = myMatch(call);
+    if (!found || accepted.value_or(0) == 0)
+        return;
+    const auto& [match, mine] = *found;
+    if (match.kind != Kind::Friend || match.started > 0 || match.sides.at(mine).readyAt > 0)
+        return;
+    leave(call);
+    // Nor does a later poll for the invitation tell the inviter of the yes.
+    call.db.run("UPDATE battle_invitations SET told_inviter = 1 WHERE inviter_id = ?", me);
 }
 
 /// Starts the battle of an accepted invitation, in the inviter's course. Where either side is in a battle already (met

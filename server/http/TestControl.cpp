@@ -58,7 +58,7 @@ bool TestControl::intercept(const Service::Request& request, int clientPort, htt
     }
 
     m_received.push_back({PageRequest(request), request.requestId}); // NOLINT(cppcoreguidelines-slicing)
-    const std::optional<Fault> fault = takeFault(request.path);
+    const std::optional<Fault> fault = takeFault(request.path, request.requestId);
     if (!fault)
         return false;
     // A heal during the delay ends the answer's hold too.
@@ -121,6 +121,7 @@ QByteArray TestControl::obey(const Service::Request& command) {
         Random::seed(query["seed"].toUInt());
     } else if (command.path == "/test/fault") {
         m_faults.push_back({.pathPart = query["path"],
+                            .requestId = query["id"].toLatin1(),
                             .remaining = query["times"].toInt(),
                             .status = query["status"].toInt(),
                             .delayMs = query["delay"].toInt(),
@@ -150,10 +151,11 @@ QByteArray TestControl::obey(const Service::Request& command) {
     return QJsonDocument(result).toJson(QJsonDocument::Compact);
 }
 
-std::optional<TestControl::Fault> TestControl::takeFault(const QString& path) {
+std::optional<TestControl::Fault> TestControl::takeFault(const QString& path, const QByteArray& requestId) {
     // The newest comes first, so that a passing fault can lie over a lasting replacement.
     for (auto fault = m_faults.rbegin(); fault != m_faults.rend(); ++fault) {
-        if (fault->remaining != 0 && path.contains(fault->pathPart)) {
+        if (fault->remaining != 0 && path.contains(fault->pathPart) &&
+            (fault->requestId.isEmpty() || fault->requestId == requestId)) {
             --fault->remaining;
             return *fault;
         }

@@ -47,7 +47,8 @@ public:
 private:
     struct Fault {
         QString pathPart;
-        int remaining = 0; ///< Negative for ever.
+        QByteArray requestId; ///< Only the request with this id, when there is one.
+        int remaining = 0;    ///< Negative for ever.
         int status = 0;
         int delayMs = 0;
         int answerDelayMs = 0; ///< Handled at once, but answered late.
@@ -58,7 +59,7 @@ private:
     };
 
     QByteArray obey(const Service::Request& command);
-    std::optional<Fault> takeFault(const QString& path);
+    std::optional<Fault> takeFault(const QString& path, const QByteArray& requestId);
     /// With the lock held: waits that long, or until the faults are ended after `ends`.
     void waitForEnd(std::unique_lock<std::mutex>& lock, int delayMs, quint64 ends);
     void endDelaysLocked();

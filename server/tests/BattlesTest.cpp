@@ -902,6 +902,50 @@ TEST(Battles, AnInvitationAnsweredWhileEitherSideIsInABattleIsWithdrawnAndThatBa
     }
 }
 
+// Ben says yes just as Ana takes her invitation back, and her game, which has not heard of the yes, goes on to a
+// search. The battle that the yes made, which her game never came to, is left: her search meets Cleo at random, and Ben
+// hears that the other side never came. A taking back that comes once her game has heard of the yes, which sends it to
+// that battle, or once it has come to the battle, leaves it be.
+TEST(Battles, AnInviterWhoTakesTheInvitationBackAsTheFriendSaysYesIsNotHeldInThatBattle) {
+    struct Case {
+        const char* what;
+        bool heard; ///< Ana's game was told of the yes before the taking back came.
+        bool came;  ///< Ana's game polled the battle before the taking back came.
+    };
+    for (const Case& each : {Case{"Ana's game never came", false, false}, Case{"Ana's game heard the yes", true, false},
+                             Case{"Ana's game came to the battle", false, true}}) {
+        SCOPED_TRACE(each.what);
+        AnInvitation at;
+        ASSERT_EQ(at.ben.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::Requset);
+        at.ben.call(BattleFriendStartReplyNtf{.accept = true});
+        ASSERT_EQ(at.ben.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinded);
+        at.ben.call(BattleSyncUpdateReq{});
+        if (each.heard)
+            ASSERT_EQ(at.ana.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::Accept);
+        if (each.came)
+            at.ana.call(BattleSyncUpdateReq{});
+        at.ana.call(BattleFriendStartCancelNtf{});
+        if (each.heard || each.came) {
+            EXPECT_EQ(at.ana.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinded);
+            at.ana.call(BattleSyncUpdateReq{});
+            const BattleSyncUpdateAck told = at.ben.call(BattleSyncUpdateReq{});
+            EXPECT_TRUE(told.bothReady);
+            EXPECT_FALSE(told.drawGame);
+            continue;
+        }
+        const BattleSyncUpdateAck told = at.ben.call(BattleSyncUpdateReq{});
+        EXPECT_TRUE(told.drawGame);
+        EXPECT_FALSE(told.bothReady);
+        at.ana.call(BattleLobbyStartNtf{});
+        EXPECT_EQ(at.ana.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinding);
+        at.cleo.call(BattleLobbyStartNtf{});
+        ASSERT_EQ(at.cleo.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinded);
+        EXPECT_EQ(at.ana.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinded);
+        EXPECT_EQ(at.db().value<int>("SELECT kind FROM battles ORDER BY id DESC LIMIT 1"), 0) << "a random battle";
+        EXPECT_EQ(at.ana.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::None) << "no word of the yes";
+    }
+}
+
 // An account that is gone answers for nobody: its inviter hears no, in the name it invited, and the game has nothing to
 // quit over. An id that names nobody has no name to give, and the game keeps the one it invited.
 TEST(Battles, AnInvitationToAnAccountThatIsGoneIsRefused) {

@@ -1,5 +1,7 @@
 #include "battle/BattleGameManager.h"
 
+#include <algorithm>
+
 #include "battle/BattleManager.h"
 #include "battle/UIQuestionBattle.h"
 #include "content/HTTPDownloader.h"
@@ -173,6 +175,7 @@ void BattleGameManager::Stop() {
 
 void BattleGameManager::StartBattle() {
     BattleManager::Instance().setPolls(false, false);
+    ++m_battles;
     IsStart = false;
     IsEnd = false;
     m_info.Init();
@@ -243,11 +246,14 @@ void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack) {
             PlayStartDirection();
         return;
     }
+    // The other side's total only rises, so an answer that brings less than the largest shown is older than one that
+    // has come already.
+    const bool isNewest = ack.otherTotalPoint >= m_info.OtherTotalTakePoint;
     if (ack.otherTakePoint != 0) {
         // Polls overlap, and one resent after a failure may be answered after later ones. The other side's total only
         // rises, so the larger one is the newer: an older answer's hit still lands, but its total and combo do not
         // take the bar back.
-        if (ack.otherTotalPoint >= m_info.OtherTotalTakePoint) {
+        if (isNewest) {
             m_otherHud.setCombo(QString::number(ack.otehrComboCount));
             m_info.OtherTotalTakePoint = ack.otherTotalPoint;
         }
@@ -261,10 +267,18 @@ void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack) {
         m_otherHud.Attack(ack.otherTakePoint);
         m_otherHud.setBar(m_info.OtherTotalTakePoint);
     }
-    if (!m_otherHud.IsAngry() && ack.otherTakeAngryPoint != 0) {
+    // Until rage mode empties it the gauge only fills, so an older answer's count would take it back: it is left as it
+    // is, unless that answer is the one that fills it, which alone brings the start of a rage that the other side's
+    // answers build up. Not once a newer poll has shown the gauge short of full again: that rage is over.
+    const int fullRage = rules().AngryTotalPoint;
+    const bool fills =
+        ack.otherTotalAngryPoint == fullRage && (isNewest || ack.otherTotalPoint > m_info.OtherShortOfRageAt);
+    if (ack.otherTotalAngryPoint < fullRage)
+        m_info.OtherShortOfRageAt = std::max(m_info.OtherShortOfRageAt, int(ack.otherTotalPoint));
+    if (!m_otherHud.IsAngry() && ack.otherTakeAngryPoint != 0 && (isNewest || fills)) {
         m_otherHud.setCombo("0");
         m_otherHud.SetOnAngry(ack.otherTotalAngryPoint);
-        if (ack.otherTotalAngryPoint == rules().AngryTotalPoint) {
+        if (fills) {
             play("StartAngryMode");
             play("AngryModeEffect", {.delay = 0.5});
             m_otherHud.StartAngryGage();
@@ -399,18 +413,30 @@ void BattleGameManager::AnsweringReqCallback(const BattleAnsweringAck& ack, bool
         m_myHud.setBar(me.TotalTakePoint);
         return;
     }
-    Packet::Battle::BattleSyncUpdateReq({this, [this, taken = int(ack.takePoint), isCorrect](const auto& sync) {
+    // Should this poll take the answer of another that waits to go again, that one lands the news, and this one ends
+    // the battle after it all the same.
+    // The game is the same from one battle to the next: a poll that comes after another has begun ends nothing.
+    const Callback<> finish{this, [this, battle = m_battles, taken = int(ack.takePoint), isCorrect] {
+                                if (battle == m_battles)
+                                    finalAttack(taken, isCorrect);
+                            }};
+    Packet::Battle::BattleSyncUpdateReq({this,
+                                         [this, finish](const auto& sync) {
                                              if (sync)
                                                  SyncReqCallback(*sync);
-                                             if (IsEnd)
-                                                 return;
-                                             SetScore(taken, isCorrect);
-                                             IsEnd = true;
-                                             setTouchable(false);
-                                             AndroidBackButton::RemoveAction(
-                                                 Callback<>{this, &BattleGameManager::OnClickExit});
-                                             m_myHud.FinalAttack({this, &BattleGameManager::End});
-                                         }});
+                                             finish();
+                                         }},
+                                        finish);
+}
+
+void BattleGameManager::finalAttack(int taken, bool isCorrect) {
+    if (IsEnd)
+        return;
+    SetScore(taken, isCorrect);
+    IsEnd = true;
+    setTouchable(false);
+    AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
+    m_myHud.FinalAttack({this, &BattleGameManager::End});
 }
 
 void BattleGameManager::SetScore(int booked, bool isCorrect) {

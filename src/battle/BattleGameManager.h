@@ -47,6 +47,9 @@ struct BattleGameInfo {
     int CurrentIndex = 0;
     Me MyInfo;
     int OtherTotalTakePoint = 0;
+    /// The other side's largest total at which a poll showed their rage gauge short of full. An answer that filled it
+    /// at a total no larger belongs to a rage that has ended since.
+    int OtherShortOfRageAt = 0;
     int TakePoint = 0;
 
     void Init() { *this = {}; }
@@ -125,6 +128,9 @@ private:
     void AnsweringReqCallback(const ThPacket::Battle::BattleAnsweringAck& ack, bool isCorrect);
     /// Marks the answer, right or wrong as it was when sent, with the points that the server booked for it.
     void SetScore(int booked, bool isCorrect);
+    /// The learner's answer has reached CompletePoint: unless the other side has won meanwhile, it is marked and the
+    /// learner's final attack ends the battle.
+    void finalAttack(int taken, bool isCorrect);
     /// Brings the next question once the answer's grading has shown.
     Routine WaitDirection();
     void showNextQuestion();
@@ -156,6 +162,8 @@ private:
     Routine m_wait;
     bool UpdateBattle = false;
     bool IsStart = false;
+    /// Counts the battles started, so that a final attack that one called for does not end the next.
+    int m_battles = 0;
     bool IsEnd = false;
     bool m_shown = false;
     bool m_blurred = false;

@@ -43,6 +43,11 @@ struct Exchange {
     /// of the learner's actions, so one that fails while the same request waits for its retry waits under its own id
     /// instead of taking that one's answer.
     bool booksEachTime = false;
+    /// For a poll, whose every answer tells what has happened since the one before: one that fails while the same poll
+    /// waits for its retry is not given the waiting one's answer, whose news the waiting one's caller hears already and
+    /// would so hear twice. Once that answer has come, `joined` runs in its place, if there is one.
+    bool isPoll = false;
+    std::function<void()> joined;
 
     /// Whether `response` is a refusal that `forbidden` is there for.
     bool isForbiddenHere(const HttpResponse& response) const { return forbidden && response.isForbidden(); }

@@ -17,7 +17,8 @@
 /// that sets something which a newer call has set since. They go again in the order in which they were first sent: one
 /// that fails again keeps its place for three tries, and those behind it wait. One that fails while the same request
 /// waits takes that one's answer, unless it books something each time; a setting so takes a plain one's place, and the
-/// plain one takes its answer. While nothing waits it asks for no frames.
+/// plain one takes its answer. A poll so hears only that the answer has come, whose news the waiting one brings. While
+/// nothing waits it asks for no frames.
 class NormalPacket : public QObject, public GenericMonoSingleton<NormalPacket> {
     Q_OBJECT
 public:

@@ -84,6 +84,18 @@ void SendAsyncBooking(Req req, Answer<Ack> success) {
     detail::sendAsync(exchange);
 }
 
+/// Like SendAsync(), for a poll whose every answer tells what has happened since the one before. One that fails while
+/// the same poll waits for its retry takes no copy of that one's answer, which would bring its news a second time:
+/// once the answer has come to the waiting one's caller, `joined` runs instead.
+template <class Req, class Ack>
+void SendAsyncPoll(Req req, Answer<Ack> success, Callback<> joined = {}) {
+    Exchange exchange = detail::exchangeOf(std::move(req), std::move(success));
+    exchange.isPoll = true;
+    if (joined)
+        exchange.joined = std::move(joined);
+    detail::sendAsync(exchange);
+}
+
 /// `success` is as for SendAsync() of a notice.
 template <class Ntf>
 void SendAsyncBooking(Ntf notice, Callback<> success = {}, Callback<> forbidden = {}) {

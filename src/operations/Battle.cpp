@@ -77,9 +77,9 @@ void BattleAnsweringReq(int cardIndex, AnswerLevel answerLevel, const QStringLis
               callback);
 }
 
-void BattleSyncUpdateReq(const Answer<Msg::BattleSyncUpdateAck>& callback) {
+void BattleSyncUpdateReq(const Answer<Msg::BattleSyncUpdateAck>& callback, const Callback<>& joined) {
     SetSpinner(false);
-    SendAsync(Msg::BattleSyncUpdateReq{}, callback);
+    SendAsyncPoll(Msg::BattleSyncUpdateReq{}, callback, joined);
 }
 
 void BattleResultReq(const Answer<Msg::BattleResultAck>& callback, const Callback<Callback<>>& failed) {

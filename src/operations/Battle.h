@@ -23,7 +23,9 @@ void BattleItemUseReq(int battleItemIndex, const Answer<Msg::BattleItemUseAck>& 
 /// `turn` is the question's place in the battle's cards, from 0, counted on as they come round again.
 void BattleAnsweringReq(int cardIndex, AnswerLevel answerLevel, const QStringList& userAnswers, const QList<int>& times,
                         bool correct, int turn, const Answer<Msg::BattleAnsweringAck>& callback);
-void BattleSyncUpdateReq(const Answer<Msg::BattleSyncUpdateAck>& callback);
+/// Each answer tells what has happened since the last: one poll that failed and took a waiting one's answer hears
+/// only that it has come, through `joined`.
+void BattleSyncUpdateReq(const Answer<Msg::BattleSyncUpdateAck>& callback, const Callback<>& joined = {});
 /// Sent again as the same request while it fails; `failed` hears when the learner is to be asked what next.
 void BattleResultReq(const Answer<Msg::BattleResultAck>& callback, const Callback<Callback<>>& failed);
 void BattleRematchNtf();

@@ -72,6 +72,40 @@ protected:
     }
     void startTraining() { JourneyBattle::startTraining(app); }
 
+    /// In a training, the robot's polls come out of order: the gauge at 3, an older one at 2, a newer one at 40 points,
+    /// and then the one at 35 points that filled the gauge. The newer one tells of the rage under way, or with
+    /// `rageIsOver` of the gauge filling again after it. The robot rages in the first case only.
+    void answerTheFillingPollLate(bool rageIsOver) {
+        openLobby();
+        startTraining();
+        app.waitUntil(questionReady, "the first question");
+        const int full = CommonConfigTable::Battle().AngryTotalPoint;
+        ASSERT_GT(full, 3);
+        ASSERT_GT(CommonConfigTable::Battle().CompletePoint, 40);
+        const auto answerPolls = [this](int total, int rage, bool addsRage = true) {
+            app.server.answer<BattleSyncUpdateReq>({.otherTakePoint = 5,
+                                                    .otherTotalPoint = total,
+                                                    .otehrComboCount = 1,
+                                                    .otherTakeAngryPoint = addsRage ? 1 : 0,
+                                                    .otherTotalAngryPoint = rage});
+        };
+        const auto rageLit = [] { return game().otherHud()->property("rageLit").toInt(); };
+        answerPolls(30, 3);
+        app.waitUntil([&] { return rageLit() == 3; }, "the robot's gauge");
+        answerPolls(25, 2);
+        app.step(2);
+        EXPECT_EQ(rageLit(), 3) << "the older count does not take it back";
+        answerPolls(40, rageIsOver ? 1 : full, rageIsOver);
+        app.waitUntil([] { return game().otherHud()->barValue() >= 40; }, "the newer poll");
+        SoundLog sounds;
+        answerPolls(35, full);
+        app.step(2);
+        EXPECT_EQ(game().otherHud()->IsAngry(), !rageIsOver);
+        EXPECT_EQ(game().otherHud()->property("angry").toBool(), !rageIsOver);
+        EXPECT_EQ(sounds.names.contains("StartAngryMode"), !rageIsOver);
+        EXPECT_FALSE(game().isEnd());
+    }
+
     /// Opens the lobby with `goldKeys` and the confirmation of buying hints there.
     void openHintPurchase(int goldKeys) {
         openLobby(goldKeys);
@@ -769,6 +803,89 @@ TEST_F(Battle, APollAnsweredAfterALaterOneDoesNotTakeTheRobotsBarBack) {
     EXPECT_EQ(game().otherHud()->barValue(), shown) << "the older total came last";
     EXPECT_EQ(game().otherHud()->comboText(), combo);
     EXPECT_FALSE(game().isEnd());
+}
+
+// A poll answered late tells of the robot's gauge as it was, and the gauge fills until rage mode empties it: the older
+// count leaves the gauge as it is, but an older answer that fills it still starts rage mode, which nothing else brings,
+// while the newer polls tell of the rage under way.
+TEST_F(Battle, ALatePollNeitherTakesTheRobotsGaugeBackNorLosesTheStartOfRage) {
+    answerTheFillingPollLate(false);
+    app.screenshot("BattleRobotInRage");
+}
+
+// Once a newer poll has shown the robot's gauge filling again, the rage that a late poll tells of is over.
+TEST_F(Battle, ALatePollDoesNotStartARageThatANewerPollShowedOver) {
+    answerTheFillingPollLate(true);
+}
+
+// Polls that fail while the first that failed waits to go again take its answer. What that answer tells lands once:
+// the robot's hit is one attack, and the item dropped fills one slot.
+TEST_F(Battle, PollsThatFailWhileOneWaitsLandItsNewsOnce) {
+    openLobby();
+    startTraining();
+    app.waitUntil(questionReady, "the first question");
+    // Other polls bring nothing; three fail in a row, and the first of them goes again with the news.
+    app.server.answer<BattleSyncUpdateReq>({.otherTakePoint = 0});
+    app.server.inject("BattleSyncUpdateReq", {.times = 3, .cutsOff = true});
+    const int dropped = BattleItemTable::normalItemList().first()->index;
+    const BattleSyncUpdateAck news{.otherTakePoint = 12,
+                                   .otherTotalPoint = 12,
+                                   .otehrComboCount = 1,
+                                   .otherTakeAngryPoint = 0,
+                                   .otherUseItemIndex = 0,
+                                   .dropItemIndex = dropped};
+    int resent = 0;
+    const QMetaObject::Connection resending =
+        QObject::connect(&NormalPacket::Instance(), &NormalPacket::resending, [&](const Exchange& exchange) {
+            // The news is the resent poll's own, not that of a regular one which may be on its way meanwhile.
+            if (exchange.op == Operator::BattleSyncUpdateReq && resent++ == 0)
+                app.server.inject("BattleSyncUpdateReq",
+                                  {.times = 1, .body = ThPacket::serialize(news), .requestId = exchange.requestId});
+        });
+    const auto filled = [] {
+        int count = 0;
+        for (int slot = 0; slot < BattleUIGameItemSlotControl::SlotCount; ++slot)
+            count += game().items()->itemAt(slot) != -1 ? 1 : 0;
+        return count;
+    };
+    const int filledBefore = filled();
+    ASSERT_LT(filledBefore, BattleUIGameItemSlotControl::SlotCount - 1);
+    // The bar grows by each attack's points before it is set to the total.
+    double highestBar = 0;
+    const QMetaObject::Connection bar = QObject::connect(game().otherHud(), &BattleUIHUD::changed, [&] {
+        highestBar = std::max(highestBar, game().otherHud()->barValue());
+    });
+    app.waitUntil([&] { return resent > 0 && game().otherHud()->barValue() > 0; }, "the news", 15);
+    app.step(2);
+    QObject::disconnect(resending);
+    QObject::disconnect(bar);
+    EXPECT_EQ(highestBar, 12) << "the hit counted once";
+    EXPECT_EQ(game().otherHud()->barValue(), 12);
+    EXPECT_EQ(filled(), filledBefore + 1);
+}
+
+// The poll that goes with the winning answer fails and waits to go again while the learner leaves and starts another
+// training: when it comes at last, it ends nothing there.
+TEST_F(Battle, AFinalAttacksPollThatLandsInTheNextBattleEndsNothing) {
+    openLobby();
+    startTraining();
+    app.waitUntil(questionReady, "the first question");
+    app.server.answer<BattleAnsweringReq>({.takePoint = 10, .totalPoint = CommonConfigTable::Battle().CompletePoint});
+    app.server.inject("BattleSyncUpdateReq", {.times = TestServer::Always, .cutsOff = true});
+    answer(true);
+    app.waitUntil([] { return NormalPacket::Instance().isRetrying(); }, "the final poll waiting to go again");
+    ASSERT_FALSE(game().isEnd());
+    app.back();
+    app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Yes"));
+    app.waitFor("BattleUILobby/bt_Random");
+    startTraining();
+    app.waitUntil([] { return game().info().MyInfo.TotalTakePoint == 0; }, "the next battle");
+    app.server.heal();
+    app.waitUntil(questionReady, "the next battle's first question", 15);
+    app.waitUntil([] { return !NormalPacket::Instance().isRetrying(); }, "the final poll's answer");
+    app.step(2);
+    EXPECT_FALSE(game().isEnd());
+    EXPECT_TRUE(questionReady());
 }
 
 TEST_F(Battle, AnOpponentWhoNeverComesSendsTheLearnerBackToTheLobbyWithAWord) {

@@ -262,6 +262,8 @@ void TestServer::inject(const QString& pathPart, const Fault& fault) {
         query["refuse"] = "1";
     if (fault.body)
         query["body"] = "1";
+    if (!fault.requestId.isEmpty())
+        query["id"] = QString::fromLatin1(fault.requestId);
     static const char* const Deaths[] = {"", "arrival", "unanswered", "answered"};
     if (fault.dies != Death::None)
         query["die"] = Deaths[int(fault.dies)];

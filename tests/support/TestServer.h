@@ -57,6 +57,7 @@ public:
         bool refuses = false; ///< The connection is closed before anything is answered.
         std::optional<QByteArray> body;
         Death dies = Death::None;
+        QByteArray requestId; ///< Only the request with this id, when there is one.
     };
 
     struct Reply {

@@ -214,6 +214,40 @@ TEST_F(Sending, ACallThatFailedWhileTheSameWaitsIsAnsweredAndAFailedLogIsDropped
     EXPECT_EQ(*server.last<ThPacket::Log::ClientLogNtf>().message, "Trouble");
 }
 
+/// A poll that fails while the same poll waits hears only that the waiting one's answer has come, after that one's
+/// caller has had it: the news that it brings comes once. Each poll's call is settled by that answer, whether or not
+/// anything runs when it comes.
+TEST_F(Sending, APollThatTookTheWaitingOnesAnswerHearsOnlyThatItCame) {
+    for (const bool hearsIt : {true, false}) {
+        SCOPED_TRACE(hearsIt ? "it runs something when it comes" : "nothing runs when it comes");
+        server.inject("CheckDeviceIDReq", {.times = 2, .cutsOff = true});
+        answers.clear();
+        feedback.failures = 0;
+        server.forgetRequests();
+        QList<qint64> joined;
+        QSet<QByteArray> settledOnceAnswered;
+        const QMetaObject::Connection settling =
+            QObject::connect(&NormalPacket::Instance(), &NormalPacket::settled, &owner, [&](const QByteArray& id) {
+                if (!answers.isEmpty())
+                    settledOnceAnswered.insert(id);
+            });
+        PacketSender::SendAsyncPoll(CheckDeviceIDReq{}, note());
+        ASSERT_TRUE(stepUntil([&] { return feedback.failures == 1; }));
+        Callback<> came;
+        if (hearsIt)
+            came = {&owner, [&joined] { joined.append(GameClock::frameCount()); }};
+        PacketSender::SendAsyncPoll(CheckDeviceIDReq{}, note(), came);
+        step(7);
+        QObject::disconnect(settling);
+        ASSERT_EQ(answers.size(), 1);
+        ASSERT_EQ(joined.size(), hearsIt ? 1 : 0);
+        if (hearsIt)
+            EXPECT_GT(joined[0], answers[0]);
+        EXPECT_EQ(server.count("CheckDeviceIDReq"), 3) << "the second is not sent again";
+        EXPECT_EQ(settledOnceAnswered.size(), 1) << "the second poll's call settles after the first's answer";
+    }
+}
+
 /// One that takes the waiting call's answer hears the refusal that it is there for, and no second report of another.
 TEST_F(Sending, ACallThatTookTheWaitingOnesAnswerHearsItsRefusal) {
     using ThPacket::User::ChangeUserOptionNtf;
