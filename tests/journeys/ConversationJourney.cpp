@@ -87,6 +87,24 @@ protected:
 
     void waitForString(const char* key) { app.waitUntilTextShows(StringTable::GetString(key)); }
 
+    /// Plays the other role of the first step, opened already, from one point short of level 2, to its ending. Gives
+    /// the gold keys held before.
+    int reachLevel2ByTheOtherRole() {
+        constexpr int AlmostLevel2 = 49;
+        signInAs(app, {.course = ContentsType::SmallTalk, .studied = 36, .exp = AlmostLevel2});
+        app.server.db().run("INSERT INTO conversation_steps SELECT id, course, 1, 100, 80 FROM learners");
+        app.quit();
+        app.signIn();
+        const int keys = MyAccount::GoldKey();
+        enterRoom();
+        app.tap("Row4");
+        app.tap("tg_NpcRole");
+        app.tap("bt_Retry");
+        sayEveryLine();
+        waitForString("ui_text_challenge_endingscene_success");
+        return keys;
+    }
+
     /// Into a lesson's first card, answered, and from there to the practice of its sentence aloud.
     void openShadowing() {
         signInAs(app);
@@ -322,24 +340,27 @@ TEST_F(Conversations, AnAssessmentThatCannotBeUsedFailsTheLine) {
 }
 
 TEST_F(Conversations, TheOtherRoleIsPlayedFromMemoryAndALevelGainedFillsThePurse) {
-    constexpr int AlmostLevel2 = 49;
-    signInAs(app, {.course = ContentsType::SmallTalk, .studied = 36, .exp = AlmostLevel2});
-    app.server.db().run("INSERT INTO conversation_steps SELECT id, course, 1, 100, 80 FROM learners");
-    app.quit();
-    app.signIn();
-    const int keys = MyAccount::GoldKey();
-    enterRoom();
-    app.tap("Row4");
-    app.tap("tg_NpcRole");
-    app.tap("bt_Retry");
-    sayEveryLine();
-    waitForString("ui_text_challenge_endingscene_success");
+    const int keys = reachLevel2ByTheOtherRole();
     EXPECT_FALSE(app.isShown("go_Unlock"));
     EXPECT_FALSE(app.server.last<DialogRoomResultReq>().isUserMode);
 
     app.tap("bt_Result");
     EXPECT_EQ(app.waitForText("Popup_UGUI_LevelUp/tmp_Level"), "Lv. 2");
     EXPECT_EQ(MyAccount::GoldKey(), keys + 10);
+}
+
+// The back key on the conversation's ending leaves at once; a level that the conversation brought is celebrated on the
+// way, once.
+TEST_F(Conversations, ALevelGainedIsCelebratedAlsoWhenTheEndingIsLeftByTheBackKey) {
+    reachLevel2ByTheOtherRole();
+    app.back();
+    EXPECT_EQ(app.waitForText("Popup_UGUI_LevelUp/tmp_Level"), "Lv. 2");
+    app.screenshot("ConversationLevelUp", 3);
+    app.tap("Popup_UGUI_LevelUp/bt_Ok");
+    app.waitForHome();
+    app.step(3);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_LevelUp"));
+    EXPECT_EQ(MyAccount::Level(), 2);
 }
 
 // The account lists none of the seven-day plan's missions, so that none of them stands closed there: taking the other

@@ -17,6 +17,10 @@ constexpr double ExpDelay = 0.5;
 
 } // namespace
 
+bool Conversation::celebratesLevelUp(const ResultAnswer& answer) {
+    return answer && *answer->levelUp && !isTutorial() && !TutorialController::Instance().playFirstLearning_FriendRoom;
+}
+
 void ChallengeResultUI::Init(ConversationList& list, const Conversation::ResultAnswer& resultInfo) {
     m_isLevelShown = resultInfo != nullptr;
     m_gainedExp.clear();
@@ -77,10 +81,9 @@ Routine ChallengeResultUI::PlayExp(Conversation::ResultAnswer resultInfo) {
     sound.loop = true;
     sound.owner = this;
     const QPointer<AudioSource> loop = SoundManager::Instance().PlaySFX("SE_20_ ScoringCounting_LOOP", sound);
-    const auto finish = [loop, isLevelUp = *resultInfo->levelUp] {
+    const auto finish = [loop, isLevelUp = Conversation::celebratesLevelUp(resultInfo)] {
         SoundManager::Instance().StopSFXObject(loop);
-        const auto& tutorial = TutorialController::Instance();
-        if (isLevelUp && !isTutorial() && !tutorial.playFirstLearning_FriendRoom)
+        if (isLevelUp)
             PopupCreator::CreateSequencePopup<Popup_UGUI_LevelUp>();
     };
     m_gauge.onFinishedSlider = {this, finish};

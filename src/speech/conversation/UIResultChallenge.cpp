@@ -2,11 +2,16 @@
 
 #include "account/settings/support/Popup_UserFeedback.h"
 #include "lesson/engine/LearningInfo.h"
+#include "lesson/engine/LearningManager.h"
 #include "model/BetaCourses.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
+#include "profile/Popup_UGUI_LevelUp.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "speech/conversation/ChallengeResultUI.h"
 #include "speech/conversation/Popup_UGUI_Challenge.h"
+#include "ui/popup/AndroidBackButton.h"
+#include "ui/popup/PopupCreator.h"
 
 namespace {
 
@@ -28,12 +33,25 @@ void UIResultChallenge::Init(bool result, bool isTest, bool enableOpenEvent, Con
     if (result && !isTest && lesson.ContentsType != ContentsType::None &&
         BetaCourses::Instance().TrialCourse == lesson.ContentsType)
         BetaCourses::recordStudied(lesson.ContentsType, lesson.cardIndex());
+    const Callback<> onBack{this, &UIResultChallenge::leaveAfterLevelUp};
+    AndroidBackButton::RemoveAction(onBack);
+    if (Conversation::celebratesLevelUp(m_ResultInfo))
+        AndroidBackButton::PushCloseInfo(onBack);
     emit changed();
     AnalyticsManager::Instance().logUserAction("VRRoom_Ending_Conversation",
                                                {{"type", isTutorial() ? "tutorial" : "challenge"}, {"result", result}});
 }
 
+void UIResultChallenge::leaveAfterLevelUp() {
+    auto* levelUp = PopupCreator::CreatePopup<Popup_UGUI_LevelUp>();
+    if (!levelUp)
+        return LearningManager::Instance().OnClickClose();
+    levelUp->OnDestroyCallback = {&LearningManager::Instance(), [] { LearningManager::Instance().OnClickClose(); }};
+}
+
 void UIResultChallenge::OnClickResult() {
+    // The result celebrates the new level itself.
+    AndroidBackButton::RemoveAction({this, &UIResultChallenge::leaveAfterLevelUp});
     const auto& lesson = LearningInfo::Instance();
     Popup_UGUI_Challenge::Create(lesson.ContentsType, lesson.cardIndex(),
                                  {.isTest = lesson.IsChallengeTest,
