@@ -3,7 +3,6 @@
 #include "core/Rounding.h"
 #include "lesson/engine/LearningInfo.h"
 #include "model/MyAccount.h"
-#include "model/TutorialController.h"
 #include "profile/Popup_UGUI_LevelUp.h"
 #include "protocol/InRoom.h"
 #include "ui/popup/PopupCreator.h"
@@ -16,10 +15,6 @@ constexpr double SecondsAPoint = 0.01;
 constexpr double ExpDelay = 0.5;
 
 } // namespace
-
-bool Conversation::celebratesLevelUp(const ResultAnswer& answer) {
-    return answer && *answer->levelUp && !isTutorial() && !TutorialController::Instance().playFirstLearning_FriendRoom;
-}
 
 void ChallengeResultUI::Init(ConversationList& list, const Conversation::ResultAnswer& resultInfo) {
     m_isLevelShown = resultInfo != nullptr;

@@ -3,13 +3,6 @@
 #include "profile/UserExpGage.h"
 #include "speech/conversation/ConversationItemControl.h"
 
-namespace Conversation {
-
-/// The answer brought a new level, which the result celebrates: the tutorial and its first friend-room lesson do not.
-bool celebratesLevelUp(const ResultAnswer& answer);
-
-} // namespace Conversation
-
 /// The score of a conversation, which counts up beside the other learners' average, and the experience that it gave.
 class ChallengeResultUI : public QObject {
     Q_OBJECT

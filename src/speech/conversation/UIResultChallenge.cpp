@@ -6,12 +6,9 @@
 #include "model/BetaCourses.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
-#include "profile/Popup_UGUI_LevelUp.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "speech/conversation/ChallengeResultUI.h"
 #include "speech/conversation/Popup_UGUI_Challenge.h"
 #include "ui/popup/AndroidBackButton.h"
-#include "ui/popup/PopupCreator.h"
 
 namespace {
 
@@ -43,10 +40,11 @@ void UIResultChallenge::Init(bool result, bool isTest, bool enableOpenEvent, Con
 }
 
 void UIResultChallenge::leaveAfterLevelUp() {
-    auto* levelUp = PopupCreator::CreatePopup<Popup_UGUI_LevelUp>();
-    if (!levelUp)
-        return LearningManager::Instance().OnClickClose();
-    levelUp->OnDestroyCallback = {&LearningManager::Instance(), [] { LearningManager::Instance().OnClickClose(); }};
+    // As the back key would: the lesson ignores it once it is on its way home.
+    Conversation::celebrateThen(m_ResultInfo, {this, [this] {
+                                                   if (!isClosing() && LearningManager::Exists())
+                                                       LearningManager::Instance().OnClickAndroidBackButton();
+                                               }});
 }
 
 void UIResultChallenge::OnClickResult() {
