@@ -362,6 +362,20 @@ struct LevelUpExit {
 
 const LevelUpExit LevelUpExits[] = {
     {"TheBackKeyOnTheEnding", [](JourneyDriver& app) { app.back(); }, true},
+    {"RetryBeforeTheGaugeHasFilled",
+     [](JourneyDriver& app) {
+         app.tap("bt_Result");
+         app.tap("Popup_UGUI_Challenge/bt_Retry");
+     },
+     false},
+    {"HomeFromTheStartBeforeTheGaugeHasFilled",
+     [](JourneyDriver& app) {
+         app.tap("bt_Result");
+         app.tap("Popup_UGUI_Challenge/bt_Close");
+         app.waitFor("Popup_UGUI_Challenge/bt_Retry");
+         app.tap("Popup_UGUI_Challenge/bt_Close");
+     },
+     true},
 };
 
 void PrintTo(const LevelUpExit& exit, std::ostream* out) {
