@@ -16,3 +16,14 @@ void Popup_UGUI_LevelUp::InitInstance() {
             m_rewardCounts.append(reward.itemCount);
     }
 }
+
+void Popup_UGUI_LevelUp::OnClickClose() {
+    if (!isClosing())
+        m_isDismissed = true;
+    PopupBaseImpl::OnClickClose();
+}
+
+void Popup_UGUI_LevelUp::OnDestroy() {
+    if (m_isDismissed)
+        OnDismissCallback();
+}

@@ -1,4 +1,5 @@
 #include "core/DataFolder.h"
+#include "core/WallClock.h"
 #include "core/WavUtility.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -33,6 +34,8 @@
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 
 #include <random>
 
@@ -86,6 +89,24 @@ protected:
     }
 
     void waitForString(const char* key) { app.waitUntilTextShows(StringTable::GetString(key)); }
+
+    /// Plays the other role of the first step, opened already, from one point short of level 2, to its ending. Gives
+    /// the gold keys held before.
+    int reachLevel2ByTheOtherRole() {
+        constexpr int AlmostLevel2 = 49;
+        signInAs(app, {.course = ContentsType::SmallTalk, .studied = 36, .exp = AlmostLevel2});
+        app.server.db().run("INSERT INTO conversation_steps SELECT id, course, 1, 100, 80 FROM learners");
+        app.quit();
+        app.signIn();
+        const int keys = MyAccount::GoldKey();
+        enterRoom();
+        app.tap("Row4");
+        app.tap("tg_NpcRole");
+        app.tap("bt_Retry");
+        sayEveryLine();
+        waitForString("ui_text_challenge_endingscene_success");
+        return keys;
+    }
 
     /// Into a lesson's first card, answered, and from there to the practice of its sentence aloud.
     void openShadowing() {
@@ -322,24 +343,94 @@ TEST_F(Conversations, AnAssessmentThatCannotBeUsedFailsTheLine) {
 }
 
 TEST_F(Conversations, TheOtherRoleIsPlayedFromMemoryAndALevelGainedFillsThePurse) {
-    constexpr int AlmostLevel2 = 49;
-    signInAs(app, {.course = ContentsType::SmallTalk, .studied = 36, .exp = AlmostLevel2});
-    app.server.db().run("INSERT INTO conversation_steps SELECT id, course, 1, 100, 80 FROM learners");
-    app.quit();
-    app.signIn();
-    const int keys = MyAccount::GoldKey();
-    enterRoom();
-    app.tap("Row4");
-    app.tap("tg_NpcRole");
-    app.tap("bt_Retry");
-    sayEveryLine();
-    waitForString("ui_text_challenge_endingscene_success");
+    const int keys = reachLevel2ByTheOtherRole();
     EXPECT_FALSE(app.isShown("go_Unlock"));
     EXPECT_FALSE(app.server.last<DialogRoomResultReq>().isUserMode);
 
     app.tap("bt_Result");
     EXPECT_EQ(app.waitForText("Popup_UGUI_LevelUp/tmp_Level"), "Lv. 2");
     EXPECT_EQ(MyAccount::GoldKey(), keys + 10);
+}
+
+/// A way off the conversation that brought a new level, past the result's gauge that would celebrate it: home, or into
+/// the conversation again.
+struct LevelUpExit {
+    const char* name;
+    void (*leave)(JourneyDriver& app);
+    bool goesHome;
+};
+
+const LevelUpExit LevelUpExits[] = {
+    {"TheBackKeyOnTheEnding", [](JourneyDriver& app) { app.back(); }, true},
+    {"RetryBeforeTheGaugeHasFilled",
+     [](JourneyDriver& app) {
+         app.tap("bt_Result");
+         app.tap("Popup_UGUI_Challenge/bt_Retry");
+     },
+     false},
+    {"HomeFromTheStartBeforeTheGaugeHasFilled",
+     [](JourneyDriver& app) {
+         app.tap("bt_Result");
+         app.tap("Popup_UGUI_Challenge/bt_Close");
+         app.waitFor("Popup_UGUI_Challenge/bt_Retry");
+         app.tap("Popup_UGUI_Challenge/bt_Close");
+     },
+     true},
+};
+
+void PrintTo(const LevelUpExit& exit, std::ostream* out) {
+    *out << exit.name;
+}
+
+class ConversationLevelUp : public Conversations, public testing::WithParamInterface<LevelUpExit> {};
+
+// The level is celebrated on the way, once, and the way goes on when the box is closed.
+TEST_P(ConversationLevelUp, IsCelebratedOnceOnTheWayOff) {
+    reachLevel2ByTheOtherRole();
+    GetParam().leave(app);
+    EXPECT_EQ(app.waitForText("Popup_UGUI_LevelUp/tmp_Level"), "Lv. 2");
+    app.screenshot(QString("ConversationLevelUp_") + GetParam().name, 3);
+    app.tap("Popup_UGUI_LevelUp/bt_Ok");
+    if (GetParam().goesHome) {
+        app.waitForHome();
+    } else {
+        app.waitUntilGone("Popup_UGUI_Challenge");
+        app.waitFor("t_userText");
+    }
+    app.step(3);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_LevelUp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Conversations, ConversationLevelUp, testing::ValuesIn(LevelUpExits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The box that the back key opened goes with the rest when the game starts again, and leads nowhere afterwards.
+TEST_F(Conversations, TheEndingsLevelUpBoxLeadsNowhereWhenTheGameStartsAgain) {
+    reachLevel2ByTheOtherRole();
+    app.back();
+    app.waitFor("Popup_UGUI_LevelUp");
+    Engine::instance().setPaused(true);
+    WallClock::advance(5 * 60 * 60);
+    Engine::instance().setPaused(false);
+    app.server.forgetRequests();
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitForHome();
+    app.step(3);
+    // Nothing of the lesson left behind is asked for: the first request signs in again.
+    const QStringList paths = app.server.paths("Req");
+    ASSERT_FALSE(paths.isEmpty());
+    EXPECT_EQ(paths.first(), "/Login/AuthenticationReq");
+    EXPECT_EQ(app.server.count("BuildingInfoReq"), 1);
+}
+
+TEST_F(Conversations, BackKeysPressedTogetherOnTheEndingLeadHomeOnce) {
+    reachLevel2ByTheOtherRole();
+    app.server.forgetRequests();
+    for (int press = 0; press < 3; ++press)
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+    app.waitForHome();
+    app.step(3);
+    EXPECT_EQ(app.server.count("BuildingInfoReq"), 1);
 }
 
 // The account lists none of the seven-day plan's missions, so that none of them stands closed there: taking the other

@@ -3,7 +3,6 @@
 #include "core/Rounding.h"
 #include "lesson/engine/LearningInfo.h"
 #include "model/MyAccount.h"
-#include "model/TutorialController.h"
 #include "profile/Popup_UGUI_LevelUp.h"
 #include "protocol/InRoom.h"
 #include "ui/popup/PopupCreator.h"
@@ -18,6 +17,7 @@ constexpr double ExpDelay = 0.5;
 } // namespace
 
 void ChallengeResultUI::Init(ConversationList& list, const Conversation::ResultAnswer& resultInfo) {
+    m_answer = resultInfo;
     m_isLevelShown = resultInfo != nullptr;
     m_gainedExp.clear();
     score(list, LearningInfo::Instance().ChallengeConversationInfos, {});
@@ -77,11 +77,15 @@ Routine ChallengeResultUI::PlayExp(Conversation::ResultAnswer resultInfo) {
     sound.loop = true;
     sound.owner = this;
     const QPointer<AudioSource> loop = SoundManager::Instance().PlaySFX("SE_20_ ScoringCounting_LOOP", sound);
-    const auto finish = [loop, isLevelUp = *resultInfo->levelUp] {
+    const auto finish = [loop, resultInfo] {
         SoundManager::Instance().StopSFXObject(loop);
-        const auto& tutorial = TutorialController::Instance();
-        if (isLevelUp && !isTutorial() && !tutorial.playFirstLearning_FriendRoom)
-            PopupCreator::CreateSequencePopup<Popup_UGUI_LevelUp>();
+        // Queued behind what opened by itself; a way off the result that was taken first may have opened it already.
+        const auto celebrate = [resultInfo] {
+            if (!Conversation::celebrateThen(resultInfo, {}))
+                PopupCreator::DropSequencePopup<Popup_UGUI_LevelUp>();
+        };
+        if (Conversation::celebratesLevelUp(resultInfo))
+            PopupCreator::CreateSequencePopup<Popup_UGUI_LevelUp>({}, {&PopupBaseManager::Instance(), celebrate});
     };
     m_gauge.onFinishedSlider = {this, finish};
     m_gauge.StartSlider();

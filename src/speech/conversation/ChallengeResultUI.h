@@ -31,6 +31,8 @@ public:
     static int comparison() { return 79; }
     QString totalGrade() const { return m_totalGrade; }
     UserExpGage* gauge() { return &m_gauge; }
+    /// The server's answer to the conversation last shown, whose level the gauge celebrates as it fills.
+    const Conversation::ResultAnswer& answer() const { return m_answer; }
 
     QList<int> Scores;
     int TotalScore = 0;
@@ -43,6 +45,7 @@ private:
     Routine PlayExp(Conversation::ResultAnswer resultInfo);
 
     UserExpGage m_gauge{this};
+    Conversation::ResultAnswer m_answer;
     QStringList m_grades;
     QString m_totalGrade;
     QString m_gainedExp;

@@ -2,13 +2,17 @@
 
 #include "content/HTTPDownloader.h"
 #include "lesson/engine/LearningManager.h"
+#include "model/TutorialController.h"
 #include "operations/UserCard.h"
+#include "profile/Popup_UGUI_LevelUp.h"
+#include "protocol/InRoom.h"
 #include "protocol/UserCard.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "speech/step/Speaking.h"
 #include "speech/ui/UISpeaking.h"
 #include "tables/Card.h"
 #include "tables/ContentsTable.h"
+#include "ui/popup/PopupCreator.h"
 
 namespace {
 
@@ -19,6 +23,25 @@ const Speaking* speakingStep() {
 }
 
 } // namespace
+
+bool Conversation::celebratesLevelUp(const ResultAnswer& answer) {
+    return answer && *answer->levelUp && !isTutorial() && !TutorialController::Instance().playFirstLearning_FriendRoom;
+}
+
+bool Conversation::celebrateThen(const ResultAnswer& answer, Callback<> next) {
+    // Each way off the result offers to celebrate the level of its answer: only the first does.
+    static std::weak_ptr<const ThPacket::InRoom::DialogRoomResultAck> celebrated;
+    const bool isCelebrated =
+        !celebrated.expired() && !celebrated.owner_before(answer) && !answer.owner_before(celebrated);
+    auto* box = celebratesLevelUp(answer) && !isCelebrated ? PopupCreator::CreatePopup<Popup_UGUI_LevelUp>() : nullptr;
+    if (!box) {
+        next();
+        return false;
+    }
+    celebrated = answer;
+    box->OnDismissCallback = std::move(next);
+    return true;
+}
 
 ConversationLines Conversation::linesOf(const Card& card) {
     ConversationLines lines;

@@ -15,6 +15,12 @@ namespace Conversation {
 
 using ResultAnswer = std::shared_ptr<ThPacket::InRoom::DialogRoomResultAck>;
 
+/// The answer brought a new level, which the result celebrates: the tutorial and its first friend-room lesson do not.
+bool celebratesLevelUp(const ResultAnswer& answer);
+/// Opens the box that celebrates the answer's new level, unless it has been opened for this answer already, and goes
+/// on to `next` once the learner has closed it; without a box to open, goes on at once. Whether it opened the box.
+bool celebrateThen(const ResultAnswer& answer, Callback<> next);
+
 /// The card that holds a course's final conversation.
 constexpr int FinalCard = 1;
 

@@ -126,6 +126,11 @@ void Popup_UGUI_Challenge::OnClickListening() {
 }
 
 void Popup_UGUI_Challenge::OnClickRetry() {
+    // A result left before its gauge has filled celebrates the new level on the way.
+    Conversation::celebrateThen(m_result.answer(), {this, &Popup_UGUI_Challenge::startConversation});
+}
+
+void Popup_UGUI_Challenge::startConversation() {
     // A unit's conversation is a try at the unit, which the server opens as it starts. Whether it is one is settled
     // here, once: its result hands in the try that was opened, and nothing if none was.
     const bool booksTry = triesUnit();
@@ -174,7 +179,7 @@ void Popup_UGUI_Challenge::OnClickClose() {
         classroom.QuizPass = true;
         classroom.NeedAction = true;
     }
-    LoadLevelController::LoadLevelBuilding();
+    Conversation::celebrateThen(m_result.answer(), {this, [] { LoadLevelController::LoadLevelBuilding(); }});
 }
 
 bool Popup_UGUI_Challenge::triesUnit() const {

@@ -52,6 +52,7 @@ signals:
 private:
     void prepare();
     void RefreshItems();
+    void startConversation();
     void enterLesson();
     int unit() const;
     /// Whether playing it is a try at its unit: a unit's conversation of the learner's current course.

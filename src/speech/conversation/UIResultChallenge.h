@@ -17,6 +17,10 @@ signals:
     void changed();
 
 private:
+    /// The back key leaves the ending at once, past the result that would celebrate a new level: it is celebrated
+    /// first.
+    void leaveAfterLevelUp();
+
     Conversation::ResultAnswer m_ResultInfo;
     bool m_Result = false;
     bool m_isUnlocked = false;
