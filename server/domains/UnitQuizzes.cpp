@@ -256,7 +256,7 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
     QuestProgress quiz{.kind = QuestCompleteType::Daily_ChallengeQuiz};
     call.announce(quiz);
     // A challenge course's conversation is played for the unit, and is neither game: it counts for neither's
-    // achievement nor ranking, only as the quiz that the seven-day plan asks for.
+    // achievement nor ranking, only as the day's quiz above and the quiz that the seven-day plan asks for.
     if (course && course->IsChallengeCourse) {
         QuestProgress tried{.kind = QuestCompleteType::SevenDays_TryQuiz};
         call.announce(tried);
