@@ -157,6 +157,7 @@ std::optional<QuestCompleteType> planKindOf(QuestCompleteType announced) {
     case Daily_FriendTurnCount: return SevenDays_FriendTurnCount;
     case Achieve_Game_OXQuiz:
     case Achieve_Game_JumpQuiz: return SevenDays_TryQuiz;
+    case SevenDays_TryQuiz:
     case SevenDays_BattleTrainingCount:
     case SevenDays_TakePartInZentor:
     case SevenDays_QELPT_Try:

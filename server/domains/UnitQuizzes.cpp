@@ -254,11 +254,16 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
     const int best = std::max(unit.best, *request.takeScore);
     seedUnit(call, course, request.testReviewUnitIndex);
     QuestProgress quiz{.kind = QuestCompleteType::Daily_ChallengeQuiz};
-    QuestProgress game{.kind = isVocabulary(course) ? QuestCompleteType::Achieve_Game_JumpQuiz
-                                                    : QuestCompleteType::Achieve_Game_OXQuiz};
     call.announce(quiz);
-    call.announce(game);
-    if (!course || !course->IsChallengeCourse) {
+    // A challenge course's conversation is played for the unit, and is neither game: it counts for neither's
+    // achievement nor ranking, only as the day's quiz above and the quiz that the seven-day plan asks for.
+    if (course && course->IsChallengeCourse) {
+        QuestProgress tried{.kind = QuestCompleteType::SevenDays_TryQuiz};
+        call.announce(tried);
+    } else {
+        QuestProgress game{.kind = isVocabulary(course) ? QuestCompleteType::Achieve_Game_JumpQuiz
+                                                        : QuestCompleteType::Achieve_Game_OXQuiz};
+        call.announce(game);
         UnitGamePlayed played{.game = isVocabulary(course) ? RankingKind::JumpQuiz : RankingKind::OXQuiz,
                               .score = *request.takeScore};
         call.announce(played);

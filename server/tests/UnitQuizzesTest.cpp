@@ -273,6 +273,33 @@ TEST(UnitQuizzes, AChallengeCoursesConversationPassesItsUnitOnlyWithEveryLinePas
     EXPECT_TRUE(tryWith(0)) << "a passed unit stays passed";
 }
 
+/// A try counts for the day's quiz quest and the seven-day plan's, and for the achievement of the game played: a
+/// challenge course's conversation is neither the true-or-false quiz nor the word-jump game.
+TEST(UnitQuizzes, EachTryCountsForTheAchievementOfItsGameOnly) {
+    ASSERT_TRUE(TableManager::ReadCommonTables());
+    for (const auto& [course, played] : {std::tuple{ContentsType::EverydayLife, QuestCompleteType::Achieve_Game_OXQuiz},
+                                         {ContentsType::TravelWords, QuestCompleteType::Achieve_Game_JumpQuiz},
+                                         {ContentsType::SmallTalk, QuestCompleteType::None}}) {
+        SCOPED_TRACE(int(course));
+        TestServer server;
+        TestClient learner = TestClient::guest(server);
+        server.db().run("UPDATE learners SET gold_keys = 100, course = ?", course);
+        study(server, 1);
+        learner.call(QuizInfoReq{.testReviewUnitIndex = 1});
+        learner.call(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 40});
+        const auto counted = [&](QuestCompleteType kind) {
+            return server.db().value<int>("SELECT sum(count) FROM quest_counts WHERE kind = ?", kind).value_or(0);
+        };
+        EXPECT_EQ(counted(QuestCompleteType::Daily_ChallengeQuiz), 1);
+        EXPECT_EQ(server.db().value<int>("SELECT sum(count) FROM seven_days_done WHERE kind = ?",
+                                         QuestCompleteType::SevenDays_TryQuiz),
+                  1);
+        for (const QuestCompleteType game :
+             {QuestCompleteType::Achieve_Game_OXQuiz, QuestCompleteType::Achieve_Game_JumpQuiz})
+            EXPECT_EQ(counted(game), game == played ? 1 : 0) << int(game);
+    }
+}
+
 TEST(UnitQuizzes, EachTrysScoreAddsToTheWeeksRankingOfItsGameOnly) {
     using namespace ThPacket::Ranking;
     for (const auto& [course, game, other] :

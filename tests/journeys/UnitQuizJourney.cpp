@@ -5,6 +5,7 @@
 #include "games/hub/Popup_UGUI_QuizRank.h"
 #include "games/jump/GameInfo.h"
 #include "games/ox/OXQuizManager.h"
+#include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "model/OpenUnitTry.h"
 #include "navigation/LoadLevelController.h"
@@ -651,6 +652,35 @@ TEST_F(UnitQuiz, AnotherTryAfterAPassSilencesThePasssJingle) {
     app.waitUntilGone("OXQuizResultUI/bt_Retry");
     app.waitFor("bt_O");
     EXPECT_FALSE(isJinglePlaying());
+}
+
+/// The try after as many failed ones as the automatic pass asks for passes the unit even when it fails; the box says
+/// how many came before it. A later failed try of the passed unit says nothing of it.
+TEST_F(UnitQuiz, TheTryAfterThreeFailedOnesPassesTheUnitAndSaysSo) {
+    signInPastFirstUnit();
+    ASSERT_EQ(CommonConfigTable::OX().AutoPass, 3);
+    app.server.db().run("INSERT INTO unit_quizzes (learner_id, course, unit, tries, plays) "
+                        "SELECT id, course, 1, 3, 3 FROM learners WHERE guid = ?",
+                        MyAccount::UserGUID());
+    startFirstUnit();
+    failAndSeeTheResult();
+    app.waitUntilTextShows("You had tried 3 times before, so this unit now counts as passed.");
+    app.screenshot("OXQuizAutoPass");
+    EXPECT_TRUE(BuildingInfo::Instance().CardRoom.QuizPass) << "home marks the card room";
+    EXPECT_EQ(*app.server.db().value<int>("SELECT passed FROM unit_quizzes JOIN learners ON learners.id = learner_id "
+                                          "WHERE unit = 1 AND guid = ?",
+                                          MyAccount::UserGUID()),
+              1);
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+
+    BuildingInfo::Instance().CardRoom.QuizPass = false;
+    app.tap(app.waitFor("OXQuizResultUI/bt_Retry"));
+    app.waitFor("bt_O");
+    failAndSeeTheResult();
+    app.waitFor("OXQuizResultUI/bt_Close");
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    EXPECT_FALSE(BuildingInfo::Instance().CardRoom.QuizPass);
 }
 
 TEST_F(UnitQuiz, AUnitWhoseCardsTheGameDoesNotHoldSaysSoAndChargesNothing) {
