@@ -175,6 +175,16 @@ TEST_F(Lab, TheBetaPagesExamPassedCountsForTheWeeksRanking) {
             "SELECT value FROM ranking_scores WHERE kind = ? AND learner_id = (SELECT id FROM learners WHERE guid = ?)",
             RankingKind::ProficiencyTest, MyAccount::UserGUID()),
         score);
+
+    // The page's next exam shows that score as the week's best, as home's does.
+    app.tap("Popup_Exam/bt_Quit");
+    app.waitForHome();
+    openBetaPage();
+    app.tap("bt_Choice1");
+    app.tap("bt_Play");
+    app.waitFor("Popup_Exam/ExamStartUI");
+    EXPECT_EQ(app.waitForText("t_WeeklyScore"), QString::number(score));
+    app.screenshot("lab-beta-exam-weeks-best", 1);
 }
 
 TEST_F(Lab, AnExamWhoseCardsCannotBeLoadedSaysSoAndLeavesThePageToTryAgain) {
