@@ -170,6 +170,11 @@ TEST_F(Lab, TheBetaPagesExamPassedCountsForTheWeeksRanking) {
     ASSERT_GT(score, 0);
     EXPECT_NE(app.waitForText("t_RankNum"), "0");
     app.screenshot("lab-beta-exam-ranked");
+    // The paper over the page's list of cards has no range, and its sheet no empty row for one.
+    app.tap("Popup_Exam/bt_Detail");
+    app.waitFor("ExamResultDataUI/t_Time");
+    EXPECT_FALSE(app.isShown("ExamResultDataUI/t_RangeTitle"));
+    app.screenshot("lab-beta-exam-detail", 2);
     EXPECT_EQ(
         app.server.db().value<int>(
             "SELECT value FROM ranking_scores WHERE kind = ? AND learner_id = (SELECT id FROM learners WHERE guid = ?)",
