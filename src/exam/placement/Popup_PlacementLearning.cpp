@@ -367,10 +367,10 @@ void Popup_PlacementLearning::SetResultGrade() {
     if (const auto account = MyAccount::AccountData())
         account->abilityTestLevel = grade;
     // The tutorial's survey tells the server the level with its other answers; a test taken from the catalogue tells
-    // it here, or the next sign-in would bring back the level before.
+    // it here, or the next sign-in would bring back the level before. Only the level found: the survey's other
+    // answers, its starting level among them, stay as the tutorial left them.
     if (!isTutorial()) {
-        const QJsonObject levels{{"StartLevelTest", QString::number(PlacementGrades::Instance().startGrade)},
-                                 {"EndLevelTest", QString::number(grade)}};
+        const QJsonObject levels{{"EndLevelTest", QString::number(grade)}};
         Packet::User::UserDataCollectionNtf(ThPacket::User::UserDataCollectionName::Survey,
                                             QString::fromUtf8(QJsonDocument(levels).toJson(QJsonDocument::Compact)));
     }
