@@ -42,6 +42,7 @@ constexpr int LongestEntry = 8'000;
 constexpr int LongestSurvey = 4'000;
 constexpr int LongestFormName = 100;
 constexpr int FeedbackKept = 50; // for each learner
+constexpr int TopPlacementLevel = 10;
 
 template <class Ntf>
 void record(Call& call, const Ntf& notice) {
@@ -72,6 +73,15 @@ void keepFeedback(Call& call, const QString& form, const QString& answers) {
                 me, me, FeedbackKept);
 }
 
+/// The level that the placement test ended at, which the survey after it tells, is the learner's level from then on:
+/// the courses recommended for it are the same at every sign-in.
+void takePlacementLevel(Call& call, const QJsonObject& answers) {
+    bool isNumber = false;
+    const int level = answers.value("EndLevelTest").toString().toInt(&isNumber);
+    if (isNumber && level >= 0 && level <= TopPlacementLevel)
+        call.me().abilityTestLevel = level;
+}
+
 /// The answers of the first survey are kept, merged, up to a bound; those of the feedback forms one by one.
 void collect(Call& call, const User::UserDataCollectionNtf& notice) {
     record(call, notice);
@@ -80,8 +90,10 @@ void collect(Call& call, const User::UserDataCollectionNtf& notice) {
     if (notice.name != User::UserDataCollectionName::Survey)
         return;
     Texts::limit(notice.jsonData, LongestSurvey);
+    const QJsonObject sent = QJsonDocument::fromJson(notice.jsonData->toUtf8()).object();
+    takePlacementLevel(call, sent);
     QVariantMap answers = surveyAnswers(call).toVariantMap();
-    answers.insert(QJsonDocument::fromJson(notice.jsonData->toUtf8()).object().toVariantMap());
+    answers.insert(sent.toVariantMap());
     const QString json = QString::fromUtf8(QJsonDocument::fromVariant(answers).toJson(QJsonDocument::Compact));
     Texts::limit(json, LongestSurvey);
     call.db.run("REPLACE INTO surveys VALUES (?, ?)", call.me().id, json);

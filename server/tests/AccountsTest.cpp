@@ -611,6 +611,25 @@ TEST_F(Accounts, SettingsComeBack) {
     EXPECT_EQ(*mia.call(User::UserOptionReq{}).endDoNotDisturbHour, 9);
 }
 
+/// The placement test's level comes back at the next sign-in, so that the courses recommended for it stay the same; an
+/// answer that is no level of the test leaves the one kept.
+TEST_F(Accounts, ThePlacementTestsLevelFromTheSurveyComesBack) {
+    TestClient mia = TestClient::guest(server);
+    const auto level = [&] { return *mia.call(AccountDataReq{}).abilityTestLevel; };
+    const int starting = level();
+    mia.call(User::UserDataCollectionNtf{.name = User::UserDataCollectionName::Survey,
+                                         .jsonData = R"({"StartLevelTest": "4", "InterestList": ["Travel"]})"});
+    EXPECT_EQ(level(), starting) << "a survey without the test's end";
+    for (const auto& [sent, kept] : {std::pair{"0", 0}, {"9", 9}, {"11", 9}, {"-1", 9}, {"high", 9}, {"", 9}}) {
+        mia.call(User::UserDataCollectionNtf{.name = User::UserDataCollectionName::Survey,
+                                             .jsonData = QString(R"({"EndLevelTest": "%1"})").arg(sent)});
+        EXPECT_EQ(level(), kept) << sent;
+    }
+    mia.call(User::UserDataCollectionNtf{.name = User::UserDataCollectionName::LearningFeedback,
+                                         .jsonData = R"({"EndLevelTest": "2"})"});
+    EXPECT_EQ(level(), 9) << "a feedback form is no survey";
+}
+
 /// The settings page sends hours of the day; an hour past 23, such as a byte of -1, changes nothing.
 TEST_F(Accounts, QuietHoursAreHoursOfTheDay) {
     TestClient mia = TestClient::guest(server);

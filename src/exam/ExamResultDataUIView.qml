@@ -35,8 +35,9 @@ Panel {
 
         Label { text: Strings.get("exam_course"); size: Theme.textSmall; color: Theme.muted }
         Label { objectName: "t_Course"; Layout.fillWidth: true; Layout.columnSpan: 2; text: view.control.course; size: Theme.textSmall; strong: true }
-        Label { text: Strings.get("ui_text_range"); size: Theme.textSmall; color: Theme.muted; font.underline: view.control.rangeUnderlineShown }
-        Label { objectName: "t_Range"; Layout.fillWidth: true; Layout.columnSpan: 2; text: view.control.range; size: Theme.textSmall; strong: true }
+        // A paper over a list of cards, without a range, has no row for it, as on the start screen.
+        Label { objectName: "t_RangeTitle"; visible: view.control.range !== ""; text: Strings.get("ui_text_range"); size: Theme.textSmall; color: Theme.muted; font.underline: view.control.rangeUnderlineShown }
+        Label { objectName: "t_Range"; Layout.fillWidth: true; Layout.columnSpan: 2; visible: text !== ""; text: view.control.range; size: Theme.textSmall; strong: true }
         Label { text: Strings.get("ui_text_time"); size: Theme.textSmall; color: Theme.muted }
         Label { objectName: "t_Time"; Layout.fillWidth: true; Layout.columnSpan: 2; text: view.control.time; size: Theme.textSmall; strong: true }
         Label { text: Strings.get("ui_text_score"); size: Theme.textSmall; color: Theme.muted }

@@ -108,12 +108,12 @@ Popup_Exam* Popup_Exam::Create(ContentsType contentsType, QList<CardPtr> cards, 
 }
 
 void Popup_Exam::Create(ContentsType contentsType, const QList<BasicCardInfoPtr>& cardInfos,
-                        const Callback<Popup_Exam*>& opened) {
+                        const Callback<Popup_Exam*>& opened, int weeklyScore) {
     download(
         cardInfos,
-        [contentsType](QList<CardPtr> cards) {
+        [contentsType, weeklyScore](QList<CardPtr> cards) {
             auto* popup = PopupCreator::CreatePopup<Popup_Exam>();
-            popup->Init(contentsType, std::move(cards), 0, 0, 0);
+            popup->Init(contentsType, std::move(cards), 0, 0, weeklyScore);
             return popup;
         },
         opened);

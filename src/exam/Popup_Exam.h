@@ -67,9 +67,10 @@ public:
 
     static Popup_Exam* Create(ContentsType contentsType, QList<CardPtr> cards, int minCardIndex, int maxCardIndex,
                               bool isQuest, int weeklyScore);
-    /// The paper over those cards; `opened` gets it, or nothing when no card could be had.
+    /// The paper over those cards; `opened` gets it, or nothing when no card could be had. Its start screen shows
+    /// `weeklyScore` as the week's best.
     static void Create(ContentsType contentsType, const QList<BasicCardInfoPtr>& cardInfos,
-                       const Callback<Popup_Exam*>& opened = {});
+                       const Callback<Popup_Exam*>& opened = {}, int weeklyScore = 0);
     /// The paper over the cards of those indexes that the learner has; `opened` gets it, or nothing when no card
     /// could be had.
     static void Create(ContentsType contentsType, int cardIndexMin, int cardIndexMax,

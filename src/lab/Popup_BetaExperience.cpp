@@ -273,17 +273,20 @@ void Popup_BetaExperience::OnClickPlay() {
 }
 
 /// The week's best is asked for first, as home asks for it before its exam: that starts the exam, whose result alone
-/// the server then takes for the week's ranking.
+/// the server then takes for the week's ranking, and its start screen shows it.
 void Popup_BetaExperience::openExam() {
     ExplanationTableInfo::LoadLocalData();
     QList<int> indexes = ExplanationTableInfo::GetCardIndexes(ContentsType::EverydayLife);
     using Ack = ThPacket::UserCard::BasicCardInfoListAck;
-    Packet::Quiz::ProficiencyTestInfoReq({this, [this, indexes]() mutable {
+    using Info = ThPacket::Quiz::ProficiencyTestInfoAck;
+    Packet::Quiz::ProficiencyTestInfoReq({this, [this, indexes](const std::shared_ptr<Info>& info) mutable {
+                                              const int best = info->weeklyBestScore;
                                               Packet::UserCard::BasicCardInfoListReq(
                                                   ContentsType::EverydayLife, indexes,
-                                                  {this, [this](const std::shared_ptr<Ack>& ack) {
+                                                  {this, [this, best](const std::shared_ptr<Ack>& ack) {
                                                        Popup_Exam::Create(ContentsType::EverydayLife, *ack->cardInfos,
-                                                                          {this, &Popup_BetaExperience::onExamOpened});
+                                                                          {this, &Popup_BetaExperience::onExamOpened},
+                                                                          best);
                                                    }});
                                           }});
 }

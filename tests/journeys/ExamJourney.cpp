@@ -129,6 +129,7 @@ TEST_F(Exam, TwentyCardsAnsweredRightWithTimeToSpareScoreFullMarks) {
     app.tap("bt_Detail");
     EXPECT_EQ(app.waitForText("ExamResultDataUI/t_Correct"), "20/20");
     EXPECT_EQ(app.waitForText("ExamResultDataUI/t_Time"), "1 min ");
+    EXPECT_TRUE(app.isShown("ExamResultDataUI/t_RangeTitle"));
     app.waitFor("sp_TopStamp", 4);
     app.screenshot("ExamDetail", 3);
 

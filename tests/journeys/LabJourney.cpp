@@ -170,11 +170,26 @@ TEST_F(Lab, TheBetaPagesExamPassedCountsForTheWeeksRanking) {
     ASSERT_GT(score, 0);
     EXPECT_NE(app.waitForText("t_RankNum"), "0");
     app.screenshot("lab-beta-exam-ranked");
+    // The paper over the page's list of cards has no range, and its sheet no empty row for one.
+    app.tap("Popup_Exam/bt_Detail");
+    app.waitFor("ExamResultDataUI/t_Time");
+    EXPECT_FALSE(app.isShown("ExamResultDataUI/t_RangeTitle"));
+    app.screenshot("lab-beta-exam-detail", 2);
     EXPECT_EQ(
         app.server.db().value<int>(
             "SELECT value FROM ranking_scores WHERE kind = ? AND learner_id = (SELECT id FROM learners WHERE guid = ?)",
             RankingKind::ProficiencyTest, MyAccount::UserGUID()),
         score);
+
+    // The page's next exam shows that score as the week's best, as home's does.
+    app.tap("Popup_Exam/bt_Quit");
+    app.waitForHome();
+    openBetaPage();
+    app.tap("bt_Choice1");
+    app.tap("bt_Play");
+    app.waitFor("Popup_Exam/ExamStartUI");
+    EXPECT_EQ(app.waitForText("t_WeeklyScore"), QString::number(score));
+    app.screenshot("lab-beta-exam-weeks-best", 1);
 }
 
 TEST_F(Lab, AnExamWhoseCardsCannotBeLoadedSaysSoAndLeavesThePageToTryAgain) {

@@ -68,6 +68,12 @@ TEST_F(Placement, FiveRightAnswersFromTheMiddleClimbFourLevels) {
     app.screenshot("PlacementResult", 2);
     app.tap("bt_RecommendCourse");
     app.waitUntilGone("Popup_PlacementLearning");
+
+    // The level is the learner's when the game is opened again, and the catalogue goes on recommending by it.
+    app.step(1);
+    app.quit();
+    app.signIn();
+    EXPECT_EQ(*MyAccount::AccountData()->abilityTestLevel, 8);
 }
 
 TEST_F(Placement, NotKnowingFromTheBottomGivesLevelZeroAndTheTableOfLevels) {

@@ -131,6 +131,11 @@ TEST_F(StepGuides, TheTutorialOpensThePlacementTestWhoseLevelTheRecommendationTa
     EXPECT_EQ(courses[0].contentsType, recommended);
     app.screenshot("Guide_TutorialExam");
     EXPECT_EQ(tutorial.activeStateName(), "Exam");
+
+    // The level stays the learner's when the game is opened again, and the courses recommended go on following it.
+    app.quit();
+    app.signIn();
+    EXPECT_EQ(CourseActions::testLevel(), level);
 }
 
 // A learner who leaves the exam's step before its cards have come never sees a paper that no step would close.

@@ -10,8 +10,10 @@
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "net/ClientLog.h"
+#include "operations/User.h"
 #include "protocol/Log.h"
 #include "protocol/Login.h"
+#include "protocol/User.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "tables/StringTable.h"
@@ -22,6 +24,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -363,6 +366,14 @@ void Popup_PlacementLearning::SetResultGrade() {
     AnalyticsManager::Instance().SetUserProperty("EngAbilityTestLevel", grade, true);
     if (const auto account = MyAccount::AccountData())
         account->abilityTestLevel = grade;
+    // The tutorial's survey tells the server the level with its other answers; a test taken from the catalogue tells
+    // it here, or the next sign-in would bring back the level before. Only the level found: the survey's other
+    // answers, its starting level among them, stay as the tutorial left them.
+    if (!isTutorial()) {
+        const QJsonObject levels{{"EndLevelTest", QString::number(grade)}};
+        Packet::User::UserDataCollectionNtf(ThPacket::User::UserDataCollectionName::Survey,
+                                            QString::fromUtf8(QJsonDocument(levels).toJson(QJsonDocument::Compact)));
+    }
 }
 
 void Popup_PlacementLearning::OnClickSpeaker() {
