@@ -572,6 +572,27 @@ TEST_F(MyProfile, TheCalendarsTodayIsTheLearnersDayOnTheServerNotThePhonesDate) 
     app.screenshot("CalendarOnTheServersDay");
 }
 
+// The phone's clock a day behind the server's, which made the account on the first of March: the calendar opens on the
+// phone's February, goes on to the month of the account's first day and no further back than it.
+TEST_F(MyProfile, TheCalendarOnAPhoneBehindGoesOnToTheFirstMonthAndNotBeforeIt) {
+    WallClock::setTimeZone(QTimeZone(0));
+    const QDateTime time({2027, 3, 1}, QTime(10, 0), Qt::UTC);
+    app.server.setClock(time);
+    WallClock::set(time.addDays(-1));
+    app.signIn();
+
+    Popup_UGUI_Calendar::Open();
+    app.waitFor("Popup_UGUI_Calendar");
+    ASSERT_EQ(app.waitForText("t_Year") + " " + app.waitForText("t_Month"), "2027 / 2");
+    EXPECT_FALSE(app.canTap("bt_PreviousMonth")) << "no month before the account's first";
+    app.tap("bt_NextMonth");
+    app.waitUntil([&] { return app.waitForText("t_Year") + " " + app.waitForText("t_Month") == "2027 / 3"; }, "March");
+    EXPECT_EQ(app.findAll("sp_Attneded").size(), 1) << "the first day's attendance shows";
+    EXPECT_FALSE(app.canTap("bt_NextMonth"));
+    EXPECT_FALSE(app.canTap("bt_PreviousMonth")) << "the account was made this month";
+    app.screenshot("CalendarOnAPhoneBehind");
+}
+
 TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) {
     WallClock::setTimeZone(QTimeZone(0));
     setDay({2027, 3, 1});

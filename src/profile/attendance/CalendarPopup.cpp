@@ -4,10 +4,21 @@
 #include "model/MyAccount.h"
 #include "tables/StringTable.h"
 
+#include <algorithm>
+
 namespace {
 
-bool isSameMonth(const CalendarController::CalendarData& month, const QDate& date) {
-    return month.Year == date.year() && month.Month == date.month();
+/// Months counted from the calendar's start, so that they can be compared.
+int monthNumber(int year, int month) {
+    return year * 12 + month - 1;
+}
+
+int monthNumber(const QDate& date) {
+    return monthNumber(date.year(), date.month());
+}
+
+int monthNumber(const CalendarController::CalendarData& month) {
+    return monthNumber(month.Year, month.Month);
 }
 
 } // namespace
@@ -20,12 +31,17 @@ QString CalendarPopup::month() const {
     return format(StringTable::GetString("attendance_month"), m_shown.Month);
 }
 
+// The months are bounds, not stops: a year's move may pass one, and the phone's clock, behind the server's, may show a
+// month before the first one, which the server's clock has reached.
 bool CalendarPopup::canGoNext() const {
-    return m_shown.DayDatas && !isSameMonth(m_shown, MyAccount::ServersToday());
+    int last = monthNumber(MyAccount::ServersToday());
+    if (m_first.isValid())
+        last = std::max(last, monthNumber(m_first));
+    return m_shown.DayDatas && monthNumber(m_shown) < last;
 }
 
 bool CalendarPopup::canGoPrevious() const {
-    return m_shown.DayDatas && !isSameMonth(m_shown, m_first);
+    return m_shown.DayDatas && (!m_first.isValid() || monthNumber(m_shown) > monthNumber(m_first));
 }
 
 void CalendarPopup::startMonth() {
