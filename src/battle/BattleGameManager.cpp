@@ -223,9 +223,11 @@ void BattleGameManager::OnResponseBattleInfo(const std::shared_ptr<BattleInfoAck
                                              }});
 }
 
+// A poll sent again may come back after the learner has begun another battle, with the answer the server kept for
+// the battle it was sent in: it is no news of this one.
 void BattleGameManager::UpdateSyncPacket() {
-    Packet::Battle::BattleSyncUpdateReq({this, [this](const auto& ack) {
-                                             if (ack)
+    Packet::Battle::BattleSyncUpdateReq({this, [this, battle = m_battles](const auto& ack) {
+                                             if (ack && battle == m_battles)
                                                  SyncReqCallback(*ack);
                                          }});
 }
@@ -421,8 +423,8 @@ void BattleGameManager::AnsweringReqCallback(const BattleAnsweringAck& ack, bool
                                     finalAttack(taken, isCorrect);
                             }};
     Packet::Battle::BattleSyncUpdateReq({this,
-                                         [this, finish](const auto& sync) {
-                                             if (sync)
+                                         [this, finish, battle = m_battles](const auto& sync) {
+                                             if (sync && battle == m_battles)
                                                  SyncReqCallback(*sync);
                                              finish();
                                          }},
