@@ -69,7 +69,7 @@ TEST_F(Placement, FiveRightAnswersFromTheMiddleClimbFourLevels) {
     app.tap("bt_RecommendCourse");
     app.waitUntilGone("Popup_PlacementLearning");
 
-    // The level is the learner's when the game is opened again, and the catalogue goes on recommending by it.
+    // The level is the learner's when the game is opened again.
     app.step(1);
     app.quit();
     app.signIn();
