@@ -973,6 +973,25 @@ TEST_F(Messages, TheBoardSearchesForTheWordAsTheFieldShowsItThoughTheKeyboardSti
     app.screenshot("BoardSearchComposing");
 }
 
+/// The search box goes as Enter sends its word, and takes the keyboard with it: what is typed next goes into no hidden
+/// field, nor does a second Enter search again for a word that no longer shows.
+TEST_F(Messages, ASearchSentByEnterTakesTheKeyboardWithItsBox) {
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitFor("Popup_UGUI_Board");
+    app.tap("bt_Search");
+    app.type("tmp_Input_Search", "remember");
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    app.waitUntil([&] { return app.find("sc_Scrollers")->property("count").toInt() == 1; }, "one post found");
+    const QQuickItem* focused = app.window().activeFocusItem();
+    EXPECT_TRUE(!focused || focused->isVisible()) << "the keys go to " << focused->objectName().toStdString();
+    QTest::sendKeyEvent(QTest::Click, &app.window(), Qt::Key_X, QString("x"), {});
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    app.step(1);
+    EXPECT_EQ(app.server.count("Board/BoardSearchReq"), 1);
+    EXPECT_TRUE(JourneyDriver::textOf(app.waitFor("tmp_SearchResult")).contains("'remember'"));
+}
+
 TEST_F(Messages, TheBoardPagesToItsEndTakesANewPostFirstAndFindsAPostByAWord) {
     // With the three that the seeded learners post, 23.
     seedOlderQuestions();
