@@ -15,6 +15,12 @@ Rectangle {
 
     data: [
         TouchShield {},
+        Item {
+            id: body
+            anchors { fill: parent; topMargin: header.height }
+            // A field low on the page rises clear of the keyboard, under the header, which is drawn over it.
+            transform: InputFieldAlwaysShow { anchorObj: body }
+        },
         Rectangle {
             id: header
             width: page.width
@@ -39,10 +45,6 @@ Rectangle {
                 }
                 Row { id: toolRow }
             }
-        },
-        Item {
-            id: body
-            anchors { fill: parent; topMargin: header.height }
         }
     ]
 
