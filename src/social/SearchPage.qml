@@ -32,8 +32,6 @@ PageFrame {
                 id: input
                 objectName: "input"
                 Layout.fillWidth: true
-                // What is searched for is a whole name, of a learner or of a group, which is never longer.
-                maximumLength: 10
                 onAccepted: page.searched(shownText)
             }
             IconButton {

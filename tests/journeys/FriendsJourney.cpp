@@ -1707,19 +1707,6 @@ TEST_F(Friends, ALearnerIsFoundByTheirNameTypedInSmallLettersThoughItBeginsWithA
     app.screenshot("FriendsSearchAccentedName");
 }
 
-/// A search is for a whole name, which is at most ten characters: the field takes no more, rather than refuse a longer
-/// name of letters alone as if it held something other than letters and digits.
-TEST_F(Friends, TheSearchFieldTakesNoLongerAName) {
-    openFriends();
-    app.tap("Popup_UGUI_Friends/bt_SearchFriends");
-    app.type("Popup_UGUI_FriendsSearch/input", "Sorasorasora");
-    EXPECT_EQ(app.waitForText("Popup_UGUI_FriendsSearch/input"), "Sorasoraso");
-    app.tap("Popup_UGUI_FriendsSearch/bt_Search");
-    app.waitUntilTextShows(StringTable::GetString(1151));
-    EXPECT_FALSE(app.showsText(StringTable::GetString("only_text_and_number")));
-    EXPECT_EQ(*app.server.last<ThPacket::StudyMember::SearchMemberReq>().target, "Sorasoraso");
-}
-
 /// The name that the keyboard still holds, as a Korean or a Japanese keyboard holds the syllable being typed, is
 /// searched for as the field shows it.
 TEST_F(Friends, ANameTheKeyboardStillHoldsIsSearchedForAsTheFieldShowsIt) {
