@@ -29,6 +29,8 @@ Rectangle {
                 GradientStop { position: 0; color: Theme.sky }
                 GradientStop { position: 1; color: Theme.paper }
             }
+            // What the keyboard lifts under the header takes no touch through it.
+            TouchShield {}
 
             RowLayout {
                 anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
