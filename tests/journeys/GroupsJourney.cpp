@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
+#include "engine/Device.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
@@ -20,6 +21,7 @@
 #include "tables/CommonConfigTable.h"
 #include "tables/ItemTable.h"
 #include "tables/StringTable.h"
+#include "ui/widgets/layout/UGUIExtensions.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -513,6 +515,25 @@ TEST_F(Groups, TheRankingOrTheManagementTappedTwiceAtOnceIsAskedForOnce) {
         app.back();
         app.waitUntilGone("Popup_UGUI_Group");
     }
+}
+
+// The leader's texts lie low on the main tab: the keyboard lifts the one being typed in clear of itself, and lets it
+// down again.
+TEST_F(Groups, TheKeyboardLiftsTheLeadersTextsClearOfItself) {
+    found("Owls");
+    openGroups("JoinedUI");
+    QQuickItem* field = app.waitFor("MyStudyGroupMain/t_Introduction");
+    const auto centre = [&] { return UGUIExtensions::TransformBoundsTo(field, nullptr).center().y(); };
+    const qreal atRest = centre();
+    app.tap("MyStudyGroupMain/t_Introduction");
+    const qreal keyboard = app.window().height() * 0.42;
+    Device::Instance().setKeyboardHeight(keyboard);
+    app.step(0.8);
+    EXPECT_LT(centre(), app.window().height() - keyboard);
+    app.screenshot("GroupIntroductionOverTheKeyboard");
+    Device::Instance().setKeyboardHeight(0);
+    app.step(0.4);
+    EXPECT_EQ(centre(), atRest);
 }
 
 // The notice and the introduction go back to what the group kept, each in its turn.

@@ -32,7 +32,9 @@
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -325,6 +327,25 @@ TEST_F(Messages, ABannedWordAfterAJapaneseSpaceKeepsTheLineBack) {
     app.waitUntilGone("Popup_UGUI_MessageBox");
     EXPECT_EQ(app.server.count("ChattingMessageNtf"), 0);
     EXPECT_EQ(app.waitForText("Popup_UGUI_Chatroom/input"), "よろしく\u3000死ね") << "kept to be mended";
+}
+
+/// A box that opens over the chat takes the keyboard from its field: Enter and the keys typed while it shows reach
+/// neither the field nor the send below it.
+TEST_F(Messages, TheKeyboardLeftUpUnderABannedWordBoxTypesAndSendsNothingBelowIt) {
+    openProfileOf(firstFriend());
+    app.tap("Popup_UGUI_MyInfo/bt_Chat");
+    app.type("Popup_UGUI_Chatroom/input", "死ね");
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    app.waitUntilTextShows("These words can't be used");
+    EXPECT_FALSE(app.find("Popup_UGUI_Chatroom/input")->hasActiveFocus()) << "the keyboard stays up under the box";
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    QTest::sendKeyEvent(QTest::Click, &app.window(), Qt::Key_X, QString("x"), {});
+    app.step(1);
+    EXPECT_EQ(app.findAll("Popup_UGUI_MessageBox").size(), 1);
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Chatroom/input"), "死ね");
+    EXPECT_EQ(app.server.count("ChattingMessageNtf"), 0);
 }
 
 /// Send tapped twice before the line has gone: it goes once.
@@ -950,6 +971,25 @@ TEST_F(Messages, TheBoardSearchesForTheWordAsTheFieldShowsItThoughTheKeyboardSti
     EXPECT_TRUE(app.showsText("How do you remember"));
     EXPECT_TRUE(JourneyDriver::textOf(app.waitFor("tmp_SearchResult")).contains("'remember'"));
     app.screenshot("BoardSearchComposing");
+}
+
+/// The search box goes as Enter sends its word, and takes the keyboard with it: what is typed next goes into no hidden
+/// field, nor does a second Enter search again for a word that no longer shows.
+TEST_F(Messages, ASearchSentByEnterTakesTheKeyboardWithItsBox) {
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitFor("Popup_UGUI_Board");
+    app.tap("bt_Search");
+    app.type("tmp_Input_Search", "remember");
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    app.waitUntil([&] { return app.find("sc_Scrollers")->property("count").toInt() == 1; }, "one post found");
+    const QQuickItem* focused = app.window().activeFocusItem();
+    EXPECT_TRUE(!focused || focused->isVisible()) << "the keys go to " << focused->objectName().toStdString();
+    QTest::sendKeyEvent(QTest::Click, &app.window(), Qt::Key_X, QString("x"), {});
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    app.step(1);
+    EXPECT_EQ(app.server.count("Board/BoardSearchReq"), 1);
+    EXPECT_TRUE(JourneyDriver::textOf(app.waitFor("tmp_SearchResult")).contains("'remember'"));
 }
 
 TEST_F(Messages, TheBoardPagesToItsEndTakesANewPostFirstAndFindsAPostByAWord) {

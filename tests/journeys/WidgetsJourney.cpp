@@ -11,6 +11,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 namespace {
 
@@ -140,6 +141,40 @@ TEST_F(Widgets, AnInputIsLiftedClearOfTheKeyboardAndComesBack) {
     Device::Instance().setKeyboardHeight(0);
     app.step(0.4);
     EXPECT_EQ(centre(), atRest);
+}
+
+/// A box of several lines grows down as it is typed in: the line being typed stays above the keyboard.
+TEST_F(Widgets, TheLineTypedInAGrowingBoxStaysClearOfTheKeyboard) {
+    show(R"(Item { id: body; anchors.fill: parent; transform: InputFieldAlwaysShow { anchorObj: body }
+                   InputArea { objectName: "box"; y: 1300; maximumLineCount: 12 } })");
+    app.tap("box");
+    constexpr qreal Keyboard = 300;
+    Device::Instance().setKeyboardHeight(Keyboard);
+    app.step(0.8);
+    QQuickItem* box = app.find("box");
+    const qreal keyboardTop = app.window().height() - Keyboard;
+    for (int line = 1; line <= 11; ++line) {
+        QTest::sendKeyEvent(QTest::Click, &app.window(), Qt::Key_Return, QString("\n"), {});
+        app.step(0.5);
+        const QRectF cursor = box->property("cursorRectangle").toRectF();
+        EXPECT_LE(box->mapToScene(cursor.bottomLeft()).y(), keyboardTop) << "line " << line;
+    }
+    Device::Instance().setKeyboardHeight(0);
+}
+
+/// A box that outgrows the column that scrolls around it keeps the line being typed in sight.
+TEST_F(Widgets, TheLineTypedInABoxThatOutgrowsItsColumnStaysInSight) {
+    show(R"(ScrollColumn { objectName: "column"; width: 800; height: 400
+                           Label { text: "Above" } InputArea { objectName: "box"; maximumLineCount: 20 } })");
+    app.tap("box");
+    QQuickItem* box = app.find("box");
+    const QRectF column = UGUIExtensions::TransformBoundsTo(app.find("column"), nullptr);
+    for (int line = 1; line <= 15; ++line) {
+        QTest::sendKeyEvent(QTest::Click, &app.window(), Qt::Key_Return, QString("\n"), {});
+        app.step(0.2);
+        const QRectF cursor = box->property("cursorRectangle").toRectF();
+        EXPECT_LE(box->mapToScene(cursor.bottomLeft()).y(), column.bottom() + 1) << "line " << line;
+    }
 }
 
 TEST_F(Widgets, TapsFindTheirWordAndOnlyLongSidewaysDragsAreSwipes) {

@@ -15,6 +15,12 @@ Rectangle {
 
     data: [
         TouchShield {},
+        Item {
+            id: body
+            anchors { fill: parent; topMargin: header.height }
+            // A field low on the page rises clear of the keyboard, under the header, which is drawn over it.
+            transform: InputFieldAlwaysShow { anchorObj: body }
+        },
         Rectangle {
             id: header
             width: page.width
@@ -23,6 +29,8 @@ Rectangle {
                 GradientStop { position: 0; color: Theme.sky }
                 GradientStop { position: 1; color: Theme.paper }
             }
+            // What the keyboard lifts under the header takes no touch through it.
+            TouchShield {}
 
             RowLayout {
                 anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
@@ -39,10 +47,6 @@ Rectangle {
                 }
                 Row { id: toolRow }
             }
-        },
-        Item {
-            id: body
-            anchors { fill: parent; topMargin: header.height }
         }
     ]
 

@@ -6,6 +6,7 @@ PopupFrame {
     required property Popup_UGUI_Spinner popup
 
     backgroundColor: popup.dimmed ? Theme.scrim : "transparent"
+    takesKeys: false
 
     Panel {
         objectName: "Loading"

@@ -26,6 +26,10 @@ T.TextArea {
     selectedTextColor: Theme.inverse
     Accessible.name: placeholderText
 
+    // A field that goes from the screen, as a box that closes once it has sent, takes the keyboard with it: keys
+    // would otherwise go on typing, and Enter sending, into what no longer shows.
+    onVisibleChanged: if (!visible && activeFocus) focus = false
+
     onTextChanged: {
         if (text.length <= maximumLength && text.split("\n").length <= maximumLineCount) {
             kept = text

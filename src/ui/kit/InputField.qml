@@ -41,6 +41,9 @@ T.TextField {
         }
     }
 
+    // A field that goes from the screen, as a box that closes once it has sent, takes the keyboard with it: keys
+    // would otherwise go on typing, and Enter sending, into what no longer shows.
+    onVisibleChanged: if (!visible && activeFocus) focus = false
     Component.onCompleted: shown.follow(false)
     onTextEdited: shown.follow(true)
     onPreeditTextChanged: shown.follow(true)

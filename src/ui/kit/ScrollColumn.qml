@@ -19,6 +19,31 @@ Flickable {
     maximumFlickVelocity: 8000
     T.ScrollIndicator.vertical: ScrollMark {}
 
+    // Keeps the cursor of a field inside in sight, as a box of several lines grows past the bottom while it is typed in.
+    function showCursor() {
+        const input = Window.activeFocusItem
+        const cursor = (input as TextInput)?.cursorRectangle ?? (input as TextEdit)?.cursorRectangle
+        if (!interactive || cursor === undefined)
+            return
+        let item = input
+        while (item && item !== flickable)
+            item = item.parent
+        if (!item)
+            return
+        const top = input.mapToItem(contentItem, 0, cursor.y).y
+        const bottom = top + cursor.height
+        if (bottom > contentY + height)
+            contentY = bottom - height
+        else if (top < contentY)
+            contentY = Math.max(0, top)
+    }
+
+    Connections {
+        target: flickable.Window.activeFocusItem
+        ignoreUnknownSignals: true
+        function onCursorRectangleChanged() { flickable.showCursor() }
+    }
+
     flickableData: ColumnLayout {
         id: column
         x: flickable.horizontalPadding

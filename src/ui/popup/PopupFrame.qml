@@ -14,11 +14,29 @@ Item {
     property bool opaque: background.color.a === 1 && background.opacity === 1
     readonly property bool covers: opaque && visible && opacity === 1
 
+    // Whether it takes the keys from a field that it covers as it shows: the keyboard goes down, and neither what is
+    // typed nor Enter reaches what lies below. The busy sign, which only waits for an answer, leaves them.
+    property bool takesKeys: modal
+    readonly property bool showing: visible && !base.spare
+
     signal backgroundTapped
+
+    function takeKeys() {
+        const focused = Window.activeFocusItem
+        if (!showing || !takesKeys || !focused)
+            return
+        for (let item = focused; item; item = item.parent) {
+            if (item === frame)
+                return
+        }
+        frame.forceActiveFocus()
+    }
 
     anchors.fill: parent
     z: base.sortingOrder
     visible: base.active
+    onShowingChanged: takeKeys()
+    Component.onCompleted: takeKeys()
 
     Rectangle {
         id: background

@@ -25,12 +25,34 @@ Translate {
 
     function clearKeyboard() {
         const clearLine = anchorObj.Window.height - DeviceInput.keyboardHeight * offsetHeight
-        const covered = input.mapToItem(anchorObj, 0, input.height / 2).y - anchorObj.mapFromItem(null, 0, clearLine).y
+        let covered = input.mapToItem(anchorObj, 0, input.height / 2).y - anchorObj.mapFromItem(null, 0, clearLine).y
+        // A box of several lines grows down as it is typed in: the line with the cursor stays above the keyboard too.
+        const cursor = (input as TextInput)?.cursorRectangle ?? (input as TextEdit)?.cursorRectangle
+        if (cursor !== undefined) {
+            // Of a box in a list that scrolls, only what the list shows is lifted: the list brings the cursor there.
+            let bottom = input.mapToItem(anchorObj, 0, cursor.y + cursor.height).y
+            for (let item = input.parent; item && item !== anchorObj; item = item.parent) {
+                if (item.clip)
+                    bottom = Math.min(bottom, item.mapToItem(anchorObj, 0, item.height).y)
+            }
+            const keyboardTop = anchorObj.Window.height - DeviceInput.keyboardHeight - Theme.gapSmall
+            covered = Math.max(covered, bottom - anchorObj.mapFromItem(null, 0, keyboardTop).y)
+        }
         if (covered > 0)
             y -= covered
     }
 
     onKeyboardShownChanged: if (!keyboardShown) y = 0
+
+    // Once lifted, the lift follows the cursor as the text grows.
+    readonly property Connections followCursor: Connections {
+        target: lift.input
+        ignoreUnknownSignals: true
+        function onCursorRectangleChanged() {
+            if (lift.keyboardShown && !lift.wait.running && lift.isInside(lift.input))
+                lift.clearKeyboard()
+        }
+    }
 
     Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.OutQuad } }
 }
