@@ -183,6 +183,18 @@ protected:
         app.waitFor("Popup_UGUI_Comment");
     }
 
+    /// Opens the comments of the board's first post, takes out its one comment, which reads `comment`, and closes
+    /// them once the server has it.
+    void takeOutTheFirstPostsComment(const QString& comment) {
+        openFirstPostsComments();
+        app.waitForShowing("Popup_UGUI_Comment/tmp_Post", comment);
+        app.tap("Popup_UGUI_Comment/sc_Scroller/bt_Delete");
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+        app.waitUntil([&] { return app.server.count("BoardCommentDeleteNtf") == 1; }, "the comment taken out");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_Comment");
+    }
+
     /// Flicks a list (the board's, unless another is named) towards its end, giving each page time to come.
     void flickOn(int flicks = 4, const QString& list = "sc_Scrollers") {
         for (int flick = 0; flick < flicks; ++flick) {
@@ -1110,13 +1122,7 @@ TEST_F(Messages, ALikeAndACommentTakenOutInOneListOfTheBoardShowInTheOthers) {
                   "the post commented on");
     app.tap("sc_Scrollers/tg_Like");
     EXPECT_EQ(app.waitForText("sc_Scrollers/tmp_Like"), "1");
-    openFirstPostsComments();
-    app.waitForShowing("Popup_UGUI_Comment/tmp_Post", "Door hinge");
-    app.tap("Popup_UGUI_Comment/sc_Scroller/bt_Delete");
-    app.tap("Popup_UGUI_MessageBox/bt_Yes");
-    app.waitUntil([&] { return app.server.count("BoardCommentDeleteNtf") == 1; }, "the comment taken out");
-    app.back();
-    app.waitUntilGone("Popup_UGUI_Comment");
+    takeOutTheFirstPostsComment("Door hinge");
 
     app.tap("tg_Study");
     app.waitUntil([&] { return boardPosts() == QStringList{"Which words rhyme with orange?"}; }, "the topic again");
@@ -1384,13 +1390,7 @@ TEST_F(Messages, APostCommentedOnFromATopicShowsFirstOnTheCommentedTabOpenedBefo
 TEST_F(Messages, AnOnlyCommentTakenOutOnTheCommentedTabShownDropsItsPostAtTheNextPageAndSkipsNone) {
     openSeededCommentedTab();
     ASSERT_EQ(boardPosts().value(0), "Commented question 1");
-    openFirstPostsComments();
-    app.waitForShowing("Popup_UGUI_Comment/tmp_Post", "My answer 1");
-    app.tap("Popup_UGUI_Comment/sc_Scroller/bt_Delete");
-    app.tap("Popup_UGUI_MessageBox/bt_Yes");
-    app.waitUntil([&] { return app.server.count("BoardCommentDeleteNtf") == 1; }, "the comment taken out");
-    app.back();
-    app.waitUntilGone("Popup_UGUI_Comment");
+    takeOutTheFirstPostsComment("My answer 1");
 
     flickOn();
     QStringList expected;
