@@ -104,16 +104,23 @@ private:
     qint64 m_inputWork = 0;
 };
 
+/// The "Key: value kB" lines of one of the process's files under /proc, by key.
+QHash<QByteArray, qint64> kbFields(const char* path) {
+    QFile file(path);
+    QHash<QByteArray, qint64> fields;
+    if (!file.open(QIODevice::ReadOnly))
+        return fields;
+    for (const QByteArray& row : file.readAll().split('\n')) {
+        const qsizetype colon = row.indexOf(':');
+        if (colon > 0)
+            fields.insert(row.left(colon), row.mid(colon + 1).trimmed().split(' ').first().toLongLong());
+    }
+    return fields;
+}
+
 /// `kind` is "VmHWM" or "VmRSS".
 qint64 memoryKb(const char* kind) {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(kind))
-            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').first().toLongLong();
-    }
-    return 0;
+    return kbFields("/proc/self/status").value(kind);
 }
 
 /// Signs in as that learner, a returning one, with the peak of memory counted from here: the first sign-in that makes
@@ -254,15 +261,7 @@ public:
                            .arg(rss)
                            .arg(peak);
         if (withSplit) {
-            QFile rollup("/proc/self/smaps_rollup");
-            QHash<QByteArray, qint64> fields;
-            if (rollup.open(QIODevice::ReadOnly)) {
-                for (const QByteArray& row : rollup.readAll().split('\n')) {
-                    const qsizetype colon = row.indexOf(':');
-                    if (colon > 0)
-                        fields.insert(row.left(colon), row.mid(colon + 1).trimmed().split(' ').first().toLongLong());
-                }
-            }
+            const QHash<QByteArray, qint64> fields = kbFields("/proc/self/smaps_rollup");
             line += QString(" anon=%1 file=%2")
                         .arg(fields.value("Anonymous"))
                         .arg(fields.value("Rss") - fields.value("Anonymous"));
