@@ -1071,12 +1071,11 @@ void invite(Call& call, const BattleFriendStartNtf& notice) {
 void cancelInvitation(Call& call, const BattleFriendStartCancelNtf&) {
     const LearnerId me = call.me().id;
     endPending(call, me);
-    const auto accepted =
-        call.db.value<int>("SELECT count(*) FROM battle_invitations WHERE inviter_id = ? AND state = ? AND "
-                           "told_inviter = 0",
-                           me, int(Invitation::Accepted));
+    const bool accepted = call.db.exists("SELECT 1 FROM battle_invitations WHERE inviter_id = ? AND state = ? AND "
+                                         "told_inviter = 0",
+                                         me, int(Invitation::Accepted));
     const auto found = myMatch(call);
-    if (!found || accepted.value_or(0) == 0)
+    if (!found || !accepted)
         return;
     const auto& [match, mine] = *found;
     if (match.kind != Kind::Friend || match.started > 0 || match.sides.at(mine).readyAt > 0)
