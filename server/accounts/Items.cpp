@@ -11,14 +11,16 @@ namespace Server {
 namespace {
 
 /// Hair was once dyed without the avatar wearing the dye, so the hair showed its own colour everywhere but the shop.
+/// The dye worn is now worked out from the hair worn and these marks are read no more; the step stays so that a file
+/// of any age comes to the same version.
 void wearTheDyesOfWornHair(Database& db) {
     for (const auto& [learner, dye] : db.rows<LearnerId, int>(
              "SELECT hair.learner_id, dye.item_index FROM items AS hair "
              "JOIN items AS dye ON dye.learner_id = hair.learner_id "
              "AND dye.item_index = hair.attached_index "
              "WHERE hair.is_equipped AND hair.count > 0 AND dye.count > 0 AND NOT dye.is_equipped")) {
-        if (const ItemInfoPtr item = ItemTable::GetItem(dye); item && item->ItemKind() == ItemKind::Dye)
-            Items::putOn(db, learner, *item);
+        if (Items::isDye(dye))
+            Items::putOn(db, learner, *ItemTable::GetItem(dye));
     }
 }
 
