@@ -18,7 +18,6 @@ constexpr double ExpDelay = 0.5;
 
 void ChallengeResultUI::Init(ConversationList& list, const Conversation::ResultAnswer& resultInfo) {
     m_answer = resultInfo;
-    m_isLevelShown = resultInfo != nullptr;
     m_gainedExp.clear();
     score(list, LearningInfo::Instance().ChallengeConversationInfos, {});
     if (resultInfo)

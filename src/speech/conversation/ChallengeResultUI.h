@@ -12,7 +12,7 @@ class ChallengeResultUI : public QObject {
     Q_PROPERTY(int totalScore MEMBER TotalScore NOTIFY changed)
     Q_PROPERTY(int comparison READ comparison CONSTANT)
     Q_PROPERTY(bool counting MEMBER m_isCounting NOTIFY changed)
-    Q_PROPERTY(bool levelShown MEMBER m_isLevelShown NOTIFY changed)
+    Q_PROPERTY(bool levelShown READ levelShown NOTIFY changed)
     Q_PROPERTY(QString gainedExp MEMBER m_gainedExp NOTIFY changed)
     Q_PROPERTY(UserExpGage* gauge READ gauge CONSTANT)
 public:
@@ -33,6 +33,8 @@ public:
     UserExpGage* gauge() { return &m_gauge; }
     /// The server's answer to the conversation last shown, whose level the gauge celebrates as it fills.
     const Conversation::ResultAnswer& answer() const { return m_answer; }
+    /// The level's gauge shows with the server's answer.
+    bool levelShown() const { return m_answer != nullptr; }
 
     QList<int> Scores;
     int TotalScore = 0;
@@ -50,5 +52,4 @@ private:
     QString m_totalGrade;
     QString m_gainedExp;
     bool m_isCounting = false;
-    bool m_isLevelShown = false;
 };
