@@ -254,15 +254,16 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
         m_recvPacketQueue.push_back(std::move(packet));
     for (const Exchange& sharer : sharers) {
         // A refusal that is not its own to hear has been reported with the waiting call's.
-        if (response.isSuccess() && sharer.isPoll) {
-            // The poll's news goes to the caller of the one that was answered; this one hears only that it has come.
-            // It is delivered all the same, with nothing to run, so that whoever waits on its id hears it settle.
+        if (response.isSuccess()) {
             Exchange heard = sharer;
-            heard.ack = nullptr;
-            heard.success = sharer.joined;
-            m_recvPacketQueue.push_back({heard, response, true, session});
-        } else if (response.isSuccess()) {
-            m_recvPacketQueue.push_back({sharer, response, readsAnswer(sharer, response), session});
+            if (sharer.isPoll) {
+                // The poll's news goes to the caller of the one that was answered; this one hears only that it has
+                // come. It is delivered all the same, with no answer to read, so that whoever waits on its id hears it
+                // settle.
+                heard.ack = nullptr;
+                heard.success = sharer.joined;
+            }
+            m_recvPacketQueue.push_back({heard, response, readsAnswer(heard, response), session});
         } else if (sharer.refusalHandler(response)) {
             m_recvPacketQueue.push_back({sharer, response, false, session});
         } else if (sharer.finished) {

@@ -8,6 +8,9 @@
 #include "protocol/Login.h"
 #include "protocol/User.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace Packet::User {
 
 using namespace PacketSender;
@@ -83,6 +86,10 @@ void UpdateDataPrivacyInfoNtf(int yearOfBirth) {
 void UserDataCollectionNtf(Msg::UserDataCollectionName type, const QString& json) {
     SetSpinner(false);
     SendAsync(Msg::UserDataCollectionNtf{.name = type, .jsonData = json});
+}
+
+void UserDataCollectionNtf(Msg::UserDataCollectionName type, const QJsonObject& answers) {
+    UserDataCollectionNtf(type, QString::fromUtf8(QJsonDocument(answers).toJson(QJsonDocument::Compact)));
 }
 
 void UserDataCollectionNtf2(const QString& key, const QString& json) {

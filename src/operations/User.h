@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+class QJsonObject;
+
 /// Profiles, settings, reports and guides.
 namespace Packet::User {
 
@@ -27,6 +29,8 @@ void UserOptionReqAsync(const Answer<Msg::UserOptionAck>& callback);
 void ChangeUILanguageNtf(LanguageType languageType);
 void UpdateDataPrivacyInfoNtf(int yearOfBirth);
 void UserDataCollectionNtf(Msg::UserDataCollectionName type, const QString& json);
+/// The same, with the answers written out as compact JSON.
+void UserDataCollectionNtf(Msg::UserDataCollectionName type, const QJsonObject& answers);
 void UserDataCollectionNtf2(const QString& key, const QString& json);
 void LMSLogDataReq(DatePeriodType type, bool lastData, const Answer<Msg::LMSLogDataAck>& callback);
 void ChangeLearningTimeRemindNtf(QTime timeOfDay);

@@ -162,10 +162,14 @@ TEST_F(Widgets, TheLineTypedInAGrowingBoxStaysClearOfTheKeyboard) {
     Device::Instance().setKeyboardHeight(0);
 }
 
-/// A box that outgrows the column that scrolls around it keeps the line being typed in sight.
+/// A box that outgrows the column that scrolls around it keeps the line being typed in sight; a column beside it,
+/// which the box is not in, stays where it was.
 TEST_F(Widgets, TheLineTypedInABoxThatOutgrowsItsColumnStaysInSight) {
-    show(R"(ScrollColumn { objectName: "column"; width: 800; height: 400
-                           Label { text: "Above" } InputArea { objectName: "box"; maximumLineCount: 20 } })");
+    show(R"(Row {
+                ScrollColumn { objectName: "column"; width: 800; height: 400
+                               Label { text: "Above" } InputArea { objectName: "box"; maximumLineCount: 20 } }
+                ScrollColumn { objectName: "beside"; width: 200; height: 400
+                               Item { implicitHeight: 2000 } } })");
     app.tap("box");
     QQuickItem* box = app.find("box");
     const QRectF column = UGUIExtensions::TransformBoundsTo(app.find("column"), nullptr);
@@ -175,6 +179,7 @@ TEST_F(Widgets, TheLineTypedInABoxThatOutgrowsItsColumnStaysInSight) {
         const QRectF cursor = box->property("cursorRectangle").toRectF();
         EXPECT_LE(box->mapToScene(cursor.bottomLeft()).y(), column.bottom() + 1) << "line " << line;
     }
+    EXPECT_EQ(app.find("beside")->property("contentY").toReal(), 0);
 }
 
 TEST_F(Widgets, TapsFindTheirWordAndOnlyLongSidewaysDragsAreSwipes) {

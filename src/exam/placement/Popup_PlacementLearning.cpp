@@ -371,8 +371,7 @@ void Popup_PlacementLearning::SetResultGrade() {
     // answers, its starting level among them, stay as the tutorial left them.
     if (!isTutorial()) {
         const QJsonObject levels{{"EndLevelTest", QString::number(grade)}};
-        Packet::User::UserDataCollectionNtf(ThPacket::User::UserDataCollectionName::Survey,
-                                            QString::fromUtf8(QJsonDocument(levels).toJson(QJsonDocument::Compact)));
+        Packet::User::UserDataCollectionNtf(ThPacket::User::UserDataCollectionName::Survey, levels);
     }
 }
 

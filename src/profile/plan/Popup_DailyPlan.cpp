@@ -21,7 +21,6 @@
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <utility>
@@ -177,8 +176,7 @@ void Popup_DailyGoal::OnToggleMinutes(int minutes) {
 void Popup_DailyGoal::sendSurvey(int minutes) {
     AnalyticsManager::Instance().SetUserProperty("Tutorial_TargetTime", minutes);
     const QJsonObject data{{DataKey, QString::number(minutes)}};
-    Packet::User::UserDataCollectionNtf(ThPacket::User::UserDataCollectionName::Survey,
-                                        QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
+    Packet::User::UserDataCollectionNtf(ThPacket::User::UserDataCollectionName::Survey, data);
 }
 
 void Popup_DailyGoal::OnClickComplete() {

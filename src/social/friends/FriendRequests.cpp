@@ -41,10 +41,7 @@ void settle(const QByteArray& userGUID, const QString& nickname, Outcome otherwi
                 done(otherwise);
                 return;
             }
-            if (otherwise == Outcome::Sent)
-                lowerRequestCount();
-            Popup_UGUI_Friends::Refresh();
-            tell(Outcome::Befriended, {});
+            befriended(otherwise == Outcome::Sent);
             done(Outcome::Befriended);
         }));
 }
@@ -70,8 +67,9 @@ void ask(const QByteArray& userGUID, const QString& nickname, const Callback<Out
                                           Answer<ThPacket::StudyMember::FriendRequestAck>::permanent(answered));
 }
 
-void befriended() {
-    lowerRequestCount();
+void befriended(bool acceptedTheirs) {
+    if (acceptedTheirs)
+        lowerRequestCount();
     Popup_UGUI_Friends::Refresh();
     tell(Outcome::Befriended, {});
 }

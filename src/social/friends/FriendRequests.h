@@ -22,9 +22,9 @@ enum class Outcome {
 /// took an earlier request meanwhile, is told as the two being friends.
 void ask(const QByteArray& userGUID, const QString& nickname, const Callback<Outcome>& done);
 
-/// After a request received is accepted: tells the learner, fills the open friends popup anew and lowers the count of
-/// requests received.
-void befriended();
+/// After the learner and another have become friends: tells the learner and fills the open friends popup anew. Where
+/// the learner accepted a request of theirs, the count of requests received goes down too.
+void befriended(bool acceptedTheirs = true);
 
 /// The count of requests received, on the home's friends tab, goes down by one.
 void lowerRequestCount();

@@ -218,12 +218,12 @@ void CommentListItem::OnSubmitEdit(const QString& text) {
     if (m_isHead) {
         operations.modifyPost(m_item->GUID, post);
         parameters.insert("Board Type", enumName(m_popup.type()));
-        AnalyticsManager::Instance().logUserAction("Modify Post", parameters, false);
-        m_popup.OnChange(post);
-        return;
+    } else {
+        operations.modifyComment(m_item->GUID, post);
     }
-    operations.modifyComment(m_item->GUID, post);
     AnalyticsManager::Instance().logUserAction("Modify Post", parameters, false);
+    if (m_isHead)
+        m_popup.OnChange(post);
 }
 
 void CommentListItem::OnClickDelete() {

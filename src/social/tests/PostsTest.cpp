@@ -82,7 +82,7 @@ QList<QVariantMap> eventsLogged(const QString& service, const QString& name) {
 }
 
 // An edit is told only to the services of the live server; a like of a comment to the product analytics too.
-TEST_F(Posts, EditsAndALikeOfACommentAreReportedWithWhatChanged) {
+TEST_F(Posts, EditsOfAPostAndACommentAndALikeAreReportedWithWhatChanged) {
     const auto connection = std::exchange(AppConfig::Instance().ConnectType, PacketConst::ConnectType::Real);
     PostList list(PostKind::Guestbook, 80, nullptr);
     BoardListItem& cell = postIn(list);
@@ -109,12 +109,16 @@ TEST_F(Posts, EditsAndALikeOfACommentAreReportedWithWhatChanged) {
     row.OnToggleLike();
     waitFor("BoardCommentLikeUpdateNtf");
     row.OnToggleLike(); // a board's like cannot be taken back: nothing happens
+    row.OnSubmitEdit("Nicer");
+    waitFor("BoardCommentModifyNtf");
     AppConfig::Instance().ConnectType = connection;
 
+    // A comment's edit names no board.
     EXPECT_EQ(eventsLogged("social", "User_Modify_Post"),
               (QList<QVariantMap>{
                   {{"Last Message", "Hello there"}, {"Current Message", "Hello again"}, {"Board Type", "Intellect"}},
-                  {{"Last Message", "My post"}, {"Current Message", "My post, better"}, {"Board Type", "Intellect"}}}));
+                  {{"Last Message", "My post"}, {"Current Message", "My post, better"}, {"Board Type", "Intellect"}},
+                  {{"Last Message", "Nice"}, {"Current Message", "Nicer"}}}));
     EXPECT_TRUE(eventsLogged("product", "[[User]] Modify Post").isEmpty());
     EXPECT_EQ(eventsLogged("product", "[[User]] Like"),
               (QList<QVariantMap>{{{"Writer", "Ann"}, {"Message", "Nice"}, {"Is Like", "True"}}}));

@@ -36,7 +36,6 @@
 #include "ui/popup/PopupCreator.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -154,8 +153,7 @@ void TutorialFinishTutoReqAction::enter() {
             account->interestList = interests;
         report.insert("InterestList", QJsonArray::fromStringList(interests));
     }
-    Packet::User::UserDataCollectionNtf(ThPacket::User::UserDataCollectionName::Survey,
-                                        QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact)));
+    Packet::User::UserDataCollectionNtf(ThPacket::User::UserDataCollectionName::Survey, report);
     askGroupTests(course);
 
     AnalyticsManager& analytics = AnalyticsManager::Instance();

@@ -40,7 +40,6 @@
 #include "ui/widgets/motion/Fade.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QQuickItem>
@@ -334,8 +333,7 @@ void TutorialFinishLevelTestAction::enter() {
             courses.append(fields);
         }
         sent.insert("TutorialContentsInfos", courses);
-        Packet::User::UserDataCollectionNtf(ThPacket::User::UserDataCollectionName::Survey,
-                                            QString::fromUtf8(QJsonDocument(sent).toJson(QJsonDocument::Compact)));
+        Packet::User::UserDataCollectionNtf(ThPacket::User::UserDataCollectionName::Survey, sent);
     }
     auto& analytics = AnalyticsManager::Instance();
     analytics.LogEvent("Surveyed", true, true, true, boolean("isLogging", true));

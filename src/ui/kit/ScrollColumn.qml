@@ -20,15 +20,13 @@ Flickable {
     T.ScrollIndicator.vertical: ScrollMark {}
 
     // Keeps the cursor of a field inside in sight, as a box of several lines grows past the bottom while it is typed in.
+    // Every column in the window hears each keystroke: one whose field it is not stops at the first check.
     function showCursor() {
         const input = Window.activeFocusItem
-        const cursor = (input as TextInput)?.cursorRectangle ?? (input as TextEdit)?.cursorRectangle
-        if (!interactive || cursor === undefined)
+        if (!interactive || !UGUIExtensions.IsInside(input, flickable))
             return
-        let item = input
-        while (item && item !== flickable)
-            item = item.parent
-        if (!item)
+        const cursor = (input as TextInput)?.cursorRectangle ?? (input as TextEdit)?.cursorRectangle
+        if (cursor === undefined)
             return
         const top = input.mapToItem(contentItem, 0, cursor.y).y
         const bottom = top + cursor.height

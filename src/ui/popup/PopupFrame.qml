@@ -23,13 +23,8 @@ Item {
 
     function takeKeys() {
         const focused = Window.activeFocusItem
-        if (!showing || !takesKeys || !focused)
-            return
-        for (let item = focused; item; item = item.parent) {
-            if (item === frame)
-                return
-        }
-        frame.forceActiveFocus()
+        if (showing && takesKeys && focused && !UGUIExtensions.IsInside(focused, frame))
+            frame.forceActiveFocus()
     }
 
     anchors.fill: parent

@@ -11,7 +11,6 @@
 #include "ui/sound/SoundManager.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -66,9 +65,8 @@ void Popup_SetInterest::OnClickOk() {
     if (const auto account = MyAccount::AccountData())
         account->interestList = m_SelectedKeys;
     AnalyticsManager::Instance().SetUserProperty("Interest_list", m_SelectedKeys.join(", "));
-    const QJsonDocument answers(QJsonObject{{"InterestList", QJsonArray::fromStringList(m_SelectedKeys)}});
     Packet::User::UserDataCollectionNtf(ThPacket::User::UserDataCollectionName::Survey,
-                                        QString::fromUtf8(answers.toJson(QJsonDocument::Compact)));
+                                        QJsonObject{{"InterestList", QJsonArray::fromStringList(m_SelectedKeys)}});
     OnClickClose();
 }
 

@@ -12,15 +12,9 @@ Translate {
 
     // Gives the keyboard time to finish opening.
     readonly property Timer wait: Timer {
-        running: lift.keyboardShown && lift.isInside(lift.input)
+        running: lift.keyboardShown && UGUIExtensions.IsInside(lift.input, lift.anchorObj)
         interval: 300
         onTriggered: lift.clearKeyboard()
-    }
-
-    function isInside(item: Item): bool {
-        while (item && item !== anchorObj)
-            item = item.parent
-        return item !== null
     }
 
     function clearKeyboard() {
@@ -49,7 +43,7 @@ Translate {
         target: lift.input
         ignoreUnknownSignals: true
         function onCursorRectangleChanged() {
-            if (lift.keyboardShown && !lift.wait.running && lift.isInside(lift.input))
+            if (lift.keyboardShown && !lift.wait.running && UGUIExtensions.IsInside(lift.input, lift.anchorObj))
                 lift.clearKeyboard()
         }
     }

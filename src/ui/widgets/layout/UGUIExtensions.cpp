@@ -69,6 +69,10 @@ QRectF UGUIExtensions::TransformBoundsTo(QQuickItem* source, QQuickItem* target)
     return source ? source->mapRectToItem(target, QRectF({}, source->size())) : QRectF();
 }
 
+bool UGUIExtensions::IsInside(QQuickItem* item, QQuickItem* outer) {
+    return item && outer && (item == outer || outer->isAncestorOf(item));
+}
+
 int UGUIExtensions::ChildCountActive(QQuickItem* item) {
     return item ? int(std::ranges::count_if(item->childItems(), &QQuickItem::isVisible)) : 0;
 }

@@ -28,6 +28,9 @@ public:
     Q_INVOKABLE static qreal NormalizeScrollDistance(QQuickItem* view, int axis, qreal distance);
     Q_INVOKABLE static QRectF TransformBoundsTo(QQuickItem* source, QQuickItem* target);
 
+    /// Whether the item is `outer` or lies inside it; a missing one lies nowhere.
+    Q_INVOKABLE static bool IsInside(QQuickItem* item, QQuickItem* outer);
+
     Q_INVOKABLE static int ChildCountActive(QQuickItem* item);
     Q_INVOKABLE static int GetSiblingIndexActive(QQuickItem* item);
 };
