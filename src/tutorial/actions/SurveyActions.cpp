@@ -104,11 +104,11 @@ QString countryName() {
 }
 
 /// The answers, as the server keeps them: an object of texts.
-QString answersText(const QMap<QString, QString>& answers) {
+QJsonObject answersObject(const QMap<QString, QString>& answers) {
     QJsonObject report;
     for (auto answer = answers.begin(); answer != answers.end(); ++answer)
         report.insert(answer.key(), answer.value());
-    return QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact));
+    return report;
 }
 
 } // namespace
@@ -359,7 +359,7 @@ void TutorialFinishSurveyAction::enter() {
     if (!answers.isEmpty()) {
         survey.addLearnerAnswers(answers);
         answers.insert("ContentsType", courseText);
-        Packet::User::UserDataCollectionNtf(ThPacket::User::UserDataCollectionName::Survey, answersText(answers));
+        Packet::User::UserDataCollectionNtf(ThPacket::User::UserDataCollectionName::Survey, answersObject(answers));
     }
 
     AnalyticsManager& analytics = AnalyticsManager::Instance();
