@@ -1,6 +1,8 @@
 #include "protocol/Coupon.h"
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
+#include "protocol/ProtocolUtil.h"
+#include "protocol/Ranking.h"
 #include "protocol/Store.h"
 #include "protocol/User.h"
 #include "server/tests/Learners.h"
@@ -19,6 +21,7 @@
 namespace {
 
 using namespace ThPacket::Store;
+using testing::UnorderedElementsAre;
 using ThPacket::PacketResult::ShopPurchase;
 using ThPacket::PacketResult::UseCoupon;
 
@@ -168,6 +171,45 @@ TEST_F(Shop, HairDyedByAnOlderServerWearsItsDyeAfterAnUpdate) {
     const auto worn = *mia.account()->memberItem->equipItems;
     EXPECT_TRUE(worn.contains(DarkDye)) << "the dye of the hair worn";
     EXPECT_FALSE(worn.contains(RedDye)) << "hair not worn leaves its dye off";
+}
+
+/// Everyone in a list wears the dye of their own worn hair: not one that another learner owns, nor one used on hair
+/// that is not worn.
+TEST_F(Shop, EachAvatarInAListWearsTheDyeOfItsOwnWornHair) {
+    using namespace ThPacket::Ranking;
+    constexpr int ShortHair = 10010001, RedDye = 10400002;
+    TestClient ben = TestClient::guest(server, "ben");
+    for (TestClient* learner : {&mia, &ben})
+        learner->call(PartsAvatarCreateReq{.avatarPartsItems = QList{BobHair}});
+    const QByteArray mias = mia.account()->memberItem->userGUID, bens = ben.account()->memberItem->userGUID;
+    auto& db = server.db();
+    const auto idOf = [&](const QByteArray& guid) {
+        return *db.value<qint64>("SELECT id FROM learners WHERE guid = ?", guid);
+    };
+    const qint64 miaId = idOf(mias), benId = idOf(bens);
+    db.run("INSERT INTO items (learner_id, item_index, count) VALUES (?, ?, 1)", miaId, DarkDye);
+    mia.call(ItemUseReq{.itemIndex = DarkDye});
+    // Ben's hair was dyed with a dye that he no longer has, and his other hair, which he does not wear, with one that
+    // he has.
+    db.run("UPDATE items SET attached_index = ? WHERE learner_id = ? AND item_index = ?", DarkDye, benId, BobHair);
+    db.run("INSERT INTO items (learner_id, item_index, count, attached_index) VALUES (?, ?, 1, ?), (?, ?, 1, NULL)",
+           benId, ShortHair, RedDye, benId, RedDye);
+    db.run("INSERT INTO friends (learner_id, friend_id, since) VALUES (?, ?, 0)", miaId, benId);
+
+    const auto friends = [&] {
+        return mia.call(RankingReq{
+            .kind = RankingKind::LibraryFriendScore, .span = RankingSpan::Overall, .range = RankingRange::Memebers});
+    };
+    friends(); // seeds the week
+    db.run("INSERT OR REPLACE INTO ranking_scores SELECT id, ?, (SELECT max(week) FROM ranking_weeks_seeded), 10, 0 "
+           "FROM learners WHERE id IN (?, ?)",
+           RankingKind::LibraryFriendScore, miaId, benId);
+    const RankingAck_Bin ranking = friends();
+    std::map<QByteArray, QList<int>> worn;
+    for (const auto& row : ProtocolUtil::GetList(ranking.rankingData, ranking.count, &ProtocolUtil::GetRankingItem))
+        worn[row->memberItem->userGUID] = *row->memberItem->equipItems;
+    EXPECT_THAT(worn[mias], UnorderedElementsAre(BobHair, DarkDye));
+    EXPECT_THAT(worn[bens], UnorderedElementsAre(BobHair));
 }
 
 /// Whatever pays rubies or gold keys, a balance near the most that it can hold stops there instead of turning over.
