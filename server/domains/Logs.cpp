@@ -116,7 +116,7 @@ void serveLogs(Router& router) {
               Log::ClientEventLogNtf, Etc::ApplicationPauseNtf, Etc::PlaceVisitNtf, Etc::FirstTimeExperienceNtf>(
         router);
     router.ignore<Etc::ServerAliveTest>(Router::Anyone);
-    router.on(&collect);
+    router.on(&collect, Router::Changes); // a survey's repeat would take back a newer answer and level
     router.on(&collectFeedback);
     router.when(&addInterests);
 }

@@ -297,6 +297,8 @@ std::multimap<Operator, Sample> samples() {
         sample(Challenge::ChallengeInfoListReq{}, pastChallenge),
         sample(Challenge::ChallengeCompletedListReq{}, pastChallenge),
         sample(Etc::QACommandReq{.functionName = QString("AddRuby")}),
+        sample(User::UserDataCollectionNtf{.name = User::UserDataCollectionName::Survey,
+                                           .jsonData = QString(R"({"EndLevelTest": "3"})")}),
     };
 }
 
@@ -364,7 +366,8 @@ TEST(Repeats, ARequestWhoseAnswerWasLostIsDoneOnceWhenItComesAgain) {
     }
 }
 
-/// What spends is another purchase, use or try each time, and is not a claim that pays once.
+/// What spends is another purchase, use or try each time, and is not a claim that pays once; nor is a survey's answer,
+/// which each sending gives again.
 const std::set<Operator> SpendsAgain{
     Operator::ExchangeCoinToGoldKeyReq,
     Operator::GoldKeyUseReq,
@@ -373,6 +376,7 @@ const std::set<Operator> SpendsAgain{
     Operator::ContentsDeleteReq,
     Operator::AdRewardRubyReq, // five a day
     Operator::QACommandReq,
+    Operator::UserDataCollectionNtf,
 };
 
 /// Calls `claim` with each sample of a claim or a reward, and a name for the sample.
