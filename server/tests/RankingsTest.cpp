@@ -15,6 +15,7 @@ using namespace ThPacket::Ranking;
 /// last; a better score of someone who is no friend places nobody lower.
 TEST(Rankings, TheFriendsTabListsEveryFriendPlacedAmongThemWithTies) {
     TestServer server;
+    server.setClock(QDateTime({2026, 3, 4}, {12, 0}, Qt::UTC)); // a Wednesday: the week does not turn during the test
     TestClient mia = TestClient::guest(server, "mia");
     const auto ranking = [&](RankingRange range) {
         return mia.call(
