@@ -20,14 +20,6 @@ inline void appendPlaced(QList<StandingLine>& lines, LearnerId learner, int scor
     lines.append({.learner = learner, .score = score, .wins = wins, .rank = rank});
 }
 
-/// Learners as one parameter of a statement, a JSON array that it reads with `IN (SELECT value FROM json_each(?))`.
-inline QString idsParameter(const QList<LearnerId>& ids) {
-    QStringList numbers;
-    for (const LearnerId id : ids)
-        numbers.append(QString::number(id));
-    return '[' + numbers.join(',') + ']';
-}
-
 /// Announced by the rankings when their contest tab is asked for: the contest gives the week's best lines, seeded
 /// learners' too, at most `most` of them (all when it is negative), and the line of `learner`. Where `circle` names
 /// anyone, only their lines count, and they are placed among themselves. A learner with no score this week has a line
