@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -172,6 +173,14 @@ private:
     std::unordered_map<const char*, sqlite3_stmt*> m_statements;
     std::function<void()> m_beforeWrite;
 };
+
+/// Ids as one parameter of a statement, a JSON array that it reads with `IN (SELECT value FROM json_each(?))`.
+inline QString idsParameter(const QList<qint64>& ids) {
+    QStringList numbers;
+    for (const qint64 id : ids)
+        numbers.append(QString::number(id));
+    return '[' + numbers.join(',') + ']';
+}
 
 /// Undoes everything done while it lives, unless it is committed.
 class Transaction {

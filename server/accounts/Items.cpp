@@ -133,21 +133,28 @@ bool Items::isDye(int itemIndex) {
 }
 
 QList<int> Items::equipped(Database& db, LearnerId learner) {
-    QList<int> worn = db.column<int>("SELECT item_index FROM items WHERE learner_id = ? AND is_equipped AND count > 0 "
-                                     "AND (expires_day IS NULL OR expires_day > ?)",
-                                     learner, today());
-    // A dye is not put on by itself: it is worn with the hair that it colours.
-    worn.removeIf(isDye);
-    for (const int index : QList(worn)) {
-        const ItemInfoPtr item = ItemTable::GetItem(index);
-        if (!item || item->ItemKind() != ItemKind::Hair)
+    // What was put on, each with the item attached to it if the learner still owns that: for hair, the first item
+    // attached is the dye that was used on it.
+    const auto rows = db.rows<int, std::optional<int>>(
+        "SELECT worn.item_index, attached.item_index FROM items AS worn "
+        "LEFT JOIN items AS attached ON attached.learner_id = worn.learner_id "
+        "AND attached.item_index = worn.attached_index AND attached.count > 0 "
+        "AND (attached.expires_day IS NULL OR attached.expires_day > ?2) "
+        "WHERE worn.learner_id = ?1 AND worn.is_equipped AND worn.count > 0 "
+        "AND (worn.expires_day IS NULL OR worn.expires_day > ?2) ORDER BY worn.item_index",
+        learner, today());
+    QList<int> worn;
+    QList<int> dyes;
+    for (const auto& [index, attached] : rows) {
+        // A dye is not put on by itself: it is worn with the hair that it colours.
+        if (isDye(index))
             continue;
-        // The first item attached to the hair is the dye that was used on it, worn while the learner still owns it.
-        const QList<int> attached = stack(db, learner, index)->attachItems;
-        if (!attached.isEmpty() && isDye(attached.first()) && stack(db, learner, attached.first())->itemCount > 0)
-            worn.append(attached.first());
+        worn.append(index);
+        const ItemInfoPtr item = ItemTable::GetItem(index);
+        if (item && item->ItemKind() == ItemKind::Hair && attached && isDye(*attached))
+            dyes.append(*attached);
     }
-    return worn;
+    return worn + dyes;
 }
 
 void Items::setEquipped(Database& db, LearnerId learner, int itemIndex, bool isEquipped) {

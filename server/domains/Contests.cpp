@@ -14,9 +14,6 @@
 #include "server/progress/WeeklyGames.h"
 #include "server/social/Society.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-
 namespace Server {
 namespace {
 
@@ -337,13 +334,8 @@ void dropEnded(Call& call, SessionsEnded& ended) {
 void giveStandings(Call& call, ContestStandings& standings) {
     const qint64 week = standings.week;
     seedWeek(call, week);
-    std::optional<QString> circle;
-    if (!standings.circle.isEmpty()) {
-        QJsonArray ids;
-        for (const LearnerId id : std::as_const(standings.circle))
-            ids.append(id);
-        circle = QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact));
-    }
+    const std::optional<QString> circle =
+        standings.circle.isEmpty() ? std::nullopt : std::optional(idsParameter(standings.circle));
     const auto best =
         circle ? call.db.rows<LearnerId, int, int>(
                      "SELECT learner_id, score, wins FROM contest_scores WHERE week = ? "
@@ -352,20 +344,15 @@ void giveStandings(Call& call, ContestStandings& standings) {
                : call.db.rows<LearnerId, int, int>("SELECT learner_id, score, wins FROM contest_scores WHERE week = ? "
                                                    "ORDER BY score DESC, learner_id LIMIT ?",
                                                    week, standings.most);
-    // The best lines hold every better score than their own, so a tie takes the place of the line before it and any
-    // other line the place of its count: 1, 2, 2, 4.
-    QList<ContestLine>& lines = standings.lines;
-    for (const auto& [learner, score, wins] : best) {
-        const int rank = !lines.isEmpty() && lines.back().score == score ? lines.back().rank : int(lines.size()) + 1;
-        lines.append({.learner = learner, .score = score, .wins = wins, .rank = rank});
-    }
+    for (const auto& [learner, score, wins] : best)
+        appendPlaced(standings.lines, learner, score, wins);
 
     const Week own = weekOf(call, standings.learner, week);
-    standings.own = own.hasPlayed ? ContestLine{.learner = standings.learner,
-                                                .score = own.score,
-                                                .wins = own.wins,
-                                                .rank = placeOf(call, week, own.score, circle)}
-                                  : ContestLine{.learner = standings.learner};
+    standings.own = own.hasPlayed ? StandingLine{.learner = standings.learner,
+                                                 .score = own.score,
+                                                 .wins = own.wins,
+                                                 .rank = placeOf(call, week, own.score, circle)}
+                                  : StandingLine{.learner = standings.learner};
 }
 
 } // namespace

@@ -51,7 +51,8 @@ void record(Call& call, const Ntf& notice) {
     call.db.run("DELETE FROM logs WHERE id <= ?", call.db.lastRowId() - KeptEntries);
 }
 
-/// These may come before anyone has signed in.
+/// These may come before anyone has signed in. Nothing reads what they leave but someone looking into a fault, and the
+/// oldest go, so a notice that a lost answer brings twice is left as two lines rather than kept by its key.
 template <class... Ntf>
 void recordAll(Router& router) {
     (router.on(&record<Ntf>, Router::Anyone), ...);
@@ -116,8 +117,8 @@ void serveLogs(Router& router) {
               Log::ClientEventLogNtf, Etc::ApplicationPauseNtf, Etc::PlaceVisitNtf, Etc::FirstTimeExperienceNtf>(
         router);
     router.ignore<Etc::ServerAliveTest>(Router::Anyone);
-    router.on(&collect);
-    router.on(&collectFeedback);
+    router.on(&collect, Router::Changes);         // a survey's repeat would take back a newer answer and level
+    router.on(&collectFeedback, Router::Changes); // a repeat would keep the same answers twice
     router.when(&addInterests);
 }
 

@@ -77,21 +77,42 @@ void seedWeek(Call& call, qint64 week) {
     }
 }
 
-/// Places that ties share, and after them the place counted over all: 1, 2, 2, 4.
+/// Places that ties share, and after them the place counted over all: 1, 2, 2, 4. Where `circle` names anyone, only
+/// their scores count.
 int rankOf(Call& call, RankingKind kind, qint64 week, int value, const QList<LearnerId>& circle) {
     if (value <= 0)
         return 0;
-    if (circle.isEmpty())
-        return 1 + *call.db.value<int>("SELECT count(*) FROM ranking_scores WHERE kind = ? AND week = ? AND value > ?",
-                                       kind, week, value);
-    int better = 0;
-    for (const LearnerId id : circle)
-        better +=
-            call.db.exists("SELECT 1 FROM ranking_scores WHERE learner_id = ? AND kind = ? AND week = ? AND value > ?",
-                           id, kind, week, value)
-                ? 1
-                : 0;
-    return 1 + better;
+    return 1 +
+           *(circle.isEmpty()
+                 ? call.db.value<int>("SELECT count(*) FROM ranking_scores WHERE kind = ? AND week = ? AND value > ?",
+                                      kind, week, value)
+                 : call.db.value<int>("SELECT count(*) FROM ranking_scores WHERE kind = ? AND week = ? AND value > ? "
+                                      "AND learner_id IN (SELECT value FROM json_each(?))",
+                                      kind, week, value, idsParameter(circle)));
+}
+
+/// The learner's friends and the learner.
+QList<LearnerId> circleOf(Call& call) {
+    const LearnerId me = call.me().id;
+    return call.db.column<LearnerId>("SELECT friend_id FROM friends WHERE learner_id = ?", me) << me;
+}
+
+/// The week's lines of a ranking: the best of everyone, or every line of the circle placed among them.
+QList<StandingLine> linesOf(Call& call, RankingKind kind, qint64 week, const QList<LearnerId>& circle) {
+    const auto best =
+        circle.isEmpty()
+            ? call.db.rows<LearnerId, int, int>(
+                  "SELECT learner_id, value, sub_value FROM ranking_scores WHERE kind = ? AND week = ? AND value > 0 "
+                  "ORDER BY value DESC, learner_id LIMIT ?",
+                  kind, week, TopCount)
+            : call.db.rows<LearnerId, int, int>(
+                  "SELECT learner_id, value, sub_value FROM ranking_scores WHERE kind = ? AND week = ? AND value > 0 "
+                  "AND learner_id IN (SELECT value FROM json_each(?)) ORDER BY value DESC, learner_id",
+                  kind, week, idsParameter(circle));
+    QList<StandingLine> lines;
+    for (const auto& [learner, value, wins] : best)
+        appendPlaced(lines, learner, value, wins);
+    return lines;
 }
 
 RankingAck_Bin ranking(Call& call, const RankingReq& request) {
@@ -102,48 +123,38 @@ RankingAck_Bin ranking(Call& call, const RankingReq& request) {
     seedWeek(call, week);
     const LearnerId me = call.me().id;
     const bool isCircle = request.range == RankingRange::Memebers;
-    const QList<LearnerId> circle =
-        isCircle ? call.db.column<LearnerId>("SELECT friend_id FROM friends WHERE learner_id = ?", me) << me
-                 : QList<LearnerId>{};
-    const auto itemOf = [&](const Learner& learner, int rank, int value, int wins) {
-        return RankingItem{
-            .rank = rank, .value = value, .subValue = wins, .memberItem = Learners::memberItem(call, learner)};
-    };
+    const QList<LearnerId> circle = isCircle ? circleOf(call) : QList<LearnerId>{};
 
-    QList<RankingItemPtr> items;
+    QList<StandingLine> lines;
+    StandingLine own{.learner = me};
     if (request.kind == RankingKind::QuizQuiz) {
         // The contest's week as the contest keeps it: the best of all, or every friend, placed among them.
         ContestStandings standings{.week = week, .learner = me, .circle = circle, .most = isCircle ? -1 : TopCount};
         call.announce(standings);
-        for (const ContestLine& line : std::as_const(standings.lines))
-            items.append(
-                std::make_shared<RankingItem>(itemOf(*call.learner(line.learner), line.rank, line.score, line.wins)));
-        const ContestLine& own = standings.own;
-        return {.count = int(items.size()),
-                .rankingData = PackedWriter().put(items).bytes(),
-                .myRanking = itemOf(call.me(), own.rank, own.score, own.wins)};
+        lines = standings.lines;
+        own = standings.own;
+    } else {
+        lines = linesOf(call, request.kind, week, circle);
+        if (const auto mine = call.db.row<int, int>(
+                "SELECT value, sub_value FROM ranking_scores WHERE learner_id = ? AND kind = ? AND week = ?", me,
+                request.kind, week)) {
+            const auto [value, wins] = *mine;
+            own = {
+                .learner = me, .score = value, .wins = wins, .rank = rankOf(call, request.kind, week, value, circle)};
+        }
     }
-    for (const auto& [id, value, wins] : call.db.rows<LearnerId, int, int>(
-             R"(SELECT learner_id, value, sub_value FROM ranking_scores WHERE kind = ? AND week = ? AND value > 0
-                ORDER BY value DESC, learner_id LIMIT ?)",
-             request.kind, week, isCircle ? -1 : TopCount)) {
-        if (isCircle && !circle.contains(id))
-            continue;
-        items.append(std::make_shared<RankingItem>(
-            itemOf(*call.learner(id), rankOf(call, request.kind, week, value, circle), value, wins)));
-    }
-    const auto mine = call.db.row<int, int>(
-        "SELECT value, sub_value FROM ranking_scores WHERE learner_id = ? AND kind = ? AND week = ?", me, request.kind,
-        week);
-    const int myValue = mine ? std::get<0>(*mine) : 0;
-    const RankingItem myRanking =
-        itemOf(call.me(), rankOf(call, request.kind, week, myValue, circle), myValue, mine ? std::get<1>(*mine) : 0);
-    return {.count = int(items.size()), .rankingData = PackedWriter().put(items).bytes(), .myRanking = myRanking};
-}
-
-QList<LearnerId> circleOf(Call& call) {
-    const LearnerId me = call.me().id;
-    return call.db.column<LearnerId>("SELECT friend_id FROM friends WHERE learner_id = ?", me) << me;
+    const auto itemOf = [&](const Learner& learner, const StandingLine& line) {
+        return RankingItem{.rank = line.rank,
+                           .value = line.score,
+                           .subValue = line.wins,
+                           .memberItem = Learners::memberItem(call, learner)};
+    };
+    QList<RankingItemPtr> items;
+    for (const StandingLine& line : std::as_const(lines))
+        items.append(std::make_shared<RankingItem>(itemOf(*call.learner(line.learner), line)));
+    return {.count = int(items.size()),
+            .rankingData = PackedWriter().put(items).bytes(),
+            .myRanking = itemOf(call.me(), own)};
 }
 
 int scoreOf(Call& call, LearnerId learner, qint64 week) {
@@ -179,17 +190,16 @@ void addLesson(Call& call, AnsweringResultAck& result) {
         return;
     const int after = scoreOf(call, me, week);
     // The friend passed last: the best of those whose score the learner had not reached and now has passed.
-    std::optional<std::pair<LearnerId, int>> passed;
-    for (const LearnerId id : circle) {
-        const int score = scoreOf(call, id, week);
-        if (id != me && score > 0 && score >= before && score < after && (!passed || score > passed->second))
-            passed = {id, score};
-    }
+    const auto passed = call.db.row<LearnerId, int>(
+        "SELECT learner_id, value FROM ranking_scores WHERE kind = ? AND week = ? AND learner_id != ? "
+        "AND learner_id IN (SELECT value FROM json_each(?)) AND value > 0 AND value >= ? AND value < ? "
+        "ORDER BY value DESC, learner_id LIMIT 1",
+        RankingKind::LibraryFriendScore, week, me, idsParameter(circle), before, after);
     if (!passed)
         return;
     call.db.run("INSERT OR REPLACE INTO ranking_passes VALUES (?, ?, ?, ?, ?, ?)", me, beforeRank,
-                rankOf(call, RankingKind::LibraryFriendScore, week, after, circle), after, passed->first,
-                passed->second);
+                rankOf(call, RankingKind::LibraryFriendScore, week, after, circle), after, std::get<0>(*passed),
+                std::get<1>(*passed));
     result.scoreUpdatedInfoFlag = *result.scoreUpdatedInfoFlag | RankChangedBit;
 }
 

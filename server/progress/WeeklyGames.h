@@ -5,13 +5,20 @@
 
 namespace Server {
 
-/// A learner's line of a week's contest: its score, its wins and its place, which ties share (1, 2, 2, 4).
-struct ContestLine {
+/// A learner's line of a week's ranking or contest: its score, its wins and its place, which ties share (1, 2, 2, 4).
+struct StandingLine {
     LearnerId learner = 0;
     int score = 0;
     int wins = 0;
     int rank = 0;
 };
+
+/// Adds the next of a week's lines read best first. The lines hold every better score than their own, so a tie takes
+/// the place of the line before it and any other line the place of its count: 1, 2, 2, 4.
+inline void appendPlaced(QList<StandingLine>& lines, LearnerId learner, int score, int wins) {
+    const int rank = !lines.isEmpty() && lines.back().score == score ? lines.back().rank : int(lines.size()) + 1;
+    lines.append({.learner = learner, .score = score, .wins = wins, .rank = rank});
+}
 
 /// Announced by the rankings when their contest tab is asked for: the contest gives the week's best lines, seeded
 /// learners' too, at most `most` of them (all when it is negative), and the line of `learner`. Where `circle` names
@@ -22,8 +29,8 @@ struct ContestStandings {
     LearnerId learner = 0;
     QList<LearnerId> circle;
     int most = -1;
-    QList<ContestLine> lines;
-    ContestLine own;
+    QList<StandingLine> lines;
+    StandingLine own;
 };
 
 /// Announced when a try of a unit's true-or-false quiz or falling-word game is handed in: its score counts for the

@@ -630,6 +630,19 @@ TEST_F(Accounts, ThePlacementTestsLevelFromTheSurveyComesBack) {
     EXPECT_EQ(level(), 9) << "a feedback form is no survey";
 }
 
+/// The game sends the survey again when its answer is lost; a repeat that comes after a newer answer leaves that one.
+TEST_F(Accounts, ASurveySentAgainLateLeavesTheNewerLevel) {
+    TestClient mia = TestClient::guest(server);
+    const auto survey = [](int level) {
+        return serialize(User::UserDataCollectionNtf{.name = User::UserDataCollectionName::Survey,
+                                                     .jsonData = QString(R"({"EndLevelTest": "%1"})").arg(level)});
+    };
+    EXPECT_EQ(mia.post(Operator::UserDataCollectionNtf, survey(3), "first").status, 200);
+    EXPECT_EQ(mia.post(Operator::UserDataCollectionNtf, survey(5), "second").status, 200);
+    EXPECT_EQ(mia.post(Operator::UserDataCollectionNtf, survey(3), "first").status, 200);
+    EXPECT_EQ(*mia.call(AccountDataReq{}).abilityTestLevel, 5);
+}
+
 /// The settings page sends hours of the day; an hour past 23, such as a byte of -1, changes nothing.
 TEST_F(Accounts, QuietHoursAreHoursOfTheDay) {
     TestClient mia = TestClient::guest(server);

@@ -124,6 +124,39 @@ TEST_F(Answering, PassingAFriendIsToldOnlyToWhoKeepsRankChangesOn) {
     }
 }
 
+/// Of the friends that one lesson passes, the result names the best, the first made of two that tie; someone who is no
+/// friend is passed unnamed, and counts in no place among friends.
+TEST_F(Answering, PassingTiedFriendsNamesTheFirstOfThemAndNoStranger) {
+    using namespace ThPacket::Ranking;
+    server.setClock(QDateTime({2026, 3, 4}, {12, 0}, Qt::UTC)); // a Wednesday: the week does not turn during the test
+    me.call(RankingReq{
+        .kind = RankingKind::LibraryFriendScore, .span = RankingSpan::Overall, .range = RankingRange::Memebers});
+    me.call(ThPacket::User::ChangeUserOptionNtf{.type = UserOptionFlag::FriendRankChangePopup, .enable = true});
+    auto& db = server.db();
+    const qint64 myId = *db.value<qint64>("SELECT id FROM learners WHERE guid = ?", me.account()->memberItem->userGUID);
+    const qint64 week = *db.value<qint64>("SELECT max(week) FROM ranking_weeks_seeded");
+    db.run("DELETE FROM ranking_scores WHERE kind = ?", RankingKind::LibraryFriendScore);
+    QList<QByteArray> guids;
+    for (const auto& [name, score, isFriend] :
+         {std::tuple("Ana", 60, true), {"Bo", 60, true}, {"Stranger", 80, false}}) {
+        db.run("INSERT INTO learners (guid, nickname) VALUES (randomblob(12), ?)", QString(name));
+        const qint64 id = db.lastRowId();
+        guids.append(*db.value<QByteArray>("SELECT guid FROM learners WHERE id = ?", id));
+        db.run("INSERT INTO ranking_scores VALUES (?, ?, ?, ?, 0)", id, RankingKind::LibraryFriendScore, week, score);
+        if (isFriend)
+            db.run("INSERT INTO friends (learner_id, friend_id, since) VALUES (?, ?, 0)", myId, id);
+    }
+
+    answer({});
+    ASSERT_EQ(finish().takeAnsweringScore, 100);
+    const auto passed = me.call(ChangedRoomScoreRankingReq{});
+    ASSERT_TRUE(passed.otherMemberItem);
+    EXPECT_EQ(QByteArray(passed.otherMemberItem->userGUID).toHex(), guids.first().toHex());
+    EXPECT_EQ(passed.otherWeeklyRoomScore, 60);
+    EXPECT_EQ(passed.myBeforeRank, 0);
+    EXPECT_EQ(passed.myAfterRank, 1);
+}
+
 TEST_F(Answering, OnlyTheQuestionsOfALessonAreScored) {
     for (const StudyStepType step : {Preview, Checking, Result, StudyStepType(9)}) {
         SCOPED_TRACE(int(step));

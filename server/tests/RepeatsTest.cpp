@@ -297,6 +297,9 @@ std::multimap<Operator, Sample> samples() {
         sample(Challenge::ChallengeInfoListReq{}, pastChallenge),
         sample(Challenge::ChallengeCompletedListReq{}, pastChallenge),
         sample(Etc::QACommandReq{.functionName = QString("AddRuby")}),
+        sample(User::UserDataCollectionNtf{.name = User::UserDataCollectionName::Survey,
+                                           .jsonData = QString(R"({"EndLevelTest": "3"})")}),
+        sample(User::UserDataCollectionNtf2{.key = QString("FeedbackCourse"), .jsonData = QString(R"({"stars": 4})")}),
     };
 }
 
@@ -364,8 +367,9 @@ TEST(Repeats, ARequestWhoseAnswerWasLostIsDoneOnceWhenItComesAgain) {
     }
 }
 
-/// What spends is another purchase, use or try each time, and is not a claim that pays once.
-const std::set<Operator> SpendsAgain{
+/// What each sending under a new id does again, as it should: a purchase, a use or a try, or the answers of a survey or
+/// a feedback form. None of them is a claim that pays once.
+const std::set<Operator> DoneAgainUnderANewId{
     Operator::ExchangeCoinToGoldKeyReq,
     Operator::GoldKeyUseReq,
     Operator::QuizInfoReq,
@@ -373,12 +377,14 @@ const std::set<Operator> SpendsAgain{
     Operator::ContentsDeleteReq,
     Operator::AdRewardRubyReq, // five a day
     Operator::QACommandReq,
+    Operator::UserDataCollectionNtf,
+    Operator::UserDataCollectionNtf2,
 };
 
 /// Calls `claim` with each sample of a claim or a reward, and a name for the sample.
 void forEachClaim(const Bench& bench, const std::function<void(Operator, const Sample&, const QString& name)>& claim) {
     for (const Operator op : repeatable(bench.service, bench.known)) {
-        if (SpendsAgain.contains(op))
+        if (DoneAgainUnderANewId.contains(op))
             continue;
         const auto [first, last] = bench.known.equal_range(op);
         for (auto entry = first; entry != last; ++entry) {

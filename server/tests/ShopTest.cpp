@@ -1,6 +1,8 @@
 #include "protocol/Coupon.h"
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
+#include "protocol/ProtocolUtil.h"
+#include "protocol/Ranking.h"
 #include "protocol/Store.h"
 #include "protocol/User.h"
 #include "server/tests/Learners.h"
@@ -19,6 +21,7 @@
 namespace {
 
 using namespace ThPacket::Store;
+using testing::UnorderedElementsAre;
 using ThPacket::PacketResult::ShopPurchase;
 using ThPacket::PacketResult::UseCoupon;
 
@@ -168,6 +171,55 @@ TEST_F(Shop, HairDyedByAnOlderServerWearsItsDyeAfterAnUpdate) {
     const auto worn = *mia.account()->memberItem->equipItems;
     EXPECT_TRUE(worn.contains(DarkDye)) << "the dye of the hair worn";
     EXPECT_FALSE(worn.contains(RedDye)) << "hair not worn leaves its dye off";
+}
+
+/// Everyone in a list wears the dye of their own worn hair: not one that another learner owns, nor one used on hair
+/// that is not worn, nor one used up or run out.
+TEST_F(Shop, EachAvatarInAListWearsTheDyeOfItsOwnWornHair) {
+    using namespace ThPacket::Ranking;
+    constexpr int ShortHair = 10010001, RedDye = 10400002;
+    server.setClock(QDateTime({2026, 3, 4}, {12, 0}, Qt::UTC)); // a Wednesday: the week does not turn during the test
+    TestClient ben = TestClient::guest(server, "ben");
+    TestClient cy = TestClient::guest(server, "cy");
+    for (TestClient* learner : {&mia, &ben, &cy})
+        learner->call(PartsAvatarCreateReq{.avatarPartsItems = QList{BobHair}});
+    const QByteArray mias = mia.account()->memberItem->userGUID, bens = ben.account()->memberItem->userGUID,
+                     cys = cy.account()->memberItem->userGUID;
+    auto& db = server.db();
+    const auto idOf = [&](const QByteArray& guid) {
+        return *db.value<qint64>("SELECT id FROM learners WHERE guid = ?", guid);
+    };
+    const qint64 miaId = idOf(mias), benId = idOf(bens), cyId = idOf(cys);
+    db.run("INSERT INTO items (learner_id, item_index, count) VALUES (?, ?, 1)", miaId, DarkDye);
+    mia.call(ItemUseReq{.itemIndex = DarkDye});
+    // Ben's hair was dyed with a dye that he has used up, and his other hair, which he does not wear, with one that he
+    // has. Cy's was dyed with a dye whose days have run out.
+    db.run("UPDATE items SET attached_index = ? WHERE learner_id IN (?, ?) AND item_index = ?", DarkDye, benId, cyId,
+           BobHair);
+    db.run(
+        "INSERT INTO items (learner_id, item_index, count, attached_index) VALUES (?1, ?2, 1, ?3), (?1, ?3, 1, NULL),"
+        " (?1, ?4, 0, NULL)",
+        benId, ShortHair, RedDye, DarkDye);
+    db.run("INSERT INTO items (learner_id, item_index, count, expires_day) VALUES (?, ?, 1, ?)", cyId, DarkDye,
+           QDate(2026, 3, 1).toJulianDay());
+    for (const qint64 other : {benId, cyId})
+        db.run("INSERT INTO friends (learner_id, friend_id, since) VALUES (?, ?, 0)", miaId, other);
+
+    const auto friends = [&] {
+        return mia.call(RankingReq{
+            .kind = RankingKind::LibraryFriendScore, .span = RankingSpan::Overall, .range = RankingRange::Memebers});
+    };
+    friends(); // seeds the week
+    db.run("INSERT OR REPLACE INTO ranking_scores SELECT id, ?, (SELECT max(week) FROM ranking_weeks_seeded), 10, 0 "
+           "FROM learners WHERE id IN (?, ?, ?)",
+           RankingKind::LibraryFriendScore, miaId, benId, cyId);
+    const RankingAck_Bin ranking = friends();
+    std::map<QByteArray, QList<int>> worn;
+    for (const auto& row : ProtocolUtil::GetList(ranking.rankingData, ranking.count, &ProtocolUtil::GetRankingItem))
+        worn[row->memberItem->userGUID] = *row->memberItem->equipItems;
+    EXPECT_THAT(worn[mias], UnorderedElementsAre(BobHair, DarkDye));
+    EXPECT_THAT(worn[bens], UnorderedElementsAre(BobHair));
+    EXPECT_THAT(worn[cys], UnorderedElementsAre(BobHair));
 }
 
 /// Whatever pays rubies or gold keys, a balance near the most that it can hold stops there instead of turning over.
