@@ -78,6 +78,11 @@ void ItemShopPanel::Deselect(const ItemShopScrollItem* keep) {
     }
 }
 
+const ItemShopScrollItem* ItemShopPanel::selectedCell() const {
+    const auto selected = std::ranges::find_if(m_cells, &ItemShopScrollItem::isSelected);
+    return selected == m_cells.cend() ? nullptr : *selected;
+}
+
 void ItemShopPanel::Reload() {
     beginResetModel();
     endResetModel();
@@ -133,6 +138,8 @@ void ItemShopAvatar::Init(ItemKind kind) {
     if (int(kind) == ItemType)
         return;
     ItemType = int(kind);
+    // The preview starts again from the learner, and no cell stays marked as tried on.
+    Deselect(nullptr);
     const int costume = MyAccount::AvatarIndex();
     if (kind == ItemKind::Disguise && costume > 0 && Data.contains(kind)) {
         auto& costumes = Data[kind];
@@ -158,6 +165,7 @@ void ItemShopWallpaper::Init() {
             Data.append(product);
     }
     m_shop.selectedItemInfo = nullptr;
+    Deselect(nullptr); // the preview shows the learner's own wallpaper again
     m_shop.showWallpaper(ItemTable::GetItem(MyAccount::WallpaperIndex()));
     m_shop.showLearner(MyAccount::AvatarIndex(), 41);
     Reload();
@@ -182,6 +190,7 @@ void ItemShopBge::Init() {
             Data.append(product);
     }
     m_shop.selectedItemInfo = nullptr;
+    Deselect(nullptr); // the preview shows the learner's own effect again
     m_shop.showWallpaper(ItemTable::GetItem(MyAccount::WallpaperIndex()));
     m_shop.showEffect(ItemTable::GetItem(MyAccount::BackgroundEffectIndex()));
     m_shop.showLearner(MyAccount::AvatarIndex(), 41);

@@ -30,6 +30,8 @@ public:
     void RefreshCellView();
     /// Takes the selection from every cell but this one.
     void Deselect(const ItemShopScrollItem* keep);
+    /// The cell that is selected, if one is.
+    const ItemShopScrollItem* selectedCell() const;
     /// Shows the list again from its start.
     void Reload();
 

@@ -45,7 +45,7 @@ void Popup_UGUI_Shop::OnClickTab(int tab) {
     m_tab = tab;
     emit tabChanged();
     if (tab == Avatar)
-        showLearner(m_itemShopAvatar.ItemType == int(ItemKind::Disguise) ? MyAccount::AvatarIndex() : -1, 100);
+        showAvatarPanel();
     else if (tab == WallPaper)
         m_itemShopWallpaper.Init();
     else if (tab == BackgroundEffect)
@@ -54,6 +54,17 @@ void Popup_UGUI_Shop::OnClickTab(int tab) {
         m_itemShopClassic.Init();
     if (tab != BackgroundEffect)
         showEffect(nullptr);
+}
+
+/// The avatar tab comes back as it was left: its kind, its list and the item that the learner was trying on, which the
+/// other tabs' previews took off.
+void Popup_UGUI_Shop::showAvatarPanel() {
+    showLearner(m_itemShopAvatar.ItemType == int(ItemKind::Disguise) ? MyAccount::AvatarIndex() : -1, 100);
+    const ItemShopScrollItem* tried = m_itemShopAvatar.selectedCell();
+    if (!tried || !tried->Product || !tried->Info)
+        return;
+    selectedItemInfo = tried->Info;
+    preview(*tried->Product, *tried->Info);
 }
 
 void Popup_UGUI_Shop::OnClickPurchaseGoldKeyByRuby() {

@@ -61,6 +61,7 @@ signals:
 private:
     void InitInstance() override;
     void SetPreview(const ItemInfo& item);
+    void showAvatarPanel();
 
     MixAvatarController m_avatar{this};
     ItemShopAvatar m_itemShopAvatar{*this};

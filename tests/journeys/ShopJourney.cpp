@@ -89,6 +89,27 @@ protected:
     static QString cell(int item, const QString& widget) {
         return QString("ShopItem_item_name_%1/%2").arg(item).arg(widget);
     }
+
+    /// Whether the item's cell is marked as the one chosen.
+    bool isMarked(int item) const {
+        return app.find(QString("ShopItem_item_name_%1").arg(item))
+            ->property("cell")
+            .value<QObject*>()
+            ->property("selected")
+            .toBool();
+    }
+
+    /// Whether the shop's preview avatar has the item on.
+    static bool previewWears(int item) {
+        const NewAvatarController* avatar = Popup_UGUI_Shop::Instance()->avatar()->newAvatar;
+        if (!avatar)
+            return false;
+        return std::ranges::any_of(
+            std::initializer_list<const AvatarPartsItemControl*>{&avatar->HairParts, &avatar->HairAccessoryParts,
+                                                                 &avatar->FaceAccessoryParts, &avatar->NecklaceParts,
+                                                                 &avatar->TopParts},
+            [item](const AvatarPartsItemControl* slot) { return slot->Info && slot->Info->Index == item; });
+    }
 };
 
 TEST_F(ItemShop, AHatBoughtForRubiesIsWornAtHomeAndAfterARestart) {
@@ -323,6 +344,58 @@ TEST_F(ItemShop, ATapSelectsOneCellAndTheOneBeforeLetsGoWhileTheOthersStayAsThey
     EXPECT_TRUE(second->property("selected").toBool());
     EXPECT_FALSE(first->property("selected").toBool());
     EXPECT_EQ(untouched.count(), 0) << "a cell that was not selected is not filled again";
+}
+
+/// The bear hood, tried on from the list of all kinds, stays tried on and marked when the avatar tab comes back after
+/// another tab's preview.
+TEST_F(ItemShop, AnItemTriedOnIsStillWornWhenTheAvatarTabComesBack) {
+    openShop();
+    app.tap(cell(BearHood, "tg_Item"));
+    ASSERT_TRUE(previewWears(BearHood));
+    app.tap("tg_Wallpaper");
+    app.waitFor(cell(Library, "tg_Item"));
+    app.tap("tg_Avatar");
+    app.waitFor(cell(BearHood, "tg_Item"));
+    EXPECT_TRUE(isMarked(BearHood));
+    EXPECT_TRUE(previewWears(BearHood)) << "the item marked is the one tried on";
+    app.screenshot("ShopAvatarTabAgain");
+}
+
+/// A list that starts again shows the learner as they are: the cell chosen before is no longer marked as tried on.
+TEST_F(ItemShop, AListThatStartsAgainMarksNoCellItsPreviewNoLongerShows) {
+    openShop();
+    auto* shop = Popup_UGUI_Shop::Instance();
+    struct Case {
+        const char* list;
+        int item;
+        std::function<void()> leaveAndComeBack;
+        std::function<bool()> previewShowsIt;
+    };
+    const std::vector<Case> cases{
+        {"the list of all kinds", BearHood,
+         [&] {
+             app.tap("tg_Kind_1");
+             app.tap("tg_Kind_0");
+         },
+         [] { return previewWears(BearHood); }},
+        {"the wallpapers", Library,
+         [&] {
+             app.tap("tg_Avatar");
+             app.tap("tg_Wallpaper");
+         },
+         [&] { return shop->property("wallpaper").toString().endsWith("Building_Wall_Library"); }},
+    };
+    for (const auto& [list, item, leaveAndComeBack, previewShowsIt] : cases) {
+        SCOPED_TRACE(list);
+        if (item == Library)
+            app.tap("tg_Wallpaper");
+        app.tap(cell(item, "tg_Item"));
+        ASSERT_TRUE(previewShowsIt());
+        leaveAndComeBack();
+        app.waitFor(cell(item, "tg_Item"));
+        EXPECT_FALSE(previewShowsIt()) << "the preview shows the learner as they are";
+        EXPECT_FALSE(isMarked(item)) << "so no cell is marked as tried on";
+    }
 }
 
 TEST_F(ItemShop, AnItemThatComesByMailAfterTheShopClosedShowsAsTheLearnersOwn) {
