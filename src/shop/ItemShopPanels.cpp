@@ -78,6 +78,16 @@ void ItemShopPanel::Deselect(const ItemShopScrollItem* keep) {
     }
 }
 
+void ItemShopPanel::clearSelection() {
+    m_shop.selectedItemInfo = nullptr;
+    Deselect(nullptr);
+}
+
+const ItemShopScrollItem* ItemShopPanel::selectedCell() const {
+    const auto selected = std::ranges::find_if(m_cells, &ItemShopScrollItem::isSelected);
+    return selected == m_cells.cend() ? nullptr : *selected;
+}
+
 void ItemShopPanel::Reload() {
     beginResetModel();
     endResetModel();
@@ -133,6 +143,8 @@ void ItemShopAvatar::Init(ItemKind kind) {
     if (int(kind) == ItemType)
         return;
     ItemType = int(kind);
+    // The preview starts again from the learner, and no cell stays marked as tried on.
+    clearSelection();
     const int costume = MyAccount::AvatarIndex();
     if (kind == ItemKind::Disguise && costume > 0 && Data.contains(kind)) {
         auto& costumes = Data[kind];
@@ -140,8 +152,25 @@ void ItemShopAvatar::Init(ItemKind kind) {
         if (worn != costumes.end())
             std::rotate(costumes.begin(), worn, std::next(worn));
     }
-    m_shop.showLearner(kind == ItemKind::Disguise ? costume : -1, 100);
+    Popup_UGUI_Shop::showLearner(m_avatar, kind == ItemKind::Disguise ? costume : -1, 100);
     Reload();
+}
+
+void ItemShopAvatar::SetPreview(const ItemInfo& item) {
+    const MemberItemPtr member = MyAccount::Member();
+    if (item.ItemKind() == ItemKind::Disguise) {
+        m_avatar.SetAvatarWithItem(item.Index, {}, member->avatarVFXIndex);
+    } else {
+        if (!m_avatar.newAvatar || m_avatar.newAvatar->IsSpeacial || m_avatar.avatar)
+            m_avatar.SetAvatarWithItem(-1, *member->equipItems, member->avatarVFXIndex);
+        QList<int> parts{item.Index};
+        const UserItemInfoPtr owned = MyAccount::ItemUtil::GetItemInfo(item.Index);
+        if (owned && *owned->itemCount != 0 && !owned->attachItems->isEmpty())
+            parts.append(owned->attachItems->first());
+        if (m_avatar.newAvatar)
+            m_avatar.newAvatar->SetParts(false, parts);
+    }
+    m_avatar.SetScaleAndDirection(100, true);
 }
 
 ItemShopWallpaper::ItemShopWallpaper(Popup_UGUI_Shop& shop) : ItemShopPanel(shop) {}
@@ -157,7 +186,7 @@ void ItemShopWallpaper::Init() {
         if (const auto product = ownedOffSale(products, owned->itemIndex))
             Data.append(product);
     }
-    m_shop.selectedItemInfo = nullptr;
+    clearSelection(); // the preview shows the learner's own wallpaper again
     m_shop.showWallpaper(ItemTable::GetItem(MyAccount::WallpaperIndex()));
     m_shop.showLearner(MyAccount::AvatarIndex(), 41);
     Reload();
@@ -181,7 +210,7 @@ void ItemShopBge::Init() {
         if (product && !Data.contains(product))
             Data.append(product);
     }
-    m_shop.selectedItemInfo = nullptr;
+    clearSelection(); // the preview shows the learner's own effect again
     m_shop.showWallpaper(ItemTable::GetItem(MyAccount::WallpaperIndex()));
     m_shop.showEffect(ItemTable::GetItem(MyAccount::BackgroundEffectIndex()));
     m_shop.showLearner(MyAccount::AvatarIndex(), 41);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avatar/MixAvatarController.h"
 #include "protocol/Forward.h"
 #include "shop/ItemShopScrollItem.h"
 #include "ui/ObjectRows.h"
@@ -30,6 +31,10 @@ public:
     void RefreshCellView();
     /// Takes the selection from every cell but this one.
     void Deselect(const ItemShopScrollItem* keep);
+    /// No cell is selected any more, nor is any item the shop's selection.
+    void clearSelection();
+    /// The cell that is selected, if one is.
+    const ItemShopScrollItem* selectedCell() const;
     /// Shows the list again from its start.
     void Reload();
 
@@ -74,6 +79,10 @@ public:
 
     void Init(ItemKind kind);
     Q_INVOKABLE void OnClickCategory(int kind) { Init(ItemKind(kind)); }
+    /// Puts the item on the preview, over what it has on.
+    void SetPreview(const ItemInfo& item);
+    /// The tab's own preview, which keeps what was tried on while the other tabs are shown.
+    MixAvatarController* avatar() { return &m_avatar; }
 
     /// The kinds that have products, 0 (all) first.
     QList<int> kinds() const;
@@ -83,6 +92,8 @@ public:
 private:
     /// Lists the products by kind: those on sale, premium or new, and the learner's own that are not.
     void collect();
+
+    MixAvatarController m_avatar{this};
 };
 
 /// Wallpapers on sale, then the learner's own that are no longer on sale.

@@ -167,11 +167,12 @@ void ItemShopScrollItem::EquipItem(bool takeoff) {
 
 void ItemShopScrollItem::UseItem() {
     Popup_UGUI_Shop* shop = &m_shop;
-    const auto answered = [shop](const std::shared_ptr<ThPacket::Store::ItemUseAck>& ack) {
+    const ShopType shopType = Product->shopType;
+    const auto answered = [shop, shopType](const std::shared_ptr<ThPacket::Store::ItemUseAck>& ack) {
         for (const UserItemInfoPtr& item : *ack->updateItemInfos)
             MyAccount::ItemUtil::UpdateItem(item);
         MyAccount::SetEquipItems(*ack->equipItems);
-        shop->refreshCells();
+        shop->refreshCells(shopType);
     };
     Packet::Store::ItemUse(Info->Index, {&m_shop, answered});
 }

@@ -43,9 +43,13 @@ void Popup_UGUI_Shop::OnClickTab(int tab) {
     if (tab == m_tab)
         return;
     m_tab = tab;
+    if (tab == Avatar)
+        m_shownAvatar = m_itemShopAvatar.avatar();
+    else if (tab != Classic)
+        m_shownAvatar = &m_avatar;
     emit tabChanged();
     if (tab == Avatar)
-        showLearner(m_itemShopAvatar.ItemType == int(ItemKind::Disguise) ? MyAccount::AvatarIndex() : -1, 100);
+        showAvatarPanel();
     else if (tab == WallPaper)
         m_itemShopWallpaper.Init();
     else if (tab == BackgroundEffect)
@@ -56,16 +60,21 @@ void Popup_UGUI_Shop::OnClickTab(int tab) {
         showEffect(nullptr);
 }
 
+/// The avatar tab comes back as it was left: its kind, its list, its selection and its preview. Its selected item is
+/// the shop's again, so that its cells filled again keep their marks.
+void Popup_UGUI_Shop::showAvatarPanel() {
+    const ItemShopScrollItem* selected = m_itemShopAvatar.selectedCell();
+    selectedItemInfo = selected ? selected->Info : nullptr;
+}
+
 void Popup_UGUI_Shop::OnClickPurchaseGoldKeyByRuby() {
     ShopExtensions::GetGoldKey(ShopType::Etc);
 }
 
-void Popup_UGUI_Shop::showLearner(int costume, int scale) {
+void Popup_UGUI_Shop::showLearner(MixAvatarController& avatar, int costume, int scale) {
     const MemberItemPtr member = MyAccount::Member();
-    m_avatar.SetAvatarWithItem(costume, *member->equipItems, member->avatarVFXIndex);
-    m_avatar.SetScaleAndDirection(scale, true);
-    m_avatarScale = scale;
-    emit previewChanged();
+    avatar.SetAvatarWithItem(costume, *member->equipItems, member->avatarVFXIndex);
+    avatar.SetScaleAndDirection(scale, true);
 }
 
 void Popup_UGUI_Shop::showWallpaper(const ItemInfoPtr& item) {
@@ -80,62 +89,49 @@ void Popup_UGUI_Shop::showEffect(const ItemInfoPtr& item) {
 
 void Popup_UGUI_Shop::preview(const ShopTable::Product& product, const ItemInfo& item) {
     if (product.shopType == ShopType::Avatar)
-        SetPreview(item);
+        m_itemShopAvatar.SetPreview(item);
     else if (product.shopType == ShopType::WallPaper)
         showWallpaper(ItemTable::GetItem(item.Index));
     else if (product.shopType == ShopType::BackgroundEffect)
         showEffect(ItemTable::GetItem(item.Index));
 }
 
-void Popup_UGUI_Shop::SetPreview(const ItemInfo& item) {
-    const MemberItemPtr member = MyAccount::Member();
-    if (item.ItemKind() == ItemKind::Disguise) {
-        m_avatar.SetAvatarWithItem(item.Index, {}, member->avatarVFXIndex);
-    } else {
-        if (!m_avatar.newAvatar || m_avatar.newAvatar->IsSpeacial || m_avatar.avatar)
-            m_avatar.SetAvatarWithItem(-1, *member->equipItems, member->avatarVFXIndex);
-        QList<int> parts{item.Index};
-        const UserItemInfoPtr owned = MyAccount::ItemUtil::GetItemInfo(item.Index);
-        if (owned && *owned->itemCount != 0 && !owned->attachItems->isEmpty())
-            parts.append(owned->attachItems->first());
-        if (m_avatar.newAvatar)
-            m_avatar.newAvatar->SetParts(false, parts);
+ItemShopPanel* Popup_UGUI_Shop::panelOf(ShopType shopType) {
+    switch (shopType) {
+    case ShopType::Avatar: return &m_itemShopAvatar;
+    case ShopType::WallPaper: return &m_itemShopWallpaper;
+    case ShopType::BackgroundEffect: return &m_itemShopBge;
+    default: return nullptr;
     }
-    m_avatar.SetScaleAndDirection(100, true);
 }
 
-void Popup_UGUI_Shop::refreshCells() {
-    m_itemShopAvatar.RefreshCellView();
-    m_itemShopWallpaper.RefreshCellView();
-    m_itemShopBge.RefreshCellView();
+void Popup_UGUI_Shop::refreshCells(ShopType shopType) {
+    if (ItemShopPanel* panel = panelOf(shopType))
+        panel->RefreshCellView();
 }
 
+// Each tab has its own selection: a cell chosen on one leaves the others' as they are.
 void Popup_UGUI_Shop::selected(const ItemShopScrollItem* cell) {
-    m_itemShopAvatar.Deselect(cell);
-    m_itemShopWallpaper.Deselect(cell);
-    m_itemShopBge.Deselect(cell);
+    if (ItemShopPanel* panel = cell->Product ? panelOf(cell->Product->shopType) : nullptr)
+        panel->Deselect(cell);
 }
 
 void Popup_UGUI_Shop::OnPurchased(const ShopTable::Product& product) {
-    switch (product.shopType) {
-    case ShopType::Building: m_itemShopClassic.Remove(product.contentsType); break;
-    // The products listed stay the same: only what the cells show of them changes.
-    case ShopType::Avatar: m_itemShopAvatar.RefreshCellView(); break;
-    case ShopType::WallPaper: m_itemShopWallpaper.RefreshCellView(); break;
-    case ShopType::BackgroundEffect: m_itemShopBge.RefreshCellView(); break;
-    default: break;
-    }
+    if (product.shopType == ShopType::Building)
+        m_itemShopClassic.Remove(product.contentsType);
+    else // the products listed stay the same: only what the cells show of them changes
+        refreshCells(product.shopType);
 }
 
 void Popup_UGUI_Shop::OnEquipped(const ItemInfo& item, ShopType shopType, bool takeoff) {
-    refreshCells();
+    refreshCells(shopType);
     if (shopType != ShopType::Avatar)
         return;
     if (takeoff) {
-        m_avatar.TakeOffAccessory(item.ItemKind());
+        m_itemShopAvatar.avatar()->TakeOffAccessory(item.ItemKind());
         return;
     }
-    SetPreview(item);
+    m_itemShopAvatar.SetPreview(item);
     const int onePiece = UserExtensions::GetEquipPartsByKind(*MyAccount::Member(), ItemKind::OnePiece);
     const bool coversOnePiece = item.ItemKind() == ItemKind::Top || item.ItemKind() == ItemKind::Bottom;
     if (!coversOnePiece || onePiece <= 0)

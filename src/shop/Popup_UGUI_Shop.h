@@ -12,8 +12,8 @@ class Popup_UGUI_Shop : public PopupBaseImpl, public SingletonPopupBase<Popup_UG
     Q_PROPERTY(int tab MEMBER m_tab NOTIFY tabChanged)
     Q_PROPERTY(QString ruby MEMBER m_ruby NOTIFY moneyChanged)
     Q_PROPERTY(QString goldKey MEMBER m_goldKey NOTIFY moneyChanged)
-    Q_PROPERTY(MixAvatarController* avatar READ avatar CONSTANT)
-    Q_PROPERTY(int avatarScale MEMBER m_avatarScale NOTIFY previewChanged)
+    /// The preview of the tab shown: the avatar tab has its own, and the building tab shows the one before it.
+    Q_PROPERTY(MixAvatarController* avatar READ avatar NOTIFY tabChanged)
     Q_PROPERTY(QString wallpaper MEMBER m_wallpaper NOTIFY previewChanged)
     Q_PROPERTY(QString effect MEMBER m_effect NOTIFY previewChanged)
     Q_PROPERTY(ItemShopAvatar* avatarPanel READ avatarPanel CONSTANT)
@@ -36,18 +36,23 @@ public:
     Q_INVOKABLE void OnClickTab(int tab);
     Q_INVOKABLE void OnClickPurchaseGoldKeyByRuby();
 
+    /// Dresses a preview as the learner is now.
+    static void showLearner(MixAvatarController& avatar, int costume, int scale);
+
     /// What the cells ask of their shop.
     void preview(const ShopTable::Product& product, const ItemInfo& item);
-    void showLearner(int costume, int scale);
+    /// The wallpaper and effect tabs' preview shows the learner.
+    void showLearner(int costume, int scale) { showLearner(m_avatar, costume, scale); }
     void showWallpaper(const ItemInfoPtr& item);
     void showEffect(const ItemInfoPtr& item);
-    void refreshCells();
-    /// A cell has been selected: the one that was selected before lets go.
+    /// Fills again the cells of the tab that lists products of this type.
+    void refreshCells(ShopType shopType);
+    /// A cell has been selected: the one of its tab that was selected before lets go.
     void selected(const ItemShopScrollItem* cell);
     void OnPurchased(const ShopTable::Product& product);
     void OnEquipped(const ItemInfo& item, ShopType shopType, bool takeoff);
 
-    MixAvatarController* avatar() { return &m_avatar; }
+    MixAvatarController* avatar() { return m_shownAvatar; }
     ItemShopAvatar* avatarPanel() { return &m_itemShopAvatar; }
     ItemShopWallpaper* wallpaperPanel() { return &m_itemShopWallpaper; }
     ItemShopBge* bgePanel() { return &m_itemShopBge; }
@@ -60,15 +65,18 @@ signals:
 
 private:
     void InitInstance() override;
-    void SetPreview(const ItemInfo& item);
+    void showAvatarPanel();
+    /// The tab whose cells show products of this type, if one does.
+    ItemShopPanel* panelOf(ShopType shopType);
 
+    /// The wallpaper and effect tabs' preview.
     MixAvatarController m_avatar{this};
     ItemShopAvatar m_itemShopAvatar{*this};
     ItemShopWallpaper m_itemShopWallpaper{*this};
     ItemShopBge m_itemShopBge{*this};
     ItemShopClassic m_itemShopClassic{this};
+    MixAvatarController* m_shownAvatar = m_itemShopAvatar.avatar();
     int m_tab = Avatar;
-    int m_avatarScale = 100;
     QString m_ruby;
     QString m_goldKey;
     QString m_wallpaper;

@@ -32,8 +32,9 @@
 
 namespace {
 
-/// The bear hood is new, so it leads the list of all kinds.
-constexpr int Cap = 10080005, Tee = 10020001, Dress = 10050001, BearHood = 10080021, Library = 10200001;
+/// The bear hood is new, so it leads the list of all kinds; the calm face is in its second row.
+constexpr int Cap = 10080005, Tee = 10020001, Dress = 10050001, BearHood = 10080021, CalmFace = 10000002,
+              Library = 10200001, Petals = 10600001;
 
 class ItemShop : public Journey {
 protected:
@@ -88,6 +89,27 @@ protected:
 
     static QString cell(int item, const QString& widget) {
         return QString("ShopItem_item_name_%1/%2").arg(item).arg(widget);
+    }
+
+    /// Whether the item's cell is marked as the one chosen.
+    bool isMarked(int item) const {
+        return app.find(QString("ShopItem_item_name_%1").arg(item))
+            ->property("cell")
+            .value<QObject*>()
+            ->property("selected")
+            .toBool();
+    }
+
+    /// Whether the shop's preview avatar has the item on.
+    static bool previewWears(int item) {
+        const NewAvatarController* avatar = Popup_UGUI_Shop::Instance()->avatar()->newAvatar;
+        if (!avatar)
+            return false;
+        return std::ranges::any_of(
+            std::initializer_list<const AvatarPartsItemControl*>{
+                &avatar->HairParts, &avatar->FaceParts, &avatar->HairAccessoryParts, &avatar->FaceAccessoryParts,
+                &avatar->NecklaceParts, &avatar->TopParts},
+            [item](const AvatarPartsItemControl* slot) { return slot->Info && slot->Info->Index == item; });
     }
 };
 
@@ -323,6 +345,94 @@ TEST_F(ItemShop, ATapSelectsOneCellAndTheOneBeforeLetsGoWhileTheOthersStayAsThey
     EXPECT_TRUE(second->property("selected").toBool());
     EXPECT_FALSE(first->property("selected").toBool());
     EXPECT_EQ(untouched.count(), 0) << "a cell that was not selected is not filled again";
+}
+
+/// The bear hood and a face, tried on from the list of all kinds, are both still tried on when the avatar tab comes
+/// back, and the face still marked, although a wallpaper was chosen and put up meanwhile.
+TEST_F(ItemShop, WhatIsTriedOnIsStillWornWhenTheAvatarTabComesBack) {
+    give(Library, false);
+    app.quit();
+    app.signIn();
+    openShop();
+    ASSERT_FALSE(previewWears(CalmFace));
+    app.tap(cell(BearHood, "tg_Item"));
+    app.tap(cell(CalmFace, "tg_Item"));
+    ASSERT_TRUE(previewWears(BearHood) && previewWears(CalmFace));
+    app.tap("tg_Wallpaper");
+    app.tap(cell(Library, "bt_Use"));
+    app.waitFor(cell(Library, "bt_InUse"));
+    ASSERT_TRUE(isMarked(Library));
+    app.tap("tg_Avatar");
+    app.waitFor(cell(CalmFace, "tg_Item"));
+    EXPECT_TRUE(isMarked(CalmFace)) << "a wallpaper chosen takes no avatar item's mark";
+    EXPECT_FALSE(isMarked(BearHood));
+    EXPECT_TRUE(previewWears(BearHood));
+    EXPECT_TRUE(previewWears(CalmFace));
+    app.screenshot("ShopAvatarTabAgain");
+}
+
+/// A worn cap taken off in the shop stays off the preview when the avatar tab comes back.
+TEST_F(ItemShop, AnItemTakenOffStaysOffWhenTheAvatarTabComesBack) {
+    give(Cap, true);
+    app.quit();
+    app.signIn();
+    openShop();
+    app.drag("Categories", {-700, 0});
+    app.tap("tg_Kind_8");
+    ASSERT_TRUE(previewWears(Cap));
+    app.tap(cell(Cap, "bt_InUse"));
+    app.waitFor(cell(Cap, "bt_Use"));
+    ASSERT_FALSE(wears(Cap));
+    ASSERT_FALSE(previewWears(Cap));
+    app.tap("tg_Wallpaper");
+    app.waitFor(cell(Library, "tg_Item"));
+    app.tap("tg_Avatar");
+    app.waitFor(cell(Cap, "bt_Use"));
+    EXPECT_FALSE(previewWears(Cap)) << "the preview is as the avatar tab left it";
+}
+
+/// A list that starts again shows the learner as they are: the cell chosen before is no longer marked as tried on.
+TEST_F(ItemShop, AListThatStartsAgainMarksNoCellItsPreviewNoLongerShows) {
+    openShop();
+    auto* shop = Popup_UGUI_Shop::Instance();
+    const QString petals = ItemTable::GetItem(Petals)->Sprite;
+    struct Case {
+        const char* list;
+        int item;
+        std::function<void()> open;
+        std::function<void()> leaveAndComeBack;
+        std::function<bool()> previewShowsIt;
+    };
+    const std::vector<Case> cases{
+        {"the list of all kinds", BearHood, [] {},
+         [&] {
+             app.tap("tg_Kind_1");
+             app.tap("tg_Kind_0");
+         },
+         [] { return previewWears(BearHood); }},
+        {"the wallpapers", Library, [&] { app.tap("tg_Wallpaper"); },
+         [&] {
+             app.tap("tg_Avatar");
+             app.tap("tg_Wallpaper");
+         },
+         [&] { return shop->property("wallpaper").toString().endsWith("Building_Wall_Library"); }},
+        {"the effects", Petals, [&] { app.tap("tg_Bge"); },
+         [&] {
+             app.tap("tg_Avatar");
+             app.tap("tg_Bge");
+         },
+         [&] { return shop->property("effect").toString() == petals; }},
+    };
+    for (const auto& [list, item, open, leaveAndComeBack, previewShowsIt] : cases) {
+        SCOPED_TRACE(list);
+        open();
+        app.tap(cell(item, "tg_Item"));
+        ASSERT_TRUE(previewShowsIt());
+        leaveAndComeBack();
+        app.waitFor(cell(item, "tg_Item"));
+        EXPECT_FALSE(previewShowsIt()) << "the preview shows the learner as they are";
+        EXPECT_FALSE(isMarked(item)) << "so no cell is marked as tried on";
+    }
 }
 
 TEST_F(ItemShop, AnItemThatComesByMailAfterTheShopClosedShowsAsTheLearnersOwn) {
@@ -733,7 +843,6 @@ TEST_F(ItemShop, TheShopLeavesNothingBehindRoundAfterRound) {
 
 /// A background effect lasts thirty days from its purchase, and sign-in says how many are left after a restart.
 TEST_F(ItemShop, AnEffectBoughtForThirtyDaysSaysSoAfterARestart) {
-    constexpr int Petals = 10600001;
     // Midday keeps the purchase and the restart on one day of the service, whose days turn at 15:00 UTC.
     const QDateTime midday{QDate(2026, 5, 4), QTime(12, 0), Qt::UTC};
     const auto pinClocks = [&] {
