@@ -1,8 +1,9 @@
 // Quests. Each quest counts what the learner did of its kind: a daily quest on the service's day, the others ever.
 // A quest whose goal is reached waits for its claim; a claim pays the reward of that step once and moves the quest to
 // its next step, or closes it after the last. Lessons, quizzes and exams are counted here as their domains announce
-// them; visits to screens are what the game tells (UpdateQuestProgressValueNtf); a few kinds are read from the
-// records that other domains keep (cards studied, days attended, level, what the avatar owns).
+// them, and so are looks at the study record and the rankings, which their domains see asked; other visits to screens
+// are what the game tells (UpdateQuestProgressValueNtf); a few kinds are read from the records that other domains keep
+// (cards studied, days attended, level, what the avatar owns).
 
 #include "protocol/Etc.h"
 #include "protocol/Login.h"

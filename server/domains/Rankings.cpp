@@ -96,8 +96,11 @@ int rankOf(Call& call, RankingKind kind, qint64 week, int value, const QList<Lea
 
 RankingAck_Bin ranking(Call& call, const RankingReq& request) {
     Society::meet(call);
-    QuestProgress visited{.kind = QuestCompleteType::SevenDays_MenuRankingVisit};
-    call.announce(visited);
+    for (const QuestCompleteType kind :
+         {QuestCompleteType::Guide_MenuRankingVisit, QuestCompleteType::SevenDays_MenuRankingVisit}) {
+        QuestProgress visited{.kind = kind};
+        call.announce(visited);
+    }
     const qint64 week = thisWeek();
     seedWeek(call, week);
     const LearnerId me = call.me().id;
