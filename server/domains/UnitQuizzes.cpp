@@ -264,6 +264,10 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
         QuestProgress game{.kind = isVocabulary(course) ? QuestCompleteType::Achieve_Game_JumpQuiz
                                                         : QuestCompleteType::Achieve_Game_OXQuiz};
         call.announce(game);
+        if (*request.takeScore >= passScoreOf(course)) {
+            UnitQuizPassed passed;
+            call.announce(passed);
+        }
         UnitGamePlayed played{.game = isVocabulary(course) ? RankingKind::JumpQuiz : RankingKind::OXQuiz,
                               .score = *request.takeScore};
         call.announce(played);
@@ -280,6 +284,10 @@ ExamResultAck takeExamResult(Call& call, const ExamResultReq& request) {
                     "free_try = 0 WHERE learner_id = ? AND course = ? AND unit = ? AND open_try",
                     score >= ExamPassScore, call.me().id, call.me().course, request.testReviewUnitIndex) == 0)
         throw Refusal{};
+    if (score >= ExamPassScore) {
+        UnitQuizPassed passed;
+        call.announce(passed);
+    }
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "protocol/Etc.h"
 #include "protocol/ProtocolUtil.h"
 #include "protocol/Quest.h"
+#include "protocol/Quiz.h"
 #include "protocol/StudyBuilding.h"
 #include "server/tests/Learners.h"
 #include "support/TestServer.h"
@@ -91,6 +92,38 @@ TEST_F(RealRewards, ClaimingEveryQuestWinsAPrizeThatIsAnnouncedOnce) {
     EXPECT_EQ(server.request(QUrl(notice.popupImageUrl).path()).status, 200);
     EXPECT_FALSE(homeFlags() & PrizeBit);
     EXPECT_TRUE(homeFlags() & OpenBit);
+}
+
+/// The quest of passing a first quiz is done by the classroom's quiz, which bars the way after a unit's cards, as by a
+/// game of the quiz list over a unit, once either passes; a failed one does nothing.
+TEST_F(RealRewards, APassedQuizOfTheClassroomOrTheQuizListDoesTheQuizQuest) {
+    constexpr int QuizQuest = 4005;
+    const auto quizQuest = [&]() -> QuestState {
+        for (const auto& quest : progress().questList) {
+            if (quest->questInfo->questIndex == QuizQuest)
+                return *quest->questInfo->state;
+        }
+        return QuestState::Ready;
+    };
+    studyFirstCards(server, 24);
+    server.db().run("UPDATE learners SET gold_keys = 100");
+
+    me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
+    me.call(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 54});
+    EXPECT_EQ(quizQuest(), QuestState::InProgress) << "failed";
+    me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
+    me.call(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 55});
+    EXPECT_EQ(quizQuest(), QuestState::Reward) << "the classroom's quiz";
+
+    me.call(Quest::QuestRewardReq{.questIndex = QuizQuest});
+    server.db().run("DELETE FROM quest_claims");
+    server.db().run("DELETE FROM quest_counts");
+    me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 2});
+    me.call(Quiz::QuizResultReq{.testReviewUnitIndex = 2, .takeScore = 0});
+    EXPECT_EQ(quizQuest(), QuestState::InProgress) << "failed";
+    me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 2});
+    me.call(Quiz::QuizResultReq{.testReviewUnitIndex = 2, .takeScore = 100'000});
+    EXPECT_EQ(quizQuest(), QuestState::Reward) << "a game of the quiz list";
 }
 
 TEST_F(RealRewards, TheDetailsAreKeptChangeableForADayAndTheGuardiansOnlyForAMinor) {
