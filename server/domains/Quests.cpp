@@ -104,8 +104,8 @@ int progressOf(Call& call, const Quest& quest) {
     case Kind::Achieve_Learning_CardCollector: return UserCards::of(call).total();
     case Kind::Guide_MyInfoPhoto: return call.me().photoVersion > 0 ? 1 : 0;
     case Kind::Achieve_Learning_DailyObjective: return int(Attendance::goalDays(call).size());
-    case Kind::Achieve_Etc_ContinuationAttendance:
-        return Attendance::currentRun(Attendance::days(call), call.me().today());
+    // The longest run so far: a run that has broken since does not take back what it reached.
+    case Kind::Achieve_Etc_ContinuationAttendance: return Attendance::longestRun(Attendance::days(call));
     case Kind::Achieve_Game_LevelUp: return LevelUpTable::GetLevel(call.me().exp);
     case Kind::Achieve_Etc_AvatarCollector: return ownedOf(call, ItemKind::None);
     case Kind::Achieve_Etc_WallpaperCollector:

@@ -82,6 +82,20 @@ TEST_F(Quests, AnAchievementMovesThroughItsStepsAndCloses) {
     EXPECT_EQ(record(CardsQuest)->repeatCount, 3);
 }
 
+/// Days checked in in a row, once reached, stay reached: a run that breaks before the reward is claimed keeps it due.
+TEST_F(Quests, ARunOfDaysReachedStaysDueAfterTheRunBreaks) {
+    constexpr int RunQuest = 3020; // 3, 7 and 30 days in a row
+    const qint64 today = QDate(2026, 5, 4).toJulianDay();
+    for (const qint64 daysAgo : {7, 6, 5})
+        server.db().run("INSERT INTO attendance_days VALUES (1, ?)", today - daysAgo);
+    const QuestInfoPtr run = record(RunQuest);
+    EXPECT_EQ(run->state, QuestState::Reward);
+    EXPECT_EQ(run->progressValue, 3);
+    me.call(Quest::QuestRewardReq{.questIndex = RunQuest});
+    EXPECT_EQ(record(RunQuest)->repeatCount, 2);
+    EXPECT_EQ(record(RunQuest)->state, QuestState::InProgress) << "seven days to go";
+}
+
 TEST_F(Quests, TheGameTellsOnlyOfVisitsAndTheAccountListsEveryOfferedQuest) {
     me.call(Quest::UpdateQuestProgressValueNtf{.type = QuestCompleteType::Daily_Exp});
     EXPECT_EQ(record(1001)->progressValue, 0) << "experience is counted from lessons alone";
