@@ -261,11 +261,11 @@ void countMastery(Call& call, ThPacket::Answering::AnsweringResultAck&) {
     }
 }
 
-/// A passed quiz: the classroom's, a game of the quiz list over a unit, or the exam, which is sent with a score above
-/// 0.
+/// A passed quiz of the event's course: the classroom's, a game of the quiz list over a unit, or the exam, which is
+/// sent with a score above 0. One of another course does not count, as the event's quests are all of its course.
 void countPassedQuiz(Call& call) {
     const auto entry = entryOf(call);
-    if (!entry || entry->wonAt != 0)
+    if (!entry || entry->wonAt != 0 || call.me().course != entry->course)
         return;
     QuestProgress passed{.kind = QuestCompleteType::Event_PassTheQuiz_1};
     call.announce(passed);

@@ -126,6 +126,38 @@ TEST_F(RealRewards, APassedQuizOfTheClassroomOrTheQuizListDoesTheQuizQuest) {
     EXPECT_EQ(quizQuest(), QuestState::Reward) << "a game of the quiz list";
 }
 
+/// The event's quests are done in its course: a quiz passed in another course, of whichever kind, does not count; the
+/// exam passed in the event's course does.
+TEST_F(RealRewards, OnlyAQuizOfTheEventsCourseDoesTheQuizQuest) {
+    constexpr int QuizQuest = 4005;
+    const auto quizQuest = [&]() -> QuestState {
+        for (const auto& quest : progress().questList) {
+            if (quest->questInfo->questIndex == QuizQuest)
+                return *quest->questInfo->state;
+        }
+        return QuestState::Ready;
+    };
+    studyFirstCards(server, 24);
+    server.db().run("UPDATE learners SET gold_keys = 100, rubies = 1000");
+    ASSERT_EQ(quizQuest(), QuestState::InProgress);
+    server.db().run("UPDATE real_reward SET course = course + 1"); // the learner has moved to another course since
+
+    me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
+    me.call(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 100});
+    EXPECT_EQ(quizQuest(), QuestState::InProgress) << "the classroom's quiz of another course";
+    me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 2});
+    me.call(Quiz::QuizResultReq{.testReviewUnitIndex = 2, .takeScore = 100'000});
+    EXPECT_EQ(quizQuest(), QuestState::InProgress) << "a game of the quiz list of another course";
+    me.call(Quiz::ProficiencyTestInfoReq{});
+    me.call(Quiz::ProficiencyTestResultReq{.takeScore = 80});
+    EXPECT_EQ(quizQuest(), QuestState::InProgress) << "the exam of another course";
+
+    server.db().run("UPDATE real_reward SET course = course - 1");
+    me.call(Quiz::ProficiencyTestInfoReq{});
+    me.call(Quiz::ProficiencyTestResultReq{.takeScore = 80});
+    EXPECT_EQ(quizQuest(), QuestState::Reward) << "the exam of the event's course";
+}
+
 TEST_F(RealRewards, TheDetailsAreKeptChangeableForADayAndTheGuardiansOnlyForAMinor) {
     EXPECT_TRUE(me.call(Etc::RealRewardEventSubmittedPrivacyInfoReq{}).phoneNumber->isEmpty());
     me.call(adult());
