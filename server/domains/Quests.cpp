@@ -104,8 +104,8 @@ int progressOf(Call& call, const Quest& quest) {
     case Kind::Achieve_Learning_CardCollector: return UserCards::of(call).total();
     case Kind::Guide_MyInfoPhoto: return call.me().photoVersion > 0 ? 1 : 0;
     case Kind::Achieve_Learning_DailyObjective: return int(Attendance::goalDays(call).size());
-    // The longest run so far: a run that has broken since does not take back what it reached.
-    case Kind::Achieve_Etc_ContinuationAttendance: return Attendance::longestRun(Attendance::days(call));
+    case Kind::Achieve_Etc_ContinuationAttendance:
+        return Attendance::currentRun(Attendance::days(call), call.me().today());
     case Kind::Achieve_Game_LevelUp: return LevelUpTable::GetLevel(call.me().exp);
     case Kind::Achieve_Etc_AvatarCollector: return ownedOf(call, ItemKind::None);
     case Kind::Achieve_Etc_WallpaperCollector:
@@ -134,8 +134,14 @@ QuestInfo recordOf(Call& call, const Quest& quest) {
                 .newQuest = false};
     }
     const int step = claims + 1;
-    const int progress = progressOf(call, quest);
+    int progress = progressOf(call, quest);
     const int goal = quest.GetCompleteValue(step);
+    // A run of days that once reached the step's goal keeps it due though the run has broken since; short of that, the
+    // run going on now is what counts towards it.
+    if (quest.completeType == Kind::Achieve_Etc_ContinuationAttendance && progress < goal) {
+        if (const int longest = Attendance::longestRun(Attendance::days(call)); longest >= goal)
+            progress = longest;
+    }
     return {.questIndex = quest.index,
             .state = goal > 0 && progress >= goal ? QuestState::Reward : QuestState::InProgress,
             .progressValue = progress,

@@ -83,17 +83,20 @@ TEST_F(Quests, AnAchievementMovesThroughItsStepsAndCloses) {
 }
 
 /// Days checked in in a row, once reached, stay reached: a run that breaks before the reward is claimed keeps it due.
+/// Towards a step not reached yet, the run going on now is what counts.
 TEST_F(Quests, ARunOfDaysReachedStaysDueAfterTheRunBreaks) {
     constexpr int RunQuest = 3020; // 3, 7 and 30 days in a row
     const qint64 today = QDate(2026, 5, 4).toJulianDay();
-    for (const qint64 daysAgo : {7, 6, 5})
-        server.db().run("INSERT INTO attendance_days VALUES (1, ?)", today - daysAgo);
+    for (const qint64 daysAgo : {9, 8, 7, 6, 5, 1, 0}) // a run of five, broken, and a new one of two
+        server.db().run("INSERT OR IGNORE INTO attendance_days VALUES (1, ?)", today - daysAgo);
     const QuestInfoPtr run = record(RunQuest);
     EXPECT_EQ(run->state, QuestState::Reward);
-    EXPECT_EQ(run->progressValue, 3);
+    EXPECT_EQ(run->progressValue, 5);
     me.call(Quest::QuestRewardReq{.questIndex = RunQuest});
-    EXPECT_EQ(record(RunQuest)->repeatCount, 2);
-    EXPECT_EQ(record(RunQuest)->state, QuestState::InProgress) << "seven days to go";
+    const QuestInfoPtr next = record(RunQuest);
+    EXPECT_EQ(next->repeatCount, 2);
+    EXPECT_EQ(next->state, QuestState::InProgress) << "seven days to go";
+    EXPECT_EQ(next->progressValue, 2) << "the new run, not the best one";
 }
 
 TEST_F(Quests, TheGameTellsOnlyOfVisitsAndTheAccountListsEveryOfferedQuest) {
