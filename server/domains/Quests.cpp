@@ -46,10 +46,9 @@ constexpr Sql Tables = R"(
 
 /// What only the game sees: the screens that the learner has visited.
 constexpr std::array ToldByTheGame{
-    Kind::Guide_MyCardVisit,        Kind::Guide_CardAutoPlayer,       Kind::Guide_MenuRankingVisit,
-    Kind::Guide_StudyRecord,        Kind::Guide_ContentsOptionClick,  Kind::Guide_SettingsFunctionClick,
-    Kind::Guide_SettingsSoundClick, Kind::Guide_SettingsInquiryClick, Kind::Guide_OutsideFriendInvite,
-    Kind::Daily_StudyRecord,
+    Kind::Guide_MyCardVisit,           Kind::Guide_CardAutoPlayer,     Kind::Guide_ContentsOptionClick,
+    Kind::Guide_SettingsFunctionClick, Kind::Guide_SettingsSoundClick, Kind::Guide_SettingsInquiryClick,
+    Kind::Guide_OutsideFriendInvite,
 };
 
 /// What only the game sees of the seven-day plan's quests, for the plan to hear of.

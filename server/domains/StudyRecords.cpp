@@ -139,7 +139,7 @@ User::LMSLogDataAck report(Call& call, const User::LMSLogDataReq& request) {
 void serveStudyRecords(Router& router) {
     router.when(&noteAttendance);
     router.on(&monthlyAttendance);
-    router.on(&dashboard);
+    router.on(&dashboard, Router::Changes); // counts a look for the quests
     router.on(&report);
 }
 

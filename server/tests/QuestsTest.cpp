@@ -21,8 +21,9 @@ using namespace ThPacket;
 constexpr int RubyItem = 10300002;
 constexpr int GoldKeyItem = 10300001;
 
-constexpr int ReviewQuest = 1002; // three reviews a day, for ten rubies
-constexpr int CardsQuest = 3001;  // 10, 36 and 100 cards studied
+constexpr int ReviewQuest = 1002;      // three reviews a day, for ten rubies
+constexpr int CardsQuest = 3001;       // 10, 36 and 100 cards studied
+constexpr int StudyRecordQuest = 1007; // a look at the study record a day
 
 /// Noon of the seven-day plan's last day for a learner who joins at the server's first time below.
 const QDateTime PlansLastDay(QDate(2026, 5, 10), QTime(12, 0), Qt::UTC);
@@ -103,11 +104,21 @@ TEST_F(Quests, TheGameTellsOnlyOfVisitsAndTheAccountListsEveryOfferedQuest) {
     me.call(Quest::UpdateQuestProgressValueNtf{.type = QuestCompleteType::Daily_Exp});
     EXPECT_EQ(record(1001)->progressValue, 0) << "experience is counted from lessons alone";
     me.call(Quest::UpdateQuestProgressValueNtf{.type = QuestCompleteType::Daily_StudyRecord});
-    EXPECT_EQ(record(1007)->state, QuestState::Reward);
+    EXPECT_EQ(record(StudyRecordQuest)->progressValue, 0) << "a look at the study record is counted as it is asked";
+    me.call(Quest::UpdateQuestProgressValueNtf{.type = QuestCompleteType::Guide_MyCardVisit});
+    EXPECT_EQ(record(2)->state, QuestState::Reward);
 
     EXPECT_FALSE(record(1006)) << "the battle quests are not offered";
     EXPECT_TRUE(
         std::ranges::any_of(*me.account()->questList, [](const QuestInfoPtr& q) { return q->questIndex == 1001; }));
+}
+
+/// The game asks for the study record again under the same id when the answer was lost: the look counts once.
+TEST_F(Quests, ALookAtTheStudyRecordAskedAgainCountsOnce) {
+    EXPECT_EQ(me.sendTwice(Operator::DashboardPageInfoReq, serialize(User::DashboardPageInfoReq{}), "look").status,
+              200);
+    EXPECT_EQ(record(StudyRecordQuest)->progressValue, 1);
+    EXPECT_EQ(record(StudyRecordQuest)->state, QuestState::Reward);
 }
 
 /// The quest that a check tells of, by index, or 0.
