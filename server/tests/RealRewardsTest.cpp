@@ -5,6 +5,8 @@
 #include "protocol/StudyBuilding.h"
 #include "server/tests/Learners.h"
 #include "support/TestServer.h"
+#include "tables/BuiltInTables.h"
+#include "tables/CommonConfigTable.h"
 
 #include <QTimeZone>
 
@@ -124,6 +126,38 @@ TEST_F(RealRewards, APassedQuizOfTheClassroomOrTheQuizListDoesTheQuizQuest) {
     me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 2});
     me.call(Quiz::QuizResultReq{.testReviewUnitIndex = 2, .takeScore = 100'000});
     EXPECT_EQ(quizQuest(), QuestState::Reward) << "a game of the quiz list";
+}
+
+/// A unit that the quiz list passes automatically after enough failed tries is a passed quiz too, as the game shows it;
+/// a failed replay of a unit passed before is not.
+TEST_F(RealRewards, AnAutomaticPassOfTheQuizListDoesTheQuizQuest) {
+    ASSERT_TRUE(TableManager::ReadCommonTables());
+    constexpr int QuizQuest = 4005;
+    const auto quizQuest = [&]() -> QuestState {
+        for (const auto& quest : progress().questList) {
+            if (quest->questInfo->questIndex == QuizQuest)
+                return *quest->questInfo->state;
+        }
+        return QuestState::Ready;
+    };
+    studyFirstCards(server, 12);
+    server.db().run("UPDATE learners SET gold_keys = 100");
+    const auto fail = [&] {
+        me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
+        me.call(Quiz::QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 0});
+    };
+    for (int tries = 0; tries < CommonConfigTable::OX().AutoPass; ++tries)
+        fail();
+    EXPECT_EQ(quizQuest(), QuestState::InProgress);
+    fail();
+    ASSERT_TRUE(me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1}).passed) << "passed automatically";
+    EXPECT_EQ(quizQuest(), QuestState::Reward);
+
+    me.call(Quest::QuestRewardReq{.questIndex = QuizQuest});
+    server.db().run("DELETE FROM quest_claims");
+    server.db().run("DELETE FROM quest_counts");
+    fail();
+    EXPECT_EQ(quizQuest(), QuestState::InProgress) << "a failed replay";
 }
 
 /// The event's quests are done in its course: a quiz passed in another course, of whichever kind, does not count; the
