@@ -231,6 +231,9 @@ TEST_F(QuestList, ALookAtTheStudyRecordAndTheRankingsBringsTheirQuestsToTheirRew
     app.tap("tg_Main");
     for (const int quest : {5, 6})
         app.waitFor(row(quest, "bt_Get"));
+    // The two rows lie one after the other near the list's end: the lower one, scrolled to, shows both whole.
+    JourneyItems::scrollTo(app.waitFor("QuestItem_6"));
+    app.step(1);
     app.screenshot("QuestsOfALook");
 }
 
