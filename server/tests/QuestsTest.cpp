@@ -121,6 +121,17 @@ TEST_F(Quests, ALookAtTheStudyRecordAskedAgainCountsOnce) {
     EXPECT_EQ(record(StudyRecordQuest)->state, QuestState::Reward);
 }
 
+/// The quest of checking the rankings leads to the menu's rankings: the friends' ranking is not that look.
+TEST_F(Quests, OnlyTheMenusRankingsDoTheQuestOfCheckingTheRankings) {
+    constexpr int RankingsQuest = 6;
+    me.call(Ranking::RankingReq{
+        .kind = RankingKind::LibraryFriendScore, .span = RankingSpan::Overall, .range = RankingRange::Memebers});
+    EXPECT_EQ(record(RankingsQuest)->state, QuestState::InProgress) << "the friends' ranking";
+    me.call(Ranking::RankingReq{
+        .kind = RankingKind::BattleScore, .span = RankingSpan::Overall, .range = RankingRange::Top100});
+    EXPECT_EQ(record(RankingsQuest)->state, QuestState::Reward) << "a tab of the menu's rankings";
+}
+
 /// The quest that a check tells of, by index, or 0.
 int toldIn(const Quest::SevenDaysPlanQuestCompleteCheckAck& ack) {
     if (!ack.questInfo)
