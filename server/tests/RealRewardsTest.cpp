@@ -19,6 +19,7 @@ using State = RealRewardEventState;
 
 constexpr int OpenBit = 1 << 4;
 constexpr int PrizeBit = 1 << 5;
+constexpr int QuizQuest = 4005; // pass a first quiz
 
 class RealRewards : public testing::Test {
 protected:
@@ -27,6 +28,15 @@ protected:
     int homeFlags() { return buildingOf(me).buildingInfoExFlag; }
     Etc::RealRewardEventProgressInfoAck progress() { return me.call(Etc::RealRewardEventProgressInfoReq{}); }
     void tester(const QString& function) { me.call(Etc::QACommandReq{.functionName = function}); }
+
+    /// The state of the quest of passing a first quiz, as the event's progress shows it.
+    QuestState quizQuest() {
+        for (const auto& quest : progress().questList) {
+            if (quest->questInfo->questIndex == QuizQuest)
+                return *quest->questInfo->state;
+        }
+        return QuestState::Ready;
+    }
 
     /// Every quest done and claimed: the prize is won.
     void win() {
@@ -99,14 +109,6 @@ TEST_F(RealRewards, ClaimingEveryQuestWinsAPrizeThatIsAnnouncedOnce) {
 /// The quest of passing a first quiz is done by the classroom's quiz, which bars the way after a unit's cards, as by a
 /// game of the quiz list over a unit, once either passes; a failed one does nothing.
 TEST_F(RealRewards, APassedQuizOfTheClassroomOrTheQuizListDoesTheQuizQuest) {
-    constexpr int QuizQuest = 4005;
-    const auto quizQuest = [&]() -> QuestState {
-        for (const auto& quest : progress().questList) {
-            if (quest->questInfo->questIndex == QuizQuest)
-                return *quest->questInfo->state;
-        }
-        return QuestState::Ready;
-    };
     studyFirstCards(server, 24);
     server.db().run("UPDATE learners SET gold_keys = 100");
 
@@ -132,14 +134,6 @@ TEST_F(RealRewards, APassedQuizOfTheClassroomOrTheQuizListDoesTheQuizQuest) {
 /// a failed replay of a unit passed before is not.
 TEST_F(RealRewards, AnAutomaticPassOfTheQuizListDoesTheQuizQuest) {
     ASSERT_TRUE(TableManager::ReadCommonTables());
-    constexpr int QuizQuest = 4005;
-    const auto quizQuest = [&]() -> QuestState {
-        for (const auto& quest : progress().questList) {
-            if (quest->questInfo->questIndex == QuizQuest)
-                return *quest->questInfo->state;
-        }
-        return QuestState::Ready;
-    };
     studyFirstCards(server, 12);
     server.db().run("UPDATE learners SET gold_keys = 100");
     const auto fail = [&] {
@@ -163,14 +157,6 @@ TEST_F(RealRewards, AnAutomaticPassOfTheQuizListDoesTheQuizQuest) {
 /// The event's quests are done in its course: a quiz passed in another course, of whichever kind, does not count; the
 /// exam passed in the event's course does.
 TEST_F(RealRewards, OnlyAQuizOfTheEventsCourseDoesTheQuizQuest) {
-    constexpr int QuizQuest = 4005;
-    const auto quizQuest = [&]() -> QuestState {
-        for (const auto& quest : progress().questList) {
-            if (quest->questInfo->questIndex == QuizQuest)
-                return *quest->questInfo->state;
-        }
-        return QuestState::Ready;
-    };
     studyFirstCards(server, 24);
     server.db().run("UPDATE learners SET gold_keys = 100, rubies = 1000");
     ASSERT_EQ(quizQuest(), QuestState::InProgress);
