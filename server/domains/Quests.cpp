@@ -1,8 +1,9 @@
 // Quests. Each quest counts what the learner did of its kind: a daily quest on the service's day, the others ever.
 // A quest whose goal is reached waits for its claim; a claim pays the reward of that step once and moves the quest to
 // its next step, or closes it after the last. Lessons, quizzes and exams are counted here as their domains announce
-// them; visits to screens are what the game tells (UpdateQuestProgressValueNtf); a few kinds are read from the
-// records that other domains keep (cards studied, days attended, level, what the avatar owns).
+// them, and so are looks at the study record and the rankings, which their domains see asked; other visits to screens
+// are what the game tells (UpdateQuestProgressValueNtf); a few kinds are read from the records that other domains keep
+// (cards studied, days attended, level, what the avatar owns).
 
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
@@ -45,10 +46,9 @@ constexpr Sql Tables = R"(
 
 /// What only the game sees: the screens that the learner has visited.
 constexpr std::array ToldByTheGame{
-    Kind::Guide_MyCardVisit,        Kind::Guide_CardAutoPlayer,       Kind::Guide_MenuRankingVisit,
-    Kind::Guide_StudyRecord,        Kind::Guide_ContentsOptionClick,  Kind::Guide_SettingsFunctionClick,
-    Kind::Guide_SettingsSoundClick, Kind::Guide_SettingsInquiryClick, Kind::Guide_OutsideFriendInvite,
-    Kind::Daily_StudyRecord,
+    Kind::Guide_MyCardVisit,           Kind::Guide_CardAutoPlayer,     Kind::Guide_ContentsOptionClick,
+    Kind::Guide_SettingsFunctionClick, Kind::Guide_SettingsSoundClick, Kind::Guide_SettingsInquiryClick,
+    Kind::Guide_OutsideFriendInvite,
 };
 
 /// What only the game sees of the seven-day plan's quests, for the plan to hear of.
@@ -133,8 +133,14 @@ QuestInfo recordOf(Call& call, const Quest& quest) {
                 .newQuest = false};
     }
     const int step = claims + 1;
-    const int progress = progressOf(call, quest);
+    int progress = progressOf(call, quest);
     const int goal = quest.GetCompleteValue(step);
+    // A run of days that once reached the step's goal keeps it due though the run has broken since; short of that, the
+    // run going on now is what counts towards it.
+    if (quest.completeType == Kind::Achieve_Etc_ContinuationAttendance && progress < goal) {
+        if (const int longest = Attendance::longestRun(Attendance::days(call)); longest >= goal)
+            progress = longest;
+    }
     return {.questIndex = quest.index,
             .state = goal > 0 && progress >= goal ? QuestState::Reward : QuestState::InProgress,
             .progressValue = progress,

@@ -117,8 +117,15 @@ QList<StandingLine> linesOf(Call& call, RankingKind kind, qint64 week, const QLi
 
 RankingAck_Bin ranking(Call& call, const RankingReq& request) {
     Society::meet(call);
-    QuestProgress visited{.kind = QuestCompleteType::SevenDays_MenuRankingVisit};
-    call.announce(visited);
+    // The quests of checking the rankings lead to the menu's rankings, which ask for the first hundred on each tab; the
+    // friends' ranking, asked of the learner's own circle, is another screen.
+    if (request.range == RankingRange::Top100) {
+        for (const QuestCompleteType kind :
+             {QuestCompleteType::Guide_MenuRankingVisit, QuestCompleteType::SevenDays_MenuRankingVisit}) {
+            QuestProgress visited{.kind = kind};
+            call.announce(visited);
+        }
+    }
     const qint64 week = thisWeek();
     seedWeek(call, week);
     const LearnerId me = call.me().id;

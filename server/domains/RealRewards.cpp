@@ -261,13 +261,23 @@ void countMastery(Call& call, ThPacket::Answering::AnsweringResultAck&) {
     }
 }
 
-/// A passed quiz or exam, which is sent with a score above 0.
-void countPassedQuiz(Call& call, ThPacket::Quiz::ProficiencyTestResultAck& result) {
+/// A passed quiz of the event's course: the classroom's, a game of the quiz list over a unit, or the exam, which is
+/// sent with a score above 0. One of another course does not count, as the event's quests are all of its course.
+void countPassedQuiz(Call& call) {
     const auto entry = entryOf(call);
-    if (!entry || entry->wonAt != 0 || *result.takeRankingScore <= 0)
+    if (!entry || entry->wonAt != 0 || call.me().course != entry->course)
         return;
     QuestProgress passed{.kind = QuestCompleteType::Event_PassTheQuiz_1};
     call.announce(passed);
+}
+
+void countPassedUnitQuiz(Call& call, UnitQuizPassed&) {
+    countPassedQuiz(call);
+}
+
+void countPassedExam(Call& call, ThPacket::Quiz::ProficiencyTestResultAck& result) {
+    if (*result.takeRankingScore > 0)
+        countPassedQuiz(call);
 }
 
 /// Lets the learner in wherever they are; counts every quest as done; or wins the prize at once.
@@ -314,7 +324,8 @@ void serveRealRewards(Router& router) {
     router.when(&settleOnClaim);
     router.when(&showOnHome);
     router.when(&countMastery);
-    router.when(&countPassedQuiz);
+    router.when(&countPassedUnitQuiz);
+    router.when(&countPassedExam);
     router.when(&testersFunction);
     router.page(PicturesPath, &picture);
 }

@@ -5,6 +5,7 @@
 #include "protocol/User.h"
 #include "server/Router.h"
 #include "server/progress/Attendance.h"
+#include "server/progress/QuestProgress.h"
 #include "server/progress/UserCards.h"
 #include "server/rooms/FriendRooms.h"
 
@@ -98,8 +99,13 @@ QList<LMSLogDataPtr> figuresOf(Call& call, const Period& period) {
                    QString::number(attended > 0 ? seconds / attended : 0))};
 }
 
-/// The study so far, from what the learner has done. Other domains add their share: the fading cards.
+/// The study so far, from what the learner has done. Other domains add their share: the fading cards. A look at it is
+/// what the quests of checking the study record ask for.
 User::DashboardPageInfoAck dashboard(Call& call, const User::DashboardPageInfoReq&) {
+    for (const QuestCompleteType kind : {QuestCompleteType::Guide_StudyRecord, QuestCompleteType::Daily_StudyRecord}) {
+        QuestProgress looked{.kind = kind};
+        call.announce(looked);
+    }
     const QList<QDate> days = Attendance::days(call);
     User::DashboardPageInfoAck ack{
         .todayObtainCardCount = cardsObtainedToday(call),
@@ -133,7 +139,7 @@ User::LMSLogDataAck report(Call& call, const User::LMSLogDataReq& request) {
 void serveStudyRecords(Router& router) {
     router.when(&noteAttendance);
     router.on(&monthlyAttendance);
-    router.on(&dashboard);
+    router.on(&dashboard, Router::Changes); // counts a look for the quests
     router.on(&report);
 }
 

@@ -247,10 +247,10 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
                         call.me().id, call.me().course, request.testReviewUnitIndex))
         throw Refusal{};
     const Unit unit = unitOf(call, request.testReviewUnitIndex);
+    const bool isPassed = passes(course, unit, *request.takeScore);
     call.db.run("UPDATE unit_quizzes SET tries = tries + 1, plays = plays + 1, passed = ?, best = max(best, ?), "
                 "open_try = open_try - 1, free_try = 0 WHERE learner_id = ? AND course = ? AND unit = ?",
-                passes(course, unit, *request.takeScore), request.takeScore, call.me().id, call.me().course,
-                request.testReviewUnitIndex);
+                isPassed, request.takeScore, call.me().id, call.me().course, request.testReviewUnitIndex);
     const int best = std::max(unit.best, *request.takeScore);
     seedUnit(call, course, request.testReviewUnitIndex);
     QuestProgress quiz{.kind = QuestCompleteType::Daily_ChallengeQuiz};
@@ -264,6 +264,12 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
         QuestProgress game{.kind = isVocabulary(course) ? QuestCompleteType::Achieve_Game_JumpQuiz
                                                         : QuestCompleteType::Achieve_Game_OXQuiz};
         call.announce(game);
+        // A try passes as the game shows it: by its score, or as the try that passes a unit automatically. A failed
+        // replay of a unit passed before passes no quiz.
+        if (isPassed && (!unit.passed || *request.takeScore >= passScoreOf(course))) {
+            UnitQuizPassed passed;
+            call.announce(passed);
+        }
         UnitGamePlayed played{.game = isVocabulary(course) ? RankingKind::JumpQuiz : RankingKind::OXQuiz,
                               .score = *request.takeScore};
         call.announce(played);
@@ -280,6 +286,10 @@ ExamResultAck takeExamResult(Call& call, const ExamResultReq& request) {
                     "free_try = 0 WHERE learner_id = ? AND course = ? AND unit = ? AND open_try",
                     score >= ExamPassScore, call.me().id, call.me().course, request.testReviewUnitIndex) == 0)
         throw Refusal{};
+    if (score >= ExamPassScore) {
+        UnitQuizPassed passed;
+        call.announce(passed);
+    }
     return {};
 }
 

@@ -10,6 +10,9 @@ struct QuestProgress {
     int amount = 1;
 };
 
+/// Announced when the learner passes a quiz over a unit: the classroom's, or a game of the quiz list.
+struct UnitQuizPassed {};
+
 /// Announced by an event that shows quests of the quest table, for the quests domain to give their records, in the
 /// same order. An index that is no event quest gives null.
 struct EventQuestRecords {

@@ -21,8 +21,9 @@ using namespace ThPacket;
 constexpr int RubyItem = 10300002;
 constexpr int GoldKeyItem = 10300001;
 
-constexpr int ReviewQuest = 1002; // three reviews a day, for ten rubies
-constexpr int CardsQuest = 3001;  // 10, 36 and 100 cards studied
+constexpr int ReviewQuest = 1002;      // three reviews a day, for ten rubies
+constexpr int CardsQuest = 3001;       // 10, 36 and 100 cards studied
+constexpr int StudyRecordQuest = 1007; // a look at the study record a day
 
 /// Noon of the seven-day plan's last day for a learner who joins at the server's first time below.
 const QDateTime PlansLastDay(QDate(2026, 5, 10), QTime(12, 0), Qt::UTC);
@@ -82,15 +83,53 @@ TEST_F(Quests, AnAchievementMovesThroughItsStepsAndCloses) {
     EXPECT_EQ(record(CardsQuest)->repeatCount, 3);
 }
 
+/// Days checked in in a row, once reached, stay reached: a run that breaks before the reward is claimed keeps it due.
+/// Towards a step not reached yet, the run going on now is what counts.
+TEST_F(Quests, ARunOfDaysReachedStaysDueAfterTheRunBreaks) {
+    constexpr int RunQuest = 3020; // 3, 7 and 30 days in a row
+    const qint64 today = QDate(2026, 5, 4).toJulianDay();
+    for (const qint64 daysAgo : {9, 8, 7, 6, 5, 1, 0}) // a run of five, broken, and a new one of two
+        server.db().run("INSERT OR IGNORE INTO attendance_days VALUES (1, ?)", today - daysAgo);
+    const QuestInfoPtr run = record(RunQuest);
+    EXPECT_EQ(run->state, QuestState::Reward);
+    EXPECT_EQ(run->progressValue, 5);
+    me.call(Quest::QuestRewardReq{.questIndex = RunQuest});
+    const QuestInfoPtr next = record(RunQuest);
+    EXPECT_EQ(next->repeatCount, 2);
+    EXPECT_EQ(next->state, QuestState::InProgress) << "seven days to go";
+    EXPECT_EQ(next->progressValue, 2) << "the new run, not the best one";
+}
+
 TEST_F(Quests, TheGameTellsOnlyOfVisitsAndTheAccountListsEveryOfferedQuest) {
     me.call(Quest::UpdateQuestProgressValueNtf{.type = QuestCompleteType::Daily_Exp});
     EXPECT_EQ(record(1001)->progressValue, 0) << "experience is counted from lessons alone";
     me.call(Quest::UpdateQuestProgressValueNtf{.type = QuestCompleteType::Daily_StudyRecord});
-    EXPECT_EQ(record(1007)->state, QuestState::Reward);
+    EXPECT_EQ(record(StudyRecordQuest)->progressValue, 0) << "a look at the study record is counted as it is asked";
+    me.call(Quest::UpdateQuestProgressValueNtf{.type = QuestCompleteType::Guide_MyCardVisit});
+    EXPECT_EQ(record(2)->state, QuestState::Reward);
 
     EXPECT_FALSE(record(1006)) << "the battle quests are not offered";
     EXPECT_TRUE(
         std::ranges::any_of(*me.account()->questList, [](const QuestInfoPtr& q) { return q->questIndex == 1001; }));
+}
+
+/// The game asks for the study record again under the same id when the answer was lost: the look counts once.
+TEST_F(Quests, ALookAtTheStudyRecordAskedAgainCountsOnce) {
+    EXPECT_EQ(me.sendTwice(Operator::DashboardPageInfoReq, serialize(User::DashboardPageInfoReq{}), "look").status,
+              200);
+    EXPECT_EQ(record(StudyRecordQuest)->progressValue, 1);
+    EXPECT_EQ(record(StudyRecordQuest)->state, QuestState::Reward);
+}
+
+/// The quest of checking the rankings leads to the menu's rankings: the friends' ranking is not that look.
+TEST_F(Quests, OnlyTheMenusRankingsDoTheQuestOfCheckingTheRankings) {
+    constexpr int RankingsQuest = 6;
+    me.call(Ranking::RankingReq{
+        .kind = RankingKind::LibraryFriendScore, .span = RankingSpan::Overall, .range = RankingRange::Memebers});
+    EXPECT_EQ(record(RankingsQuest)->state, QuestState::InProgress) << "the friends' ranking";
+    me.call(Ranking::RankingReq{
+        .kind = RankingKind::BattleScore, .span = RankingSpan::Overall, .range = RankingRange::Top100});
+    EXPECT_EQ(record(RankingsQuest)->state, QuestState::Reward) << "a tab of the menu's rankings";
 }
 
 /// The quest that a check tells of, by index, or 0.

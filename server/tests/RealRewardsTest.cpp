@@ -1,9 +1,12 @@
 #include "protocol/Etc.h"
 #include "protocol/ProtocolUtil.h"
 #include "protocol/Quest.h"
+#include "protocol/Quiz.h"
 #include "protocol/StudyBuilding.h"
 #include "server/tests/Learners.h"
 #include "support/TestServer.h"
+#include "tables/BuiltInTables.h"
+#include "tables/CommonConfigTable.h"
 
 #include <QTimeZone>
 
@@ -16,6 +19,7 @@ using State = RealRewardEventState;
 
 constexpr int OpenBit = 1 << 4;
 constexpr int PrizeBit = 1 << 5;
+constexpr int QuizQuest = 4005; // pass a first quiz
 
 class RealRewards : public testing::Test {
 protected:
@@ -24,6 +28,15 @@ protected:
     int homeFlags() { return buildingOf(me).buildingInfoExFlag; }
     Etc::RealRewardEventProgressInfoAck progress() { return me.call(Etc::RealRewardEventProgressInfoReq{}); }
     void tester(const QString& function) { me.call(Etc::QACommandReq{.functionName = function}); }
+
+    /// The state of the quest of passing a first quiz, as the event's progress shows it.
+    QuestState quizQuest() {
+        for (const auto& quest : progress().questList) {
+            if (quest->questInfo->questIndex == QuizQuest)
+                return *quest->questInfo->state;
+        }
+        return QuestState::Ready;
+    }
 
     /// Every quest done and claimed: the prize is won.
     void win() {
@@ -91,6 +104,78 @@ TEST_F(RealRewards, ClaimingEveryQuestWinsAPrizeThatIsAnnouncedOnce) {
     EXPECT_EQ(server.request(QUrl(notice.popupImageUrl).path()).status, 200);
     EXPECT_FALSE(homeFlags() & PrizeBit);
     EXPECT_TRUE(homeFlags() & OpenBit);
+}
+
+/// The quest of passing a first quiz is done by the classroom's quiz, which bars the way after a unit's cards, as by a
+/// game of the quiz list over a unit, once either passes; a failed one does nothing.
+TEST_F(RealRewards, APassedQuizOfTheClassroomOrTheQuizListDoesTheQuizQuest) {
+    studyFirstCards(server, 24);
+    server.db().run("UPDATE learners SET gold_keys = 100");
+
+    me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
+    me.call(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 54});
+    EXPECT_EQ(quizQuest(), QuestState::InProgress) << "failed";
+    me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
+    me.call(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 55});
+    EXPECT_EQ(quizQuest(), QuestState::Reward) << "the classroom's quiz";
+
+    me.call(Quest::QuestRewardReq{.questIndex = QuizQuest});
+    server.db().run("DELETE FROM quest_claims");
+    server.db().run("DELETE FROM quest_counts");
+    me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 2});
+    me.call(Quiz::QuizResultReq{.testReviewUnitIndex = 2, .takeScore = 0});
+    EXPECT_EQ(quizQuest(), QuestState::InProgress) << "failed";
+    me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 2});
+    me.call(Quiz::QuizResultReq{.testReviewUnitIndex = 2, .takeScore = 100'000});
+    EXPECT_EQ(quizQuest(), QuestState::Reward) << "a game of the quiz list";
+}
+
+/// A unit that the quiz list passes automatically after enough failed tries is a passed quiz too, as the game shows it;
+/// a failed replay of a unit passed before is not.
+TEST_F(RealRewards, AnAutomaticPassOfTheQuizListDoesTheQuizQuest) {
+    ASSERT_TRUE(TableManager::ReadCommonTables());
+    studyFirstCards(server, 12);
+    server.db().run("UPDATE learners SET gold_keys = 100");
+    const auto fail = [&] {
+        me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
+        me.call(Quiz::QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 0});
+    };
+    for (int tries = 0; tries < CommonConfigTable::OX().AutoPass; ++tries)
+        fail();
+    EXPECT_EQ(quizQuest(), QuestState::InProgress);
+    fail();
+    ASSERT_TRUE(me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1}).passed) << "passed automatically";
+    EXPECT_EQ(quizQuest(), QuestState::Reward);
+
+    me.call(Quest::QuestRewardReq{.questIndex = QuizQuest});
+    server.db().run("DELETE FROM quest_claims");
+    server.db().run("DELETE FROM quest_counts");
+    fail();
+    EXPECT_EQ(quizQuest(), QuestState::InProgress) << "a failed replay";
+}
+
+/// The event's quests are done in its course: a quiz passed in another course, of whichever kind, does not count; the
+/// exam passed in the event's course does.
+TEST_F(RealRewards, OnlyAQuizOfTheEventsCourseDoesTheQuizQuest) {
+    studyFirstCards(server, 24);
+    server.db().run("UPDATE learners SET gold_keys = 100, rubies = 1000");
+    ASSERT_EQ(quizQuest(), QuestState::InProgress);
+    server.db().run("UPDATE real_reward SET course = course + 1"); // the learner has moved to another course since
+
+    me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
+    me.call(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 100});
+    EXPECT_EQ(quizQuest(), QuestState::InProgress) << "the classroom's quiz of another course";
+    me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 2});
+    me.call(Quiz::QuizResultReq{.testReviewUnitIndex = 2, .takeScore = 100'000});
+    EXPECT_EQ(quizQuest(), QuestState::InProgress) << "a game of the quiz list of another course";
+    me.call(Quiz::ProficiencyTestInfoReq{});
+    me.call(Quiz::ProficiencyTestResultReq{.takeScore = 80});
+    EXPECT_EQ(quizQuest(), QuestState::InProgress) << "the exam of another course";
+
+    server.db().run("UPDATE real_reward SET course = course - 1");
+    me.call(Quiz::ProficiencyTestInfoReq{});
+    me.call(Quiz::ProficiencyTestResultReq{.takeScore = 80});
+    EXPECT_EQ(quizQuest(), QuestState::Reward) << "the exam of the event's course";
 }
 
 TEST_F(RealRewards, TheDetailsAreKeptChangeableForADayAndTheGuardiansOnlyForAMinor) {

@@ -212,6 +212,31 @@ TEST_F(QuestList, AClaimThatBringsOtherQuestsToTheirRewardCountsThemOnTheirTabs)
     app.waitUntil([&] { return !app.isShown("Badge_2"); }, "the achievement's badge gone with its claims");
 }
 
+/// Looking at the study record and at the rankings is what the quests of those names ask: each comes to its reward on
+/// the first look, the day's quest and the main ones alike.
+TEST_F(QuestList, ALookAtTheStudyRecordAndTheRankingsBringsTheirQuestsToTheirReward) {
+    app.tap("bt_Cards");
+    app.tap("tg_MyStudy");
+    app.waitFor("myStudyRecordGroup");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyCardView");
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Ranking");
+    app.waitFor("Popup_UGUI_Ranking");
+    app.closeByBack("Popup_UGUI_Ranking");
+
+    openQuests();
+    EXPECT_EQ(app.waitForText(row(1007, "tmp_Progress")), "1 / 1");
+    app.waitFor(row(1007, "bt_Get"));
+    app.tap("tg_Main");
+    for (const int quest : {5, 6})
+        app.waitFor(row(quest, "bt_Get"));
+    // The two rows lie one after the other near the list's end: the lower one, scrolled to, shows both whole.
+    JourneyItems::scrollTo(app.waitFor("QuestItem_6"));
+    app.step(1);
+    app.screenshot("QuestsOfALook");
+}
+
 TEST_F(QuestList, GoLeadsToWhereTheQuestIsDone) {
     openQuests();
     app.tap(row(1001, "bt_Go")); // experience, earned in the classroom
