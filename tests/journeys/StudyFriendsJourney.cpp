@@ -78,6 +78,17 @@ protected:
         return room;
     }
 
+    /// From the friends' list, Mateo's profile, and the courses to study together with him, once they are drawn.
+    void openStudyTogetherWithMateo() {
+        app.tap("bt_Friends");
+        app.waitFor("Popup_UGUI_Friends");
+        app.tap(JourneyFriends::portraitOf(app, "Mateo"));
+        app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+        app.tap("bt_TogetherStudy");
+        app.waitFor("Popup_UGUI_InviteStudy");
+        app.waitUntil([&] { return !app.findAll("t_RoomCount").isEmpty(); }, "the courses");
+    }
+
     void openManage() {
         app.tap("bt_StudyFriends");
         app.waitFor("Popup_UGUI_BuildingFriends");
@@ -398,13 +409,7 @@ TEST_F(Invitations, EachTapHandsOverItsOwnLinkOnceAndAFailedLinkSaysSo) {
 
 TEST_F(StudyFriends, AnotherLearnersGuestbookInvitesThemToStudyACourseTogether) {
     app.signIn();
-    app.tap("bt_Friends");
-    app.waitFor("Popup_UGUI_Friends");
-    app.tap(JourneyFriends::portraitOf(app, "Mateo"));
-    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
-    app.tap("bt_TogetherStudy");
-    app.waitFor("Popup_UGUI_InviteStudy");
-    app.waitUntil([&] { return !app.findAll("t_RoomCount").isEmpty(); }, "the courses");
+    openStudyTogetherWithMateo();
     app.screenshot("InviteStudy");
     EXPECT_FALSE(app.isShown("tmp_Notice"));
     EXPECT_TRUE(app.findAll("t_RoomCount").first()->property("text").toString().endsWith("/30"));
@@ -415,6 +420,38 @@ TEST_F(StudyFriends, AnotherLearnersGuestbookInvitesThemToStudyACourseTogether) 
         if (record["event"] == "[[User]] Create Friend Room")
             sources.append(record["parameters"].toObject()["Type"].toVariant());
     EXPECT_EQ(sources, QVariantList{"InviteStudy_Popup"}) << "the screen that the room was opened from";
+}
+
+// The game moves to the course of a room with a friend before it makes the room, and says that the room is added: a
+// game killed before the server has made it makes it at the next start.
+TEST_F(StudyFriends, ARoomInAnotherCourseWhoseGameWasKilledBeforeItWasMadeIsMadeAtTheNextStart) {
+    app.signIn();
+    const ContentsType before = MyAccount::CurrentContentsType();
+    openStudyTogetherWithMateo();
+    app.server.inject("/CreateRoomReq", {.times = TestServer::Always, .refuses = true});
+    app.tap(app.findAll("Popup_UGUI_InviteStudy/bt_Invite").last());
+    app.waitUntil([&] { return app.server.count("/CreateRoomReq") > 0; }, "the room asked for at home");
+    const ContentsType course = MyAccount::CurrentContentsType();
+    ASSERT_NE(course, before) << "the room is in another course";
+    app.quit();
+    app.server.heal();
+
+    const auto roomsWithMateo = [&] {
+        return *db().value<int>(R"(SELECT count(*) FROM friend_rooms r JOIN learners me ON me.id = r.learner_id
+                                   JOIN learners f ON f.id = r.friend_id
+                                   WHERE me.guid = ? AND f.nickname = 'Mateo' AND r.course = ?)",
+                                MyAccount::UserGUID(), course);
+    };
+    app.signIn();
+    EXPECT_EQ(MyAccount::CurrentContentsType(), course);
+    app.waitUntil([&] { return roomsWithMateo() == 1; }, "the room with Mateo");
+    app.screenshot("FriendRoomMadeAfterARestart");
+    const int asked = app.server.count("/CreateRoomReq");
+    app.quit();
+    app.signIn();
+    app.step(2);
+    EXPECT_EQ(app.server.count("/CreateRoomReq"), asked) << "made once";
+    EXPECT_EQ(roomsWithMateo(), 1);
 }
 
 } // namespace
