@@ -321,6 +321,24 @@ TEST_F(UnitQuiz, AGameKilledMidRoundHandsInItsScoreAtTheNextArrivalAndIsPaidForO
     EXPECT_EQ(app.server.count("QuizResultReq"), 1) << "handed in once";
 }
 
+// The try is paid for before the game's screen loads: a game killed meanwhile hands in the try that it paid for, with
+// no points, as a game killed later hands in what it had.
+TEST_F(UnitQuiz, AGameKilledWhileItsScreenLoadsHandsInTheTryThatItPaidFor) {
+    signInPastFirstUnit();
+    openFirstUnitsRank();
+    app.tap("Popup_UGUI_QuizRank/bt_Start");
+    app.waitUntil([] { return MyAccount::GoldKey() == 8; }, "the try paid for");
+    ASSERT_FALSE(OXQuizManager::Exists()) << "the game has not begun";
+    app.quit();
+    app.signIn();
+    app.waitUntilTextShows("Your unfinished game of unit 1 was handed in with 0 points.");
+    ASSERT_EQ(app.server.count("QuizResultReq"), 1);
+    EXPECT_EQ(app.server.last<QuizResultReq>().takeScore, 0);
+    EXPECT_EQ(app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1"), 1);
+    EXPECT_EQ(learnerKeys(app), 8) << "one try paid for once";
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
+}
+
 TEST_F(UnitQuiz, ADueUnitsGameKilledWithAPassingScoreOpensTheNextCardAtTheNextArrival) {
     signInAtFirstUnit();
     startFirstUnit();

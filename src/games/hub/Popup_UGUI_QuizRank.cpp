@@ -117,6 +117,7 @@ void Popup_UGUI_QuizRank::takeCards(const QList<CardPtr>& cards) {
         m_Unit, m_price,
         {this,
          [this, present] {
+             UnitGame::keepPaidTry(m_Unit);
              SoundController::Instance().StopAllBGM();
              if (MyAccount::IsVoca()) {
                  GameInfo::Setup::Instance().CardList = present;

@@ -43,11 +43,19 @@ void UnitGame::retry(QObject* owner, int unit, int price, NotEnoughType type, co
     }
     Packet::Quiz::QuizInfoReq(unit, price,
                               {owner,
-                               [started] {
+                               [started, unit] {
+                                   keepPaidTry(unit);
                                    AndroidBackButton::RemoveAction(AndroidBackButton::Type::InOXRoomResult);
                                    started();
                                }},
                               ShopExtensions::GoldKeysRefusal(owner, type));
+}
+
+void UnitGame::keepPaidTry(int unit) {
+    if (isTutorial())
+        return;
+    const auto kind = MyAccount::IsVoca() ? OpenUnitTry::Kind::WordJump : OpenUnitTry::Kind::TrueOrFalse;
+    OpenUnitTry::paidFor(kind, int(MyAccount::CurrentContentsType()), unit, Packet::Quiz::quizInfoAck().get()).save();
 }
 
 void UnitGame::keepTry(OpenUnitTry::Kind kind, int unit) {

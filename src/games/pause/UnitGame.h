@@ -34,6 +34,10 @@ public:
     /// `started` runs once the server has booked it. Too few keys, shown here or found by the server, are told as for
     /// that kind of spend.
     static void retry(QObject* owner, int unit, int price, NotEnoughType type, const std::function<void()>& started);
+    /// Keeps the try of the unit's game that the server has just booked, before the game's scene loads: one killed
+    /// before the game has started hands in what it had at the next arrival at home, as one killed later does, and
+    /// the keys paid for it are not lost.
+    static void keepPaidTry(int unit);
 
 protected:
     /// The game's pause button pauses it at its price; the game going out of sight (a call, another app) pauses it
