@@ -57,6 +57,14 @@ void letGoOfKeptRoom() {
     Preferences::Save();
 }
 
+/// A room started since is kept in this one's place, and its request may still be out: only this room's own answer
+/// lets go of it.
+void letGoOfKeptRoom(const CreateRoomInfo& answered) {
+    if (const auto kept = keptRoom();
+        kept && kept->userGUID == answered.userGUID && kept->contentsType == answered.contentsType)
+        letGoOfKeptRoom();
+}
+
 void reserve(const CreateRoomInfo& room) {
     Packet::Room::RoomReserveReq(room.userGUID, room.contentsType,
                                  Answer<RoomReserveAck>::permanent([room](const auto& answer) {
@@ -92,13 +100,14 @@ bool accept(Result result, const CreateRoomInfo& room, bool isShown) {
     return false;
 }
 
+/// Asks the server for the room, which is kept already.
 void createRoom(const CreateRoomInfo& room) {
     // A failed try lets touches through while it goes again, so the answer may come once the learner has gone on or
     // signed out: the room is then only counted for the learner who asked, and shows no box where they are now.
     const auto onAnswer = [room, asked = AskedFrom(), learner = MyAccount::UserGUID()](const auto& answer) {
         if (!MyAccount::Util::IsStillSignedIn(learner))
             return;
-        letGoOfKeptRoom();
+        letGoOfKeptRoom(room);
         // Asked once: a box that the refusal opens would count as the learner having gone on.
         const bool isHere = !asked.isLeft();
         const bool isCreated = accept(answer->result, room, isHere);
@@ -109,7 +118,6 @@ void createRoom(const CreateRoomInfo& room) {
         MyAccount::ContentsInfo()->enableRoomCount += 1;
         HomeRooms::get().addFriendRoom(answer->roomInfo.ptr());
     };
-    keep(room);
     Packet::Room::CreateRoomReq(room.userGUID, Answer<CreateRoomAck>::permanent(onAnswer));
 }
 
@@ -134,6 +142,7 @@ int signInNow() {
 
 void startStudy(const CreateRoomInfo& room, ContentsType myContentsType) {
     if (Engine::scenes().activeSceneName() == "Building" && myContentsType == room.contentsType) {
+        keep(room);
         createRoom(room);
     } else if (UtilApp::CanConnect()) {
         keep(room);
