@@ -507,7 +507,7 @@ TEST_P(KilledFriendRoom, ARoomInAnotherCourseIsThereOnceAfterTheNextStart) {
 
 const KilledRoomCase KilledRoomCases[] = {
     {"NeverMade", {.times = TestServer::Always, .refuses = true}, false},
-    {"MadeAnswerLost", {.answerDelayMs = 3000}, true},
+    {"MadeAnswerLost", {.answerDelayMs = 6000}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(StudyFriends, KilledFriendRoom, testing::ValuesIn(KilledRoomCases),
