@@ -470,23 +470,32 @@ TEST_P(KilledFriendRoom, ARoomInAnotherCourseIsThereOnceAfterTheNextStart) {
     app.signIn();
     const ContentsType before = MyAccount::CurrentContentsType();
     openStudyTogetherWith();
-    app.server.inject("/CreateRoomReq", GetParam().fault);
-    app.tap(app.findAll("Popup_UGUI_InviteStudy/bt_Invite").last());
-    app.waitUntil([&] { return app.server.count("/CreateRoomReq") > 0; }, "the room asked for at home");
-    const ContentsType course = MyAccount::CurrentContentsType();
-    ASSERT_NE(course, before) << "the room is in another course";
+    ContentsType course = before;
     const auto roomsWithMateo = [&] {
         return *db().value<int>(R"(SELECT count(*) FROM friend_rooms r JOIN learners me ON me.id = r.learner_id
                                    JOIN learners f ON f.id = r.friend_id
                                    WHERE me.guid = ? AND f.nickname = 'Mateo' AND r.course = ?)",
                                 MyAccount::UserGUID(), course);
     };
-    if (GetParam().isMade)
-        app.waitUntil([&] { return roomsWithMateo() == 1; }, "the room made, its answer held back");
-    else
-        EXPECT_EQ(roomsWithMateo(), 0);
-    app.quit();
-    app.server.heal();
+    // Up to the kill, which comes while the server still holds the answer back, or refuses the request.
+    const auto inviteAndKill = [&] {
+        app.tap(app.findAll("Popup_UGUI_InviteStudy/bt_Invite").last());
+        app.waitUntil([&] { return app.server.count("/CreateRoomReq") > 0; }, "the room asked for at home");
+        course = MyAccount::CurrentContentsType();
+        ASSERT_NE(course, before) << "the room is in another course";
+        if (GetParam().isMade)
+            app.waitUntil([&] { return roomsWithMateo() == 1; }, "the room made, its answer held back");
+        else
+            EXPECT_EQ(roomsWithMateo(), 0);
+        app.quit();
+    };
+    if (GetParam().isMade) {
+        app.whileHeld("/CreateRoomReq", inviteAndKill, JourneyDriver::Held::Answer);
+    } else {
+        app.server.inject("/CreateRoomReq", GetParam().fault);
+        inviteAndKill();
+        app.server.heal();
+    }
 
     const int askedBefore = app.server.count("/CreateRoomReq");
     app.signIn();
@@ -507,7 +516,7 @@ TEST_P(KilledFriendRoom, ARoomInAnotherCourseIsThereOnceAfterTheNextStart) {
 
 const KilledRoomCase KilledRoomCases[] = {
     {"NeverMade", {.times = TestServer::Always, .refuses = true}, false},
-    {"MadeAnswerLost", {.answerDelayMs = 6000}, true},
+    {"MadeAnswerLost", {}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(StudyFriends, KilledFriendRoom, testing::ValuesIn(KilledRoomCases),
