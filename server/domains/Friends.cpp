@@ -84,10 +84,10 @@ FriendRequestAck requestFriend(Call& call, const FriendRequestReq& request) {
     const Learner* whom = other(call, request.userGUID);
     if (!whom || Society::hasBlocked(call, whom->id, me) || Society::areFriends(call, me, whom->id))
         return {.result = RequestResult::RequestRefuse};
-    // Two who ask each other are friends at once.
-    if (call.db.exists("SELECT 1 FROM friend_requests WHERE from_id = ? AND to_id = ?", whom->id, me)) {
-        if (!Society::hasRoomForAFriend(call, me) || !Society::hasRoomForAFriend(call, whom->id))
-            return {.result = RequestResult::RequestRefuse};
+    // Two who ask each other are friends at once, where both have room. Otherwise the request waits as any other does,
+    // and accepting either tells who has friends enough: a refusal here would be told as one who takes no requests.
+    if (call.db.exists("SELECT 1 FROM friend_requests WHERE from_id = ? AND to_id = ?", whom->id, me) &&
+        Society::hasRoomForAFriend(call, me) && Society::hasRoomForAFriend(call, whom->id)) {
         Society::befriend(call, me, whom->id);
         return {.result = RequestResult::Success};
     }

@@ -19,6 +19,15 @@ protected:
         return *server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", guidOf(client));
     }
 
+    /// Gives the learner friends enough: fifty, each a learner of their own.
+    void fillFriends(qint64 learner) {
+        while (*server.db().value<int>("SELECT count(*) FROM friends WHERE learner_id = ?", learner) < 50) {
+            server.db().run("INSERT INTO learners (guid) VALUES (randomblob(12))");
+            const qint64 other = *server.db().value<qint64>("SELECT max(id) FROM learners");
+            server.db().run("INSERT INTO friends VALUES (?, ?, 0), (?, ?, 0)", learner, other, other, learner);
+        }
+    }
+
     bool areFriends(qint64 one, qint64 other) {
         return server.db().exists("SELECT 1 FROM friends WHERE learner_id = ? AND friend_id = ?", one, other);
     }
@@ -136,6 +145,39 @@ TEST_F(FriendRules, ARequestGoneBeforeItIsAnsweredChangesNothing) {
     EXPECT_TRUE(areFriends(mias, mine));
 }
 
+/// Asking back one who asked makes two friends at once only where both have room. Where either has friends enough, the
+/// request is sent as any other is, and waits: the game would otherwise tell the learner that the other takes no
+/// requests. Accepting either request says who has friends enough, and makes friends once there is room.
+TEST_F(FriendRules, AskingBackWithFriendsEnoughSendsARequestThatWaits) {
+    for (const bool isMineFull : {true, false}) {
+        SCOPED_TRACE(isMineFull ? "the learner has friends enough" : "the other has");
+        TestClient mia = TestClient::guest(server, isMineFull ? "mia" : "mia2");
+        const qint64 mias = idOf(mia);
+        const qint64 mine = idOf(me);
+        const qint64 full = isMineFull ? mine : mias;
+        server.db().run("DELETE FROM friends WHERE learner_id = ?1 OR friend_id = ?1", mine);
+        fillFriends(full);
+        ASSERT_EQ(*mia.call(FriendRequestReq{.userGUID = guidOf(me)}).result, PacketResult::FriendRequest::Success);
+
+        EXPECT_EQ(*me.call(FriendRequestReq{.userGUID = guidOf(mia)}).result, PacketResult::FriendRequest::Success);
+        EXPECT_FALSE(areFriends(mine, mias));
+        EXPECT_TRUE(server.db().exists("SELECT 1 FROM friend_requests WHERE from_id = ? AND to_id = ?", mine, mias));
+        EXPECT_EQ(*me.call(FriendAcceptReq{.accept = true, .userGUID = guidOf(mia)}).result,
+                  isMineFull ? PacketResult::FriendAccept::MyFriendCountMax
+                             : PacketResult::FriendAccept::FriendCountMax);
+
+        server.db().run("DELETE FROM friends WHERE learner_id = ?1 AND "
+                        "friend_id = (SELECT max(friend_id) FROM friends WHERE learner_id = ?1)",
+                        full);
+        EXPECT_EQ(*mia.call(FriendAcceptReq{.accept = true, .userGUID = guidOf(me)}).result,
+                  PacketResult::FriendAccept::Success);
+        EXPECT_TRUE(areFriends(mine, mias));
+        EXPECT_FALSE(server.db().exists(
+            "SELECT 1 FROM friend_requests WHERE (from_id = ?1 AND to_id = ?2) OR (from_id = ?2 AND to_id = ?1)", mine,
+            mias));
+    }
+}
+
 // The seeded learners who befriend every newcomer or accept every request keep the friends' limit as anyone does.
 TEST_F(FriendRules, ASeededLearnerWithFriendsEnoughBefriendsNoNewcomerAndLeavesARequestWaiting) {
     me.call(User::MyUserInfoReq{}); // seeds the world
@@ -144,13 +186,6 @@ TEST_F(FriendRules, ASeededLearnerWithFriendsEnoughBefriendsNoNewcomerAndLeavesA
     };
     const auto friends = [&](qint64 learner) {
         return *server.db().value<int>("SELECT count(*) FROM friends WHERE learner_id = ?", learner);
-    };
-    const auto fillFriends = [&](qint64 learner) {
-        while (friends(learner) < 50) {
-            server.db().run("INSERT INTO learners (guid) VALUES (randomblob(12))");
-            const qint64 other = *server.db().value<qint64>("SELECT max(id) FROM learners");
-            server.db().run("INSERT INTO friends VALUES (?, ?, 0), (?, ?, 0)", learner, other, other, learner);
-        }
     };
     const qint64 mateo = seeded("Mateo");
     const qint64 hana = seeded("Hana");

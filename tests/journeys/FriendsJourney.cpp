@@ -747,6 +747,23 @@ TEST_F(Profiles, AskingBackALearnerWhoHasAskedMakesThemFriendsOnTheirPage) {
     EXPECT_FALSE(app.showsText("Friend requests"));
 }
 
+/// With friends enough, asking back is a request like any other: it is sent and waits, and the page tells no refusal
+/// of Sora's.
+TEST_F(Profiles, AskingBackWithFriendsEnoughSendsARequestAndTellsNoRefusal) {
+    const qint64 me = *db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    while (*db().value<int>("SELECT count(*) FROM friends WHERE learner_id = ?", me) <
+           Server::Society::FriendCountMax) {
+        db().run("INSERT INTO learners (guid) VALUES (randomblob(12))");
+        const qint64 other = *db().value<qint64>("SELECT max(id) FROM learners");
+        db().run("INSERT INTO friends VALUES (?, ?, 0), (?, ?, 0)", me, other, other, me);
+    }
+    openProfileOf("Sora");
+    app.tap("Popup_UGUI_MyInfo/bt_AddFriend");
+    app.waitUntilTextShows("Friend request sent.");
+    EXPECT_FALSE(app.showsText("Sora is not taking friend requests."));
+    EXPECT_FALSE(friendsOnServer().contains("Sora"));
+}
+
 /// A second tap on the request before its answer asks nothing more: the two are friends by then, and the server would
 /// refuse it, which the page would tell as Sora's refusal.
 TEST_F(Profiles, ADoubleTapOnAskingBackAsksOnceAndTellsNoRefusal) {
