@@ -102,20 +102,18 @@ void introduce(Call& call) {
         call.db.run("INSERT OR IGNORE INTO friend_requests VALUES (?, ?, ?)", asker, me, WallClock::unixSeconds());
 }
 
-/// Seeded learners answer the requests sent to them a few seconds ago. One who accepts and has friends enough leaves
-/// the request waiting, as any learner who tried to accept it would.
+/// Seeded learners answer the requests sent to them a few seconds ago. One who accepts leaves the request waiting
+/// where either side has friends enough, as any learner who tried to accept it would.
 void answerRequests(Call& call) {
     const qint64 due = WallClock::unixSeconds() - AnswerSeconds;
     for (const auto& [from, to, manner] : call.db.rows<LearnerId, LearnerId, Manner>(
              R"(SELECT r.from_id, r.to_id, s.manner FROM friend_requests r JOIN society s ON s.learner_id = r.to_id
                 WHERE r.sent_at <= ? AND s.manner IN (?, ?))",
              due, Manner::Accepts, Manner::Refuses)) {
-        if (manner == Manner::Accepts && !hasRoomForAFriend(call, to))
-            continue;
-        if (manner == Manner::Accepts && hasRoomForAFriend(call, from))
-            befriend(call, from, to);
-        else
+        if (manner == Manner::Refuses)
             call.db.run("DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?", from, to);
+        else if (hasRoomForAFriend(call, to) && hasRoomForAFriend(call, from))
+            befriend(call, from, to);
     }
 }
 

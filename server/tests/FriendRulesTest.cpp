@@ -218,4 +218,22 @@ TEST_F(FriendRules, ASeededLearnerWithFriendsEnoughBefriendsNoNewcomerAndLeavesA
     EXPECT_FALSE(waits());
 }
 
+// A seeded learner who accepts every request leaves one from a learner with friends enough waiting too, as a learner
+// who tried to accept it would be told that the other has friends enough.
+TEST_F(FriendRules, ASeededLearnerLeavesTheRequestOfOneWithFriendsEnoughWaiting) {
+    me.call(User::MyUserInfoReq{}); // seeds the world
+    const qint64 hana = *server.db().value<qint64>("SELECT learner_id FROM society WHERE seed = 'Hana'");
+    const qint64 mine = idOf(me);
+    server.db().run("DELETE FROM friends WHERE learner_id = ?1 OR friend_id = ?1", hana);
+    const QByteArray hanas = *server.db().value<QByteArray>("SELECT guid FROM learners WHERE id = ?", hana);
+    ASSERT_EQ(*me.call(FriendRequestReq{.userGUID = hanas}).result, PacketResult::FriendRequest::Success);
+    fillFriends(mine);
+
+    server.advanceClock(6);
+    me.call(User::MyUserInfoReq{});
+    EXPECT_FALSE(areFriends(mine, hana));
+    EXPECT_TRUE(server.db().exists("SELECT 1 FROM friend_requests WHERE from_id = ? AND to_id = ?", mine, hana))
+        << "the request waits for the asker to have room";
+}
+
 } // namespace
