@@ -1,6 +1,7 @@
 #include "home/BuildingRows.h"
 
 #include "core/UtilApp.h"
+#include "engine/Routine.h"
 #include "events/challenges/ChallengeProgressControl.h"
 #include "home/BuildingManager.h"
 #include "home/HomePorts.h"
@@ -14,6 +15,7 @@
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "model/UserCardProcessor.h"
+#include "navigation/Popup_Loading.h"
 #include "operations/Quest.h"
 #include "operations/Room.h"
 #include "protocol/Login.h"
@@ -21,9 +23,24 @@
 #include "services/remote/GroupTestManager.h"
 #include "tables/ContentsTable.h"
 #include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_UGUI_Spinner.h"
+#include "ui/popup/PopupBase.h"
 #include "ui/popup/PopupBaseManager.h"
 
 namespace {
+
+/// The plan that the learner asked for on the way home opens over home itself: once the arrival's loading screen and
+/// busy sign have gone, and after whatever else came with the arrival has been closed.
+Routine openPlanOnceHomeIsBare(const BuildingManager& /*home*/) {
+    const auto isBare = [] {
+        return std::ranges::all_of(PopupBaseManager::PopupList(), [](const PopupBaseImpl* popup) {
+            return popup->isClosing() || popup == Popup_Loading::Instance() || popup == Popup_UGUI_Spinner::Instance();
+        });
+    };
+    while (!isBare())
+        co_await emitted(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged);
+    QuestEntry::get().openDailyPlan();
+}
 
 constexpr int ContestLevel = 5;
 constexpr int ContestCardCount = 18;
@@ -123,10 +140,9 @@ private:
 
     void addSevenDaysPlan() {
         m_rows.append<QuestFeed>(FeedName::SevenDaysPlan)->Init(true);
-        const auto openPlanIfAsked = [] {
-            const bool isAsked = std::exchange(HomeFlags::Instance().s_ShowDailyPlanPopup, false);
-            if (isAsked && PopupBaseManager::PopupList().isEmpty())
-                QuestEntry::get().openDailyPlan();
+        const auto openPlanIfAsked = [home = &m_home] {
+            if (std::exchange(HomeFlags::Instance().s_ShowDailyPlanPopup, false))
+                openPlanOnceHomeIsBare(*home);
         };
         Packet::Quest::CheckSevenDaysPlanQuestCompleteReq({&m_home, openPlanIfAsked});
     }

@@ -3,8 +3,10 @@
 #include "model/MyAccount.h"
 #include "net/NormalPacket.h"
 #include "protocol/Quest.h"
+#include "services/remote/GroupTestManager.h"
 #include "support/Journey.h"
 #include "support/JourneyItems.h"
+#include "support/JourneyLesson.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -234,11 +236,15 @@ TEST_F(QuestList, TheTabsShowTheMainQuestsAndTheAchievements) {
     app.screenshot("QuestAchievements");
 }
 
-TEST_F(QuestList, AMissionOfTheSevenDayPlanDoneLeadsToThePlan) {
+std::shared_ptr<ThPacket::Quest::SevenDaysPlanQuestCompleteCheckAck> missionDone() {
     auto done = std::make_shared<ThPacket::Quest::SevenDaysPlanQuestCompleteCheckAck>();
     done->questInfo = std::make_shared<QuestInfo>(
         QuestInfo{.questIndex = 5011, .state = QuestState::Closed, .progressValue = 1, .repeatCount = 1});
-    Popup_DailyReward::Create(done);
+    return done;
+}
+
+TEST_F(QuestList, AMissionOfTheSevenDayPlanDoneLeadsToThePlan) {
+    Popup_DailyReward::Create(missionDone());
     app.waitFor("Popup_DailyReward/QuestItem_5011");
     EXPECT_FALSE(app.isShown("Popup_DailyReward/QuestItem_5011/sp_Complete")) << "it tells what was done";
     EXPECT_FALSE(app.isShown("Popup_DailyReward/QuestItem_5011/bt_Get"));
@@ -246,6 +252,20 @@ TEST_F(QuestList, AMissionOfTheSevenDayPlanDoneLeadsToThePlan) {
     app.tap("Popup_DailyReward/bt_GoToPlan");
     app.waitUntilGone("Popup_DailyReward");
     app.waitFor("Popup_DailyPlan");
+}
+
+// Told of during a lesson, the mission leads home, where the plan opens once the arrival's loading screen has gone.
+TEST_F(QuestList, AMissionOfTheSevenDayPlanToldDuringALessonLeadsToThePlanAtHome) {
+    app.server.joinThePlansTrial(MyAccount::UserGUID());
+    GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
+                                      ContentsType::Max);
+    app.reloadHome();
+    startLesson(app);
+    Popup_DailyReward::Queue(missionDone());
+    app.tap(app.waitFor("Popup_DailyReward/bt_GoToPlan"));
+    app.waitForHome();
+    app.waitFor("Popup_DailyPlan", 10);
+    app.screenshot("DailyPlanAfterALesson");
 }
 
 } // namespace
