@@ -1,5 +1,6 @@
 #include "events/notices/EventChannelController.h"
 
+#include "engine/Routine.h"
 #include "events/attendance/Popup_UGUI_Attendance.h"
 #include "events/attendance/Popup_VIP.h"
 #include "model/HomeState.h"
@@ -87,6 +88,27 @@ qint32 noticeWord() {
     return contents ? *contents->contentsNoticeFlag : 0;
 }
 
+/// The seven-day plan's steps, each once home is quiet. The server tells of the plan's end once only, on a new day's
+/// first arrival, whose attendance is open by then: they wait for the arrival's boxes to be closed, on the home that
+/// they were told on. A home left first keeps the bits for the next arrival.
+Routine takePlanStepsOnceQuiet(const PopupBaseManager* /*popups*/, AskedFrom asked) {
+    while (!isHomeQuiet()) {
+        co_await emitted(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged);
+        if (asked.isSceneLeft())
+            co_return;
+    }
+    // The server tells every learner whose first week is over; only those of the plan's trial had a plan to end.
+    if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanEnd)) {
+        if (GroupTestManager::Instance().isInSevenDayPlanTrial())
+            HomeEvents::get().startDailyMissionGuide();
+        clear(ContentsNoticeFlag::SevenDaysPlanEnd);
+    }
+    if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanPopup) && isHomeQuiet()) {
+        HomeEvents::get().openDailyPlan(true);
+        clear(ContentsNoticeFlag::SevenDaysPlanPopup);
+    }
+}
+
 } // namespace
 
 namespace EventChannelController {
@@ -126,16 +148,9 @@ void ProcessEvent() {
             Popup_VIPLevelUp::Create(level->rewardItemList);
     }
 
-    // The server tells every learner whose first week is over; only those of the plan's trial had a plan to end.
-    if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanEnd) && isHomeQuiet()) {
-        if (GroupTestManager::Instance().isInSevenDayPlanTrial())
-            HomeEvents::get().startDailyMissionGuide();
-        clear(ContentsNoticeFlag::SevenDaysPlanEnd);
-    }
-    if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanPopup) && isHomeQuiet()) {
-        HomeEvents::get().openDailyPlan(true);
-        clear(ContentsNoticeFlag::SevenDaysPlanPopup);
-    }
+    if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanEnd) ||
+        isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanPopup))
+        takePlanStepsOnceQuiet(&PopupBaseManager::Instance(), AskedFrom());
 }
 
 } // namespace EventChannelController
