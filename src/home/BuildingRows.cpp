@@ -15,31 +15,29 @@
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "model/UserCardProcessor.h"
-#include "navigation/Popup_Loading.h"
+#include "navigation/QuietHome.h"
 #include "operations/Quest.h"
 #include "operations/Room.h"
+#include "profile/plan/Popup_DailyPlan.h"
 #include "protocol/Login.h"
 #include "protocol/StudyBuilding.h"
 #include "services/remote/GroupTestManager.h"
 #include "tables/ContentsTable.h"
 #include "tables/UtilContents.h"
-#include "ui/dialogs/Popup_UGUI_Spinner.h"
-#include "ui/popup/PopupBase.h"
-#include "ui/popup/PopupBaseManager.h"
+#include "ui/popup/AskedFrom.h"
 
 namespace {
 
-/// The plan that the learner asked for on the way home opens over home itself: once the arrival's loading screen and
-/// busy sign have gone, and after whatever else came with the arrival has been closed.
-Routine openPlanOnceHomeIsBare(const BuildingManager& /*home*/) {
-    const auto isBare = [] {
-        return std::ranges::all_of(PopupBaseManager::PopupList(), [](const PopupBaseImpl* popup) {
-            return popup->isClosing() || popup == Popup_Loading::Instance() || popup == Popup_UGUI_Spinner::Instance();
-        });
-    };
-    while (!isBare())
-        co_await emitted(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged);
-    QuestEntry::get().openDailyPlan();
+/// The plan that the learner asked for on the way home opens over home itself, once home is quiet: whatever came with
+/// the arrival has been closed, while its loading screen may still be fading. It opens nothing once the learner has
+/// left this home, or once the plan has been asked for again meanwhile, as from a second mission told on arrival.
+Routine openPlanOnceHomeIsQuiet(const BuildingManager& home) {
+    const AskedFrom asked;
+    const quint64 asks = Popup_DailyPlan::Asks();
+    const auto isAskedAgain = [asks] { return Popup_DailyPlan::Asks() != asks; };
+    co_await QuietHome::wait(&home, asked, isAskedAgain);
+    if (!asked.isSceneLeft() && !isAskedAgain())
+        Popup_DailyPlan::CreateUnasked(MyAccount::EquipItems(), false);
 }
 
 constexpr int ContestLevel = 5;
@@ -142,7 +140,7 @@ private:
         m_rows.append<QuestFeed>(FeedName::SevenDaysPlan)->Init(true);
         const auto openPlanIfAsked = [home = &m_home] {
             if (std::exchange(HomeFlags::Instance().s_ShowDailyPlanPopup, false))
-                openPlanOnceHomeIsBare(*home);
+                openPlanOnceHomeIsQuiet(*home);
         };
         Packet::Quest::CheckSevenDaysPlanQuestCompleteReq({&m_home, openPlanIfAsked});
     }

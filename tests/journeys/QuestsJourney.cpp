@@ -2,6 +2,7 @@
 #include "events/quests/Popup_DailyReward.h"
 #include "model/MyAccount.h"
 #include "net/NormalPacket.h"
+#include "operations/Quest.h"
 #include "protocol/Quest.h"
 #include "services/remote/GroupTestManager.h"
 #include "support/Journey.h"
@@ -42,6 +43,31 @@ protected:
         app.tap("bt_FloatingPlusButton");
         app.tap("bt_Quest");
         app.waitFor("Popup_UGUI_QuestList");
+    }
+
+    /// Home offers the seven-day plan to the learners of its trial, whom the server names at each sign-in.
+    void joinTheSevenDayPlan() {
+        app.server.joinThePlansTrial(MyAccount::UserGUID());
+        GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
+                                          ContentsType::Max);
+        app.reloadHome();
+    }
+
+    /// The lesson meets the day's goal, after a visit to the learner's own profile earlier today: the first mission is
+    /// told during the lesson, and its "Go to plan" leads home, where the second is told.
+    void goToThePlanFromALessonThatClosesBothOfTheDaysMissions() {
+        joinTheSevenDayPlan();
+        startLesson(app);
+        const qint64 today = WallClock::toServiceTime(WallClock::utcNow()).date().toJulianDay();
+        app.server.db().run("INSERT INTO study_days SELECT id, ?, 600, 1 FROM learners WHERE guid = ?", today,
+                            MyAccount::UserGUID());
+        app.server.db().run("INSERT INTO own_profile_days SELECT id, ? FROM learners WHERE guid = ?", today,
+                            MyAccount::UserGUID());
+        Packet::Quest::CheckSevenDaysPlanQuestCompleteReq();
+        app.waitFor("Popup_DailyReward/QuestItem_5011");
+        app.tap("Popup_DailyReward/bt_GoToPlan");
+        app.waitForHome();
+        app.waitFor("Popup_DailyReward/QuestItem_5012", 10);
     }
 
     static QString row(int quest, const char* part) { return "QuestItem_" + QString::number(quest) + "/" + part; }
@@ -254,18 +280,45 @@ TEST_F(QuestList, AMissionOfTheSevenDayPlanDoneLeadsToThePlan) {
     app.waitFor("Popup_DailyPlan");
 }
 
-// Told of during a lesson, the mission leads home, where the plan opens once the arrival's loading screen has gone.
+// Told of during a lesson, the mission leads home, where the plan opens once home is quiet.
 TEST_F(QuestList, AMissionOfTheSevenDayPlanToldDuringALessonLeadsToThePlanAtHome) {
-    app.server.joinThePlansTrial(MyAccount::UserGUID());
-    GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
-                                      ContentsType::Max);
-    app.reloadHome();
+    joinTheSevenDayPlan();
     startLesson(app);
     Popup_DailyReward::Queue(missionDone());
     app.tap(app.waitFor("Popup_DailyReward/bt_GoToPlan"));
     app.waitForHome();
     app.waitFor("Popup_DailyPlan", 10);
     app.screenshot("DailyPlanAfterALesson");
+}
+
+// A lesson that closes both of the day's missions: the first is told during the lesson, the second at home, and the
+// plan that each leads to opens once.
+TEST_F(QuestList, TwoMissionsOfTheSevenDayPlanDoneInALessonLeadToThePlanOnce) {
+    goToThePlanFromALessonThatClosesBothOfTheDaysMissions();
+    app.server.forgetRequests();
+    app.tap("Popup_DailyReward/bt_GoToPlan");
+    app.waitFor("Popup_DailyPlan");
+    app.step(2);
+    EXPECT_TRUE(app.isShown("Popup_DailyPlan"));
+    EXPECT_EQ(app.server.received<ThPacket::Quest::SevenDaysPlanInfoReq>().size(), 1) << "the plan opens once";
+}
+
+// The plan that opens by itself at home stands back for what has come over home while it was being asked for.
+TEST_F(QuestList, ThePlanAskedForDuringALessonOpensNothingOverWhatCameAtHomeMeanwhile) {
+    joinTheSevenDayPlan();
+    startLesson(app);
+    Popup_DailyReward::Queue(missionDone());
+    app.tap(app.waitFor("Popup_DailyReward/bt_GoToPlan"));
+    app.server.inject("SevenDaysPlanInfoReq", {.times = 1, .answerDelayMs = 60'000});
+    app.waitsForBackgroundWork = false;
+    app.waitUntil([&] { return app.server.count("SevenDaysPlanInfoReq") == 1; }, "the plan to be asked for at home");
+    Popup_DailyReward::Queue(missionDone());
+    app.waitFor("Popup_DailyReward/bt_GoToPlan");
+    app.server.heal();
+    app.waitsForBackgroundWork = true;
+    app.step(2);
+    EXPECT_FALSE(app.isShown("Popup_DailyPlan"));
+    EXPECT_TRUE(app.isShown("Popup_DailyReward"));
 }
 
 } // namespace

@@ -5,8 +5,7 @@
 #include "events/attendance/Popup_VIP.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
-#include "model/TutorialController.h"
-#include "navigation/Popup_Loading.h"
+#include "navigation/QuietHome.h"
 #include "operations/User.h"
 #include "profile/report/Popup_UGUI_ReportCard.h"
 #include "protocol/Login.h"
@@ -14,7 +13,6 @@
 #include "services/remote/GroupTestManager.h"
 #include "tables/progress/VIPLevelTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
-#include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
@@ -63,17 +61,6 @@ void queueReportCard(const AskedFrom& asked, const std::shared_ptr<ThPacket::Use
               }});
 }
 
-/// The seven-day plan's steps wait until nothing but the spinner is open. The loading screen, which home's arrival
-/// closes right after it has asked, does not count.
-bool isHomeQuiet() {
-    const TutorialController& guides = TutorialController::Instance();
-    if (guides.playTutorial || guides.playFirstLearning)
-        return false;
-    QList<PopupBaseImpl*> open = PopupBaseManager::PopupList();
-    open.removeAll(Popup_Loading::Instance());
-    return open.isEmpty() || (open.size() == 1 && open.first() == Popup_UGUI_Spinner::Instance());
-}
-
 /// Tells of the new week once. Its bit stays set until the card opens, also on the course info that replaces the one
 /// that brought it, while home's notices may run again, as when a guide ends or at the next arrival.
 void tellOfNewWeek() {
@@ -88,25 +75,23 @@ qint32 noticeWord() {
     return contents ? *contents->contentsNoticeFlag : 0;
 }
 
-/// The seven-day plan's steps, each once home is quiet. The server tells of the plan's end once only, on a new day's
-/// first arrival, whose attendance is open by then: they wait for the arrival's boxes to be closed, on the home that
-/// they were told on. A home left first keeps the bits for the next arrival.
-Routine takePlanStepsOnceQuiet(const PopupBaseManager* /*popups*/, AskedFrom asked) {
-    while (!isHomeQuiet()) {
-        co_await emitted(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged);
-        if (asked.isSceneLeft())
-            co_return;
-    }
+/// The seven-day plan's steps, once home is quiet. The server tells of the plan's end once only, on a new day's first
+/// arrival, whose attendance is open by then: the steps wait for the arrival's boxes to be closed, on the home that
+/// they were told on. The plan that its bit opens comes only if home is quiet still, after the end's guide, and the bit
+/// goes only once the plan has opened. A home left first keeps the bits for the next arrival.
+Routine takePlanStepsOnceQuiet(const PopupBaseManager* popups, AskedFrom asked) {
+    co_await QuietHome::wait(popups, asked);
+    if (asked.isSceneLeft())
+        co_return;
     // The server tells every learner whose first week is over; only those of the plan's trial had a plan to end.
     if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanEnd)) {
         if (GroupTestManager::Instance().isInSevenDayPlanTrial())
             HomeEvents::get().startDailyMissionGuide();
         clear(ContentsNoticeFlag::SevenDaysPlanEnd);
     }
-    if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanPopup) && isHomeQuiet()) {
-        HomeEvents::get().openDailyPlan(true);
-        clear(ContentsNoticeFlag::SevenDaysPlanPopup);
-    }
+    if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanPopup) && QuietHome::isQuiet())
+        HomeEvents::get().openDailyPlan(true,
+                                        Callback<>::permanent([] { clear(ContentsNoticeFlag::SevenDaysPlanPopup); }));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "model/MyAccount.h"
 #include "model/QuestDoors.h"
 #include "model/TutorialController.h"
+#include "navigation/QuietHome.h"
 #include "operations/Quest.h"
 #include "operations/User.h"
 #include "protocol/Enum.h"
@@ -18,6 +19,7 @@
 #include "tables/UtilContents.h"
 #include "tables/progress/QuestTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -48,11 +50,24 @@ QString dayLabel(int day) {
 } // namespace
 
 void Popup_DailyPlan::Create(const QList<int>& items, bool enableGuide) {
+    ++s_asks;
     Packet::Quest::GetSevenDaysPlanInfoReq(
         {&PopupBaseManager::Instance(),
          [items, enableGuide](const std::shared_ptr<ThPacket::Quest::SevenDaysPlanInfoAck>& ack) {
              if (ack)
                  PopupCreator::CreatePopup<Popup_DailyPlan>()->Init(*ack, items, enableGuide);
+         }});
+}
+
+void Popup_DailyPlan::CreateUnasked(const QList<int>& items, bool enableGuide, const Callback<>& opened) {
+    const quint64 ask = ++s_asks;
+    Packet::Quest::GetSevenDaysPlanInfoReq(
+        {&PopupBaseManager::Instance(), [items, enableGuide, opened, ask, asked = AskedFrom()](
+                                            const std::shared_ptr<ThPacket::Quest::SevenDaysPlanInfoAck>& ack) {
+             if (!ack || ask != s_asks || asked.isSceneLeft() || asked.isPressedSince() || !QuietHome::isQuiet())
+                 return;
+             PopupCreator::CreatePopup<Popup_DailyPlan>()->Init(*ack, items, enableGuide);
+             opened();
          }});
 }
 

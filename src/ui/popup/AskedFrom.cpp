@@ -39,6 +39,10 @@ bool AskedFrom::isSceneLeft() const {
     return m_scene.data() != scenes.activeScene() || m_loads != scenes.loadsStarted();
 }
 
+bool AskedFrom::isPressedSince() const {
+    return Engine::exists() && PopupBaseManager::Instance().presses() != m_presses;
+}
+
 bool AskedFrom::isLeft() const {
     if (!Engine::exists())
         return false;
