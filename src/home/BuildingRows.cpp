@@ -1,7 +1,6 @@
 #include "home/BuildingRows.h"
 
 #include "core/UtilApp.h"
-#include "engine/Routine.h"
 #include "events/challenges/ChallengeProgressControl.h"
 #include "home/BuildingManager.h"
 #include "home/HomePorts.h"
@@ -15,7 +14,6 @@
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "model/UserCardProcessor.h"
-#include "navigation/QuietHome.h"
 #include "operations/Quest.h"
 #include "operations/Room.h"
 #include "profile/plan/Popup_DailyPlan.h"
@@ -24,21 +22,8 @@
 #include "services/remote/GroupTestManager.h"
 #include "tables/ContentsTable.h"
 #include "tables/UtilContents.h"
-#include "ui/popup/AskedFrom.h"
 
 namespace {
-
-/// The plan that the learner asked for on the way home opens over home itself, once home is quiet: whatever came with
-/// the arrival has been closed, while its loading screen may still be fading. It opens nothing once the learner has
-/// left this home, or once the plan has been asked for again meanwhile, as from a second mission told on arrival.
-Routine openPlanOnceHomeIsQuiet(const BuildingManager& home) {
-    const AskedFrom asked;
-    const quint64 asks = Popup_DailyPlan::Asks();
-    const auto isAskedAgain = [asks] { return Popup_DailyPlan::Asks() != asks; };
-    co_await QuietHome::wait(&home, asked, isAskedAgain);
-    if (!asked.isSceneLeft() && !isAskedAgain())
-        Popup_DailyPlan::CreateUnasked(MyAccount::EquipItems(), false);
-}
 
 constexpr int ContestLevel = 5;
 constexpr int ContestCardCount = 18;
@@ -138,9 +123,11 @@ private:
 
     void addSevenDaysPlan() {
         m_rows.append<QuestFeed>(FeedName::SevenDaysPlan)->Init(true);
-        const auto openPlanIfAsked = [home = &m_home] {
+        // The plan that the learner asked for on the way home opens over home itself, once whatever came with the
+        // arrival has been closed, unless it has been asked for again meanwhile, as from a second mission told here.
+        const auto openPlanIfAsked = [] {
             if (std::exchange(HomeFlags::Instance().s_ShowDailyPlanPopup, false))
-                openPlanOnceHomeIsQuiet(*home);
+                Popup_DailyPlan::OpenOnceHomeIsQuiet(false);
         };
         Packet::Quest::CheckSevenDaysPlanQuestCompleteReq({&m_home, openPlanIfAsked});
     }

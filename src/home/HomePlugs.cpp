@@ -340,7 +340,7 @@ void HomeNoticeActions::showAttendanceEvent() {
 }
 
 void HomeNoticeActions::openDailyPlan(bool enableGuide, const Callback<>& opened) {
-    Popup_DailyPlan::CreateUnasked(MyAccount::EquipItems(), enableGuide, opened);
+    Popup_DailyPlan::OpenOnceHomeIsQuiet(enableGuide, opened);
 }
 
 void HomeNoticeActions::startDailyMissionGuide() {

@@ -1,4 +1,6 @@
 #include "core/WallClock.h"
+#include "engine/BackgroundWork.h"
+#include "engine/GameClock.h"
 #include "events/quests/Popup_DailyReward.h"
 #include "model/MyAccount.h"
 #include "net/NormalPacket.h"
@@ -8,12 +10,14 @@
 #include "support/Journey.h"
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
+#include "ui/popup/Stillness.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTimeZone>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -303,22 +307,49 @@ TEST_F(QuestList, TwoMissionsOfTheSevenDayPlanDoneInALessonLeadToThePlanOnce) {
     EXPECT_EQ(app.server.received<ThPacket::Quest::SevenDaysPlanInfoReq>().size(), 1) << "the plan opens once";
 }
 
-// The plan that opens by itself at home stands back for what has come over home while it was being asked for.
-TEST_F(QuestList, ThePlanAskedForDuringALessonOpensNothingOverWhatCameAtHomeMeanwhile) {
-    joinTheSevenDayPlan();
+/// Goes to the plan from a mission told during a lesson, and does `meanwhile` at home while the answer of the plan
+/// that home asks for then is held back. The steps after it wait until the game has taken the answer.
+void goToThePlanFromALessonWhile(JourneyDriver& app, const std::function<void()>& meanwhile) {
     startLesson(app);
     Popup_DailyReward::Queue(missionDone());
     app.tap(app.waitFor("Popup_DailyReward/bt_GoToPlan"));
-    app.server.inject("SevenDaysPlanInfoReq", {.times = 1, .answerDelayMs = 60'000});
-    app.waitsForBackgroundWork = false;
-    app.waitUntil([&] { return app.server.count("SevenDaysPlanInfoReq") == 1; }, "the plan to be asked for at home");
-    Popup_DailyReward::Queue(missionDone());
-    app.waitFor("Popup_DailyReward/bt_GoToPlan");
-    app.server.heal();
-    app.waitsForBackgroundWork = true;
+    const int held = app.server.heldAnswers();
+    app.whileHeld(
+        "SevenDaysPlanInfoReq",
+        [&] {
+            app.waitUntil([&] { return app.server.heldAnswers() == held + 1; }, "the plan to be asked for at home");
+            meanwhile();
+        },
+        JourneyDriver::Held::Answer);
+}
+
+// The plan that opens by itself at home stands back for what has come over home while it was being asked for.
+TEST_F(QuestList, ThePlanAskedForDuringALessonOpensNothingOverWhatCameAtHomeMeanwhile) {
+    joinTheSevenDayPlan();
+    goToThePlanFromALessonWhile(app, [&] {
+        Popup_DailyReward::Queue(missionDone());
+        app.waitFor("Popup_DailyReward/bt_GoToPlan");
+    });
     app.step(2);
+    ASSERT_FALSE(BackgroundWork::isPending()) << "the plan's answer has been taken";
     EXPECT_FALSE(app.isShown("Popup_DailyPlan"));
     EXPECT_TRUE(app.isShown("Popup_DailyReward"));
+}
+
+// A plan that waits for home to be quiet runs no frames while the learner leaves what stands over home alone, and
+// opens once they have closed it.
+TEST_F(QuestList, ThePlanThatWaitsForAQuietHomeCostsNothingWhileHomeStandsStill) {
+    app.runsInRealTime = true;
+    app.quit();
+    WallClock::set(QDateTime(QDate(2026, 5, 4), QTime(12, 0), Qt::UTC));
+    app.signIn();
+    goToThePlanFromALessonThatClosesBothOfTheDaysMissions();
+    app.step(Stillness::RestAfterSeconds + 1);
+    const qint64 before = GameClock::frameCount();
+    app.step(2);
+    EXPECT_EQ(GameClock::frameCount() - before, 0);
+    app.tap("Popup_DailyReward/bt_Exit");
+    app.waitFor("Popup_DailyPlan");
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "events/attendance/Popup_VIP.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
-#include "navigation/QuietHome.h"
 #include "operations/User.h"
+#include "profile/plan/QuietHome.h"
 #include "profile/report/Popup_UGUI_ReportCard.h"
 #include "protocol/Login.h"
 #include "protocol/User.h"
@@ -75,21 +75,23 @@ qint32 noticeWord() {
     return contents ? *contents->contentsNoticeFlag : 0;
 }
 
-/// The seven-day plan's steps, once home is quiet. The server tells of the plan's end once only, on a new day's first
-/// arrival, whose attendance is open by then: the steps wait for the arrival's boxes to be closed, on the home that
-/// they were told on. The plan that its bit opens comes only if home is quiet still, after the end's guide, and the bit
-/// goes only once the plan has opened. A home left first keeps the bits for the next arrival.
+/// The seven-day plan's steps, each once home is quiet. The server tells of the plan's end once only, on a new day's
+/// first arrival, whose attendance is open by then: the steps wait for the arrival's boxes to be closed, on the home
+/// that they were told on. The plan that its bit opens does not wait behind the end's guide, and the bit goes only once
+/// the plan has opened. A home left first keeps the bits for the next arrival.
 Routine takePlanStepsOnceQuiet(const PopupBaseManager* popups, AskedFrom asked) {
-    co_await QuietHome::wait(popups, asked);
-    if (asked.isSceneLeft())
-        co_return;
-    // The server tells every learner whose first week is over; only those of the plan's trial had a plan to end.
     if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanEnd)) {
+        co_await QuietHome::wait(popups, asked);
+        if (asked.isSceneLeft())
+            co_return;
+        // The server tells every learner whose first week is over; only those of the plan's trial had a plan to end.
         if (GroupTestManager::Instance().isInSevenDayPlanTrial())
             HomeEvents::get().startDailyMissionGuide();
         clear(ContentsNoticeFlag::SevenDaysPlanEnd);
+        if (!QuietHome::isQuiet())
+            co_return;
     }
-    if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanPopup) && QuietHome::isQuiet())
+    if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanPopup))
         HomeEvents::get().openDailyPlan(true,
                                         Callback<>::permanent([] { clear(ContentsNoticeFlag::SevenDaysPlanPopup); }));
 }

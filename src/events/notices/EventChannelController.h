@@ -16,8 +16,8 @@ public:
     virtual void showAttendanceEvent() {}
     /// Starts the guide of the seven-day plan's daily missions.
     virtual void startDailyMissionGuide() {}
-    /// Opens the seven-day plan by itself, over the home that asks, if that home is still quiet as its answer comes;
-    /// `opened` hears that it did.
+    /// Opens the seven-day plan by itself, over the home that asks, once that home is quiet; `opened` hears that it
+    /// did.
     virtual void openDailyPlan(bool /*enableGuide*/, const Callback<>& /*opened*/) {}
 };
 

@@ -8,9 +8,9 @@
 #include "model/MyAccount.h"
 #include "model/QuestDoors.h"
 #include "model/TutorialController.h"
-#include "navigation/QuietHome.h"
 #include "operations/Quest.h"
 #include "operations/User.h"
+#include "profile/plan/QuietHome.h"
 #include "protocol/Enum.h"
 #include "protocol/Quest.h"
 #include "protocol/User.h"
@@ -57,6 +57,19 @@ void Popup_DailyPlan::Create(const QList<int>& items, bool enableGuide) {
              if (ack)
                  PopupCreator::CreatePopup<Popup_DailyPlan>()->Init(*ack, items, enableGuide);
          }});
+}
+
+void Popup_DailyPlan::OpenOnceHomeIsQuiet(bool enableGuide, const Callback<>& opened) {
+    openOnceHomeIsQuiet(&PopupBaseManager::Instance(), enableGuide, opened);
+}
+
+Routine Popup_DailyPlan::openOnceHomeIsQuiet(const QObject* owner, bool enableGuide, Callback<> opened) {
+    const AskedFrom asked;
+    const quint64 asks = s_asks;
+    const auto isAskedAgain = [asks] { return s_asks != asks; };
+    co_await QuietHome::wait(owner, asked, isAskedAgain);
+    if (!asked.isSceneLeft() && !isAskedAgain())
+        CreateUnasked(MyAccount::EquipItems(), enableGuide, opened);
 }
 
 void Popup_DailyPlan::CreateUnasked(const QList<int>& items, bool enableGuide, const Callback<>& opened) {

@@ -33,12 +33,10 @@ public:
 
     /// Asks the server for the plan and opens it with the answer.
     static void Create(const QList<int>& items, bool enableGuide);
-    /// The same for a plan that opens by itself over home, not at the learner's tap: its answer opens it only if the
-    /// learner is still on that home and has pressed nothing since, home is still quiet and the plan has not been asked
-    /// for again meanwhile. `opened` hears that it did.
-    static void CreateUnasked(const QList<int>& items, bool enableGuide, const Callback<>& opened = {});
-    /// How often the plan has been asked for in this run, at a tap or by itself.
-    static quint64 Asks() { return s_asks; }
+    /// Opens the plan by itself over home, not at the learner's tap, once home is quiet, and then only if its answer
+    /// finds the learner still on that home with nothing pressed since, home still quiet and the plan not asked for
+    /// again meanwhile. It opens nothing once the learner has left that home. `opened` hears that it did.
+    static void OpenOnceHomeIsQuiet(bool enableGuide, const Callback<>& opened = {});
 
     void Init(const ThPacket::Quest::SevenDaysPlanInfoAck& info, const QList<int>& avatarParts, bool enableGuide);
     Q_INVOKABLE void OnClickDay(int day);
@@ -58,7 +56,11 @@ signals:
     void changed();
 
 private:
+    /// How often the plan has been asked for in this run, at a tap or by itself.
     static inline quint64 s_asks = 0;
+
+    static Routine openOnceHomeIsQuiet(const QObject* owner, bool enableGuide, Callback<> opened);
+    static void CreateUnasked(const QList<int>& items, bool enableGuide, const Callback<>& opened);
 
     void InitInstance() override { top()->Init(false, false, true); }
     void showQuests(int day);

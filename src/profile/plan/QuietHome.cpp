@@ -1,5 +1,7 @@
-#include "navigation/QuietHome.h"
+#include "profile/plan/QuietHome.h"
 
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "model/TutorialController.h"
 #include "navigation/Popup_Loading.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
@@ -8,6 +10,20 @@
 #include "ui/popup/PopupBaseManager.h"
 
 #include <algorithm>
+
+namespace {
+
+/// Wakes at whatever may make home quiet or end the wait.
+Wait homeMayHaveChanged() {
+    const auto connect = [](const QObject* context, const std::function<void()>& wake) {
+        QObject::connect(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged, context, wake);
+        QObject::connect(&TutorialController::Instance(), &TutorialController::guidesChanged, context, wake);
+        QObject::connect(&Engine::scenes(), &SceneManager::sceneChanging, context, wake);
+    };
+    return detail::waitForSignal(&PopupBaseManager::Instance(), connect, Wait::Never);
+}
+
+} // namespace
 
 namespace QuietHome {
 
@@ -21,10 +37,8 @@ bool isQuiet() {
 }
 
 Routine wait(const QObject* /*owner*/, AskedFrom asked, std::function<bool()> givesUp) {
-    // A guide may end a little after the last of its screens has closed: a look now and then sees that too.
-    constexpr double LookAgain = 0.5;
     while (!asked.isSceneLeft() && !(givesUp && givesUp()) && !isQuiet())
-        co_await emitted(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged, LookAgain);
+        co_await homeMayHaveChanged();
 }
 
 } // namespace QuietHome

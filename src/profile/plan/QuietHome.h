@@ -15,7 +15,8 @@ namespace QuietHome {
 bool isQuiet();
 
 /// Waits until home is quiet, until the learner has left the home where `asked` was taken, as for a lesson or by the
-/// loading screen of a departure, or until `givesUp` holds. The caller tells which by asking again.
+/// loading screen of a departure, or until `givesUp` holds. The caller tells which by asking again. It looks again
+/// only as a popup opens or closes, a guide goes on or stops, or a scene begins to load: a still home costs nothing.
 ///
 ///     co_await QuietHome::wait(this, asked);
 ///     if (!asked.isSceneLeft()) open();
