@@ -10,6 +10,7 @@
 #include "support/Journey.h"
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/Stillness.h"
 
 #include <QQuickItem>
@@ -349,6 +350,21 @@ TEST_F(QuestList, ThePlanThatWaitsForAQuietHomeCostsNothingWhileHomeStandsStill)
     app.step(2);
     EXPECT_EQ(GameClock::frameCount() - before, 0);
     app.tap("Popup_DailyReward/bt_Exit");
+    app.waitFor("Popup_DailyPlan");
+}
+
+// What comes and goes by itself while the plan is asked for at home leaves the way to it open: a toast, as that of a
+// new week, and a tap that the busy sign keeps from home.
+TEST_F(QuestList, ThePlanAskedForDuringALessonOpensThoughAToastOrATapOnTheBusySignCameMeanwhile) {
+    joinTheSevenDayPlan();
+    goToThePlanFromALessonWhile(app, [&] {
+        Popup_ToastMessage::showString("noti_24002");
+        app.waitFor("Popup_ToastMessage");
+    });
+    app.waitFor("Popup_DailyPlan");
+    app.backToHome();
+
+    goToThePlanFromALessonWhile(app, [&] { app.tapAtCentreOf(app.waitFor("Popup_UGUI_Spinner")); });
     app.waitFor("Popup_DailyPlan");
 }
 

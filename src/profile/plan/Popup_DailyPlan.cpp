@@ -73,12 +73,14 @@ Routine Popup_DailyPlan::openOnceHomeIsQuiet(const QObject* owner, bool enableGu
 }
 
 void Popup_DailyPlan::CreateUnasked(const QList<int>& items, bool enableGuide, const Callback<>& opened) {
-    const quint64 ask = ++s_asks;
+    // Only a plan that opens counts: one dropped here leaves the other openers that wait for home to go on waiting.
+    // Whatever a tap has led to meanwhile is a screen, which leaves home unquiet, or another scene.
     Packet::Quest::GetSevenDaysPlanInfoReq(
-        {&PopupBaseManager::Instance(), [items, enableGuide, opened, ask, asked = AskedFrom()](
+        {&PopupBaseManager::Instance(), [items, enableGuide, opened, asks = s_asks, asked = AskedFrom()](
                                             const std::shared_ptr<ThPacket::Quest::SevenDaysPlanInfoAck>& ack) {
-             if (!ack || ask != s_asks || asked.isSceneLeft() || asked.isPressedSince() || !QuietHome::isQuiet())
+             if (!ack || asks != s_asks || asked.isSceneLeft() || !QuietHome::isQuiet())
                  return;
+             ++s_asks;
              PopupCreator::CreatePopup<Popup_DailyPlan>()->Init(*ack, items, enableGuide);
              opened();
          }});

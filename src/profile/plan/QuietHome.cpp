@@ -4,7 +4,6 @@
 #include "engine/SceneManager.h"
 #include "model/TutorialController.h"
 #include "navigation/Popup_Loading.h"
-#include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBase.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -32,7 +31,7 @@ bool isQuiet() {
     if (guides.playTutorial || guides.playFirstLearning || GuideRunners::get().isAnyHomeGuideUnderWay())
         return false;
     return std::ranges::all_of(PopupBaseManager::PopupList(), [](const PopupBaseImpl* popup) {
-        return popup->isClosing() || popup == Popup_Loading::Instance() || popup == Popup_UGUI_Spinner::Instance();
+        return popup == Popup_Loading::Instance() || !AskedFrom::isScreen(popup);
     });
 }
 

@@ -11,7 +11,8 @@ class AskedFrom;
 namespace QuietHome {
 
 /// Neither the first-run tutorial nor the first lesson's guide plays, none of home's guides is under way, and nothing
-/// is open but the arrival's loading screen and the busy sign, or what is already closing.
+/// is open but the arrival's loading screen and what comes and goes by itself, as the busy sign and a toast, or what is
+/// already closing.
 bool isQuiet();
 
 /// Waits until home is quiet, until the learner has left the home where `asked` was taken, as for a lesson or by the

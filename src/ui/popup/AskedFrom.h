@@ -23,8 +23,10 @@ public:
     /// Whether the scene it was asked in has given way to another, as to a lesson or to signing in again, or a load to
     /// one has begun: for what comes by itself, which waits for no screen of the learner's.
     bool isSceneLeft() const;
-    /// Whether the learner has pressed anything since, as a tap, a key or a link from outside.
-    bool isPressedSince() const;
+
+    /// Whether the popup is one that the learner sees as a screen, open and not closing: a toast or the busy sign
+    /// comes and goes by itself.
+    static bool isScreen(const PopupBaseImpl* popup);
 
 private:
     QPointer<QObject> m_scene;
