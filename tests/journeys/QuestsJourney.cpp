@@ -348,7 +348,9 @@ TEST_F(QuestList, ThePlanThatWaitsForAQuietHomeCostsNothingWhileHomeStandsStill)
     app.step(Stillness::RestAfterSeconds + 1);
     const qint64 before = GameClock::frameCount();
     app.step(2);
-    EXPECT_EQ(GameClock::frameCount() - before, 0);
+    // Home's own look for changes every ten seconds may fall in the window, with a frame for its wait and one for its
+    // answer; a wait that looked again every half second would make four.
+    EXPECT_LE(GameClock::frameCount() - before, 2);
     app.tap("Popup_DailyReward/bt_Exit");
     app.waitFor("Popup_DailyPlan");
 }

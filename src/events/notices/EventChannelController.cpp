@@ -82,7 +82,8 @@ qint32 noticeWord() {
 Routine takePlanStepsOnceQuiet(const PopupBaseManager* popups, AskedFrom asked) {
     if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanEnd)) {
         co_await QuietHome::wait(popups, asked);
-        if (asked.isSceneLeft())
+        // Another look at the notices on this home may have waited beside this one and told the end already.
+        if (asked.isSceneLeft() || !isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanEnd))
             co_return;
         // The server tells every learner whose first week is over; only those of the plan's trial had a plan to end.
         if (GroupTestManager::Instance().isInSevenDayPlanTrial())

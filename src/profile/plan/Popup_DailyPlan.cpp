@@ -78,7 +78,12 @@ void Popup_DailyPlan::CreateUnasked(const QList<int>& items, bool enableGuide, c
     Packet::Quest::GetSevenDaysPlanInfoReq(
         {&PopupBaseManager::Instance(), [items, enableGuide, opened, asks = s_asks, asked = AskedFrom()](
                                             const std::shared_ptr<ThPacket::Quest::SevenDaysPlanInfoAck>& ack) {
-             if (!ack || asks != s_asks || asked.isSceneLeft() || !QuietHome::isQuiet())
+             // Another opener's plan, or the learner's own, has opened since: this one has been shown it.
+             if (asks != s_asks) {
+                 opened();
+                 return;
+             }
+             if (!ack || asked.isSceneLeft() || !QuietHome::isQuiet())
                  return;
              ++s_asks;
              PopupCreator::CreatePopup<Popup_DailyPlan>()->Init(*ack, items, enableGuide);
