@@ -16,12 +16,12 @@
 #include "model/UserCardProcessor.h"
 #include "operations/Quest.h"
 #include "operations/Room.h"
+#include "profile/plan/Popup_DailyPlan.h"
 #include "protocol/Login.h"
 #include "protocol/StudyBuilding.h"
 #include "services/remote/GroupTestManager.h"
 #include "tables/ContentsTable.h"
 #include "tables/UtilContents.h"
-#include "ui/popup/PopupBaseManager.h"
 
 namespace {
 
@@ -123,10 +123,11 @@ private:
 
     void addSevenDaysPlan() {
         m_rows.append<QuestFeed>(FeedName::SevenDaysPlan)->Init(true);
+        // The plan that the learner asked for on the way home opens over home itself, once whatever came with the
+        // arrival has been closed, unless it has been asked for again meanwhile, as from a second mission told here.
         const auto openPlanIfAsked = [] {
-            const bool isAsked = std::exchange(HomeFlags::Instance().s_ShowDailyPlanPopup, false);
-            if (isAsked && PopupBaseManager::PopupList().isEmpty())
-                QuestEntry::get().openDailyPlan();
+            if (std::exchange(HomeFlags::Instance().s_ShowDailyPlanPopup, false))
+                Popup_DailyPlan::OpenOnceHomeIsQuiet(false);
         };
         Packet::Quest::CheckSevenDaysPlanQuestCompleteReq({&m_home, openPlanIfAsked});
     }

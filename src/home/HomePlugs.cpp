@@ -339,8 +339,8 @@ void HomeNoticeActions::showAttendanceEvent() {
         BuildingManager::Instance().topBar()->attendanceEvent()->Init(true);
 }
 
-void HomeNoticeActions::openDailyPlan(bool enableGuide) {
-    Popup_DailyPlan::Create(MyAccount::EquipItems(), enableGuide);
+void HomeNoticeActions::openDailyPlan(bool enableGuide, const Callback<>& opened) {
+    Popup_DailyPlan::OpenOnceHomeIsQuiet(enableGuide, opened);
 }
 
 void HomeNoticeActions::startDailyMissionGuide() {

@@ -72,7 +72,7 @@ public:
     bool isCardRoomWaiting() const override;
     void offerFriendNews() override;
     void showAttendanceEvent() override;
-    void openDailyPlan(bool enableGuide) override;
+    void openDailyPlan(bool enableGuide, const Callback<>& opened) override;
     void startDailyMissionGuide() override;
 };
 

@@ -63,6 +63,9 @@ signals:
     void homeNoticesReleased();
     /// The account's progress has been forgotten, at sign-out: what waited to guide it is over.
     void guideDataCleared();
+    /// A guide has gone on to its next step or stopped, or the tutorial or the first lesson's guide no longer plays:
+    /// what waits for the guides to be over may look again.
+    void guidesChanged();
 
 private:
     using Progress = QMap<Guide, bool>;

@@ -832,16 +832,31 @@ TEST_F(MyProfile, TheOwnProfileSeenLateOnTheSevenDayPlansLastDayPaysItsKeysWhenT
     EXPECT_FALSE(app.isShown("Popup_DailyReward")) << "no mission is told of once the plan is over";
 }
 
+// The plan's end is told on the first arrival after its last day, which is a new day's and so opens the attendance
+// first: the guide that tells of the end waits for the arrival's boxes, and starts once they have been closed.
+TEST_F(MyProfile, TheSevenDayPlansEndIsToldOnceTheArrivalsBoxesHaveClosed) {
+    WallClock::setTimeZone(QTimeZone(0));
+    setDay({2027, 3, 1});
+    app.signIn();
+    joinTheSevenDayPlan();
+    comeBackOn({2027, 3, 8});
+    app.closeAttendance();
+    app.closeFriendsNews();
+    app.closeWeeklyReport(); // the next Monday begins a new week
+    app.waitFor("Popup_UGUI_TutorialTemplate");
+    EXPECT_FALSE(MyAccount::HasFlag(ContentsNoticeFlag::SevenDaysPlanEnd));
+    app.screenshot("SevenDayPlanEndGuide");
+}
+
 TEST_F(MyProfile, ALearnerOutsideTheSevenDayPlansTrialIsNotToldOfItsEnd) {
     WallClock::setTimeZone(QTimeZone(0));
     setDay({2027, 3, 1});
     app.signIn();
     comeBackOn({2027, 3, 8});
+    ASSERT_TRUE(MyAccount::HasFlag(ContentsNoticeFlag::SevenDaysPlanEnd)) << "the server tells of the first week's end";
     app.closeAttendance();
     app.closeFriendsNews();
     app.closeWeeklyReport(); // the next Monday begins a new week
-    ASSERT_TRUE(MyAccount::HasFlag(ContentsNoticeFlag::SevenDaysPlanEnd)) << "the server tells of the first week's end";
-    app.reloadHome();
     app.waitUntil([] { return !MyAccount::HasFlag(ContentsNoticeFlag::SevenDaysPlanEnd); }, "the notice to be read");
     app.step(3);
     EXPECT_FALSE(app.isShown("Popup_UGUI_TutorialTemplate")) << "no guide tells of a plan the learner never had";

@@ -1,16 +1,24 @@
 #include "core/WallClock.h"
+#include "engine/BackgroundWork.h"
+#include "engine/GameClock.h"
 #include "events/quests/Popup_DailyReward.h"
 #include "model/MyAccount.h"
 #include "net/NormalPacket.h"
+#include "operations/Quest.h"
 #include "protocol/Quest.h"
+#include "services/remote/GroupTestManager.h"
 #include "support/Journey.h"
 #include "support/JourneyItems.h"
+#include "support/JourneyLesson.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/popup/Stillness.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTimeZone>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -40,6 +48,31 @@ protected:
         app.tap("bt_FloatingPlusButton");
         app.tap("bt_Quest");
         app.waitFor("Popup_UGUI_QuestList");
+    }
+
+    /// Home offers the seven-day plan to the learners of its trial, whom the server names at each sign-in.
+    void joinTheSevenDayPlan() {
+        app.server.joinThePlansTrial(MyAccount::UserGUID());
+        GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
+                                          ContentsType::Max);
+        app.reloadHome();
+    }
+
+    /// The lesson meets the day's goal, after a visit to the learner's own profile earlier today: the first mission is
+    /// told during the lesson, and its "Go to plan" leads home, where the second is told.
+    void goToThePlanFromALessonThatClosesBothOfTheDaysMissions() {
+        joinTheSevenDayPlan();
+        startLesson(app);
+        const qint64 today = WallClock::toServiceTime(WallClock::utcNow()).date().toJulianDay();
+        app.server.db().run("INSERT INTO study_days SELECT id, ?, 600, 1 FROM learners WHERE guid = ?", today,
+                            MyAccount::UserGUID());
+        app.server.db().run("INSERT INTO own_profile_days SELECT id, ? FROM learners WHERE guid = ?", today,
+                            MyAccount::UserGUID());
+        Packet::Quest::CheckSevenDaysPlanQuestCompleteReq();
+        app.waitFor("Popup_DailyReward/QuestItem_5011");
+        app.tap("Popup_DailyReward/bt_GoToPlan");
+        app.waitForHome();
+        app.waitFor("Popup_DailyReward/QuestItem_5012", 10);
     }
 
     static QString row(int quest, const char* part) { return "QuestItem_" + QString::number(quest) + "/" + part; }
@@ -259,17 +292,106 @@ TEST_F(QuestList, TheTabsShowTheMainQuestsAndTheAchievements) {
     app.screenshot("QuestAchievements");
 }
 
-TEST_F(QuestList, AMissionOfTheSevenDayPlanDoneLeadsToThePlan) {
+std::shared_ptr<ThPacket::Quest::SevenDaysPlanQuestCompleteCheckAck> missionDone() {
     auto done = std::make_shared<ThPacket::Quest::SevenDaysPlanQuestCompleteCheckAck>();
     done->questInfo = std::make_shared<QuestInfo>(
         QuestInfo{.questIndex = 5011, .state = QuestState::Closed, .progressValue = 1, .repeatCount = 1});
-    Popup_DailyReward::Create(done);
+    return done;
+}
+
+TEST_F(QuestList, AMissionOfTheSevenDayPlanDoneLeadsToThePlan) {
+    Popup_DailyReward::Create(missionDone());
     app.waitFor("Popup_DailyReward/QuestItem_5011");
     EXPECT_FALSE(app.isShown("Popup_DailyReward/QuestItem_5011/sp_Complete")) << "it tells what was done";
     EXPECT_FALSE(app.isShown("Popup_DailyReward/QuestItem_5011/bt_Get"));
     app.screenshot("DailyReward");
     app.tap("Popup_DailyReward/bt_GoToPlan");
     app.waitUntilGone("Popup_DailyReward");
+    app.waitFor("Popup_DailyPlan");
+}
+
+// Told of during a lesson, the mission leads home, where the plan opens once home is quiet.
+TEST_F(QuestList, AMissionOfTheSevenDayPlanToldDuringALessonLeadsToThePlanAtHome) {
+    joinTheSevenDayPlan();
+    startLesson(app);
+    Popup_DailyReward::Queue(missionDone());
+    app.tap(app.waitFor("Popup_DailyReward/bt_GoToPlan"));
+    app.waitForHome();
+    app.waitFor("Popup_DailyPlan", 10);
+    app.screenshot("DailyPlanAfterALesson");
+}
+
+// A lesson that closes both of the day's missions: the first is told during the lesson, the second at home, and the
+// plan that each leads to opens once.
+TEST_F(QuestList, TwoMissionsOfTheSevenDayPlanDoneInALessonLeadToThePlanOnce) {
+    goToThePlanFromALessonThatClosesBothOfTheDaysMissions();
+    app.server.forgetRequests();
+    app.tap("Popup_DailyReward/bt_GoToPlan");
+    app.waitFor("Popup_DailyPlan");
+    app.step(2);
+    EXPECT_TRUE(app.isShown("Popup_DailyPlan"));
+    EXPECT_EQ(app.server.received<ThPacket::Quest::SevenDaysPlanInfoReq>().size(), 1) << "the plan opens once";
+}
+
+/// Goes to the plan from a mission told during a lesson, and does `meanwhile` at home while the answer of the plan
+/// that home asks for then is held back. The steps after it wait until the game has taken the answer.
+void goToThePlanFromALessonWhile(JourneyDriver& app, const std::function<void()>& meanwhile) {
+    startLesson(app);
+    Popup_DailyReward::Queue(missionDone());
+    app.tap(app.waitFor("Popup_DailyReward/bt_GoToPlan"));
+    const int held = app.server.heldAnswers();
+    app.whileHeld(
+        "SevenDaysPlanInfoReq",
+        [&] {
+            app.waitUntil([&] { return app.server.heldAnswers() == held + 1; }, "the plan to be asked for at home");
+            meanwhile();
+        },
+        JourneyDriver::Held::Answer);
+}
+
+// The plan that opens by itself at home stands back for what has come over home while it was being asked for.
+TEST_F(QuestList, ThePlanAskedForDuringALessonOpensNothingOverWhatCameAtHomeMeanwhile) {
+    joinTheSevenDayPlan();
+    goToThePlanFromALessonWhile(app, [&] {
+        Popup_DailyReward::Queue(missionDone());
+        app.waitFor("Popup_DailyReward/bt_GoToPlan");
+    });
+    app.step(2);
+    ASSERT_FALSE(BackgroundWork::isPending()) << "the plan's answer has been taken";
+    EXPECT_FALSE(app.isShown("Popup_DailyPlan"));
+    EXPECT_TRUE(app.isShown("Popup_DailyReward"));
+}
+
+// A plan that waits for home to be quiet runs no frames while the learner leaves what stands over home alone, and
+// opens once they have closed it.
+TEST_F(QuestList, ThePlanThatWaitsForAQuietHomeCostsNothingWhileHomeStandsStill) {
+    app.runsInRealTime = true;
+    app.quit();
+    WallClock::set(QDateTime(QDate(2026, 5, 4), QTime(12, 0), Qt::UTC));
+    app.signIn();
+    goToThePlanFromALessonThatClosesBothOfTheDaysMissions();
+    app.step(Stillness::RestAfterSeconds + 1);
+    const qint64 before = GameClock::frameCount();
+    app.step(2);
+    // Home's own look for changes every ten seconds may fall in the window, with a frame for its wait and one for its
+    // answer; a wait that looked again every half second would make four.
+    EXPECT_LE(GameClock::frameCount() - before, 2);
+    app.tap("Popup_DailyReward/bt_Exit");
+    app.waitFor("Popup_DailyPlan");
+}
+
+// What comes and goes by itself while the plan is asked for at home leaves the way to it open: a toast, as that of a
+// new week, and a tap that the busy sign keeps from home.
+TEST_F(QuestList, ThePlanAskedForDuringALessonOpensThoughAToastOrATapOnTheBusySignCameMeanwhile) {
+    joinTheSevenDayPlan();
+    goToThePlanFromALessonWhile(app, [&] {
+        Popup_ToastMessage::showString("noti_24002");
+        app.waitFor("Popup_ToastMessage");
+    });
+    app.waitFor("Popup_DailyPlan");
+    app.backToHome();
+
+    goToThePlanFromALessonWhile(app, [&] { app.tapAtCentreOf(app.waitFor("Popup_UGUI_Spinner")); });
     app.waitFor("Popup_DailyPlan");
 }
 

@@ -1,19 +1,18 @@
 #include "events/notices/EventChannelController.h"
 
+#include "engine/Routine.h"
 #include "events/attendance/Popup_UGUI_Attendance.h"
 #include "events/attendance/Popup_VIP.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
-#include "model/TutorialController.h"
-#include "navigation/Popup_Loading.h"
 #include "operations/User.h"
+#include "profile/plan/QuietHome.h"
 #include "profile/report/Popup_UGUI_ReportCard.h"
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "services/remote/GroupTestManager.h"
 #include "tables/progress/VIPLevelTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
-#include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
@@ -62,17 +61,6 @@ void queueReportCard(const AskedFrom& asked, const std::shared_ptr<ThPacket::Use
               }});
 }
 
-/// The seven-day plan's steps wait until nothing but the spinner is open. The loading screen, which home's arrival
-/// closes right after it has asked, does not count.
-bool isHomeQuiet() {
-    const TutorialController& guides = TutorialController::Instance();
-    if (guides.playTutorial || guides.playFirstLearning)
-        return false;
-    QList<PopupBaseImpl*> open = PopupBaseManager::PopupList();
-    open.removeAll(Popup_Loading::Instance());
-    return open.isEmpty() || (open.size() == 1 && open.first() == Popup_UGUI_Spinner::Instance());
-}
-
 /// Tells of the new week once. Its bit stays set until the card opens, also on the course info that replaces the one
 /// that brought it, while home's notices may run again, as when a guide ends or at the next arrival.
 void tellOfNewWeek() {
@@ -85,6 +73,28 @@ void tellOfNewWeek() {
 qint32 noticeWord() {
     const auto contents = MyAccount::ContentsInfo();
     return contents ? *contents->contentsNoticeFlag : 0;
+}
+
+/// The seven-day plan's steps, each once home is quiet. The server tells of the plan's end once only, on a new day's
+/// first arrival, whose attendance is open by then: the steps wait for the arrival's boxes to be closed, on the home
+/// that they were told on. The plan that its bit opens does not wait behind the end's guide, and the bit goes only once
+/// the plan has opened. A home left first keeps the bits for the next arrival.
+Routine takePlanStepsOnceQuiet(const PopupBaseManager* popups, AskedFrom asked) {
+    if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanEnd)) {
+        co_await QuietHome::wait(popups, asked);
+        // Another look at the notices on this home may have waited beside this one and told the end already.
+        if (asked.isSceneLeft() || !isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanEnd))
+            co_return;
+        // The server tells every learner whose first week is over; only those of the plan's trial had a plan to end.
+        if (GroupTestManager::Instance().isInSevenDayPlanTrial())
+            HomeEvents::get().startDailyMissionGuide();
+        clear(ContentsNoticeFlag::SevenDaysPlanEnd);
+        if (!QuietHome::isQuiet())
+            co_return;
+    }
+    if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanPopup))
+        HomeEvents::get().openDailyPlan(true,
+                                        Callback<>::permanent([] { clear(ContentsNoticeFlag::SevenDaysPlanPopup); }));
 }
 
 } // namespace
@@ -126,16 +136,9 @@ void ProcessEvent() {
             Popup_VIPLevelUp::Create(level->rewardItemList);
     }
 
-    // The server tells every learner whose first week is over; only those of the plan's trial had a plan to end.
-    if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanEnd) && isHomeQuiet()) {
-        if (GroupTestManager::Instance().isInSevenDayPlanTrial())
-            HomeEvents::get().startDailyMissionGuide();
-        clear(ContentsNoticeFlag::SevenDaysPlanEnd);
-    }
-    if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanPopup) && isHomeQuiet()) {
-        HomeEvents::get().openDailyPlan(true);
-        clear(ContentsNoticeFlag::SevenDaysPlanPopup);
-    }
+    if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanEnd) ||
+        isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanPopup))
+        takePlanStepsOnceQuiet(&PopupBaseManager::Instance(), AskedFrom());
 }
 
 } // namespace EventChannelController

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Callback.h"
 #include "core/Port.h"
 
 #include <QObject>
@@ -15,7 +16,9 @@ public:
     virtual void showAttendanceEvent() {}
     /// Starts the guide of the seven-day plan's daily missions.
     virtual void startDailyMissionGuide() {}
-    virtual void openDailyPlan(bool enableGuide) { (void)enableGuide; }
+    /// Opens the seven-day plan by itself, over the home that asks, once that home is quiet; `opened` hears that it
+    /// did.
+    virtual void openDailyPlan(bool /*enableGuide*/, const Callback<>& /*opened*/) {}
 };
 
 /// On each arrival at home, turns the server's notice bits into what the learner sees next: the friend news, the

@@ -10,6 +10,7 @@
 #include "model/TutorialController.h"
 #include "operations/Quest.h"
 #include "operations/User.h"
+#include "profile/plan/QuietHome.h"
 #include "protocol/Enum.h"
 #include "protocol/Quest.h"
 #include "protocol/User.h"
@@ -18,6 +19,7 @@
 #include "tables/UtilContents.h"
 #include "tables/progress/QuestTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -47,11 +49,44 @@ QString dayLabel(int day) {
 } // namespace
 
 void Popup_DailyPlan::Create(const QList<int>& items, bool enableGuide) {
+    ++s_asks;
     Packet::Quest::GetSevenDaysPlanInfoReq(
         {&PopupBaseManager::Instance(),
          [items, enableGuide](const std::shared_ptr<ThPacket::Quest::SevenDaysPlanInfoAck>& ack) {
              if (ack)
                  PopupCreator::CreatePopup<Popup_DailyPlan>()->Init(*ack, items, enableGuide);
+         }});
+}
+
+void Popup_DailyPlan::OpenOnceHomeIsQuiet(bool enableGuide, const Callback<>& opened) {
+    openOnceHomeIsQuiet(&PopupBaseManager::Instance(), enableGuide, opened);
+}
+
+Routine Popup_DailyPlan::openOnceHomeIsQuiet(const QObject* owner, bool enableGuide, Callback<> opened) {
+    const AskedFrom asked;
+    const quint64 asks = s_asks;
+    const auto isAskedAgain = [asks] { return s_asks != asks; };
+    co_await QuietHome::wait(owner, asked, isAskedAgain);
+    if (!asked.isSceneLeft() && !isAskedAgain())
+        CreateUnasked(MyAccount::EquipItems(), enableGuide, opened);
+}
+
+void Popup_DailyPlan::CreateUnasked(const QList<int>& items, bool enableGuide, const Callback<>& opened) {
+    // Only a plan that opens counts: one dropped here leaves the other openers that wait for home to go on waiting.
+    // Whatever a tap has led to meanwhile is a screen, which leaves home unquiet, or another scene.
+    Packet::Quest::GetSevenDaysPlanInfoReq(
+        {&PopupBaseManager::Instance(), [items, enableGuide, opened, asks = s_asks, asked = AskedFrom()](
+                                            const std::shared_ptr<ThPacket::Quest::SevenDaysPlanInfoAck>& ack) {
+             // Another opener's plan, or the learner's own, has opened since: this one has been shown it.
+             if (asks != s_asks) {
+                 opened();
+                 return;
+             }
+             if (!ack || asked.isSceneLeft() || !QuietHome::isQuiet())
+                 return;
+             ++s_asks;
+             PopupCreator::CreatePopup<Popup_DailyPlan>()->Init(*ack, items, enableGuide);
+             opened();
          }});
 }
 

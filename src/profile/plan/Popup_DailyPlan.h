@@ -33,6 +33,10 @@ public:
 
     /// Asks the server for the plan and opens it with the answer.
     static void Create(const QList<int>& items, bool enableGuide);
+    /// Opens the plan by itself over home, not at the learner's tap, once home is quiet, and then only if its answer
+    /// finds the learner still on that home, home still quiet and no plan asked for or opened meanwhile. It opens
+    /// nothing once the learner has left that home. `opened` hears that it did.
+    static void OpenOnceHomeIsQuiet(bool enableGuide, const Callback<>& opened = {});
 
     void Init(const ThPacket::Quest::SevenDaysPlanInfoAck& info, const QList<int>& avatarParts, bool enableGuide);
     Q_INVOKABLE void OnClickDay(int day);
@@ -52,6 +56,12 @@ signals:
     void changed();
 
 private:
+    /// How often the plan has been asked for at a tap, or has opened by itself, in this run.
+    static inline quint64 s_asks = 0;
+
+    static Routine openOnceHomeIsQuiet(const QObject* owner, bool enableGuide, Callback<> opened);
+    static void CreateUnasked(const QList<int>& items, bool enableGuide, const Callback<>& opened);
+
     void InitInstance() override { top()->Init(false, false, true); }
     void showQuests(int day);
     Routine Timer2();

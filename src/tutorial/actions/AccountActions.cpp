@@ -174,7 +174,9 @@ void TutorialFinishTutoReqAction::enter() {
 }
 
 void TutorialCompleteAction::enter() {
-    TutorialController::Instance().playTutorial = false;
+    TutorialController& guides = TutorialController::Instance();
+    guides.playTutorial = false;
+    emit guides.guidesChanged();
     MyAccount::SetUserInfoExFlag(UserInfoExFlag::TutorialFinished, true);
     AnalyticsManager& analytics = AnalyticsManager::Instance();
     analytics.LogEvent("NewFinishTuto", false, false, true, true);
@@ -190,7 +192,9 @@ void TutorialCompleteAction::enter() {
 }
 
 void TutorialCompleteAction::handOver() {
-    TutorialController::Instance().playTutorial = false;
+    TutorialController& guides = TutorialController::Instance();
+    guides.playTutorial = false;
+    emit guides.guidesChanged();
     const bool atHome = ActionSupport::inBuilding();
     if (atHome)
         ActionSupport::setInput(true);

@@ -188,6 +188,7 @@ void FirstLearnCompleteAction::enter() {
     TutorialController& guides = TutorialController::Instance();
     guides.playFirstLearning = false;
     guides.playFirstLearning_FriendRoom = false;
+    emit guides.guidesChanged();
     guides.CompleteGuide(Guide::FirstLearning, runner());
     guides.CompleteGuide(Guide::FirstLearning_FriendRoom, runner());
     guides.CompleteGuide(Guide::Recommned, runner());

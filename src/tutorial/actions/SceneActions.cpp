@@ -305,6 +305,7 @@ void TutorialFinishChallengeCourseAction::enter() {
         UtilPlayerPrefs::SetIntWithAccount(UtilPlayerPrefs::Type::FirstGuid, {}, 1, true);
         guides.playFirstLearning = false;
         guides.playFirstLearning_FriendRoom = false;
+        emit guides.guidesChanged();
         guides.CompleteGuide(Guide::FirstLearning, runner());
         guides.CompleteGuide(Guide::FirstLearning_FriendRoom, runner());
     }

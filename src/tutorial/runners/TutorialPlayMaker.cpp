@@ -111,8 +111,11 @@ Routine TutorialPlayMaker::StartTutorialFSM() {
     AnalyticsManager::Instance().SetUserProperty(
         "Tutorial Group", enumName(static_cast<ThPacket::User::GroupTestGroupType>(groups.GetGroupType("Tutorial"))));
     const QString start = chooseStart(version, *graph);
-    if (!play(std::move(graph), start))
-        TutorialController::Instance().playTutorial = false;
+    if (!play(std::move(graph), start)) {
+        TutorialController& guides = TutorialController::Instance();
+        guides.playTutorial = false;
+        emit guides.guidesChanged();
+    }
 }
 
 QString TutorialPlayMaker::chooseStart(int version, const GuideGraph& graph) {

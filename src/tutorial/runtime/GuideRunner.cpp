@@ -2,6 +2,16 @@
 
 #include "engine/Engine.h"
 #include "engine/Routine.h"
+#include "model/TutorialController.h"
+
+namespace {
+
+void tellGuidesChanged() {
+    if (TutorialController::Exists())
+        emit TutorialController::Instance().guidesChanged();
+}
+
+} // namespace
 
 GuideMachine& GuideRunner::machine() {
     if (!m_machine) {
@@ -10,6 +20,7 @@ GuideMachine& GuideRunner::machine() {
             m_hasSceneChangedInStep = false;
             m_hasOpenedTalkInStep = false;
             m_stepScene = Engine::scenes().activeSceneName();
+            tellGuidesChanged();
         });
         connect(&Engine::scenes(), &SceneManager::sceneChanging, this, [this] {
             m_hasSceneChangedInStep = true;
@@ -37,13 +48,16 @@ void GuideRunner::end() {
     m_isEnding = true;
     if (m_machine)
         m_machine->stop();
+    tellGuidesChanged();
     destroyAtFrameEnd(this);
 }
 
 void GuideRunner::stopForGood() {
-    m_isEnding = true;
+    const bool wasEnding = std::exchange(m_isEnding, true);
     if (m_machine)
         m_machine->stop();
+    if (!wasEnding)
+        tellGuidesChanged();
 }
 
 bool GuideRunner::play(const QString& graphName, const QString& startState) {

@@ -9,16 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-/// A popup that the learner sees as a screen: a toast or the busy sign comes and goes by itself.
-bool isScreen(const PopupBaseImpl* popup) {
-    return !popup->isClosing() && !qobject_cast<const Popup_ToastMessage*>(popup) &&
-           !qobject_cast<const Popup_UGUI_Spinner*>(popup);
-}
-
-} // namespace
-
 AskedFrom::AskedFrom() {
     if (!Engine::exists())
         return;
@@ -37,6 +27,11 @@ bool AskedFrom::isSceneLeft() const {
         return false;
     const SceneManager& scenes = Engine::scenes();
     return m_scene.data() != scenes.activeScene() || m_loads != scenes.loadsStarted();
+}
+
+bool AskedFrom::isScreen(const PopupBaseImpl* popup) {
+    return !popup->isClosing() && !qobject_cast<const Popup_ToastMessage*>(popup) &&
+           !qobject_cast<const Popup_UGUI_Spinner*>(popup);
 }
 
 bool AskedFrom::isLeft() const {

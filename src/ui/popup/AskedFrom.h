@@ -24,6 +24,10 @@ public:
     /// one has begun: for what comes by itself, which waits for no screen of the learner's.
     bool isSceneLeft() const;
 
+    /// Whether the popup is one that the learner sees as a screen, open and not closing: a toast or the busy sign
+    /// comes and goes by itself.
+    static bool isScreen(const PopupBaseImpl* popup);
+
 private:
     QPointer<QObject> m_scene;
     QPointer<const PopupBaseImpl> m_screen;
