@@ -74,6 +74,9 @@ void createRoom(const CreateRoomInfo& room) {
         const bool isCreated = accept(answer->result, room, isHere);
         if (isHere)
             FriendScreens::get().closeInvitationPopups();
+        // Said only now: the check before could not promise the room, which the friend may have refused meanwhile.
+        if (isCreated && isHere)
+            Popup_ToastMessage::showString("add_friendroom");
         if (!isCreated || !MyAccount::ContentsInfo())
             return;
         MyAccount::ContentsInfo()->enableRoomCount += 1;
@@ -136,8 +139,6 @@ void ContentsStartManager::Start(const QByteArray& userGUID, ContentsType myCont
             analytics.LogEvent("Create Friend Room", true, false, true, true);
         }
         callback(started);
-        if (started)
-            Popup_ToastMessage::showString("add_friendroom");
     };
     CheckRoom(userGUID, userContentsType, Callback<bool>::permanent(onAnswer));
 }
