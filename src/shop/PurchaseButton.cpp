@@ -86,12 +86,15 @@ void PurchaseButtonBase::takeOwned(const ThPacket::Store::StoreItemPurchaseAck& 
     Popup_ToastMessage::showString("shop_already_owned");
     const ShopTable::ProductPtr product = ProductInfo;
     Popup_UGUI_ShopConfirm::Delete();
-    Packet::Etc::UserItemListReq(Answer<ThPacket::Etc::UserItemListAck>::permanent([product](const auto& ack) {
-        for (const UserItemInfoPtr& item : *ack->userItemList)
-            MyAccount::ItemUtil::UpdateItem(item);
-        if (auto* shop = Popup_UGUI_Shop::Instance())
-            shop->OnPurchased(*product);
-    }));
+    Packet::Etc::UserItemListReq(
+        Answer<ThPacket::Etc::UserItemListAck>::permanent([product, learner = MyAccount::UserGUID()](const auto& ack) {
+            if (!MyAccount::Util::IsStillSignedIn(learner))
+                return;
+            for (const UserItemInfoPtr& item : *ack->userItemList)
+                MyAccount::ItemUtil::UpdateItem(item);
+            if (auto* shop = Popup_UGUI_Shop::Instance())
+                shop->OnPurchased(*product);
+        }));
 }
 
 void PurchaseButtonBase::SetMyAccountCash(int coin, int goldkey) {
