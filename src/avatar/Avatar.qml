@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Lumora.Ui
 import Lumora.Avatar
 
 // Somebody's avatar, standing on the middle of the bottom edge and as tall as the item at scale 100. Either hand it
@@ -45,10 +47,16 @@ Item {
         play(trigger)
     }
 
-    AvatarRig {
-        anchors.fill: parent
-        figure: root.inUse?.figure ?? null
-        mirrored: root.mirrored
+    // The rig is made once there is somebody to show, and kept: a room without its resident has nobody.
+    Optional {
+        shown: (root.inUse?.figure ?? null) !== null
+        kept: true
+
+        AvatarRig {
+            anchors.fill: parent
+            figure: root.inUse?.figure ?? null
+            mirrored: root.mirrored
+        }
     }
 
     Component {

@@ -7,6 +7,7 @@
 #include "core/Random.h"
 #include "core/UtilApp.h"
 #include "core/WallClock.h"
+#include "courses/start/ContentsStartManager.h"
 #include "engine/Routine.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
@@ -252,6 +253,9 @@ void HomeChores::run(BuildingManager& home) {
         Popup_ToastMessage::show(std::exchange(flags.arrivalNote, {}));
     if (!isTutorial())
         handInKeptGame();
+    // Only at the arrival that a start leads to: the one that a room's change of course leads to makes the room itself.
+    if (!isTutorial() && SceneController::Instance().GetLastSceneName() == "Start")
+        ContentsStartManager::MakeKeptRoom();
     auto* classroom = home.building()->find<StudyFeed>(FeedName::Study);
     if (std::exchange(flags.s_DirectStudy, false) && classroom)
         classroom->startDirectly();

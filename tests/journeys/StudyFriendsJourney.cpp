@@ -78,6 +78,19 @@ protected:
         return room;
     }
 
+    /// From the friends' list, that friend's profile, and the courses to study together with them, once they are drawn.
+    void openStudyTogetherWith(const QString& nickname = "Mateo") {
+        app.tap("bt_Friends");
+        app.waitFor("Popup_UGUI_Friends");
+        if (nickname != "Mateo")
+            app.drag("Popup_UGUI_Friends/sc_Scroller", {0, -800}, 0.5);
+        app.tap(JourneyFriends::portraitOf(app, nickname));
+        app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+        app.tap("bt_TogetherStudy");
+        app.waitFor("Popup_UGUI_InviteStudy");
+        app.waitUntil([&] { return !app.findAll("t_RoomCount").isEmpty(); }, "the courses");
+    }
+
     void openManage() {
         app.tap("bt_StudyFriends");
         app.waitFor("Popup_UGUI_BuildingFriends");
@@ -426,13 +439,7 @@ TEST_F(Invitations, EachTapHandsOverItsOwnLinkOnceAndAFailedLinkSaysSo) {
 
 TEST_F(StudyFriends, AnotherLearnersGuestbookInvitesThemToStudyACourseTogether) {
     app.signIn();
-    app.tap("bt_Friends");
-    app.waitFor("Popup_UGUI_Friends");
-    app.tap(JourneyFriends::portraitOf(app, "Mateo"));
-    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
-    app.tap("bt_TogetherStudy");
-    app.waitFor("Popup_UGUI_InviteStudy");
-    app.waitUntil([&] { return !app.findAll("t_RoomCount").isEmpty(); }, "the courses");
+    openStudyTogetherWith();
     app.screenshot("InviteStudy");
     EXPECT_FALSE(app.isShown("tmp_Notice"));
     EXPECT_TRUE(app.findAll("t_RoomCount").first()->property("text").toString().endsWith("/30"));
@@ -444,6 +451,104 @@ TEST_F(StudyFriends, AnotherLearnersGuestbookInvitesThemToStudyACourseTogether) 
             sources.append(record["parameters"].toObject()["Type"].toVariant());
     EXPECT_EQ(sources, QVariantList{"InviteStudy_Popup"}) << "the screen that the room was opened from";
 }
+
+// A room's request that failed goes again a little later, and the learner may start a room with another friend
+// meanwhile: the first room's answer leaves the second kept while its own request is out, and a game killed then makes
+// it at the next start.
+TEST_F(StudyFriends, ARoomStartedWhileAnotherWaitsForItsAnswerIsMadeAtTheNextStartAfterAKill) {
+    app.signIn();
+    const int roomsBefore = MyAccount::ContentsInfo()->enableRoomCount;
+    const int madeBefore = rooms();
+    app.server.inject("/CreateRoomReq", {.refuses = true});
+    openStudyTogetherWith("Mateo");
+    app.tap(app.findAll("Popup_UGUI_InviteStudy/bt_Invite").first());
+    app.waitUntil([&] { return app.server.count("/CreateRoomReq") == 1; }, "the room with Mateo refused once");
+    // Mateo's room goes through when it is sent again; Yuki's never does.
+    app.server.inject("/CreateRoomReq", {.times = TestServer::Always, .refuses = true});
+    app.server.inject("/CreateRoomReq",
+                      {.times = TestServer::Always, .requestId = app.server.requestIds("/CreateRoomReq").first()});
+    openStudyTogetherWith("Yuki");
+    app.tap(app.findAll("Popup_UGUI_InviteStudy/bt_Invite").first());
+    app.waitUntil([&] { return MyAccount::ContentsInfo()->enableRoomCount == roomsBefore + 1; },
+                  "the answer for Mateo's room");
+    ASSERT_TRUE(hasRoomWith("Mateo"));
+    ASSERT_FALSE(hasRoomWith("Yuki"));
+    ASSERT_GE(app.server.count("/CreateRoomReq"), 3) << "Yuki's room asked for";
+    app.quit();
+    app.server.heal();
+
+    app.signIn();
+    app.waitUntil([&] { return hasRoomWith("Yuki"); }, "the room with Yuki");
+    EXPECT_EQ(rooms(), madeBefore + 2) << "each made once";
+}
+
+struct KilledRoomCase {
+    const char* name;
+    TestServer::Fault fault;
+    bool isMade; ///< By the server before the game was killed.
+
+    friend void PrintTo(const KilledRoomCase& at, std::ostream* out) { *out << at.name; }
+};
+
+class KilledFriendRoom : public StudyFriends, public testing::WithParamInterface<KilledRoomCase> {};
+
+// The game moves to the course of a room with a friend before it makes the room, and says that the room is added: a
+// game killed before the server has answered for it makes it at the next start, or finds it made, and shows no box.
+TEST_P(KilledFriendRoom, ARoomInAnotherCourseIsThereOnceAfterTheNextStart) {
+    app.signIn();
+    const ContentsType before = MyAccount::CurrentContentsType();
+    openStudyTogetherWith();
+    ContentsType course = before;
+    const auto roomsWithMateo = [&] {
+        return *db().value<int>(R"(SELECT count(*) FROM friend_rooms r JOIN learners me ON me.id = r.learner_id
+                                   JOIN learners f ON f.id = r.friend_id
+                                   WHERE me.guid = ? AND f.nickname = 'Mateo' AND r.course = ?)",
+                                MyAccount::UserGUID(), course);
+    };
+    // Up to the kill, which comes while the server still holds the answer back, or refuses the request.
+    const auto inviteAndKill = [&] {
+        app.tap(app.findAll("Popup_UGUI_InviteStudy/bt_Invite").last());
+        app.waitUntil([&] { return app.server.count("/CreateRoomReq") > 0; }, "the room asked for at home");
+        course = MyAccount::CurrentContentsType();
+        ASSERT_NE(course, before) << "the room is in another course";
+        if (GetParam().isMade)
+            app.waitUntil([&] { return roomsWithMateo() == 1; }, "the room made, its answer held back");
+        else
+            EXPECT_EQ(roomsWithMateo(), 0);
+        app.quit();
+    };
+    if (GetParam().isMade) {
+        app.whileHeld("/CreateRoomReq", inviteAndKill, JourneyDriver::Held::Answer);
+    } else {
+        app.server.inject("/CreateRoomReq", GetParam().fault);
+        inviteAndKill();
+        app.server.heal();
+    }
+
+    const int askedBefore = app.server.count("/CreateRoomReq");
+    app.signIn();
+    EXPECT_EQ(MyAccount::CurrentContentsType(), course);
+    app.waitUntil([&] { return app.server.count("/CreateRoomReq") > askedBefore && roomsWithMateo() == 1; },
+                  "the room with Mateo");
+    app.step(2);
+    app.screenshot(QString("FriendRoomAfterARestart_%1").arg(GetParam().name));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    EXPECT_EQ(roomsWithMateo(), 1);
+    const int asked = app.server.count("/CreateRoomReq");
+    app.quit();
+    app.signIn();
+    app.step(2);
+    EXPECT_EQ(app.server.count("/CreateRoomReq"), asked) << "asked for once";
+    EXPECT_EQ(roomsWithMateo(), 1);
+}
+
+const KilledRoomCase KilledRoomCases[] = {
+    {"NeverMade", {.times = TestServer::Always, .refuses = true}, false},
+    {"MadeAnswerLost", {}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(StudyFriends, KilledFriendRoom, testing::ValuesIn(KilledRoomCases),
+                         testing::PrintToStringParamName());
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "games/hub/Popup_UGUI_QuizRank.h"
 #include "games/jump/GameInfo.h"
 #include "games/ox/OXQuizManager.h"
+#include "games/pause/UnitGame.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "model/OpenUnitTry.h"
@@ -319,6 +320,27 @@ TEST_F(UnitQuiz, AGameKilledMidRoundHandsInItsScoreAtTheNextArrivalAndIsPaidForO
     app.signIn();
     app.step(2);
     EXPECT_EQ(app.server.count("QuizResultReq"), 1) << "handed in once";
+}
+
+// The try is paid for before the game's screen loads: a game killed meanwhile hands in the try that it paid for, with
+// no points, as a game killed later hands in what it had.
+TEST_F(UnitQuiz, AGameKilledWhileItsScreenLoadsHandsInTheTryThatItPaidFor) {
+    signInPastFirstUnit();
+    openFirstUnitsRank();
+    app.tap("Popup_UGUI_QuizRank/bt_Start");
+    app.waitUntil([] { return MyAccount::GoldKey() == 8; }, "the try paid for");
+    ASSERT_FALSE(OXQuizManager::Exists()) << "the game has not begun";
+    app.quit();
+    app.signIn();
+    app.waitUntilTextShows("Your unfinished game of unit 1 was handed in with 0 points.");
+    ASSERT_EQ(app.server.count("QuizResultReq"), 1);
+    EXPECT_EQ(app.server.last<QuizResultReq>().takeScore, 0);
+    EXPECT_EQ(app.server.db().value<int>("SELECT tries FROM unit_quizzes JOIN learners ON learners.id = learner_id "
+                                         "WHERE unit = 1 AND guid = ?",
+                                         MyAccount::UserGUID()),
+              1);
+    EXPECT_EQ(learnerKeys(app), 8) << "one try paid for once";
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
 }
 
 TEST_F(UnitQuiz, ADueUnitsGameKilledWithAPassingScoreOpensTheNextCardAtTheNextArrival) {
@@ -725,27 +747,34 @@ TEST_F(UnitQuiz, CardsThatCannotBeLoadedChargeNothingAndTheNextStartPaysOnce) {
     EXPECT_EQ(MyAccount::GoldKey(), 8);
 }
 
+// Paid for or not, a game with nothing to play hands nothing in: the try kept as it was paid for goes with it.
 TEST_F(UnitQuiz, AGameOpenedWithoutCardsSaysSoAndLeadsHome) {
     signInPastFirstUnit();
     struct Door {
         QString screen;
+        OpenUnitTry::Kind kind;
         std::function<void()> open;
     };
     const QList<Door> doors{
-        {"OXQuizNoCards", [] { LoadLevelController::LoadLevelInOX(1, {}); }},
-        {"VocaJumpNoCards",
+        {"OXQuizNoCards", OpenUnitTry::Kind::TrueOrFalse, [] { LoadLevelController::LoadLevelInOX(1, {}); }},
+        {"VocaJumpNoCards", OpenUnitTry::Kind::WordJump,
          [] {
              GameInfo::Setup::Instance().CardList.clear();
              LoadLevelController::LoadLevelInVocaTest(1);
          }},
     };
-    for (const Door& door : doors) {
-        SCOPED_TRACE(door.screen.toStdString());
-        door.open(); // as a quest or the first run's guide may open it
-        app.waitUntilTextShows("This unit has too few cards for the game. Study more of its cards first.");
-        app.screenshot(door.screen);
-        app.tap("bt_Leave");
-        app.waitForHome();
+    for (const bool isPaid : {false, true}) {
+        for (const Door& door : doors) {
+            SCOPED_TRACE(door.screen.toStdString() + (isPaid ? " paid for" : ""));
+            if (isPaid)
+                UnitGame::keepPaidTry(door.kind, 1); // as the ranking does once the server has booked the try
+            door.open();                             // as a quest or the first run's guide may open it
+            app.waitUntilTextShows("This unit has too few cards for the game. Study more of its cards first.");
+            app.screenshot(door.screen);
+            EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
+            app.tap("bt_Leave");
+            app.waitForHome();
+        }
     }
     EXPECT_EQ(app.server.count("QuizResultReq"), 0);
 }

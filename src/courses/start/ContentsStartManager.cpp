@@ -1,9 +1,12 @@
 #include "courses/start/ContentsStartManager.h"
 
+#include "core/ObjectIdUtil.h"
 #include "core/UtilApp.h"
 #include "courses/Entries.h"
 #include "courses/start/StartPorts.h"
 #include "engine/Engine.h"
+#include "engine/Preferences.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
 #include "net/NormalPacket.h"
@@ -18,6 +21,9 @@
 #include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace {
 
 using namespace ThPacket::Room;
@@ -27,6 +33,37 @@ struct CreateRoomInfo {
     QByteArray userGUID;
     ContentsType contentsType;
 };
+
+constexpr auto KeptRoom = UtilPlayerPrefs::Type::FriendRoomToMake;
+
+/// The learner has been told that the room is added: it is kept on disk until the server has answered for it, so that
+/// a game killed before then, as while home loads in the room's course, makes it at the next start.
+void keep(const CreateRoomInfo& room) {
+    const QJsonObject kept{{"friend", ObjectIdUtil::ToHexString(room.userGUID)}, {"course", int(room.contentsType)}};
+    UtilPlayerPrefs::SetStringWithAccount(KeptRoom,
+                                          QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact)), true);
+}
+
+std::optional<CreateRoomInfo> keptRoom() {
+    const QJsonObject kept = QJsonDocument::fromJson(UtilPlayerPrefs::GetStringWithAccount(KeptRoom).toUtf8()).object();
+    const QByteArray friendId = ObjectIdUtil::ParseHexString(kept.value("friend").toString());
+    if (friendId.size() != ObjectIdUtil::Size || !kept.value("course").isDouble())
+        return std::nullopt;
+    return CreateRoomInfo{friendId, ContentsType(kept.value("course").toInt())};
+}
+
+void letGoOfKeptRoom() {
+    UtilPlayerPrefs::DeleteKeyWithAccount(KeptRoom);
+    Preferences::Save();
+}
+
+/// A room started since is kept in this one's place, and its request may still be out: only this room's own answer
+/// lets go of it.
+void letGoOfKeptRoom(const CreateRoomInfo& answered) {
+    if (const auto kept = keptRoom();
+        kept && kept->userGUID == answered.userGUID && kept->contentsType == answered.contentsType)
+        letGoOfKeptRoom();
+}
 
 void reserve(const CreateRoomInfo& room) {
     Packet::Room::RoomReserveReq(room.userGUID, room.contentsType,
@@ -63,12 +100,14 @@ bool accept(Result result, const CreateRoomInfo& room, bool isShown) {
     return false;
 }
 
+/// Asks the server for the room, which is kept already.
 void createRoom(const CreateRoomInfo& room) {
     // A failed try lets touches through while it goes again, so the answer may come once the learner has gone on or
     // signed out: the room is then only counted for the learner who asked, and shows no box where they are now.
     const auto onAnswer = [room, asked = AskedFrom(), learner = MyAccount::UserGUID()](const auto& answer) {
         if (!MyAccount::Util::IsStillSignedIn(learner))
             return;
+        letGoOfKeptRoom(room);
         // Asked once: a box that the refusal opens would count as the learner having gone on.
         const bool isHere = !asked.isLeft();
         const bool isCreated = accept(answer->result, room, isHere);
@@ -106,8 +145,10 @@ int signInNow() {
 
 void startStudy(const CreateRoomInfo& room, ContentsType myContentsType) {
     if (Engine::scenes().activeSceneName() == "Building" && myContentsType == room.contentsType) {
+        keep(room);
         createRoom(room);
     } else if (UtilApp::CanConnect()) {
+        keep(room);
         SceneManager* scenes = &Engine::scenes();
         Packet::Login::ContentsInfoReq(room.contentsType, {scenes, [=] { goHomeAndCreateRoom(scenes, room); }});
     }
@@ -141,6 +182,16 @@ void ContentsStartManager::Start(const QByteArray& userGUID, ContentsType myCont
         callback(started);
     };
     CheckRoom(userGUID, userContentsType, Callback<bool>::permanent(onAnswer));
+}
+
+void ContentsStartManager::MakeKeptRoom() {
+    const std::optional<CreateRoomInfo> kept = keptRoom();
+    // The server makes the room in the learner's course: one kept for another course, which the game did not reach,
+    // is no longer to be made.
+    if (kept && kept->contentsType == MyAccount::CurrentContentsType())
+        createRoom(*kept);
+    else if (!UtilPlayerPrefs::GetStringWithAccount(KeptRoom).isEmpty())
+        letGoOfKeptRoom();
 }
 
 void ContentsStartManager::CheckRoom(const QByteArray& userGUID, ContentsType userContentsType,

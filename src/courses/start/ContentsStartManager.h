@@ -12,6 +12,9 @@ namespace ContentsStartManager {
 void Start(const QByteArray& userGUID, ContentsType myContentsType, ContentsType userContentsType,
            const Callback<bool>& callback = {});
 
+/// Makes the room whose making a game killed before its answer left kept, if the learner is in its course.
+void MakeKeptRoom();
+
 /// Asks whether the room can be opened, showing a refusal to the learner who asked. `callback` hears whether it can:
 /// not once they have gone on or signed out, and then nothing is shown.
 void CheckRoom(const QByteArray& userGUID, ContentsType userContentsType, const Callback<bool>& callback);

@@ -117,8 +117,10 @@ void Popup_UGUI_QuizRank::takeCards(const QList<CardPtr>& cards) {
         m_Unit, m_price,
         {this,
          [this, present] {
+             const bool isVoca = MyAccount::IsVoca();
+             UnitGame::keepPaidTry(isVoca ? OpenUnitTry::Kind::WordJump : OpenUnitTry::Kind::TrueOrFalse, m_Unit);
              SoundController::Instance().StopAllBGM();
-             if (MyAccount::IsVoca()) {
+             if (isVoca) {
                  GameInfo::Setup::Instance().CardList = present;
                  LoadLevelController::LoadLevelInVocaTest(m_Unit);
              } else {

@@ -81,6 +81,7 @@ void VocaJumpManager::Init() {
     if (!hasWords) {
         // Nothing to play: the screen says so and offers the way home.
         IsTestMode = true;
+        letUnplayedTryGo(OpenUnitTry::Kind::WordJump, GameInfo::Setup::Instance().UnitIndex);
         clientLog("VocaJump Error - CardList count is 0", ClientLogType::Log);
         AndroidBackButton::PushCloseInfo({&m_result, &VocaJumpResultUI::OnClickClose});
         setTouchable(true);

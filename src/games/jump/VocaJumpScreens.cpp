@@ -95,11 +95,12 @@ void VocaJumpResultUI::OnClickRetry() {
     const int unit = GameInfo::Setup::Instance().UnitIndex;
     if (m_isTestMode)
         return LoadLevelController::LoadLevelInVocaTest(unit);
-    UnitGame::retry(this, unit, m_RetryGoldkey, NotEnoughType::VocaJumpRetry, [this, unit] {
-        m_isShown = false;
-        emit changed();
-        LoadLevelController::LoadLevelInVocaTest(unit);
-    });
+    UnitGame::retry(this, OpenUnitTry::Kind::WordJump, unit, m_RetryGoldkey, NotEnoughType::VocaJumpRetry,
+                    [this, unit] {
+                        m_isShown = false;
+                        emit changed();
+                        LoadLevelController::LoadLevelInVocaTest(unit);
+                    });
 }
 
 void VocaJumpResultUI::OnClickClose() {

@@ -58,6 +58,7 @@ void OXQuizManager::Start() {
     if (m_info.Questions.isEmpty()) {
         // Nothing to ask: the screen says so and offers the way home.
         IsTestMode = true;
+        letUnplayedTryGo(OpenUnitTry::Kind::TrueOrFalse, setup.OXUnitIndex);
         OXQuizInfo::Setup::Instance().OXUnitIndex = 1;
         clientLog("OXQuiz Error - CardList count is 0", ClientLogType::Log);
         AndroidBackButton::PushCloseInfo({this, &OXQuizManager::OnClickLeave});

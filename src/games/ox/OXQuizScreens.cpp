@@ -117,7 +117,7 @@ void OXQuizResultUI::SetScore(int score) {
 
 void OXQuizResultUI::OnClickRetry() {
     const int unit = OXQuizInfo::Setup::Instance().OXUnitIndex;
-    UnitGame::retry(this, unit, m_RetryGoldkey, NotEnoughType::OXRetry, [this, unit] {
+    UnitGame::retry(this, OpenUnitTry::Kind::TrueOrFalse, unit, m_RetryGoldkey, NotEnoughType::OXRetry, [this, unit] {
         m_isShown = false;
         emit changed();
         // The room's music, faded out for the result, starts again with the try, as from the ranking, and the pass's

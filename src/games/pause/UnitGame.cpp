@@ -34,7 +34,8 @@ bool UnitGame::refusesOverKeptQuiz(int unit) {
     return true;
 }
 
-void UnitGame::retry(QObject* owner, int unit, int price, NotEnoughType type, const std::function<void()>& started) {
+void UnitGame::retry(QObject* owner, OpenUnitTry::Kind kind, int unit, int price, NotEnoughType type,
+                     const std::function<void()>& started) {
     if (refusesOverKeptQuiz(unit))
         return;
     if (!ShopExtensions::CanPurchaseByGoldkey(MyAccount::GoldKey(), price)) {
@@ -43,19 +44,25 @@ void UnitGame::retry(QObject* owner, int unit, int price, NotEnoughType type, co
     }
     Packet::Quiz::QuizInfoReq(unit, price,
                               {owner,
-                               [started] {
+                               [started, kind, unit] {
+                                   keepPaidTry(kind, unit);
                                    AndroidBackButton::RemoveAction(AndroidBackButton::Type::InOXRoomResult);
                                    started();
                                }},
                               ShopExtensions::GoldKeysRefusal(owner, type));
 }
 
-void UnitGame::keepTry(OpenUnitTry::Kind kind, int unit) {
-    m_try.reset();
+std::optional<OpenUnitTry> UnitGame::keepPaidTry(OpenUnitTry::Kind kind, int unit) {
     if (isTutorial())
-        return;
-    m_try = OpenUnitTry::paidFor(kind, int(MyAccount::CurrentContentsType()), unit, Packet::Quiz::quizInfoAck().get());
-    m_try->save();
+        return std::nullopt;
+    OpenUnitTry paid =
+        OpenUnitTry::paidFor(kind, int(MyAccount::CurrentContentsType()), unit, Packet::Quiz::quizInfoAck().get());
+    paid.save();
+    return paid;
+}
+
+void UnitGame::keepTry(OpenUnitTry::Kind kind, int unit) {
+    m_try = keepPaidTry(kind, unit);
 }
 
 void UnitGame::keepScore(int score) {
@@ -77,5 +84,14 @@ void UnitGame::offerResultAgain(QObject* owner, const Callback<>& askAgain, cons
 
 void UnitGame::letTryGo() {
     if (const auto kept = std::exchange(m_try, std::nullopt))
+        OpenUnitTry::clear(OpenUnitTry::Slot::Game, kept->course);
+}
+
+void UnitGame::letUnplayedTryGo(OpenUnitTry::Kind kind, int unit) {
+    m_try.reset();
+    if (isTutorial())
+        return;
+    if (const auto kept = OpenUnitTry::load(OpenUnitTry::Slot::Game);
+        kept && kept->kind == kind && kept->unit == unit && kept->score == 0)
         OpenUnitTry::clear(OpenUnitTry::Slot::Game, kept->course);
 }

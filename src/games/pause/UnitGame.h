@@ -33,7 +33,12 @@ public:
     /// Pays for another try of the unit from the result screen, unless the checks above or the purse refuse it:
     /// `started` runs once the server has booked it. Too few keys, shown here or found by the server, are told as for
     /// that kind of spend.
-    static void retry(QObject* owner, int unit, int price, NotEnoughType type, const std::function<void()>& started);
+    static void retry(QObject* owner, OpenUnitTry::Kind kind, int unit, int price, NotEnoughType type,
+                      const std::function<void()>& started);
+    /// Keeps the try of the unit's game of that kind that the server has just booked, before the game's scene loads:
+    /// one killed before the game has started hands in what it had at the next arrival at home, as one killed later
+    /// does, and the keys paid for it are not lost. Gives it, or none for the tutorial's free game, which is not kept.
+    static std::optional<OpenUnitTry> keepPaidTry(OpenUnitTry::Kind kind, int unit);
 
 protected:
     /// The game's pause button pauses it at its price; the game going out of sight (a call, another app) pauses it
@@ -53,6 +58,8 @@ protected:
     void keepTry(OpenUnitTry::Kind kind, int unit);
     void keepScore(int score);
     void letTryGo();
+    /// A game that finds nothing to play hands nothing in: the try kept for it as it was paid for goes.
+    void letUnplayedTryGo(OpenUnitTry::Kind kind, int unit);
 
     /// The result has not come however often it was sent: the learner sends it again, or goes the way that the result
     /// would have led. A kept try stays kept then, and the next arrival at home hands its score in.

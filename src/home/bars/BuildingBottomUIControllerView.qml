@@ -108,81 +108,91 @@ Item {
 
             TouchShield { onClicked: view.unfolded = false }
         }
-        Panel {
-            anchors { right: plus.right; bottom: plus.top; bottomMargin: Theme.gapSmall }
-            width: 480
-            height: menu.height + 2 * menu.y
-            visible: view.unfolded
-            scale: visible ? 1 : 0.8
-            transformOrigin: Item.BottomRight
+        // The menu is made as it first unfolds: most visits home never open it.
+        Optional {
+            shown: view.unfolded
+            kept: true
 
-            Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutCubic } }
+            Panel {
+                // Unfolded only once made, so that the first unfolding grows as the later ones do.
+                property bool shown: false
 
-            Column {
-                id: menu
+                anchors { right: plus.right; bottom: plus.top; bottomMargin: Theme.gapSmall }
+                width: 480
+                height: menu.height + 2 * menu.y
+                visible: shown
+                scale: shown ? 1 : 0.8
+                transformOrigin: Item.BottomRight
+                Component.onCompleted: shown = Qt.binding(() => view.unfolded)
 
-                x: Theme.gapSmall
-                y: x
-                width: parent.width - 2 * x
+                Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutCubic } }
 
-                FloatingButton {
-                    objectName: "bt_Mail"
-                    glyph: "mail"
-                    tint: Theme.wrong
-                    text: Strings.get("home_mail")
-                    badge: view.control.mailBadge
-                    onClicked: view.control.OnClickMail()
-                }
-                FloatingButton {
-                    objectName: "bt_Ranking"
-                    glyph: "emoji_events"
-                    tint: "#B87400"
-                    text: Strings.get("home_ranking")
-                    onClicked: view.control.OnClickRanking()
-                }
-                FloatingButton {
-                    objectName: "bt_Board"
-                    glyph: "article"
-                    tint: "#1B7FB8"
-                    text: Strings.get("home_board")
-                    onClicked: view.control.OnClickBoard()
-                }
-                FloatingButton {
-                    objectName: "bt_Quest"
-                    glyph: "flag"
-                    tint: Theme.correct
-                    text: Strings.get("home_quests")
-                    badge: view.control.questBadge
-                    onClicked: view.control.OnClickQuest()
-                }
-                FloatingButton {
-                    objectName: "bt_Shop"
-                    glyph: "storefront"
-                    tint: "#C23E95"
-                    text: Strings.get("home_shop")
-                    onClicked: view.control.OnClickShop()
-                }
-                FloatingButton {
-                    objectName: "bt_Lab"
-                    visible: view.control.lab.shown
-                    glyph: "science"
-                    tint: "#0F8A7E"
-                    text: Strings.get("lab_title")
-                    onClicked: view.control.lab.openBetaPage()
-                }
-                FloatingButton {
-                    objectName: "bt_Settings"
-                    glyph: "settings"
-                    tint: Theme.primary
-                    text: Strings.get("home_settings")
-                    onClicked: view.control.OnClickSettings()
-                }
-                FloatingButton {
-                    objectName: "bt_FAQ"
-                    glyph: "help"
-                    tint: Theme.muted
-                    text: Strings.get("home_help")
-                    onClicked: view.control.OnClickFAQ()
+                Column {
+                    id: menu
+
+                    x: Theme.gapSmall
+                    y: x
+                    width: parent.width - 2 * x
+
+                    FloatingButton {
+                        objectName: "bt_Mail"
+                        glyph: "mail"
+                        tint: Theme.wrong
+                        text: Strings.get("home_mail")
+                        badge: view.control.mailBadge
+                        onClicked: view.control.OnClickMail()
+                    }
+                    FloatingButton {
+                        objectName: "bt_Ranking"
+                        glyph: "emoji_events"
+                        tint: "#B87400"
+                        text: Strings.get("home_ranking")
+                        onClicked: view.control.OnClickRanking()
+                    }
+                    FloatingButton {
+                        objectName: "bt_Board"
+                        glyph: "article"
+                        tint: "#1B7FB8"
+                        text: Strings.get("home_board")
+                        onClicked: view.control.OnClickBoard()
+                    }
+                    FloatingButton {
+                        objectName: "bt_Quest"
+                        glyph: "flag"
+                        tint: Theme.correct
+                        text: Strings.get("home_quests")
+                        badge: view.control.questBadge
+                        onClicked: view.control.OnClickQuest()
+                    }
+                    FloatingButton {
+                        objectName: "bt_Shop"
+                        glyph: "storefront"
+                        tint: "#C23E95"
+                        text: Strings.get("home_shop")
+                        onClicked: view.control.OnClickShop()
+                    }
+                    FloatingButton {
+                        objectName: "bt_Lab"
+                        visible: view.control.lab.shown
+                        glyph: "science"
+                        tint: "#0F8A7E"
+                        text: Strings.get("lab_title")
+                        onClicked: view.control.lab.openBetaPage()
+                    }
+                    FloatingButton {
+                        objectName: "bt_Settings"
+                        glyph: "settings"
+                        tint: Theme.primary
+                        text: Strings.get("home_settings")
+                        onClicked: view.control.OnClickSettings()
+                    }
+                    FloatingButton {
+                        objectName: "bt_FAQ"
+                        glyph: "help"
+                        tint: Theme.muted
+                        text: Strings.get("home_help")
+                        onClicked: view.control.OnClickFAQ()
+                    }
                 }
             }
         }

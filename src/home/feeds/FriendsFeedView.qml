@@ -34,29 +34,26 @@ FeedRoom {
             control: view.feed.avatars[index]
         }
     }
+    // One button, which the room's kind makes one of three.
     RoomButton {
-        objectName: "bt_SendCard"
-        visible: view.feed.variant === FriendsFeed.Study
-        enabled: view.feed.avatarCount > 0
-        face: Theme.correct
-        text: Strings.get("send_card")
-        onClicked: view.feed.OnClickSendCard()
-    }
-    RoomButton {
-        objectName: "bt_WakeUP"
-        visible: view.feed.variant === FriendsFeed.WakeUp
-        enabled: view.feed.canWakeUp
-        face: Theme.gold
-        glyph: "alarm"
-        text: Strings.get("wakeup_friend")
-        onClicked: view.feed.OnClickWakeUp()
-    }
-    RoomButton {
-        objectName: "bt_Invite"
-        visible: view.feed.variant === FriendsFeed.Manage
-        face: Theme.surface
-        glyph: "person_add"
-        text: Strings.get("btn_text_studyfriendinvite")
-        onClicked: view.feed.OnClickInviteFriend()
+        readonly property int variant: view.feed.variant
+
+        objectName: variant === FriendsFeed.WakeUp ? "bt_WakeUP"
+            : variant === FriendsFeed.Manage ? "bt_Invite" : "bt_SendCard"
+        enabled: variant === FriendsFeed.WakeUp ? view.feed.canWakeUp
+            : variant === FriendsFeed.Manage || view.feed.avatarCount > 0
+        face: variant === FriendsFeed.WakeUp ? Theme.gold
+            : variant === FriendsFeed.Manage ? Theme.surface : Theme.correct
+        glyph: variant === FriendsFeed.WakeUp ? "alarm" : variant === FriendsFeed.Manage ? "person_add" : ""
+        text: variant === FriendsFeed.WakeUp ? Strings.get("wakeup_friend")
+            : variant === FriendsFeed.Manage ? Strings.get("btn_text_studyfriendinvite") : Strings.get("send_card")
+        onClicked: {
+            if (variant === FriendsFeed.WakeUp)
+                view.feed.OnClickWakeUp()
+            else if (variant === FriendsFeed.Manage)
+                view.feed.OnClickInviteFriend()
+            else
+                view.feed.OnClickSendCard()
+        }
     }
 }

@@ -90,20 +90,18 @@ FeedRoom {
                 }
             }
         }
+        // Takes the reward, or moves on to where the quest is done.
         RoomButton {
-            objectName: "bt_CompleteQuest"
-            visible: !view.feed.moveShown
-            enabled: view.feed.complete && !view.feed.rewardTaken
-            face: Theme.gold
-            text: Strings.get("complete_quest")
-            onClicked: view.feed.OnClickGet()
-        }
-        RoomButton {
-            objectName: "bt_Move"
-            visible: view.feed.moveShown
-            face: Theme.surface
-            text: Strings.get("btn_text_move")
-            onClicked: view.feed.OnClickMove()
+            objectName: view.feed.moveShown ? "bt_Move" : "bt_CompleteQuest"
+            enabled: view.feed.moveShown || (view.feed.complete && !view.feed.rewardTaken)
+            face: view.feed.moveShown ? Theme.surface : Theme.gold
+            text: Strings.get(view.feed.moveShown ? "btn_text_move" : "complete_quest")
+            onClicked: {
+                if (view.feed.moveShown)
+                    view.feed.OnClickMove()
+                else
+                    view.feed.OnClickGet()
+            }
         }
     }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Ui
 import Lumora.Cards
@@ -9,6 +10,7 @@ FeedRoom {
     required property StudyFeed feed
     readonly property bool isQuiz: feed.view === StudyFeed.Quiz
     readonly property bool isFinal: feed.view === StudyFeed.FinalTest
+    readonly property bool retrying: isQuiz && feed.retry
 
     base: feed
     wall: Theme.goldSoft
@@ -67,44 +69,53 @@ FeedRoom {
         }
     }
 
+    // Starts the next card, or the quiz that is due.
     RoomButton {
-        objectName: "bt_Start"
-        visible: !view.isQuiz
-        glyph: "play_arrow"
-        text: Strings.get("start_study")
-        onClicked: view.feed.OnClickStart()
-    }
-    RoomButton {
-        objectName: "bt_Quiz"
-        visible: view.isQuiz && !view.feed.retry
-        text: Strings.get(view.feed.challengeCourse ? "challengeCourse_quizroom_btn" : "3788")
-        onClicked: view.feed.OnClickQuiz()
-    }
-    RoomButton {
-        id: retry
-
-        objectName: "bt_Retry"
-        width: 230
-        visible: view.isQuiz && view.feed.retry
-        text: Strings.get("ui_text_result_btn_retry")
-        onClicked: view.feed.OnClickQuiz()
-
-        Badge {
-            objectName: "t_GoldKeyCount"
-            anchors { right: parent.right; bottom: parent.bottom; bottomMargin: -Theme.gap }
-            visible: view.feed.retryPrice > 0
-            color: Theme.surface
-            text: Theme.goldKeyEmoji + " " + view.feed.retryPrice
+        objectName: view.isQuiz ? "bt_Quiz" : "bt_Start"
+        visible: !view.isQuiz || !view.feed.retry
+        glyph: view.isQuiz ? "" : "play_arrow"
+        text: !view.isQuiz ? Strings.get("start_study")
+            : Strings.get(view.feed.challengeCourse ? "challengeCourse_quizroom_btn" : "3788")
+        onClicked: {
+            if (view.isQuiz)
+                view.feed.OnClickQuiz()
+            else
+                view.feed.OnClickStart()
         }
     }
-    RoomButton {
-        objectName: "bt_Review"
-        x: retry.x + retry.width + Theme.keyDepth
-        width: Theme.touch
-        visible: retry.visible
-        face: Theme.surface
-        glyph: "menu_book"
-        Accessible.name: Strings.get("start_review")
-        onClicked: view.feed.OnClickReview()
+    // A failed quiz's retry and review, made once a quiz has failed.
+    Optional {
+        shown: view.retrying
+        kept: true
+
+        Item {
+            visible: view.retrying
+
+            RoomButton {
+                id: retry
+
+                objectName: "bt_Retry"
+                width: 230
+                text: Strings.get("ui_text_result_btn_retry")
+                onClicked: view.feed.OnClickQuiz()
+
+                Badge {
+                    objectName: "t_GoldKeyCount"
+                    anchors { right: parent.right; bottom: parent.bottom; bottomMargin: -Theme.gap }
+                    visible: view.feed.retryPrice > 0
+                    color: Theme.surface
+                    text: Theme.goldKeyEmoji + " " + view.feed.retryPrice
+                }
+            }
+            RoomButton {
+                objectName: "bt_Review"
+                x: retry.x + retry.width + Theme.keyDepth
+                width: Theme.touch
+                face: Theme.surface
+                glyph: "menu_book"
+                Accessible.name: Strings.get("start_review")
+                onClicked: view.feed.OnClickReview()
+            }
+        }
     }
 }
