@@ -36,8 +36,8 @@ struct CreateRoomInfo {
 
 constexpr auto KeptRoom = UtilPlayerPrefs::Type::FriendRoomToMake;
 
-/// The learner has been told that the room is added: it is kept on disk until the server has answered for it, so that
-/// a game killed before then, as while home loads in the room's course, makes it at the next start.
+/// The room that the learner asked for, whose check has passed: it is kept on disk until the server has answered for
+/// it, so that a game killed before then, as while home loads in the room's course, makes it at the next start.
 void keep(const CreateRoomInfo& room) {
     const QJsonObject kept{{"friend", ObjectIdUtil::ToHexString(room.userGUID)}, {"course", int(room.contentsType)}};
     UtilPlayerPrefs::SetStringWithAccount(KeptRoom,
