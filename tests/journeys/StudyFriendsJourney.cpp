@@ -492,8 +492,8 @@ struct KilledRoomCase {
 
 class KilledFriendRoom : public StudyFriends, public testing::WithParamInterface<KilledRoomCase> {};
 
-// The game moves to the course of a room with a friend before it makes the room, and says that the room is added: a
-// game killed before the server has answered for it makes it at the next start, or finds it made, and shows no box.
+// The game moves to the course of a room with a friend before it makes the room: a game killed before the server has
+// answered for it makes it at the next start, or finds it made, and shows no box.
 TEST_P(KilledFriendRoom, ARoomInAnotherCourseIsThereOnceAfterTheNextStart) {
     app.signIn();
     const ContentsType before = MyAccount::CurrentContentsType();
