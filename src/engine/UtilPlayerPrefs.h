@@ -108,7 +108,7 @@ enum class Type {
     HandedOverGuide = 84,
     OpenUnitTry = 85,
     OpenUnitGame = 86,
-    /// The friend room that the learner was told of and whose making has not been answered yet.
+    /// The friend room that the learner asked for and whose making has not been answered yet.
     FriendRoomToMake = 87,
 };
 Q_ENUM_NS(Type)

@@ -2,7 +2,9 @@
 
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
+#include "operations/Etc.h"
 #include "operations/Store.h"
+#include "protocol/Etc.h"
 #include "protocol/Store.h"
 #include "shop/Popup_UGUI_Shop.h"
 #include "shop/Popup_UGUI_ShopConfirm.h"
@@ -61,6 +63,7 @@ void PurchaseButtonBase::OnStoreItemPurchaseReq(const std::shared_ptr<ThPacket::
         ShopExtensions::ShowNotEnoughPricePopup(
             *answer->result == ShopPurchase::NotEnoughCoin ? PriceType::Ruby : PriceType::GoldKey, NotEnoughType::None);
         return;
+    case ShopPurchase::AlreadyBuy: takeOwned(*answer); return;
     default: return;
     }
 
@@ -73,6 +76,25 @@ void PurchaseButtonBase::OnStoreItemPurchaseReq(const std::shared_ptr<ThPacket::
     SetMyAccountCash(answer->coin, answer->goldKey);
     if (onSuccessCallBack)
         onSuccessCallBack();
+}
+
+// Bought meanwhile on another device: the server took nothing, and the shop is brought to what the learner owns there,
+// so that the item shows as theirs, to be put on, and a building leaves the list.
+void PurchaseButtonBase::takeOwned(const ThPacket::Store::StoreItemPurchaseAck& answer) {
+    if (answer.coin.isSet() && answer.goldKey.isSet())
+        SetMyAccountCash(answer.coin, answer.goldKey);
+    Popup_ToastMessage::showString("shop_already_owned");
+    const ShopTable::ProductPtr product = ProductInfo;
+    Popup_UGUI_ShopConfirm::Delete();
+    Packet::Etc::UserItemListReq(
+        Answer<ThPacket::Etc::UserItemListAck>::permanent([product, learner = MyAccount::UserGUID()](const auto& ack) {
+            if (!MyAccount::Util::IsStillSignedIn(learner))
+                return;
+            for (const UserItemInfoPtr& item : *ack->userItemList)
+                MyAccount::ItemUtil::UpdateItem(item);
+            if (auto* shop = Popup_UGUI_Shop::Instance())
+                shop->OnPurchased(*product);
+        }));
 }
 
 void PurchaseButtonBase::SetMyAccountCash(int coin, int goldkey) {

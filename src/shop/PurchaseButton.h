@@ -43,6 +43,7 @@ private:
     void OnStorePurchaseTokenAck(const QString& token);
     void OnStoreItemPurchaseReq(const std::shared_ptr<ThPacket::Store::StoreItemPurchaseAck>& answer);
     void setBusy(bool isBusy);
+    void takeOwned(const ThPacket::Store::StoreItemPurchaseAck& answer);
 
     QString m_PurchaseToken;
     int m_SelectedCount = 1;

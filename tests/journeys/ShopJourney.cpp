@@ -79,6 +79,17 @@ protected:
         app.waitFor("Popup_UGUI_Shop");
     }
 
+    /// Opens the confirmation of the cap, among the hats, opening the shop first if need be.
+    void openConfirm() {
+        if (!app.isShown("Popup_UGUI_Shop"))
+            openShop();
+        app.drag("Categories", {-700, 0});
+        app.step(1);
+        app.tap("tg_Kind_8");
+        app.tap(cell(Cap, "bt_BuyWithRuby"));
+        app.waitFor("Popup_UGUI_ShopConfirm");
+    }
+
     /// On the wallpaper tab, asks to buy the library with gold keys and confirms.
     void buyLibraryWithKeys() {
         app.tap("tg_Wallpaper");
@@ -465,6 +476,25 @@ TEST_F(ItemShop, AnItemThatComesByMailAfterTheShopClosedShowsAsTheLearnersOwn) {
     EXPECT_FALSE(app.isShown(cell(BearHood, "bt_BuyWithGoldkey")));
 }
 
+// Bought on another phone while this one's shop was open: the server refuses a second one and takes nothing, and the
+// shop says so and shows the hat as the learner's own, to be put on.
+TEST_F(ItemShop, AHatBoughtElsewhereMeanwhileIsNotPaidForAgainAndShowsAsTheLearnersOwn) {
+    setBalances(500, 0);
+    openConfirm();
+    give(Cap, false);
+    app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithRuby");
+    app.waitUntilTextShows(StringTable::GetString("shop_already_owned"));
+    app.waitUntilGone("Popup_UGUI_ShopConfirm");
+    app.waitFor(cell(Cap, "bt_Use"));
+    app.screenshot("ShopAlreadyOwned");
+    EXPECT_FALSE(app.showsText(StringTable::GetString("noti_24016")));
+    EXPECT_EQ(app.waitForText("tmp_Ruby"), "500");
+    EXPECT_EQ(app.server.db().value<int>("SELECT rubies FROM learners WHERE guid = ?", MyAccount::UserGUID()), 500);
+    app.tap(cell(Cap, "bt_Use"));
+    app.waitFor(cell(Cap, "bt_InUse"));
+    EXPECT_TRUE(wears(Cap));
+}
+
 TEST_F(ItemShop, TheBuildingOfACourseIsBoughtOnce) {
     app.server.db().run(
         "INSERT INTO user_cards (learner_id, course, card) SELECT id, ?, 1 FROM learners WHERE guid = ?",
@@ -757,16 +787,6 @@ namespace {
 
 class PurchaseInterrupted : public ItemShop, public testing::WithParamInterface<InterruptedStep> {
 protected:
-    void openConfirm() {
-        if (!app.isShown("Popup_UGUI_Shop"))
-            openShop();
-        app.drag("Categories", {-700, 0});
-        app.step(1);
-        app.tap("tg_Kind_8");
-        app.tap(cell(Cap, "bt_BuyWithRuby"));
-        app.waitFor("Popup_UGUI_ShopConfirm");
-    }
-
     int owned() {
         return app.server.db()
             .value<int>("SELECT count FROM items JOIN learners ON learners.id = learner_id WHERE guid = ? AND "

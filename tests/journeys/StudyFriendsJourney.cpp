@@ -139,6 +139,34 @@ TEST_F(StudyFriends, RoomsAreGivenRemovedAndRefusedOnTheManageTabWhichTheInviteT
     EXPECT_EQ(app.waitForText("tmp_FriendsCount"), "3/5");
 }
 
+// Mateo stops taking invitations between the check that a room can be made and its making: the learner is told of the
+// refusal, and never that the room was added.
+TEST_F(StudyFriends, ARoomRefusedAfterItsCheckIsNeverSaidToBeAdded) {
+    app.signIn();
+    openManage();
+    const QString added = StringTable::GetString("add_friendroom");
+    const qint64 options = *db().value<qint64>("SELECT options FROM learners WHERE nickname = 'Mateo'");
+    app.whileHeld("/Room/CreateRoomReq", [&] {
+        app.tap(buttonOf("Mateo", "bt_Add"));
+        app.waitUntil([&] { return app.server.count("/Room/CreateRoomReq") == 1; }, "the room asked for");
+        db().run("UPDATE learners SET options = 0 WHERE nickname = 'Mateo'");
+        app.step(0.5);
+        EXPECT_FALSE(app.showsText(added)) << "said before the room was made";
+    });
+    app.waitUntilTextShows(StringTable::GetString("noti_27004"));
+    app.screenshot("StudyFriendsRefusedAfterCheck");
+    EXPECT_FALSE(app.showsText(added));
+    EXPECT_FALSE(hasRoomWith("Mateo"));
+
+    // Taking invitations again, he is given the room, and the learner is told so once it is made.
+    app.tap("Popup_UGUI_MessageBox/bt_No");
+    db().run("UPDATE learners SET options = ? WHERE nickname = 'Mateo'", options);
+    openManage();
+    app.tap(buttonOf("Mateo", "bt_Add"));
+    app.waitUntilTextShows(added);
+    EXPECT_TRUE(hasRoomWith("Mateo"));
+}
+
 /// A friend whom the learner unfriends on the profile opened from the manage tab no longer stands among their friends
 /// there, as the next opening would have it.
 TEST_F(StudyFriends, AFriendUnfriendedFromTheirProfileLeavesTheManageTabsFriends) {
@@ -464,8 +492,8 @@ struct KilledRoomCase {
 
 class KilledFriendRoom : public StudyFriends, public testing::WithParamInterface<KilledRoomCase> {};
 
-// The game moves to the course of a room with a friend before it makes the room, and says that the room is added: a
-// game killed before the server has answered for it makes it at the next start, or finds it made, and shows no box.
+// The game moves to the course of a room with a friend before it makes the room: a game killed before the server has
+// answered for it makes it at the next start, or finds it made, and shows no box.
 TEST_P(KilledFriendRoom, ARoomInAnotherCourseIsThereOnceAfterTheNextStart) {
     app.signIn();
     const ContentsType before = MyAccount::CurrentContentsType();

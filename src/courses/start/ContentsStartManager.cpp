@@ -36,8 +36,8 @@ struct CreateRoomInfo {
 
 constexpr auto KeptRoom = UtilPlayerPrefs::Type::FriendRoomToMake;
 
-/// The learner has been told that the room is added: it is kept on disk until the server has answered for it, so that
-/// a game killed before then, as while home loads in the room's course, makes it at the next start.
+/// The room that the learner asked for, whose check has passed: it is kept on disk until the server has answered for
+/// it, so that a game killed before then, as while home loads in the room's course, makes it at the next start.
 void keep(const CreateRoomInfo& room) {
     const QJsonObject kept{{"friend", ObjectIdUtil::ToHexString(room.userGUID)}, {"course", int(room.contentsType)}};
     UtilPlayerPrefs::SetStringWithAccount(KeptRoom,
@@ -113,6 +113,9 @@ void createRoom(const CreateRoomInfo& room) {
         const bool isCreated = accept(answer->result, room, isHere);
         if (isHere)
             FriendScreens::get().closeInvitationPopups();
+        // Said only now: the check before could not promise the room, which the friend may have refused meanwhile.
+        if (isCreated && isHere)
+            Popup_ToastMessage::showString("add_friendroom");
         if (!isCreated || !MyAccount::ContentsInfo())
             return;
         MyAccount::ContentsInfo()->enableRoomCount += 1;
@@ -177,8 +180,6 @@ void ContentsStartManager::Start(const QByteArray& userGUID, ContentsType myCont
             analytics.LogEvent("Create Friend Room", true, false, true, true);
         }
         callback(started);
-        if (started)
-            Popup_ToastMessage::showString("add_friendroom");
     };
     CheckRoom(userGUID, userContentsType, Callback<bool>::permanent(onAnswer));
 }

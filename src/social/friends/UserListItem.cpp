@@ -320,7 +320,6 @@ void UserListItem::InitMoveHouse(const MemberItemPtr& member) {
                                                  if (!started)
                                                      return;
                                                  Popup_UGUI_RecommendFriends::Delete();
-                                                 Popup_ToastMessage::show(StringTable::GetString("add_friendroom"));
                                                  BuildingFriendsManagePage* page = managePage();
                                                  if (!page)
                                                      return;
@@ -361,7 +360,6 @@ void UserListItem::acceptRoomRequest() {
                                     if (!started)
                                         return;
                                     Popup_UGUI_BuildingFriends::Delete();
-                                    Popup_ToastMessage::show(StringTable::GetString("add_friendroom"));
                                 }));
 }
 
