@@ -124,8 +124,8 @@ TEST_F(Answering, PassingAFriendIsToldOnlyToWhoKeepsRankChangesOn) {
     }
 }
 
-/// Of the friends that one lesson passes, the result names the best, the first made of two that tie; someone who is no
-/// friend is passed unnamed, and counts in no place among friends.
+/// Of the friends that one lesson passes, the result names the best, the account made first of two that tie; someone
+/// who is no friend is passed unnamed.
 TEST_F(Answering, PassingTiedFriendsNamesTheFirstOfThemAndNoStranger) {
     using namespace ThPacket::Ranking;
     server.setClock(QDateTime({2026, 3, 4}, {12, 0}, Qt::UTC)); // a Wednesday: the week does not turn during the test
