@@ -67,7 +67,12 @@ Routine Popup_DailyPlan::openOnceHomeIsQuiet(const QObject* owner, bool enableGu
     const quint64 asks = s_asks;
     const auto isAskedAgain = [asks] { return s_asks != asks; };
     co_await QuietHome::wait(owner, asked, isAskedAgain);
-    if (!asked.isSceneLeft() && !isAskedAgain())
+    if (asked.isSceneLeft())
+        co_return;
+    // A plan asked for meanwhile, as by the learner's own tap, shows it them all the same.
+    if (isAskedAgain())
+        opened();
+    else
         CreateUnasked(MyAccount::EquipItems(), enableGuide, opened);
 }
 

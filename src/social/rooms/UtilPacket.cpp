@@ -2,9 +2,7 @@
 
 #include "courses/start/StartPorts.h"
 #include "model/MyAccount.h"
-#include "operations/Etc.h"
 #include "operations/Room.h"
-#include "protocol/Etc.h"
 #include "protocol/Login.h"
 #include "protocol/Room.h"
 #include "tables/StringTable.h"
@@ -74,15 +72,6 @@ void OnYesDelegateRoomReserve(const QByteArray& userGUID, ContentsType contentsT
                 return;
             Popup_ToastMessage::show(StringTable::GetString("noti_24048"));
             FriendScreens::get().roomReserved(userGUID);
-        }));
-}
-
-void ProcessUserItemListReq() {
-    Packet::Etc::UserItemListReq(
-        Callback<std::shared_ptr<ThPacket::Etc::UserItemListAck>>::permanent([](const auto& ack) {
-            const auto account = MyAccount::AccountData();
-            if (account)
-                account->userItemList = ack ? *ack->userItemList : QList<UserItemInfoPtr>{};
         }));
 }
 

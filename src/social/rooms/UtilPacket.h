@@ -22,7 +22,5 @@ void ExceptionCreateRoomResult(ThPacket::PacketResult::CreateRoom result, const 
                                ContentsType contentsType);
 /// Asks the friend to keep a room in that course.
 void OnYesDelegateRoomReserve(const QByteArray& userGUID, ContentsType contentsType);
-/// The learner's items as the server has them.
-void ProcessUserItemListReq();
 
 } // namespace UtilPacket
