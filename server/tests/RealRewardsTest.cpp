@@ -38,6 +38,19 @@ protected:
         return QuestState::Ready;
     }
 
+    /// A try of a unit's game of the quiz list, begun and handed in with that score.
+    void playUnitGame(int unit, int score) {
+        me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = unit});
+        me.call(Quiz::QuizResultReq{.testReviewUnitIndex = unit, .takeScore = score});
+    }
+
+    /// The quest of passing a first quiz claimed, and then forgotten, so that it can be done again.
+    void claimQuizQuestAndStartOver() {
+        me.call(Quest::QuestRewardReq{.questIndex = QuizQuest});
+        server.db().run("DELETE FROM quest_claims");
+        server.db().run("DELETE FROM quest_counts");
+    }
+
     /// Every quest done and claimed: the prize is won.
     void win() {
         tester("RealRewardQuests");
@@ -119,14 +132,10 @@ TEST_F(RealRewards, APassedQuizOfTheClassroomOrTheQuizListDoesTheQuizQuest) {
     me.call(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 55});
     EXPECT_EQ(quizQuest(), QuestState::Reward) << "the classroom's quiz";
 
-    me.call(Quest::QuestRewardReq{.questIndex = QuizQuest});
-    server.db().run("DELETE FROM quest_claims");
-    server.db().run("DELETE FROM quest_counts");
-    me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 2});
-    me.call(Quiz::QuizResultReq{.testReviewUnitIndex = 2, .takeScore = 0});
+    claimQuizQuestAndStartOver();
+    playUnitGame(2, 0);
     EXPECT_EQ(quizQuest(), QuestState::InProgress) << "failed";
-    me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 2});
-    me.call(Quiz::QuizResultReq{.testReviewUnitIndex = 2, .takeScore = 100'000});
+    playUnitGame(2, 100'000);
     EXPECT_EQ(quizQuest(), QuestState::Reward) << "a game of the quiz list";
 }
 
@@ -136,10 +145,7 @@ TEST_F(RealRewards, AnAutomaticPassOfTheQuizListDoesTheQuizQuest) {
     ASSERT_TRUE(TableManager::ReadCommonTables());
     studyFirstCards(server, 12);
     server.db().run("UPDATE learners SET gold_keys = 100");
-    const auto fail = [&] {
-        me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
-        me.call(Quiz::QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 0});
-    };
+    const auto fail = [&] { playUnitGame(1, 0); };
     for (int tries = 0; tries < CommonConfigTable::OX().AutoPass; ++tries)
         fail();
     EXPECT_EQ(quizQuest(), QuestState::InProgress);
@@ -147,9 +153,7 @@ TEST_F(RealRewards, AnAutomaticPassOfTheQuizListDoesTheQuizQuest) {
     ASSERT_TRUE(me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1}).passed) << "passed automatically";
     EXPECT_EQ(quizQuest(), QuestState::Reward);
 
-    me.call(Quest::QuestRewardReq{.questIndex = QuizQuest});
-    server.db().run("DELETE FROM quest_claims");
-    server.db().run("DELETE FROM quest_counts");
+    claimQuizQuestAndStartOver();
     fail();
     EXPECT_EQ(quizQuest(), QuestState::InProgress) << "a failed replay";
 }
@@ -165,8 +169,7 @@ TEST_F(RealRewards, OnlyAQuizOfTheEventsCourseDoesTheQuizQuest) {
     me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
     me.call(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 100});
     EXPECT_EQ(quizQuest(), QuestState::InProgress) << "the classroom's quiz of another course";
-    me.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 2});
-    me.call(Quiz::QuizResultReq{.testReviewUnitIndex = 2, .takeScore = 100'000});
+    playUnitGame(2, 100'000);
     EXPECT_EQ(quizQuest(), QuestState::InProgress) << "a game of the quiz list of another course";
     me.call(Quiz::ProficiencyTestInfoReq{});
     me.call(Quiz::ProficiencyTestResultReq{.takeScore = 80});
