@@ -32,6 +32,8 @@ using Result = ThPacket::PacketResult::CreateRoom;
 struct CreateRoomInfo {
     QByteArray userGUID;
     ContentsType contentsType;
+
+    bool operator==(const CreateRoomInfo&) const = default;
 };
 
 constexpr auto KeptRoom = UtilPlayerPrefs::Type::FriendRoomToMake;
@@ -60,8 +62,7 @@ void letGoOfKeptRoom() {
 /// A room started since is kept in this one's place, and its request may still be out: only this room's own answer
 /// lets go of it.
 void letGoOfKeptRoom(const CreateRoomInfo& answered) {
-    if (const auto kept = keptRoom();
-        kept && kept->userGUID == answered.userGUID && kept->contentsType == answered.contentsType)
+    if (keptRoom() == answered)
         letGoOfKeptRoom();
 }
 
