@@ -132,6 +132,14 @@ TEST_F(Quests, OnlyTheMenusRankingsDoTheQuestOfCheckingTheRankings) {
     EXPECT_EQ(record(RankingsQuest)->state, QuestState::Reward) << "a tab of the menu's rankings";
 }
 
+TEST_F(Quests, ALookAtTheRankingsAskedAgainCountsOnce) {
+    constexpr int RankingsQuest = 6;
+    const Ranking::RankingReq look{
+        .kind = RankingKind::BattleScore, .span = RankingSpan::Overall, .range = RankingRange::Top100};
+    EXPECT_EQ(me.sendTwice(Operator::RankingReq, serialize(look), "look").status, 200);
+    EXPECT_EQ(record(RankingsQuest)->progressValue, 1);
+}
+
 /// The quest that a check tells of, by index, or 0.
 int toldIn(const Quest::SevenDaysPlanQuestCompleteCheckAck& ack) {
     if (!ack.questInfo)
