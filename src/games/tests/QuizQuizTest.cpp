@@ -46,6 +46,19 @@ TEST(QuizQuizQuestion, TheBlankKeepsOnlyTheMarksThatEndItsWord) {
     }
 }
 
+/// A sentence with a space too many still blanks one of its words, the one that is then to be typed.
+TEST(QuizQuizQuestion, ASpaceTooManyInTheSentenceBlanksTheWordThatIsAsked) {
+    for (const QString& sentence : {"I  like.", " I like.", "I like.  "}) {
+        SCOPED_TRACE(sentence.toStdString());
+        QuizQuizInfo::Question question;
+        question.card = std::make_shared<Card>();
+        question.card->sentence = sentence;
+        EXPECT_EQ(question.GetViewSentence(0), "I ____.");
+        EXPECT_EQ(question.CorrectVoca, "like");
+        EXPECT_EQ(question.GetViewSentence("<color=#ff0000>lik</color>"), "I <color=#ff0000>lik</color>.");
+    }
+}
+
 TEST(QuizQuizQuestion, TheCapitalOfAnEnglishWordIsTheSameOnAMachineOfAnyLanguage) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
