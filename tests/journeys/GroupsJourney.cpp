@@ -10,10 +10,10 @@
 #include "profile/PhotoRegisterController.h"
 #include "protocol/Login.h"
 #include "protocol/StudyGroup.h"
-#include "services/analytics/AnalyticsFile.h"
 #include "social/groups/Popup_UGUI_Group.h"
 #include "social/groups/Popup_UGUI_GroupManage.h"
 #include "social/groups/Popup_UGUI_GroupSearch.h"
+#include "support/AnalyticsLog.h"
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
 #include "support/JourneyInterruptions.h"
@@ -1102,12 +1102,11 @@ TEST_F(Groups, AGuestbookOrNewsPageAskedForBeforeTheTabStartedAgainIsDropped) {
     });
     app.step(1);
     EXPECT_EQ(rows("MyStudyGroupBoard/sc_Scroller"), 1) << "the post, once";
-    const QList<QJsonObject> events = AnalyticsFile::read("product");
-    const auto posted = std::ranges::find_if(events, [](const QJsonObject& event) {
-        return event["event"].toString() == "[[User]] Post" && event["parameters"]["Board Type"] == "Study Group";
-    });
-    ASSERT_NE(posted, events.end());
-    EXPECT_FALSE((*posted)["parameters"].toObject().contains("Message")) << "what the learner wrote stays in the group";
+    const QList<QVariantMap> posts = AnalyticsLog::eventsNamed("[[User]] Post");
+    const auto posted =
+        std::ranges::find_if(posts, [](const QVariantMap& post) { return post["Board Type"] == "Study Group"; });
+    ASSERT_NE(posted, posts.end());
+    EXPECT_FALSE(posted->contains("Message")) << "what the learner wrote stays in the group";
 
     const int news = *db().value<int>(
         "SELECT count(*) FROM study_group_news n JOIN study_groups g ON g.id = n.group_id WHERE g.name = 'Owls'");
