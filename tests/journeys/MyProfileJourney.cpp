@@ -825,13 +825,23 @@ TEST_F(MyProfile, TheOwnProfileSeenLateOnTheSevenDayPlansLastDayPaysItsKeysWhenT
     EXPECT_FALSE(app.isShown("Popup_DailyReward")) << "no mission is told of once the plan is over";
 }
 
-// The plan's end is told on the first arrival after its last day, which is a new day's and so opens the attendance
-// first: the guide that tells of the end waits for the arrival's boxes, and starts once they have been closed.
+// The plan's end is told on the first arrival after its last day, which is a new day's and a new week's and so opens
+// the attendance and the week's report card first: the guide that tells of the end waits for the arrival's boxes, and
+// starts once they have been closed.
 TEST_F(MyProfile, TheSevenDayPlansEndIsToldOnceTheArrivalsBoxesHaveClosed) {
     signInOnTheFirstDay();
     joinTheSevenDayPlan();
     comeBackOn({2027, 3, 8});
-    passTheNewWeeksBoxes();
+    app.closeAttendance();
+    // The friends' news may come before the card.
+    while (!app.isShown("Popup_UGUI_ReportCard")) {
+        app.waitUntil([&] { return app.isShown("Popup_UGUI_ReportCard") || app.isShown("Popup_UGUI_FriendsNews"); },
+                      "the week's report card");
+        app.closeFriendsNews();
+    }
+    app.step(2);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_TutorialTemplate")) << "the guide waits behind the report card";
+    app.closeWeeklyReport();
     app.waitFor("Popup_UGUI_TutorialTemplate");
     EXPECT_FALSE(MyAccount::HasFlag(ContentsNoticeFlag::SevenDaysPlanEnd));
     app.screenshot("SevenDayPlanEndGuide");
