@@ -383,6 +383,8 @@ TEST_F(Friends, AFriendDeletedJustBeforeTheManagerIsSortedStaysOut) {
 struct FirstPageCase {
     const char* name;
     bool isManager;
+    const char* popup;
+    const char* screenshots; ///< What the names of its screenshots begin with.
 };
 
 void PrintTo(const FirstPageCase& list, std::ostream* out) {
@@ -392,10 +394,7 @@ void PrintTo(const FirstPageCase& list, std::ostream* out) {
 class FirstPageDeleted : public Friends, public testing::WithParamInterface<FirstPageCase> {
 protected:
     bool isManager() const { return GetParam().isManager; }
-    QString countText() {
-        return app.waitForText(QString(isManager() ? "Popup_UGUI_FriendsManage" : "Popup_UGUI_Friends") +
-                               "/t_MyFriendCount");
-    }
+    QString countText() { return app.waitForText(QString(GetParam().popup) + "/t_MyFriendCount"); }
     const UserList* list() const {
         if (isManager())
             return Popup_UGUI_FriendsManage::Exists() ? Popup_UGUI_FriendsManage::Instance()->list() : nullptr;
@@ -436,7 +435,7 @@ TEST_P(FirstPageDeleted, EveryFriendOfItDeletedBringsTheOneLeft) {
     }
     EXPECT_EQ(countText(), "1/50");
     app.waitUntil([&] { return shown() == 1; }, "the friend left on the server");
-    app.screenshot(isManager() ? "FriendsManageLastLeft" : "FriendsLastLeft");
+    app.screenshot(QString(GetParam().screenshots) + "LastLeft");
     EXPECT_EQ(friendsIn(*list()), friendsOnServer());
     EXPECT_FALSE(app.showsText(StringTable::GetString("friends_empty")));
 }
@@ -459,12 +458,15 @@ TEST_P(FirstPageDeleted, OpenedAgainWhileItIsBeingDeletedShowsTheFriendsAfterIt)
         EXPECT_EQ(countText(), "10/50");
     });
     app.waitUntil([&] { return shown() == PagedRows::Size; }, "the friends after the first page");
-    app.screenshot(isManager() ? "FriendsManageAfterFirstPageDeleted" : "FriendsAfterFirstPageDeleted");
+    app.screenshot(QString(GetParam().screenshots) + "AfterFirstPageDeleted");
     EXPECT_EQ(friendsIn(*list()), friendsOnServer());
     EXPECT_EQ(countText(), "10/50");
 }
 
-const FirstPageCase FirstPageCases[]{{"Manager", true}, {"FriendsList", false}};
+const FirstPageCase FirstPageCases[]{
+    {"Manager", true, "Popup_UGUI_FriendsManage", "FriendsManage"},
+    {"FriendsList", false, "Popup_UGUI_Friends", "Friends"},
+};
 
 INSTANTIATE_TEST_SUITE_P(Friends, FirstPageDeleted, testing::ValuesIn(FirstPageCases),
                          [](const testing::TestParamInfo<FirstPageCase>& info) {
