@@ -76,8 +76,9 @@ TEST_F(Cards, ABookmarkMovesItsCardsOtherTogglesAndSurvivesTheNextSignIn) {
     EXPECT_EQ(app.server.count("ChangeBookmarkNtf"), 1);
 
     app.tap("word/tg_Bookmark1");
-    EXPECT_EQ(AnalyticsLog::eventsNamed("[[User]] Bookmark").last()["Contents Type"].toString(),
-              ContentsTable::GetContentsTypeString(WordCourse));
+    const auto bookmarks = AnalyticsLog::eventsNamed("[[User]] Bookmark");
+    ASSERT_FALSE(bookmarks.isEmpty());
+    EXPECT_EQ(bookmarks.last()["Contents Type"].toString(), ContentsTable::GetContentsTypeString(WordCourse));
 
     loadAccount();
     EXPECT_TRUE(card(PictureCourse, 2).Bookmark()->Value());

@@ -833,14 +833,10 @@ TEST_F(MyProfile, TheSevenDayPlansEndIsToldOnceTheArrivalsBoxesHaveClosed) {
     joinTheSevenDayPlan();
     comeBackOn({2027, 3, 8});
     app.closeAttendance();
-    // The friends' news may come before the card.
-    while (!app.isShown("Popup_UGUI_ReportCard")) {
-        app.waitUntil([&] { return app.isShown("Popup_UGUI_ReportCard") || app.isShown("Popup_UGUI_FriendsNews"); },
-                      "the week's report card");
-        app.closeFriendsNews();
-    }
+    app.waitForWeeklyReport();
     app.step(2);
     EXPECT_FALSE(app.isShown("Popup_UGUI_TutorialTemplate")) << "the guide waits behind the report card";
+    EXPECT_TRUE(MyAccount::HasFlag(ContentsNoticeFlag::SevenDaysPlanEnd)) << "the end is not told under the card";
     app.closeWeeklyReport();
     app.waitFor("Popup_UGUI_TutorialTemplate");
     EXPECT_FALSE(MyAccount::HasFlag(ContentsNoticeFlag::SevenDaysPlanEnd));
