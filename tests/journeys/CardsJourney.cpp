@@ -7,7 +7,7 @@
 #include "model/ReadyLearningInfo.h"
 #include "model/UserCardProcessor.h"
 #include "protocol/UserCard.h"
-#include "services/analytics/AnalyticsFile.h"
+#include "support/AnalyticsLog.h"
 #include "support/JourneyWidgets.h"
 #include "tables/Card.h"
 #include "tables/ContentsTable.h"
@@ -76,8 +76,9 @@ TEST_F(Cards, ABookmarkMovesItsCardsOtherTogglesAndSurvivesTheNextSignIn) {
     EXPECT_EQ(app.server.count("ChangeBookmarkNtf"), 1);
 
     app.tap("word/tg_Bookmark1");
-    const QJsonObject event = AnalyticsFile::read("product").last();
-    EXPECT_EQ(event["parameters"]["Contents Type"].toString(), ContentsTable::GetContentsTypeString(WordCourse));
+    const auto bookmarks = AnalyticsLog::eventsNamed("[[User]] Bookmark");
+    ASSERT_FALSE(bookmarks.isEmpty());
+    EXPECT_EQ(bookmarks.last()["Contents Type"].toString(), ContentsTable::GetContentsTypeString(WordCourse));
 
     loadAccount();
     EXPECT_TRUE(card(PictureCourse, 2).Bookmark()->Value());

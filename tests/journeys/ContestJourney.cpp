@@ -11,7 +11,7 @@
 #include "protocol/UserCard.h"
 #include "server/Database.h"
 #include "server/Weeks.h"
-#include "services/analytics/AnalyticsFile.h"
+#include "support/AnalyticsLog.h"
 #include "support/Journey.h"
 #include "support/JourneyContest.h"
 #include "support/JourneyLesson.h"
@@ -165,11 +165,9 @@ TEST_F(Contest, TwoOpponentsArriveAndTheLearnerFirstInEveryRoundTotals175) {
     EXPECT_EQ(app.waitForText("QuizQuizResultUI/t_Score"), "1030/1100");
     EXPECT_FALSE(AndroidBackButton::GetCloseInfo(quiz().stayAction())) << "nothing of the game is left on the back key";
     app.screenshot("QuizQuizResult");
-    const QList<QJsonObject> events = AnalyticsFile::read("product");
-    const auto logged = std::ranges::find_if(
-        events, [](const QJsonObject& event) { return event["event"].toString().endsWith("quizquiz_result"); });
-    ASSERT_NE(logged, events.end());
-    EXPECT_EQ((*logged)["parameters"]["ContentsType"].toString(),
+    const QList<QVariantMap> logged = AnalyticsLog::eventsNamed("[[User]] quizquiz_result");
+    ASSERT_FALSE(logged.isEmpty());
+    EXPECT_EQ(logged.first()["ContentsType"].toString(),
               ContentsTable::GetContentsTypeString(MyAccount::CurrentContentsType()));
 
     app.back(); // the result's own entry leads home

@@ -8,7 +8,7 @@
 #include "model/OpenUnitTry.h"
 #include "operations/Quiz.h"
 #include "protocol/Quiz.h"
-#include "services/analytics/AnalyticsFile.h"
+#include "support/AnalyticsLog.h"
 #include "support/FullDisk.h"
 #include "support/Journey.h"
 #include "support/JourneyGames.h"
@@ -443,11 +443,7 @@ protected:
 };
 
 TEST_F(KilledQuiz, GoesOnWithTheSamePaperAndItsAnswersOnTheClockThatIsLeftForNothing) {
-    const auto starts = [] {
-        return std::ranges::count_if(AnalyticsFile::read("product"), [](const QJsonObject& event) {
-            return event["event"].toString().endsWith("Start_of_QELPT");
-        });
-    };
+    const auto starts = [] { return AnalyticsLog::eventsNamed("[[User]] Start_of_QELPT").size(); };
     ASSERT_EQ(starts(), 1);
     comeBackAfter(40);
     app.waitUntilTextShows("Your unfinished quiz goes on where you left it");

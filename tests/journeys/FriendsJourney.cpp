@@ -11,11 +11,11 @@
 #include "protocol/Ranking.h"
 #include "protocol/StudyMember.h"
 #include "server/social/Society.h"
-#include "services/analytics/AnalyticsFile.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_FriendsSearch.h"
 #include "social/friends/Popup_UGUI_Ranking.h"
 #include "social/info/MyInfoPage.h"
+#include "support/AnalyticsLog.h"
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
 #include "support/JourneyHome.h"
@@ -47,15 +47,6 @@ protected:
     Friends() { app.signIn(); }
 
     Server::Database& db() { return app.server.db(); }
-
-    /// The parameters of each event of that name that the product analytics heard of, oldest first.
-    static QList<QVariantMap> reportsLogged(const QString& event) {
-        QList<QVariantMap> logged;
-        for (const QJsonObject& line : AnalyticsFile::read("product"))
-            if (line["event"].toString() == event)
-                logged.append(line["parameters"].toObject().toVariantMap());
-        return logged;
-    }
 
     /// Seeded learners who are neither the learner's friends nor have asked to be.
     QStringList strangers(int count) {
@@ -392,6 +383,8 @@ TEST_F(Friends, AFriendDeletedJustBeforeTheManagerIsSortedStaysOut) {
 struct FirstPageCase {
     const char* name;
     bool isManager;
+    const char* popup;
+    const char* screenshots; ///< What the names of its screenshots begin with.
 };
 
 void PrintTo(const FirstPageCase& list, std::ostream* out) {
@@ -401,10 +394,7 @@ void PrintTo(const FirstPageCase& list, std::ostream* out) {
 class FirstPageDeleted : public Friends, public testing::WithParamInterface<FirstPageCase> {
 protected:
     bool isManager() const { return GetParam().isManager; }
-    QString countText() {
-        return app.waitForText(QString(isManager() ? "Popup_UGUI_FriendsManage" : "Popup_UGUI_Friends") +
-                               "/t_MyFriendCount");
-    }
+    QString countText() { return app.waitForText(QString(GetParam().popup) + "/t_MyFriendCount"); }
     const UserList* list() const {
         if (isManager())
             return Popup_UGUI_FriendsManage::Exists() ? Popup_UGUI_FriendsManage::Instance()->list() : nullptr;
@@ -445,7 +435,7 @@ TEST_P(FirstPageDeleted, EveryFriendOfItDeletedBringsTheOneLeft) {
     }
     EXPECT_EQ(countText(), "1/50");
     app.waitUntil([&] { return shown() == 1; }, "the friend left on the server");
-    app.screenshot(isManager() ? "FriendsManageLastLeft" : "FriendsLastLeft");
+    app.screenshot(QString(GetParam().screenshots) + "LastLeft");
     EXPECT_EQ(friendsIn(*list()), friendsOnServer());
     EXPECT_FALSE(app.showsText(StringTable::GetString("friends_empty")));
 }
@@ -468,12 +458,15 @@ TEST_P(FirstPageDeleted, OpenedAgainWhileItIsBeingDeletedShowsTheFriendsAfterIt)
         EXPECT_EQ(countText(), "10/50");
     });
     app.waitUntil([&] { return shown() == PagedRows::Size; }, "the friends after the first page");
-    app.screenshot(isManager() ? "FriendsManageAfterFirstPageDeleted" : "FriendsAfterFirstPageDeleted");
+    app.screenshot(QString(GetParam().screenshots) + "AfterFirstPageDeleted");
     EXPECT_EQ(friendsIn(*list()), friendsOnServer());
     EXPECT_EQ(countText(), "10/50");
 }
 
-const FirstPageCase FirstPageCases[]{{"Manager", true}, {"FriendsList", false}};
+const FirstPageCase FirstPageCases[]{
+    {"Manager", true, "Popup_UGUI_FriendsManage", "FriendsManage"},
+    {"FriendsList", false, "Popup_UGUI_Friends", "Friends"},
+};
 
 INSTANTIATE_TEST_SUITE_P(Friends, FirstPageDeleted, testing::ValuesIn(FirstPageCases),
                          [](const testing::TestParamInfo<FirstPageCase>& info) {
@@ -887,10 +880,10 @@ TEST_F(Profiles, ACommentCountsInThePopupAndTheListAndAPostIsReportedOnce) {
     EXPECT_EQ(*db().value<QString>("SELECT message FROM guestbook_comments"), "Great job!");
     const QString postWriter = *db().value<QString>(R"(SELECT l.nickname FROM guestbook_comments c
         JOIN guestbook_posts p ON p.guid = c.post_guid JOIN learners l ON l.id = p.writer_id)");
-    EXPECT_EQ(reportsLogged("[[User]] Comment"), (QList<QVariantMap>{{{"Writer", postWriter},
-                                                                      {"Message", "Great job!"},
-                                                                      {"Board Type", "Guestbook"},
-                                                                      {"Comment Message", "Great job!"}}}));
+    EXPECT_EQ(AnalyticsLog::eventsNamed("[[User]] Comment"), (QList<QVariantMap>{{{"Writer", postWriter},
+                                                                                  {"Message", "Great job!"},
+                                                                                  {"Board Type", "Guestbook"},
+                                                                                  {"Comment Message", "Great job!"}}}));
     app.back();
     app.waitUntilGone("Popup_UGUI_Comment");
     EXPECT_EQ(app.waitForText("Popup_UGUI_MyInfo/tmp_Comment"), "1");
@@ -914,7 +907,7 @@ TEST_F(Profiles, ACommentCountsInThePopupAndTheListAndAPostIsReportedOnce) {
     const QString writer = *db().value<QString>(R"(SELECT w.nickname FROM guestbook_posts p
                                                        JOIN learners w ON w.id = p.writer_id
                                                        WHERE p.guid = (SELECT writing FROM writing_reports))");
-    EXPECT_EQ(reportsLogged("[[User]] Report_Post"),
+    EXPECT_EQ(AnalyticsLog::eventsNamed("[[User]] Report_Post"),
               (QList<QVariantMap>{{{"Reason", "Bad"}, {"Post", post}, {"Post_owner", writer}}}))
         << "a reason picked from the list, with nothing written";
 
@@ -1018,7 +1011,7 @@ TEST_F(Profiles, ACommentThatTheGuestbooksOwnerNoLongerTakesSaysItWasNotPostedAn
         EXPECT_EQ(app.findAll("Popup_UGUI_MyInfo/tg_Comment").size(), shownPosts) << "the post stays in the guestbook";
     }
     EXPECT_FALSE(db().exists("SELECT 1 FROM guestbook_comments WHERE message = 'Thanks, Hana'"));
-    EXPECT_TRUE(reportsLogged("[[User]] Comment").isEmpty()) << "no comment was posted";
+    EXPECT_TRUE(AnalyticsLog::eventsNamed("[[User]] Comment").isEmpty()) << "no comment was posted";
 }
 
 TEST_F(Profiles, AVisitorWritesInAGuestbookByTouchAndEditsWhatTheyWrote) {
@@ -1203,7 +1196,8 @@ TEST_F(Profiles, AFriendIsDeletedThenBlockedAndReportedOnceFromTheirHeader) {
     app.waitUntil([&] { return db().exists("SELECT 1 FROM user_reports WHERE message = 'Rude words'"); },
                   "the report on the server");
     EXPECT_EQ(app.server.count("UserReportNtf"), 1);
-    EXPECT_EQ(reportsLogged("[[User]] Report_User"), (QList<QVariantMap>{{{"Reason_detail", "Rude words"}}}));
+    EXPECT_EQ(AnalyticsLog::eventsNamed("[[User]] Report_User"),
+              (QList<QVariantMap>{{{"Reason_detail", "Rude words"}}}));
 }
 
 /// A learner is reported with a reason written out, with no list to pick from: in Korean and Japanese the report asks
@@ -1643,16 +1637,14 @@ TEST_F(FriendRooms, ALearnerWithoutRoomsIsOfferedLearnersAndOpensARoomWithOne) {
     app.signIn();
     app.waitFor("Popup_UGUI_RecommendFriends");
     app.screenshot("RecommendFriends");
-    EXPECT_EQ(reportsLogged("[[User]] Recommend_Popup_Activate").size(), 1);
-    const QList<QJsonObject> records = AnalyticsFile::read("product");
-    EXPECT_TRUE(std::ranges::any_of(records, [](const QJsonObject& record) {
-        return record["properties"].toObject()["FriendRoom"] == 0;
-    })) << "the learner's count of rooms";
+    EXPECT_EQ(AnalyticsLog::eventsNamed("[[User]] Recommend_Popup_Activate").size(), 1);
+    EXPECT_TRUE(AnalyticsLog::propertyValues("FriendRoom").contains(0)) << "the learner's count of rooms";
     app.tap("Popup_UGUI_RecommendFriends/bt_Add");
     app.waitUntilGone("Popup_UGUI_RecommendFriends");
     app.waitUntil([&] { return rooms() == 1; }, "a room with the learner chosen");
-    EXPECT_EQ(reportsLogged("[[User]] Create Friend Room"), (QList<QVariantMap>{{{"Type", "Recommend_Popup"}}}));
-    EXPECT_EQ(reportsLogged("[[User]] Recommend_Popup_Activate").size(), 1);
+    EXPECT_EQ(AnalyticsLog::eventsNamed("[[User]] Create Friend Room"),
+              (QList<QVariantMap>{{{"Type", "Recommend_Popup"}}}));
+    EXPECT_EQ(AnalyticsLog::eventsNamed("[[User]] Recommend_Popup_Activate").size(), 1);
 }
 
 // The check fails and touches pass until it goes again: a second tap on the same learner meanwhile opens no second

@@ -10,10 +10,10 @@
 #include "profile/PhotoRegisterController.h"
 #include "protocol/Login.h"
 #include "protocol/StudyGroup.h"
-#include "services/analytics/AnalyticsFile.h"
 #include "social/groups/Popup_UGUI_Group.h"
 #include "social/groups/Popup_UGUI_GroupManage.h"
 #include "social/groups/Popup_UGUI_GroupSearch.h"
+#include "support/AnalyticsLog.h"
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
 #include "support/JourneyInterruptions.h"
@@ -47,6 +47,21 @@ protected:
     void openGroups(const QString& view) {
         app.tap("bt_Group");
         app.waitFor("Popup_UGUI_Group/" + view);
+    }
+
+    /// Opens Travel's record among the groups suggested, and then, as on another phone, runs `elsewhere` with the
+    /// learner's guid: a request to another group, or a place in it.
+    void openTravelWhileElsewhere(Server::Sql elsewhere) {
+        openGroups("BeforeJoinUI");
+        app.tap(portraitOf("Travel"));
+        app.waitFor("Popup_UGUI_GroupInfo/bt_Join");
+        db().run(elsewhere, MyAccount::UserGUID());
+    }
+
+    bool isMemberOfTravel() {
+        return db().exists("SELECT 1 FROM study_group_members m JOIN study_groups g ON g.id = m.group_id "
+                           "JOIN learners l ON l.id = m.learner_id WHERE l.guid = ? AND g.name = 'Travel'",
+                           MyAccount::UserGUID());
     }
 
     void setGoldKeys(int keys) {
@@ -651,55 +666,25 @@ TEST_F(Groups, ARequestAnsweredByTheLeaderBeforeItIsWithdrawnShowsTheLeadersAnsw
     }
 }
 
-/// On another phone the learner asked to join WordClub, or joined it, while this one shows Travel's record: Join here
-/// says why it cannot be, and the group's screen shows what the server holds.
-TEST_F(Groups, AJoinWhileWaitingOrInAGroupFromAnotherPhoneSaysSoAndShowsThatGroup) {
-    const qint64 me = *db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
-    const struct {
-        const char* elsewhere;
-        Server::Sql enter;
-        Server::Sql leave;
-        const char* told;
-        const char* screen;
-    } cases[] = {
-        {"waiting", "INSERT INTO study_group_requests SELECT ?, id, 0 FROM study_groups WHERE name = 'WordClub'",
-         "DELETE FROM study_group_requests WHERE learner_id = ?", "Withdraw your waiting request first.",
-         "NoticeGroup_Pending"},
-        {"joined", "INSERT INTO study_group_members SELECT ?, id, 0 FROM study_groups WHERE name = 'WordClub'",
-         "DELETE FROM study_group_members WHERE learner_id = ?", "You are in a group already.", "JoinedUI"},
-    };
-    for (const auto& [elsewhere, enter, leave, told, screen] : cases) {
-        SCOPED_TRACE(elsewhere);
-        openGroups("BeforeJoinUI");
-        app.tap(portraitOf("Travel"));
-        app.waitFor("Popup_UGUI_GroupInfo/bt_Join");
-        db().run(enter, me);
-        app.tap("Popup_UGUI_GroupInfo/bt_Join");
-        app.waitUntilTextShows(told);
-        app.waitFor(format("Popup_UGUI_Group/{0}", screen));
-        EXPECT_FALSE(app.showsText("The group takes no requests now."));
-        EXPECT_FALSE(app.canTap("Popup_UGUI_GroupInfo/bt_Join"));
-        EXPECT_FALSE(db().exists("SELECT 1 FROM study_group_members m JOIN study_groups g ON g.id = m.group_id "
-                                 "WHERE m.learner_id = ? AND g.name = 'Travel'",
-                                 me));
-        app.screenshot(format("GroupJoinWhile_{0}", elsewhere));
-        app.back();
-        app.waitUntilGone("Popup_UGUI_GroupInfo");
-        app.back();
-        app.waitUntilGone("Popup_UGUI_Group");
-        db().run(leave, me);
-    }
+/// On another phone the learner asked to join WordClub while this one shows Travel's record: Join here says to withdraw
+/// that request first, and the group's screen shows the request that waits.
+TEST_F(Groups, AJoinWhileWaitingFromAnotherPhoneSaysSoAndShowsTheRequest) {
+    openTravelWhileElsewhere("INSERT INTO study_group_requests SELECT l.id, g.id, 0 FROM learners l, study_groups g "
+                             "WHERE l.guid = ? AND g.name = 'WordClub'");
+    app.tap("Popup_UGUI_GroupInfo/bt_Join");
+    app.waitUntilTextShows("Withdraw your waiting request first.");
+    app.waitFor("Popup_UGUI_Group/NoticeGroup_Pending");
+    EXPECT_FALSE(app.showsText("The group takes no requests now."));
+    EXPECT_FALSE(app.canTap("Popup_UGUI_GroupInfo/bt_Join"));
+    EXPECT_FALSE(isMemberOfTravel());
+    app.screenshot("GroupJoinWhile_waiting");
 }
 
 /// Refused as one in a group already, Join stays off while the learner's state is asked for why, so that no second
 /// join goes; the state is asked for once, and the group's screen shows the group that the learner is in.
 TEST_F(Groups, ARefusedJoinOffersNoJoinUntilTheLearnersStateIsKnown) {
-    openGroups("BeforeJoinUI");
-    app.tap(portraitOf("Travel"));
-    app.waitFor("Popup_UGUI_GroupInfo/bt_Join");
-    db().run("INSERT INTO study_group_members SELECT l.id, g.id, 0 FROM learners l, study_groups g "
-             "WHERE l.guid = ? AND g.name = 'WordClub'",
-             MyAccount::UserGUID());
+    openTravelWhileElsewhere("INSERT INTO study_group_members SELECT l.id, g.id, 0 FROM learners l, study_groups g "
+                             "WHERE l.guid = ? AND g.name = 'WordClub'");
     const int asked = app.server.count("StudyGroupJoinStateReq");
     app.whileHeld("StudyGroupJoinStateReq", [&] {
         app.tap("Popup_UGUI_GroupInfo/bt_Join");
@@ -713,7 +698,10 @@ TEST_F(Groups, ARefusedJoinOffersNoJoinUntilTheLearnersStateIsKnown) {
     app.step(1);
     EXPECT_EQ(app.server.count("StudyGroupJoinReq"), 1);
     EXPECT_EQ(app.server.count("StudyGroupJoinStateReq"), asked + 1);
+    EXPECT_FALSE(app.showsText("The group takes no requests now."));
     EXPECT_FALSE(app.canTap("Popup_UGUI_GroupInfo/bt_Join"));
+    EXPECT_FALSE(isMemberOfTravel());
+    app.screenshot("GroupJoinWhile_joined");
 }
 
 /// A group may be deleted while the learner looks at its record or its portrait in the list: it takes no requests,
@@ -1102,12 +1090,11 @@ TEST_F(Groups, AGuestbookOrNewsPageAskedForBeforeTheTabStartedAgainIsDropped) {
     });
     app.step(1);
     EXPECT_EQ(rows("MyStudyGroupBoard/sc_Scroller"), 1) << "the post, once";
-    const QList<QJsonObject> events = AnalyticsFile::read("product");
-    const auto posted = std::ranges::find_if(events, [](const QJsonObject& event) {
-        return event["event"].toString() == "[[User]] Post" && event["parameters"]["Board Type"] == "Study Group";
-    });
-    ASSERT_NE(posted, events.end());
-    EXPECT_FALSE((*posted)["parameters"].toObject().contains("Message")) << "what the learner wrote stays in the group";
+    const QList<QVariantMap> posts = AnalyticsLog::eventsNamed("[[User]] Post");
+    const auto posted =
+        std::ranges::find_if(posts, [](const QVariantMap& post) { return post["Board Type"] == "Study Group"; });
+    ASSERT_NE(posted, posts.end());
+    EXPECT_FALSE(posted->contains("Message")) << "what the learner wrote stays in the group";
 
     const int news = *db().value<int>(
         "SELECT count(*) FROM study_group_news n JOIN study_groups g ON g.id = n.group_id WHERE g.name = 'Owls'");

@@ -107,6 +107,21 @@ protected:
                 - 86400 * 3 - i * 60 FROM n)");
     }
 
+    /// Opens the board from home's menu, on its study topic.
+    void openBoard() {
+        app.tap("bt_FloatingPlusButton");
+        app.tap("bt_Board");
+        app.waitFor("Popup_UGUI_Board");
+    }
+
+    /// Searches the board for the word, typed and sent by the button, and waits for the result's heading.
+    void searchTheBoardFor(const QString& word) {
+        app.tap("bt_Search");
+        app.type("tmp_Input_Search", word);
+        app.tap("bt_SubmitSearch");
+        app.waitFor("tmp_SearchResult");
+    }
+
     /// The text of each post that the board's list holds, in order.
     static QStringList boardPosts() {
         QStringList posts;
@@ -123,9 +138,7 @@ protected:
                     INSERT INTO card_posts SELECT randomblob(12), l.id, 0, 0, 0, 'My question ' || i,
                     CAST(strftime('%s', 'now') AS INTEGER) - 86400 - i * 60 FROM n, learners l WHERE l.guid = ?)",
                  MyAccount::UserGUID());
-        app.tap("bt_FloatingPlusButton");
-        app.tap("bt_Board");
-        app.waitFor("Popup_UGUI_Board");
+        openBoard();
         app.tap("tg_MyPost");
         app.waitUntil([&] { return boardPosts().size() == 10; }, "the first page of the learner's own posts");
     }
@@ -147,9 +160,7 @@ protected:
     /// The board opened on the posts commented on, seeded as above, with their first page in.
     void openSeededCommentedTab() {
         seedCommentedPosts();
-        app.tap("bt_FloatingPlusButton");
-        app.tap("bt_Board");
-        app.waitFor("Popup_UGUI_Board");
+        openBoard();
         app.tap("tg_Reply");
         app.waitUntil([&] { return boardPosts().size() == 10; }, "the first page of the posts commented on");
     }
@@ -168,9 +179,7 @@ protected:
         db().run(R"(INSERT INTO card_post_comments SELECT randomblob(12), ?, id, 'Door hinge, almost',
                     CAST(strftime('%s', 'now') AS INTEGER) - 60 FROM learners WHERE guid = ?)",
                  QByteArray::fromHex("aabbccddeeff001122334455"), MyAccount::UserGUID());
-        app.tap("bt_FloatingPlusButton");
-        app.tap("bt_Board");
-        app.waitFor("Popup_UGUI_Board");
+        openBoard();
         app.waitUntilTextShows("rhyme with orange");
     }
 
@@ -973,9 +982,7 @@ TEST_F(Messages, FriendsNewsSwitchedOffOnThisDeviceAloneStaysOffAndSettingsSaysS
 /// A word that the keyboard still holds, as a Korean or a Japanese keyboard holds the syllable being typed, is searched
 /// for as the field shows it.
 TEST_F(Messages, TheBoardSearchesForTheWordAsTheFieldShowsItThoughTheKeyboardStillHoldsIt) {
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
-    app.waitFor("Popup_UGUI_Board");
+    openBoard();
     app.tap("bt_Search");
     app.compose("tmp_Input_Search", "remember");
     app.tap("bt_SubmitSearch");
@@ -988,9 +995,7 @@ TEST_F(Messages, TheBoardSearchesForTheWordAsTheFieldShowsItThoughTheKeyboardSti
 /// The search box goes as Enter sends its word, and takes the keyboard with it: what is typed next goes into no hidden
 /// field, nor does a second Enter search again for a word that no longer shows.
 TEST_F(Messages, ASearchSentByEnterTakesTheKeyboardWithItsBox) {
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
-    app.waitFor("Popup_UGUI_Board");
+    openBoard();
     app.tap("bt_Search");
     app.type("tmp_Input_Search", "remember");
     QTest::keyClick(&app.window(), Qt::Key_Return);
@@ -1007,9 +1012,7 @@ TEST_F(Messages, ASearchSentByEnterTakesTheKeyboardWithItsBox) {
 TEST_F(Messages, TheBoardPagesToItsEndTakesANewPostFirstAndFindsAPostByAWord) {
     // With the three that the seeded learners post, 23.
     seedOlderQuestions();
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
-    app.waitFor("Popup_UGUI_Board");
+    openBoard();
     const auto rows = [&] { return app.find("sc_Scrollers")->property("count").toInt(); };
     EXPECT_EQ(rows(), 10);
     app.screenshot("Board");
@@ -1025,10 +1028,7 @@ TEST_F(Messages, TheBoardPagesToItsEndTakesANewPostFirstAndFindsAPostByAWord) {
     app.waitUntil([&] { return JourneyDriver::textOf(app.findAll("tmp_Post").value(0)).contains("How many cards"); },
                   "the new post first");
 
-    app.tap("bt_Search");
-    app.type("tmp_Input_Search", "remember");
-    app.tap("bt_SubmitSearch");
-    app.waitFor("tmp_SearchResult");
+    searchTheBoardFor("remember");
     app.waitUntil([&] { return rows() == 1; }, "one post found");
     EXPECT_TRUE(app.showsText("How do you remember"));
     app.screenshot("BoardSearch");
@@ -1046,9 +1046,7 @@ TEST_F(Messages, TheBoardPagesToItsEndTakesANewPostFirstAndFindsAPostByAWord) {
 /// which the topic shows once.
 TEST_F(Messages, APostOfAnotherLearnersBetweenPagesLeavesEachPostOfTheTopicShownOnce) {
     seedOlderQuestions();
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
-    app.waitFor("Popup_UGUI_Board");
+    openBoard();
     app.waitUntil([&] { return boardPosts().size() == 10; }, "the first page");
     postOfAnother("0a0b0c0d0e0f101112131415", "Asked just now");
     flickOn(8);
@@ -1063,9 +1061,7 @@ TEST_F(Messages, APostReportedInOneListOfTheBoardIsReportedInTheOthers) {
     db().run("INSERT INTO seeded_topics VALUES (0)"); // the topic holds the two posts below alone
     postOfAnother("aabbccddeeff001122334455", "Which words rhyme with orange?");
     postOfAnother("aabbccddeeff001122334466", "Which words rhyme with purple?");
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
-    app.waitFor("Popup_UGUI_Board");
+    openBoard();
     app.waitUntilTextShows("rhyme with purple");
     const auto report = [&](QQuickItem* button) {
         app.tap(button);
@@ -1076,10 +1072,7 @@ TEST_F(Messages, APostReportedInOneListOfTheBoardIsReportedInTheOthers) {
         app.waitUntilGone("Popup_UGUI_Report");
     };
     const auto search = [&](const QString& word) {
-        app.tap("bt_Search");
-        app.type("tmp_Input_Search", word);
-        app.tap("bt_SubmitSearch");
-        app.waitFor("tmp_SearchResult");
+        searchTheBoardFor(word);
         app.waitUntil([&] { return app.find("sc_Scrollers")->property("count").toInt() == 1; }, "one post found");
     };
     const auto expectReportedAlready = [&](const char* where) {
@@ -1175,16 +1168,11 @@ TEST_F(Messages, AnOwnPostEditedInOneListOfTheBoardReadsAnewInTheOthers) {
                     CAST(strftime('%s', 'now') AS INTEGER) - 60 FROM learners WHERE guid = ?)",
                  QByteArray::fromHex("aabbccddeeff001122334455"), MyAccount::UserGUID());
         const QString edited = QString("Which words rhyme with orange, %1?").arg(where);
-        app.tap("bt_FloatingPlusButton");
-        app.tap("bt_Board");
-        app.waitFor("Popup_UGUI_Board");
+        openBoard();
         app.waitUntil([&] { return boardPosts() == QStringList{"Which words rhyme with orange?"}; }, "the topic");
 
         if (inSearch) {
-            app.tap("bt_Search");
-            app.type("tmp_Input_Search", "orange");
-            app.tap("bt_SubmitSearch");
-            app.waitFor("tmp_SearchResult");
+            searchTheBoardFor("orange");
         } else {
             app.tap("tg_MyPost");
         }
@@ -1227,9 +1215,7 @@ TEST_F(Messages, AnOwnPostEditedInOneListOfTheBoardReadsAnewInTheOthers) {
 }
 
 TEST_F(Messages, AnOwnPostDeletedFromTheSearchResultGoesFromTheTopicTooWhichShowsEveryRowOnce) {
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
-    app.waitFor("Popup_UGUI_Board");
+    openBoard();
     const auto rows = [&] { return app.find("sc_Scrollers")->property("count").toInt(); };
     app.tap("bt_Write");
     app.type("tmp_Input_Write", "Which marmalade words are hard?");
@@ -1242,10 +1228,7 @@ TEST_F(Messages, AnOwnPostDeletedFromTheSearchResultGoesFromTheTopicTooWhichShow
         },
         "the new post first");
 
-    app.tap("bt_Search");
-    app.type("tmp_Input_Search", "marmalade");
-    app.tap("bt_SubmitSearch");
-    app.waitFor("tmp_SearchResult");
+    searchTheBoardFor("marmalade");
     app.waitUntil([&] { return rows() == 1; }, "the own post found");
     app.tap("sc_Scrollers/bt_Delete");
     app.tap("bt_Yes");
@@ -1269,9 +1252,7 @@ TEST_F(Messages, AnOwnPostDeletedOnTheSecondPageLeavesTheRowsAroundItWhereTheyWe
     db().run(R"(INSERT INTO card_posts SELECT randomblob(12), id, 0, 0, 0, 'My own question',
                 CAST(strftime('%s', 'now') AS INTEGER) - 86400 * 3 - 690 FROM learners WHERE guid = ?)",
              MyAccount::UserGUID());
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
-    app.waitFor("Popup_UGUI_Board");
+    openBoard();
     QQuickItem* list = app.find("sc_Scrollers");
     const auto rows = [&] { return list->property("count").toInt(); };
     app.drag("sc_Scrollers", {0, -1400}, 0.2);
@@ -1405,8 +1386,7 @@ TEST_F(Messages, CommentsTurnedToAnotherPostKeepNothingHalfTypedOnTheFirst) {
     postOfAnother("0102030405060708090a0b0c", "Which words do you mix up?");
     const QString writer =
         *db().value<QString>("SELECT nickname FROM learners WHERE id = (SELECT min(learner_id) FROM society)");
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
+    openBoard();
     app.waitForShowing("tmp_Post", "Which words do you mix up?");
     openFirstPostsComments();
     app.type("Popup_UGUI_Comment/input_Comment", "Left and light");
@@ -1432,8 +1412,7 @@ TEST_F(Messages, TheCommentsShownStayWhileTheyAreAskedForAgainAfterACommentIsSen
                 INSERT INTO card_post_comments SELECT randomblob(12), x'0102030405060708090a0b0c',
                 (SELECT min(learner_id) FROM society) + i, 'Earlier comment ' || i,
                 CAST(strftime('%s', 'now') AS INTEGER) - 3600 + i * 60 FROM n)");
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
+    openBoard();
     app.waitForShowing("tmp_Post", "Which words do you mix up?");
     openFirstPostsComments();
     QQuickItem* list = app.find("Popup_UGUI_Comment/sc_Scroller");
@@ -1458,8 +1437,7 @@ TEST_F(Messages, ACommentSentOnAPostWithSeveralPagesOfCommentsShowsAtTheEndAndGo
                 INSERT INTO card_post_comments SELECT randomblob(12), x'0102030405060708090a0b0c',
                 (SELECT min(learner_id) FROM society) + i % 3, 'Earlier comment ' || i,
                 CAST(strftime('%s', 'now') AS INTEGER) - 3600 + i * 60 FROM n)");
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
+    openBoard();
     app.waitForShowing("tmp_Post", "Which words do you mix up?");
     openFirstPostsComments();
     app.waitForShowing("Popup_UGUI_Comment/tmp_Post", "Earlier comment 1");
@@ -1485,8 +1463,7 @@ TEST_F(Messages, ACommentSentOnAPostWithSeveralPagesOfCommentsShowsAtTheEndAndGo
 // the comment nowhere, and it leaves the board.
 TEST_F(Messages, ACommentCountsWhatOthersWroteMeanwhileAndOnAPostDeletedMeanwhileTheBoardSaysItIsGone) {
     postOfAnother("0102030405060708090a0b0c", "Which words do you mix up?");
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
+    openBoard();
     app.waitForShowing("tmp_Post", "Which words do you mix up?");
     QQuickItem* board = app.find("sc_Scrollers");
     const auto top = [&](const QQuickItem* item) { return item->mapToItem(board, QPointF()).y(); };
@@ -1521,8 +1498,7 @@ TEST_F(Messages, ACommentCountsWhatOthersWroteMeanwhileAndOnAPostDeletedMeanwhil
 // has gone, and it leaves the board.
 TEST_F(Messages, ACommentOnAPostWithoutCommentsDeletedMeanwhileSaysThePostIsGone) {
     postOfAnother("0102030405060708090a0b0d", "How do you learn the numbers?");
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
+    openBoard();
     app.waitForShowing("tmp_Post", "How do you learn the numbers?");
     openFirstPostsComments();
     db().run("DELETE FROM card_posts WHERE guid = x'0102030405060708090a0b0d'");
@@ -1534,8 +1510,7 @@ TEST_F(Messages, ACommentOnAPostWithoutCommentsDeletedMeanwhileSaysThePostIsGone
 /// on its way says neither.
 TEST_F(Messages, TheBoardsEmptyTabsAndSearchSayWhatTheyLackOnlyOnceTheirPageIsIn) {
     const QString askFirst = StringTable::GetString(1005);
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
+    openBoard();
     app.waitUntilTextShows("How do you remember");
     app.whileHeld("MyBoardCommentOriginListReq", [&] {
         app.tap("tg_Reply");
@@ -1548,8 +1523,7 @@ TEST_F(Messages, TheBoardsEmptyTabsAndSearchSayWhatTheyLackOnlyOnceTheirPageIsIn
     for (const LanguageType language : {LanguageType::English, LanguageType::Korean}) {
         if (language != LanguageType::English) {
             app.relaunchIn(language);
-            app.tap("bt_FloatingPlusButton");
-            app.tap("bt_Board");
+            openBoard();
         }
         const QString name = language == LanguageType::English ? "" : "Korean";
         app.tap("tg_Reply");
@@ -1559,9 +1533,7 @@ TEST_F(Messages, TheBoardsEmptyTabsAndSearchSayWhatTheyLackOnlyOnceTheirPageIsIn
         app.waitUntilTextShows(StringTable::GetString("board_empty_mypost"));
         app.screenshot("BoardEmptyMine" + name);
         app.tap("tg_Study");
-        app.tap("bt_Search");
-        app.type("tmp_Input_Search", "zebra");
-        app.tap("bt_SubmitSearch");
+        searchTheBoardFor("zebra");
         app.waitUntilTextShows(format(StringTable::GetString("board_search_empty"), "zebra"));
         app.screenshot("BoardSearchEmpty" + name);
         EXPECT_FALSE(app.showsText(askFirst));
@@ -1570,9 +1542,7 @@ TEST_F(Messages, TheBoardsEmptyTabsAndSearchSayWhatTheyLackOnlyOnceTheirPageIsIn
 }
 
 TEST_F(Messages, ABoardPostIsTestedForBeingEmptyAndForBannedWordsAfterItsTagsAndEmojiGo) {
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
-    app.waitFor("Popup_UGUI_Board");
+    openBoard();
     app.tap("bt_Write");
     app.type("tmp_Input_Write", "<b></b>😀");
     app.tap("bt_SubmitWrite");
@@ -1592,8 +1562,7 @@ TEST_F(Messages, ABoardPostIsTestedForBeingEmptyAndForBannedWordsAfterItsTagsAnd
 
 TEST_F(Messages, TheFreeTopicWaitsForItsLevelInKorea) {
     AppConfig::Instance().CountryType = CountryType::Korea;
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
+    openBoard();
     app.tap("tg_Free");
     app.waitFor("Popup_UGUI_MessageBox");
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
@@ -1630,16 +1599,12 @@ TEST_F(Messages, TheBoardTheMailboxAndTheChatSpeakKoreanAndJapanese) {
           {LanguageType::Japanese, "Japanese", "学習掲示板", "勉強するなら朝と夜、どちらがいいですか？", "朝と夜",
            u'\u3040', u'\u30FF'}}) {
         app.relaunchIn(language);
-        app.tap("bt_FloatingPlusButton");
-        app.tap("bt_Board");
+        openBoard();
         app.waitUntilTextShows(QString::fromUtf8(board));
         app.waitUntilTextShows(QString::fromUtf8(post));
         app.screenshot(QString("Board") + name);
         // A word of the post as it shows finds it.
-        app.tap("bt_Search");
-        app.type("tmp_Input_Search", QString::fromUtf8(word));
-        app.tap("bt_SubmitSearch");
-        app.waitFor("tmp_SearchResult");
+        searchTheBoardFor(QString::fromUtf8(word));
         app.waitUntil([&] { return app.find("sc_Scrollers")->property("count").toInt() == 1; }, "one post found");
         EXPECT_EQ(JourneyDriver::textOf(app.findAll("tmp_Post").value(0)), QString::fromUtf8(post));
         app.screenshot(QString("BoardSearch") + name);

@@ -67,11 +67,25 @@ protected:
         WallClock::set(time);
     }
 
+    /// The learner's first sign-in, on Monday 1 March 2027, on a phone in the server's time zone.
+    void signInOnTheFirstDay() {
+        WallClock::setTimeZone(QTimeZone(0));
+        setDay({2027, 3, 1});
+        app.signIn();
+    }
+
     /// What a test sets of the clock lasts until the game shuts down.
     void comeBackOn(QDate day, QTime at = QTime(10, 0)) {
         app.quit();
         setDay(day, at);
         app.signIn();
+    }
+
+    /// Past the boxes of the first arrival of a new week: the attendance, then the week's report card, whose closing
+    /// also closes the friends' news that came before or after it.
+    void passTheNewWeeksBoxes() {
+        app.closeAttendance();
+        app.closeWeeklyReport();
     }
 
     /// Home offers the seven-day plan to the learners of its trial, whom the server names at each sign-in.
@@ -93,6 +107,14 @@ protected:
         app.tap(button);
         app.waitFor("Popup_DailyPlan");
         app.step(1.5);
+    }
+
+    /// The days and hours left of the plan, as its dial shows them.
+    QString daysDial() {
+        QStringList shown;
+        for (QQuickItem* digit : app.findAll("t_DaysDial"))
+            shown << app.textOf(digit);
+        return shown.join("");
     }
 
     int starsOf(int day) { return app.findAll("DailyItem_" + QString::number(day) + "/sp_StarOn").size(); }
@@ -533,9 +555,7 @@ TEST_F(MyProfile, AnotherLearnersPostIsLikedOnceFromFourToFiveAndReportedWithARe
 }
 
 TEST_F(MyProfile, TheCalendarMarksTheDaysCameAndTheDayOfTheGoal) {
-    WallClock::setTimeZone(QTimeZone(0));
-    setDay({2027, 3, 1});
-    app.signIn();
+    signInOnTheFirstDay();
     ASSERT_EQ(ObjectIdUtil::GetCreationTime(MyAccount::UserGUID()).toUTC().date(), QDate(2027, 3, 1));
     comeBackOn({2027, 3, 2});
     db().run("INSERT INTO study_days SELECT id, ?, 600, 1 FROM learners WHERE guid = ?",
@@ -594,9 +614,7 @@ TEST_F(MyProfile, TheCalendarOnAPhoneBehindGoesOnToTheFirstMonthAndNotBeforeIt) 
 }
 
 TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) {
-    WallClock::setTimeZone(QTimeZone(0));
-    setDay({2027, 3, 1});
-    app.signIn();
+    signInOnTheFirstDay();
     comeBackOn({2027, 3, 2});
     db().run("INSERT INTO study_days SELECT id, ?, 600, 1 FROM learners WHERE guid = ?",
              QDate(2027, 3, 2).toJulianDay(), MyAccount::UserGUID());
@@ -620,18 +638,12 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     EXPECT_EQ(app.findAll("go_Lock").size(), 4) << "days 4 to 7 have not begun";
     EXPECT_EQ(app.findAll("QuestItem").size(), 3) << "day 3's quests";
     EXPECT_EQ(app.findAll("QuestItem/sp_Complete").size(), 0);
-    const auto dialShown = [&] {
-        QStringList shown;
-        for (QQuickItem* digit : app.findAll("t_DaysDial"))
-            shown << app.textOf(digit);
-        return shown.join("");
-    };
-    EXPECT_EQ(dialShown(), "0413") << "4 days, 13 hours and some minutes to the end of day 7";
+    EXPECT_EQ(daysDial(), "0413") << "4 days, 13 hours and some minutes to the end of day 7";
     // The hours that the phone slept count, and those it stayed awake with the game out of sight count once.
     const auto dialAfter = [&](const std::function<void()>& away) {
         away();
         app.step(1.1);
-        return dialShown();
+        return daysDial();
     };
     EXPECT_EQ(dialAfter([&] { app.sleepThePhone(3 * 3600); }), "0410");
     EXPECT_EQ(dialAfter([&] { app.leaveTheGame(3600); }), "0409");
@@ -661,32 +673,21 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
 }
 
 TEST_F(MyProfile, TheSevenDayPlanLeftOpenOverItsEndOffersNoWayToItsQuests) {
-    WallClock::setTimeZone(QTimeZone(0));
-    setDay({2027, 3, 1});
-    app.signIn();
-    const QDateTime lastMinute({2027, 3, 7}, QTime(23, 59), Qt::UTC);
-    app.quit();
-    app.server.setClock(lastMinute);
-    WallClock::set(lastMinute);
-    app.signIn();
+    signInOnTheFirstDay();
+    comeBackOn({2027, 3, 7}, QTime(23, 59));
     app.closeAttendance();
     openTheSevenDayPlan();
     ASSERT_FALSE(app.findAll("QuestItem/bt_Go").isEmpty()) << "the last day's quests may still be done";
 
     app.server.advanceClock(90);
     app.step(90);
-    QStringList dial;
-    for (QQuickItem* digit : app.findAll("t_DaysDial"))
-        dial << app.textOf(digit);
-    EXPECT_EQ(dial.join(""), "0000");
+    EXPECT_EQ(daysDial(), "0000");
     EXPECT_TRUE(app.findAll("QuestItem/bt_Go").isEmpty()) << "the plan is over";
     app.screenshot("DailyPlanOver");
 }
 
 TEST_F(MyProfile, TheSevenDayPlansRankingQuestClosesOnceTheRankingsHaveBeenOpenedOnItsDay) {
-    WallClock::setTimeZone(QTimeZone(0));
-    setDay({2027, 3, 1});
-    app.signIn();
+    signInOnTheFirstDay();
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Ranking");
     app.waitFor("Popup_UGUI_Ranking");
@@ -710,9 +711,7 @@ TEST_F(MyProfile, TheSevenDayPlansRankingQuestClosesOnceTheRankingsHaveBeenOpene
 }
 
 TEST_F(MyProfile, TheSevenDayPlansMissionsAreToldAsTheyCloseAndTheirKeysCountAtOnce) {
-    WallClock::setTimeZone(QTimeZone(0));
-    setDay({2027, 3, 1});
-    app.signIn();
+    signInOnTheFirstDay();
     joinTheSevenDayPlan();
     // The goal met on day 2 closes day 1's goal as well as its own.
     db().run("INSERT INTO study_days SELECT id, ?, 600, 1 FROM learners WHERE guid = ?",
@@ -767,9 +766,7 @@ TEST_F(MyProfile, TheSevenDayPlansMissionsAreToldAsTheyCloseAndTheirKeysCountAtO
 // The account lists none of the plan's missions, so that none of them stands closed there: using the card player and
 // opening the help page are told to the server and close their missions.
 TEST_F(MyProfile, TheCardPlayerAndTheHelpPageCloseTheirMissionsOfTheSevenDayPlan) {
-    WallClock::setTimeZone(QTimeZone(0));
-    setDay({2027, 3, 1});
-    app.signIn();
+    signInOnTheFirstDay();
     joinTheSevenDayPlan();
     db().run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, 1, 1 FROM learners "
              "WHERE guid = ?",
@@ -807,9 +804,7 @@ TEST_F(MyProfile, TheCardPlayerAndTheHelpPageCloseTheirMissionsOfTheSevenDayPlan
 }
 
 TEST_F(MyProfile, TheOwnProfileSeenLateOnTheSevenDayPlansLastDayPaysItsKeysWhenTheLearnerComesBackAfterMidnight) {
-    WallClock::setTimeZone(QTimeZone(0));
-    setDay({2027, 3, 1});
-    app.signIn();
+    signInOnTheFirstDay();
     joinTheSevenDayPlan();
     comeBackOn({2027, 3, 7}, QTime(23, 0)); // home checks the plan as it shows
     app.closeAttendance();
@@ -825,38 +820,34 @@ TEST_F(MyProfile, TheOwnProfileSeenLateOnTheSevenDayPlansLastDayPaysItsKeysWhenT
     comeBackOn({2027, 3, 8}, QTime(0, 30));
     EXPECT_EQ(app.waitForText("TopUI/t_GoldKey").toInt(), keys + 10) << "the mission's keys, paid on arrival";
     app.screenshot("SevenDayPlanPaidAfterItsEnd");
-    app.closeAttendance();
-    app.closeFriendsNews();
-    app.closeWeeklyReport(); // the next Monday begins a new week
+    passTheNewWeeksBoxes();
     app.step(2);
     EXPECT_FALSE(app.isShown("Popup_DailyReward")) << "no mission is told of once the plan is over";
 }
 
-// The plan's end is told on the first arrival after its last day, which is a new day's and so opens the attendance
-// first: the guide that tells of the end waits for the arrival's boxes, and starts once they have been closed.
+// The plan's end is told on the first arrival after its last day, which is a new day's and a new week's and so opens
+// the attendance and the week's report card first: the guide that tells of the end waits for the arrival's boxes, and
+// starts once they have been closed.
 TEST_F(MyProfile, TheSevenDayPlansEndIsToldOnceTheArrivalsBoxesHaveClosed) {
-    WallClock::setTimeZone(QTimeZone(0));
-    setDay({2027, 3, 1});
-    app.signIn();
+    signInOnTheFirstDay();
     joinTheSevenDayPlan();
     comeBackOn({2027, 3, 8});
     app.closeAttendance();
-    app.closeFriendsNews();
-    app.closeWeeklyReport(); // the next Monday begins a new week
+    app.waitForWeeklyReport();
+    app.step(2);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_TutorialTemplate")) << "the guide waits behind the report card";
+    EXPECT_TRUE(MyAccount::HasFlag(ContentsNoticeFlag::SevenDaysPlanEnd)) << "the end is not told under the card";
+    app.closeWeeklyReport();
     app.waitFor("Popup_UGUI_TutorialTemplate");
     EXPECT_FALSE(MyAccount::HasFlag(ContentsNoticeFlag::SevenDaysPlanEnd));
     app.screenshot("SevenDayPlanEndGuide");
 }
 
 TEST_F(MyProfile, ALearnerOutsideTheSevenDayPlansTrialIsNotToldOfItsEnd) {
-    WallClock::setTimeZone(QTimeZone(0));
-    setDay({2027, 3, 1});
-    app.signIn();
+    signInOnTheFirstDay();
     comeBackOn({2027, 3, 8});
     ASSERT_TRUE(MyAccount::HasFlag(ContentsNoticeFlag::SevenDaysPlanEnd)) << "the server tells of the first week's end";
-    app.closeAttendance();
-    app.closeFriendsNews();
-    app.closeWeeklyReport(); // the next Monday begins a new week
+    passTheNewWeeksBoxes();
     app.waitUntil([] { return !MyAccount::HasFlag(ContentsNoticeFlag::SevenDaysPlanEnd); }, "the notice to be read");
     app.step(3);
     EXPECT_FALSE(app.isShown("Popup_UGUI_TutorialTemplate")) << "no guide tells of a plan the learner never had";

@@ -13,9 +13,9 @@
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "server/Database.h"
-#include "services/analytics/AnalyticsFile.h"
 #include "shop/Popup_UGUI_Shop.h"
 #include "shop/Popup_UGUI_ShopConfirm.h"
+#include "support/AnalyticsLog.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
 #include "support/JourneyInterruptions.h"
@@ -606,9 +606,8 @@ TEST_F(ItemShop, ACouponCodeIsSentInCapitalsAndGivesItsRubiesOnce) {
     EXPECT_EQ(app.waitForText("Popup_GetRewards/tmp_Count"), "x25");
     AppConfig::Instance().ConnectType = connection;
     const auto told = [](const QString& service, const QString& event) {
-        return std::ranges::count_if(AnalyticsFile::read(service), [&](const QJsonObject& record) {
-            return record["event"] == event && record["parameters"].toObject()["Code"] == "GIFT25";
-        });
+        return std::ranges::count_if(AnalyticsLog::eventsNamed(event, service),
+                                     [](const QVariantMap& parameters) { return parameters["Code"] == "GIFT25"; });
     };
     EXPECT_EQ(told("social", "User_Coupon"), 1);
     EXPECT_EQ(told("product", "[[User]] Coupon"), 0) << "nor the product analytics and the server's event log";

@@ -10,7 +10,7 @@
 #include "navigation/LoadLevelController.h"
 #include "protocol/Login.h"
 #include "server/Database.h"
-#include "services/analytics/AnalyticsFile.h"
+#include "support/AnalyticsLog.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
 #include "tables/StringTable.h"
@@ -81,10 +81,9 @@ TEST_F(SignIn, AnEmailAccountIsMadeAndEnteredAgainAfterAWrongPassword) {
     app.signIn();
     EXPECT_EQ(MyAccount::UserGUID(), learner);
     EXPECT_EQ(app.server.last<AuthenticationReq>().loginType, LoginType::Email);
-    QString reported;
-    for (const QJsonObject& line : AnalyticsFile::read("product"))
-        reported = line["properties"]["Login Type"].toString(reported);
-    EXPECT_EQ(reported, "Email") << "the learner's profile in the analytics names how they signed in";
+    const QVariantList reported = AnalyticsLog::propertyValues("Login Type");
+    ASSERT_FALSE(reported.isEmpty());
+    EXPECT_EQ(reported.last().toString(), "Email") << "the learner's profile in the analytics names how they signed in";
 }
 
 // The server takes no more wrong passwords from an address for a while: the learner is told to wait, and the game

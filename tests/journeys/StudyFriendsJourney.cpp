@@ -16,7 +16,6 @@
 #include "protocol/Login.h"
 #include "protocol/Room.h"
 #include "server/Database.h"
-#include "services/analytics/AnalyticsFile.h"
 #include "services/links/DynamicLinksManager.h"
 #include "services/links/LandingActionManager.h"
 #include "social/board/Popup_UGUI_Board.h"
@@ -26,6 +25,7 @@
 #include "social/rooms/Popup_BuildingFriendsInvite.h"
 #include "social/rooms/Popup_BuildingFriendsManage.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
+#include "support/AnalyticsLog.h"
 #include "support/Journey.h"
 #include "support/JourneyAnswers.h"
 #include "support/JourneyFriends.h"
@@ -445,11 +445,9 @@ TEST_F(StudyFriends, AnotherLearnersGuestbookInvitesThemToStudyACourseTogether) 
     EXPECT_TRUE(app.findAll("t_RoomCount").first()->property("text").toString().endsWith("/30"));
     app.tap(app.findAll("Popup_UGUI_InviteStudy/bt_Invite").first());
     app.waitUntil([&] { return hasRoomWith("Mateo"); }, "a room with Mateo");
-    QVariantList sources;
-    for (const QJsonObject& record : AnalyticsFile::read("product"))
-        if (record["event"] == "[[User]] Create Friend Room")
-            sources.append(record["parameters"].toObject()["Type"].toVariant());
-    EXPECT_EQ(sources, QVariantList{"InviteStudy_Popup"}) << "the screen that the room was opened from";
+    EXPECT_EQ(AnalyticsLog::eventsNamed("[[User]] Create Friend Room"),
+              (QList<QVariantMap>{{{"Type", "InviteStudy_Popup"}}}))
+        << "the screen that the room was opened from";
 }
 
 // A room's request that failed goes again a little later, and the learner may start a room with another friend

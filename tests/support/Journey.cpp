@@ -627,20 +627,20 @@ void JourneyDriver::closeFriendsNews() {
         closeByBack("Popup_UGUI_FriendsNews");
 }
 
-void JourneyDriver::closeWeeklyReport() {
+void JourneyDriver::waitForWeeklyReport() {
     // The friends' news, asked for on the same arrival, opens before the card or after it, as their answers came.
-    const auto isNewsShown = [this] { return isShown("Popup_UGUI_FriendsNews"); };
-    bool isCardClosed = false;
-    while (!isCardClosed || stepUntil(isNewsShown, 1)) {
-        waitUntil([&] { return isNewsShown() || isCardClosed || isShown("Popup_UGUI_ReportCard"); },
+    while (!isShown("Popup_UGUI_ReportCard")) {
+        waitUntil([this] { return isShown("Popup_UGUI_ReportCard") || isShown("Popup_UGUI_FriendsNews"); },
                   "the week's report card");
-        if (isNewsShown()) {
-            closeFriendsNews();
-        } else if (!isCardClosed) {
-            closeByTap("Popup_UGUI_ReportCard", "bt_Close");
-            isCardClosed = true;
-        }
+        closeFriendsNews();
     }
+}
+
+void JourneyDriver::closeWeeklyReport() {
+    waitForWeeklyReport();
+    closeByTap("Popup_UGUI_ReportCard", "bt_Close");
+    while (stepUntil([this] { return isShown("Popup_UGUI_FriendsNews"); }, 1))
+        closeFriendsNews();
 }
 
 void JourneyDriver::closeByTap(const QString& popup, const QString& button) {

@@ -156,8 +156,10 @@ public:
     void closeByTap(const QString& popup, const QString& button);
     /// Closes the friends' news by the back key if it shows, as it may over home on the day's first arrival.
     void closeFriendsNews();
-    /// Waits for the report card of the week just past, which the first arrival of a new week opens, and closes it,
-    /// with the friends' news of the same arrival, whichever of them comes first.
+    /// Waits for the report card of the week just past, which the first arrival of a new week opens, closing the
+    /// friends' news of the same arrival if it comes first.
+    void waitForWeeklyReport();
+    /// Waits for the week's report card and closes it, with the friends' news, whichever of them comes first.
     void closeWeeklyReport();
 
     /// Waits until the item is visible, enabled, uncovered and at rest, scrolling to it if need be, and taps it.

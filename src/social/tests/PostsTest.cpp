@@ -4,13 +4,13 @@
 #include "operations/Login.h"
 #include "protocol/Board.h"
 #include "protocol/Login.h"
-#include "services/analytics/AnalyticsFile.h"
 #include "services/web/OpenHyperlinks.h"
 #include "social/info/MyInfoGuestbook.h"
 #include "social/posts/BoardListItem.h"
 #include "social/posts/Popup_UGUI_Comment.h"
 #include "social/posts/Popup_UGUI_Report.h"
 #include "social/tests/SignedInGuest.h"
+#include "support/AnalyticsLog.h"
 #include "tables/BuiltInTables.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
@@ -72,15 +72,6 @@ TEST_F(Posts, EachListSendsItsOwnCommentsEditsAndReportsWhateverIsOpen) {
     }
 }
 
-/// The events of that name that a service heard of, each with its parameters, oldest first.
-QList<QVariantMap> eventsLogged(const QString& service, const QString& name) {
-    QList<QVariantMap> events;
-    for (const QJsonObject& record : AnalyticsFile::read(service))
-        if (record["event"].toString() == name)
-            events.append(record["parameters"].toObject().toVariantMap());
-    return events;
-}
-
 // An edit is told only to the services of the live server; a like of a comment to the product analytics too.
 TEST_F(Posts, EditsOfAPostAndACommentAndALikeAreReportedWithWhatChanged) {
     const auto connection = std::exchange(AppConfig::Instance().ConnectType, PacketConst::ConnectType::Real);
@@ -114,13 +105,13 @@ TEST_F(Posts, EditsOfAPostAndACommentAndALikeAreReportedWithWhatChanged) {
     AppConfig::Instance().ConnectType = connection;
 
     // A comment's edit names no board.
-    EXPECT_EQ(eventsLogged("social", "User_Modify_Post"),
+    EXPECT_EQ(AnalyticsLog::eventsNamed("User_Modify_Post", "social"),
               (QList<QVariantMap>{
                   {{"Last Message", "Hello there"}, {"Current Message", "Hello again"}, {"Board Type", "Intellect"}},
                   {{"Last Message", "My post"}, {"Current Message", "My post, better"}, {"Board Type", "Intellect"}},
                   {{"Last Message", "Nice"}, {"Current Message", "Nicer"}}}));
-    EXPECT_TRUE(eventsLogged("product", "[[User]] Modify Post").isEmpty());
-    EXPECT_EQ(eventsLogged("product", "[[User]] Like"),
+    EXPECT_TRUE(AnalyticsLog::eventsNamed("[[User]] Modify Post").isEmpty());
+    EXPECT_EQ(AnalyticsLog::eventsNamed("[[User]] Like"),
               (QList<QVariantMap>{{{"Writer", "Ann"}, {"Message", "Nice"}, {"Is Like", "True"}}}));
     PopupBaseManager::ClearAllImmediate();
 }
