@@ -96,8 +96,6 @@ TEST_F(Guides, TheServerCanTurnALocallyCompleteGuideBackToIncomplete) {
     EXPECT_EQ(runners.started, QList({Guide::Quest}));
 }
 
-} // namespace
-
 // Those that wait for the guides hear each change of whether the tutorial or a first lesson's guide plays, and only a
 // change.
 TEST_F(Guides, ThoseWaitingHearEachChangeOfWhatPlaysOnce) {
@@ -113,6 +111,8 @@ TEST_F(Guides, ThoseWaitingHearEachChangeOfWhatPlaysOnce) {
     guides.playTutorial = false;
     guides.playFirstLearning = false;
     guides.playFirstLearning = false;
-    EXPECT_EQ(heard, 5);
     guides.playFirstLearning_FriendRoom = false;
+    EXPECT_EQ(heard, 6);
 }
+
+} // namespace
