@@ -95,16 +95,26 @@ int ownedOf(Call& call, ItemKind kind) {
     }));
 }
 
-/// How far the learner has come towards the quest's goals.
-int progressOf(Call& call, const Quest& quest) {
+/// The run of days checked in that counts towards a goal: the run going on now, or the longest once it has reached the
+/// goal, which keeps the goal's step due though the run has broken since.
+int runTowards(Call& call, int goal) {
+    const QList<QDate> days = Attendance::days(call);
+    const int current = Attendance::currentRun(days, call.me().today());
+    if (current >= goal)
+        return current;
+    const int longest = Attendance::longestRun(days);
+    return longest >= goal ? longest : current;
+}
+
+/// How far the learner has come towards the quest's goals, of which the step's is `goal`.
+int progressOf(Call& call, const Quest& quest, int goal) {
     const bool isDaily = quest.type == QuestType::Daily;
     switch (quest.completeType) {
     case Kind::Guide_CardCount:
     case Kind::Achieve_Learning_CardCollector: return UserCards::of(call).total();
     case Kind::Guide_MyInfoPhoto: return call.me().photoVersion > 0 ? 1 : 0;
     case Kind::Achieve_Learning_DailyObjective: return int(Attendance::goalDays(call).size());
-    case Kind::Achieve_Etc_ContinuationAttendance:
-        return Attendance::currentRun(Attendance::days(call), call.me().today());
+    case Kind::Achieve_Etc_ContinuationAttendance: return runTowards(call, goal);
     case Kind::Achieve_Game_LevelUp: return LevelUpTable::GetLevel(call.me().exp);
     case Kind::Achieve_Etc_AvatarCollector: return ownedOf(call, ItemKind::None);
     case Kind::Achieve_Etc_WallpaperCollector:
@@ -133,14 +143,8 @@ QuestInfo recordOf(Call& call, const Quest& quest) {
                 .newQuest = false};
     }
     const int step = claims + 1;
-    int progress = progressOf(call, quest);
     const int goal = quest.GetCompleteValue(step);
-    // A run of days that once reached the step's goal keeps it due though the run has broken since; short of that, the
-    // run going on now is what counts towards it.
-    if (quest.completeType == Kind::Achieve_Etc_ContinuationAttendance && progress < goal) {
-        if (const int longest = Attendance::longestRun(Attendance::days(call)); longest >= goal)
-            progress = longest;
-    }
+    const int progress = progressOf(call, quest, goal);
     return {.questIndex = quest.index,
             .state = goal > 0 && progress >= goal ? QuestState::Reward : QuestState::InProgress,
             .progressValue = progress,

@@ -227,6 +227,12 @@ QuizInfoAck startTry(Call& call, const QuizInfoReq& request) {
 /// conversations have).
 constexpr int LowestPassedLinePoints = 85;
 
+/// Whether the try is the one that the true-or-false quiz's and the word-jump game's automatic pass names, which
+/// passes a unit not passed before whatever its score.
+bool isAutomaticPass(const std::optional<CourseInfo>& course, const Unit& unit) {
+    return !unit.passed && unit.tries == sectionOf(course).AutoPass;
+}
+
 /// Whether a try's score passes the unit: the true-or-false quiz's and the word-jump game's pass score, or anyway the
 /// try that their automatic pass names; a challenge course's conversation by its lines alone, at every try.
 bool passes(const std::optional<CourseInfo>& course, const Unit& unit, int score) {
@@ -234,7 +240,7 @@ bool passes(const std::optional<CourseInfo>& course, const Unit& unit, int score
         return true;
     if (course && course->IsChallengeCourse)
         return score >= LowestPassedLinePoints;
-    return score >= passScoreOf(course) || unit.tries == sectionOf(course).AutoPass;
+    return score >= passScoreOf(course) || isAutomaticPass(course, unit);
 }
 
 /// A started try's score.
@@ -266,7 +272,7 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
         call.announce(game);
         // A try passes as the game shows it: by its score, or as the try that passes a unit automatically. A failed
         // replay of a unit passed before passes no quiz.
-        if (isPassed && (!unit.passed || *request.takeScore >= passScoreOf(course))) {
+        if (*request.takeScore >= passScoreOf(course) || isAutomaticPass(course, unit)) {
             UnitQuizPassed passed;
             call.announce(passed);
         }

@@ -140,7 +140,7 @@ TEST_F(RealRewards, APassedQuizOfTheClassroomOrTheQuizListDoesTheQuizQuest) {
 }
 
 /// A unit that the quiz list passes automatically after enough failed tries is a passed quiz too, as the game shows it;
-/// a failed replay of a unit passed before is not.
+/// a failed replay of a unit passed before is not, and one that reaches the pass score is.
 TEST_F(RealRewards, AnAutomaticPassOfTheQuizListDoesTheQuizQuest) {
     ASSERT_TRUE(TableManager::ReadCommonTables());
     studyFirstCards(server, 12);
@@ -156,6 +156,8 @@ TEST_F(RealRewards, AnAutomaticPassOfTheQuizListDoesTheQuizQuest) {
     claimQuizQuestAndStartOver();
     fail();
     EXPECT_EQ(quizQuest(), QuestState::InProgress) << "a failed replay";
+    playUnitGame(1, 100'000);
+    EXPECT_EQ(quizQuest(), QuestState::Reward) << "a passing replay";
 }
 
 /// The event's quests are done in its course: a quiz passed in another course, of whichever kind, does not count; the

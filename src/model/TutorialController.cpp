@@ -8,6 +8,7 @@
 #include <QMetaEnum>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -30,6 +31,12 @@ bool isHomeGuide(Guide guide) {
 }
 
 } // namespace
+
+TutorialController::PlayFlag& TutorialController::PlayFlag::operator=(bool value) {
+    if (std::exchange(m_value, value) != value)
+        emit m_owner->guidesChanged();
+    return *this;
+}
 
 bool TutorialController::IsGuideStarting() const {
     return GuideRunners::get().isAnyGuideRunning();

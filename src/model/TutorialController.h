@@ -49,9 +49,23 @@ public:
     void ClearGuideData(bool isWithdrawal);
     void SaveGuideInLocal();
 
-    bool playTutorial = false;
-    bool playFirstLearning = false;
-    bool playFirstLearning_FriendRoom = false;
+    /// A flag of whether a run of guides plays. Setting it to another value tells those that wait for the guides.
+    class PlayFlag {
+    public:
+        explicit PlayFlag(TutorialController* owner) : m_owner(owner) {}
+        PlayFlag(const PlayFlag&) = delete;
+        operator bool() const { return m_value; }
+        PlayFlag& operator=(bool value);
+        PlayFlag& operator=(const PlayFlag&) = delete;
+
+    private:
+        TutorialController* m_owner;
+        bool m_value = false;
+    };
+
+    PlayFlag playTutorial{this};
+    PlayFlag playFirstLearning{this};
+    PlayFlag playFirstLearning_FriendRoom{this};
     bool IsChallengeQuiz = false;
     /// How many cards the tutorial's lesson may obtain.
     int ObtainableCount = 3;
@@ -63,8 +77,8 @@ signals:
     void homeNoticesReleased();
     /// The account's progress has been forgotten, at sign-out: what waited to guide it is over.
     void guideDataCleared();
-    /// A guide has gone on to its next step or stopped, or the tutorial or the first lesson's guide no longer plays:
-    /// what waits for the guides to be over may look again.
+    /// A guide has gone on to its next step or stopped, or the tutorial or the first lesson's guide has begun or no
+    /// longer plays: what waits for the guides to be over may look again.
     void guidesChanged();
 
 private:

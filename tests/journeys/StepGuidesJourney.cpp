@@ -193,7 +193,7 @@ TEST_F(FirstLessons, TheGuideLeadsFromTheClassroomThroughAFriendsInvitationToThe
     TutorialController::Instance().SetAllGuideData(false); // a learner who has not seen it
     FirstLearningPlayMaker::Instance().Init();
     const GuideMachine& guide = FirstLearningPlayMaker::Instance().machine();
-    app.waitUntil([] { return TutorialController::Instance().playFirstLearning; }, "the guide to start");
+    app.waitUntil([] { return bool(TutorialController::Instance().playFirstLearning); }, "the guide to start");
 
     app.screenshot("Guide_FirstLearning_Welcome", 1.5);
     tapNiloOn(app, "the welcome");
@@ -262,7 +262,7 @@ TEST_F(FirstLessons, TheCourseRowCountsOnlyTheFriendRoomsThatTheGuideLeaves) {
     const int before = roomsOnTheServer();
     TutorialController::Instance().SetAllGuideData(false);
     FirstLearningPlayMaker::Instance().Init();
-    app.waitUntil([] { return TutorialController::Instance().playFirstLearning; }, "the guide to start");
+    app.waitUntil([] { return bool(TutorialController::Instance().playFirstLearning); }, "the guide to start");
     LoadLevelController::LoadLevelBuilding(); // home is built again while the guide plays
     app.waitForHome();
     app.waitUntil([this] { return app.server.count("DeleteRoomNtf") > 0; }, "the rooms to go");

@@ -46,8 +46,13 @@ void keep(const CreateRoomInfo& room) {
                                           QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact)), true);
 }
 
-std::optional<CreateRoomInfo> keptRoom() {
-    const QJsonObject kept = QJsonDocument::fromJson(UtilPlayerPrefs::GetStringWithAccount(KeptRoom).toUtf8()).object();
+QString keptText() {
+    return UtilPlayerPrefs::GetStringWithAccount(KeptRoom);
+}
+
+/// The room that a kept text names; none for a text that is missing or spoilt.
+std::optional<CreateRoomInfo> keptRoom(const QString& text = keptText()) {
+    const QJsonObject kept = QJsonDocument::fromJson(text.toUtf8()).object();
     const QByteArray friendId = ObjectIdUtil::ParseHexString(kept.value("friend").toString());
     if (friendId.size() != ObjectIdUtil::Size || !kept.value("course").isDouble())
         return std::nullopt;
@@ -186,12 +191,13 @@ void ContentsStartManager::Start(const QByteArray& userGUID, ContentsType myCont
 }
 
 void ContentsStartManager::MakeKeptRoom() {
-    const std::optional<CreateRoomInfo> kept = keptRoom();
+    const QString text = keptText();
+    const std::optional<CreateRoomInfo> kept = keptRoom(text);
     // The server makes the room in the learner's course: one kept for another course, which the game did not reach,
     // is no longer to be made.
     if (kept && kept->contentsType == MyAccount::CurrentContentsType())
         createRoom(*kept);
-    else if (!UtilPlayerPrefs::GetStringWithAccount(KeptRoom).isEmpty())
+    else if (!text.isEmpty())
         letGoOfKeptRoom();
 }
 

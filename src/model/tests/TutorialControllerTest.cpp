@@ -96,4 +96,23 @@ TEST_F(Guides, TheServerCanTurnALocallyCompleteGuideBackToIncomplete) {
     EXPECT_EQ(runners.started, QList({Guide::Quest}));
 }
 
+// Those that wait for the guides hear each change of whether the tutorial or a first lesson's guide plays, and only a
+// change.
+TEST_F(Guides, ThoseWaitingHearEachChangeOfWhatPlaysOnce) {
+    int heard = 0;
+    QObject::connect(&guides, &TutorialController::guidesChanged, [&heard] { ++heard; });
+    guides.playTutorial = true;
+    guides.playTutorial = true;
+    EXPECT_EQ(heard, 1);
+    guides.playFirstLearning = true;
+    guides.playFirstLearning_FriendRoom = true;
+    EXPECT_EQ(heard, 3);
+    EXPECT_TRUE(guides.playFirstLearning);
+    guides.playTutorial = false;
+    guides.playFirstLearning = false;
+    guides.playFirstLearning = false;
+    guides.playFirstLearning_FriendRoom = false;
+    EXPECT_EQ(heard, 6);
+}
+
 } // namespace

@@ -174,9 +174,7 @@ void TutorialFinishTutoReqAction::enter() {
 }
 
 void TutorialCompleteAction::enter() {
-    TutorialController& guides = TutorialController::Instance();
-    guides.playTutorial = false;
-    emit guides.guidesChanged();
+    TutorialController::Instance().playTutorial = false;
     MyAccount::SetUserInfoExFlag(UserInfoExFlag::TutorialFinished, true);
     AnalyticsManager& analytics = AnalyticsManager::Instance();
     analytics.LogEvent("NewFinishTuto", false, false, true, true);
@@ -192,9 +190,7 @@ void TutorialCompleteAction::enter() {
 }
 
 void TutorialCompleteAction::handOver() {
-    TutorialController& guides = TutorialController::Instance();
-    guides.playTutorial = false;
-    emit guides.guidesChanged();
+    TutorialController::Instance().playTutorial = false;
     const bool atHome = ActionSupport::inBuilding();
     if (atHome)
         ActionSupport::setInput(true);

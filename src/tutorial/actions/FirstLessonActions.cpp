@@ -186,9 +186,8 @@ Routine FirstLearnReportAction::follow() {
 
 void FirstLearnCompleteAction::enter() {
     TutorialController& guides = TutorialController::Instance();
-    guides.playFirstLearning = false;
     guides.playFirstLearning_FriendRoom = false;
-    emit guides.guidesChanged();
+    guides.playFirstLearning = false;
     guides.CompleteGuide(Guide::FirstLearning, runner());
     guides.CompleteGuide(Guide::FirstLearning_FriendRoom, runner());
     guides.CompleteGuide(Guide::Recommned, runner());

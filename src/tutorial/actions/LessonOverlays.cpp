@@ -17,9 +17,7 @@ void TutorialConversationDoors::advanceTutorial() {
 bool FirstLessonRoadHome::next() {
     if (!FirstLearningPlayMaker::IsRunning()) {
         // A guide that has ended without clearing its flag leads nowhere.
-        TutorialController& guides = TutorialController::Instance();
-        guides.playFirstLearning = false;
-        emit guides.guidesChanged();
+        TutorialController::Instance().playFirstLearning = false;
         return false;
     }
     // Only the guide's step that waits for the lesson's end leads on; in any other the learner goes home.

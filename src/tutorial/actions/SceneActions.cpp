@@ -303,9 +303,8 @@ void TutorialFinishChallengeCourseAction::enter() {
     TutorialController& guides = TutorialController::Instance();
     if (boolean("finishFirstLearning", true)) {
         UtilPlayerPrefs::SetIntWithAccount(UtilPlayerPrefs::Type::FirstGuid, {}, 1, true);
-        guides.playFirstLearning = false;
         guides.playFirstLearning_FriendRoom = false;
-        emit guides.guidesChanged();
+        guides.playFirstLearning = false;
         guides.CompleteGuide(Guide::FirstLearning, runner());
         guides.CompleteGuide(Guide::FirstLearning_FriendRoom, runner());
     }

@@ -111,11 +111,8 @@ Routine TutorialPlayMaker::StartTutorialFSM() {
     AnalyticsManager::Instance().SetUserProperty(
         "Tutorial Group", enumName(static_cast<ThPacket::User::GroupTestGroupType>(groups.GetGroupType("Tutorial"))));
     const QString start = chooseStart(version, *graph);
-    if (!play(std::move(graph), start)) {
-        TutorialController& guides = TutorialController::Instance();
-        guides.playTutorial = false;
-        emit guides.guidesChanged();
-    }
+    if (!play(std::move(graph), start))
+        TutorialController::Instance().playTutorial = false;
 }
 
 QString TutorialPlayMaker::chooseStart(int version, const GuideGraph& graph) {

@@ -181,7 +181,8 @@ TEST_F(CompletionActions, SigningOutEndsTheFirstLessonsGuide) {
     TutorialController& guides = TutorialController::Instance();
     playGraph<FirstLearningPlayMaker>(graphOf(R"({"type": "TutorialHighlightTalkAction",
         "params": {"highlightType": "None", "stringIndex": "home_guide_next"}})"));
-    guides.playFirstLearning = guides.playFirstLearning_FriendRoom = true;
+    guides.playFirstLearning = true;
+    guides.playFirstLearning_FriendRoom = true;
     step();
     ASSERT_TRUE(FirstLearningPlayMaker::IsRunning());
 

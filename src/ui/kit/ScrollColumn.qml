@@ -25,7 +25,7 @@ Flickable {
         const input = Window.activeFocusItem
         if (!interactive || !UGUIExtensions.IsInside(input, flickable))
             return
-        const cursor = (input as TextInput)?.cursorRectangle ?? (input as TextEdit)?.cursorRectangle
+        const cursor = UGUIExtensions.CursorRectangle(input)
         if (cursor === undefined)
             return
         const top = input.mapToItem(contentItem, 0, cursor.y).y

@@ -75,7 +75,9 @@ void Popup_Streaming::OnChangeSubtitle(bool isOn) {
 }
 
 void Popup_Streaming::InitInstance() {
-    m_interruptsTutorial = std::exchange(TutorialController::Instance().playTutorial, false);
+    TutorialController& guides = TutorialController::Instance();
+    m_interruptsTutorial = guides.playTutorial;
+    guides.playTutorial = false;
     AndroidBackButton::PushCloseInfo({this, &Popup_Streaming::onBackKey});
     listenToPlayer();
     Device::Instance().setKeepScreenAwake(true);

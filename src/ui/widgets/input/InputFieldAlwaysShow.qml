@@ -21,7 +21,7 @@ Translate {
         const clearLine = anchorObj.Window.height - DeviceInput.keyboardHeight * offsetHeight
         let covered = input.mapToItem(anchorObj, 0, input.height / 2).y - anchorObj.mapFromItem(null, 0, clearLine).y
         // A box of several lines grows down as it is typed in: the line with the cursor stays above the keyboard too.
-        const cursor = (input as TextInput)?.cursorRectangle ?? (input as TextEdit)?.cursorRectangle
+        const cursor = UGUIExtensions.CursorRectangle(input)
         if (cursor !== undefined) {
             // Of a box in a list that scrolls, only what the list shows is lifted: the list brings the cursor there.
             let bottom = input.mapToItem(anchorObj, 0, cursor.y + cursor.height).y

@@ -73,6 +73,12 @@ bool UGUIExtensions::IsInside(QQuickItem* item, QQuickItem* outer) {
     return item && outer && (item == outer || outer->isAncestorOf(item));
 }
 
+QVariant UGUIExtensions::CursorRectangle(QQuickItem* item) {
+    if (!item || !(item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")))
+        return {};
+    return item->property("cursorRectangle");
+}
+
 int UGUIExtensions::ChildCountActive(QQuickItem* item) {
     return item ? int(std::ranges::count_if(item->childItems(), &QQuickItem::isVisible)) : 0;
 }

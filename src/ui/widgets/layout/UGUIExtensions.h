@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QRectF>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 Q_MOC_INCLUDE(<QQuickItem>)
@@ -30,6 +31,8 @@ public:
 
     /// Whether the item is `outer` or lies inside it; a missing one lies nowhere.
     Q_INVOKABLE static bool IsInside(QQuickItem* item, QQuickItem* outer);
+    /// Where the cursor of a text field, of one line or several, lies in the field; nothing for any other item.
+    Q_INVOKABLE static QVariant CursorRectangle(QQuickItem* item);
 
     Q_INVOKABLE static int ChildCountActive(QQuickItem* item);
     Q_INVOKABLE static int GetSiblingIndexActive(QQuickItem* item);
