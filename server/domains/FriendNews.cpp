@@ -134,6 +134,14 @@ FriendNewsAck news(Call& call, const FriendNewsReq& request) {
     return ack;
 }
 
+/// News still to come of a friend, as a newcomer's later greeting, goes with the friendship, or it would open at the
+/// next arrival home as a friend's news. What has happened stays, read or not.
+void forgetParted(Call& call, Society::Parted& parted) {
+    call.db.run("DELETE FROM friend_news WHERE written > ?3 AND "
+                "((learner_id = ?1 AND friend_id = ?2) OR (learner_id = ?2 AND friend_id = ?1))",
+                parted.one, parted.other, WallClock::unixSeconds());
+}
+
 /// What the learner has been shown so far: news still to come, as a newcomer's later greetings, stays.
 void deleteNews(Call& call, const FriendNewsDeleteNtf&) {
     call.db.run("DELETE FROM friend_news WHERE learner_id = ? AND written <= ?", call.me().id,
@@ -151,13 +159,24 @@ void markNews(Call& call, ThPacket::Login::ContentsInfoAck& info) {
         UtilApp::SetBitArray(*info.contentsNoticeFlag, int(ContentsNoticeFlag::NewFriendNews), unread);
 }
 
+/// An older server kept the news still to come of a friend after the two had parted. A new file, whose friends are
+/// made after these tables, has no news yet.
+void forgetPartedOnAnOlderServer(Database& db) {
+    if (!db.exists("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'friends'"))
+        return;
+    db.run(R"(DELETE FROM friend_news WHERE written > ? AND NOT EXISTS
+                  (SELECT 1 FROM friends WHERE learner_id = friend_news.learner_id AND friend_id = friend_news.friend_id))",
+           WallClock::unixSeconds());
+}
+
 } // namespace
 
 void serveFriendNews(Router& router) {
-    router.tables("FriendNews", {Tables});
+    router.tables("FriendNews", {Tables, &forgetPartedOnAnOlderServer});
     router.on(&news);
     router.on(&deleteNews, Router::Changes);
     router.when(&tellFriends);
+    router.when(&forgetParted);
     router.when(&markNews);
 }
 

@@ -11,6 +11,7 @@
 #include "server/progress/UserCards.h"
 #include "server/rooms/FriendRooms.h"
 #include "server/social/Chats.h"
+#include "server/social/Society.h"
 
 namespace Server {
 namespace {
@@ -35,6 +36,21 @@ constexpr Sql GoWithTheRoom = R"(
         DELETE FROM room_sent_cards WHERE room_guid = OLD.guid;
     END;
 )";
+
+/// An older server kept the notes that waited across a block, and hid them only while it lasted. A new file, whose
+/// blocks are made after these tables, has none.
+void clearNotesAcrossBlocks(Database& db) {
+    if (!db.exists("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'blocks'"))
+        return;
+    db.run(
+        R"(DELETE FROM room_sent_cards WHERE card = 0 AND room_guid IN (SELECT r.guid FROM friend_rooms r JOIN blocks b
+                  ON (b.learner_id = r.learner_id AND b.blocked_id = r.friend_id)
+                     OR (b.learner_id = r.friend_id AND b.blocked_id = r.learner_id)))");
+    db.run(
+        R"(UPDATE room_sent_cards SET message = '' WHERE room_guid IN (SELECT r.guid FROM friend_rooms r JOIN blocks b
+                  ON (b.learner_id = r.learner_id AND b.blocked_id = r.friend_id)
+                     OR (b.learner_id = r.friend_id AND b.blocked_id = r.learner_id)))");
+}
 
 constexpr int LongestNote = 40;
 
@@ -71,12 +87,14 @@ AskingAck sendCard(Call& call, const AskingReq& request) {
     return {.result = Result::Success};
 }
 
-/// The note goes with the card that follows it into the learner's room with that friend.
+/// The note goes with the card that follows it into the learner's room with that friend. Like a chat line, none goes
+/// between two of whom one has blocked the other; nor is it kept for after an unblock. A block clears the notes that
+/// wait from before it.
 void takeNote(Call& call, Chats::FriendRoomNote& note) {
     Texts::limit(note.message, LongestNote);
     Texts::requireShowable(note.message, Texts::Lines::Many);
     const Learner* friendOf = call.learner(note.friendGUID);
-    if (!friendOf)
+    if (!friendOf || Society::isBlockedEitherWay(call, call.me().id, friendOf->id))
         return;
     call.db.run(R"(INSERT INTO room_sent_cards (room_guid, learner_id, card, message)
                    SELECT guid, learner_id, 0, ? FROM friend_rooms
@@ -117,7 +135,7 @@ void showSentCard(Call& call, FriendRooms::RoomShown& shown) {
 } // namespace
 
 void serveFriendRoomCards(Router& router) {
-    router.tables("FriendRoomCards", {Tables, GoWithTheRoom});
+    router.tables("FriendRoomCards", {Tables, GoWithTheRoom, &clearNotesAcrossBlocks});
     router.on(&sendCard, Router::Changes);
     router.when(&takeNote);
     router.on(&nextRoom);

@@ -127,11 +127,19 @@ FriendAcceptAck answerRequest(Call& call, const FriendAcceptReq& request) {
     return {.result = AcceptResult::Success};
 }
 
+/// Two who are friends no longer, by a delete or a block; it is news to the other domains only if they were friends.
+void part(Call& call, LearnerId one, LearnerId other) {
+    if (call.db.run("DELETE FROM friends WHERE (learner_id = ?1 AND friend_id = ?2) OR "
+                    "(learner_id = ?2 AND friend_id = ?1)",
+                    one, other) == 0)
+        return;
+    Society::Parted parted{.one = one, .other = other};
+    call.announce(parted);
+}
+
 void unfriend(Call& call, const FriendDeleteNtf& notice) {
     if (const Learner* whom = other(call, notice.userGUID))
-        call.db.run(
-            "DELETE FROM friends WHERE (learner_id = ? AND friend_id = ?) OR (learner_id = ? AND friend_id = ?)",
-            call.me().id, whom->id, whom->id, call.me().id);
+        part(call, call.me().id, whom->id);
 }
 
 void block(Call& call, const FriendBlockNtf& notice) {
@@ -146,14 +154,20 @@ void block(Call& call, const FriendBlockNtf& notice) {
     if (*call.db.value<int>("SELECT count(*) FROM blocks WHERE learner_id = ?", me) >= BlockCountMax)
         return;
     call.db.run("INSERT OR IGNORE INTO blocks VALUES (?, ?)", me, whom->id);
-    call.db.run("DELETE FROM friends WHERE (learner_id = ? AND friend_id = ?) OR (learner_id = ? AND friend_id = ?)",
-                me, whom->id, whom->id, me);
+    part(call, me, whom->id);
     call.db.run("DELETE FROM friend_requests WHERE (from_id = ? AND to_id = ?) OR (from_id = ? AND to_id = ?)", me,
                 whom->id, whom->id, me);
     // Asks for a friend room go too, or they would come back with an unblock.
     call.db.run("DELETE FROM room_reservations WHERE (learner_id = ? AND friend_id = ?) OR "
                 "(learner_id = ? AND friend_id = ?)",
                 me, whom->id, whom->id, me);
+    // So do the notes that wait in the rooms of the two for the other; the cards stay with their rooms.
+    call.db.run(R"(DELETE FROM room_sent_cards WHERE card = 0 AND room_guid IN (SELECT guid FROM friend_rooms
+                   WHERE (learner_id = ?1 AND friend_id = ?2) OR (learner_id = ?2 AND friend_id = ?1)))",
+                me, whom->id);
+    call.db.run(R"(UPDATE room_sent_cards SET message = '' WHERE room_guid IN (SELECT guid FROM friend_rooms
+                   WHERE (learner_id = ?1 AND friend_id = ?2) OR (learner_id = ?2 AND friend_id = ?1)))",
+                me, whom->id);
 }
 
 FriendBlockListAck blocked(Call& call, const FriendBlockListReq&) {

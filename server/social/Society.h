@@ -24,6 +24,12 @@ void createTables(Router& router);
 /// Announced once the edition's learners have been seeded, in the request that seeded them.
 struct Seeded {};
 
+/// Announced when two learners are friends no longer, by a delete or a block.
+struct Parted {
+    LearnerId one;
+    LearnerId other;
+};
+
 /// Seeds the edition's learners once, introduces the signed-in learner to them once, and lets them answer whatever
 /// has waited long enough. Every social operation calls it first.
 void meet(Call& call);

@@ -269,4 +269,59 @@ TEST_F(FriendRoomCards, ARoomCountsTheUnreadLinesOfItsFriend) {
     EXPECT_EQ(unread(), 0) << "read";
 }
 
+/// A note rides with the card into the friend's room, but not across a block either way: one waiting from before it
+/// goes with the block, and one written during it is dropped; neither comes back with an unblock. The card still goes,
+/// as the rooms of the two stay.
+TEST_F(FriendRoomCards, NoNoteGoesWithACardAcrossABlock) {
+    const QByteArray miasRoom = roomOf(mia, ben);
+    const QByteArray bensRoom = roomOf(ben, mia);
+    const auto sendWithNote = [&](const QString& note, int card) {
+        mia.call(
+            StudyMember::ChattingMessageNtf{.friendGUID = guidOf(ben), .message = note, .friendRoomSimpleChat = true});
+        send(mia, miasRoom, card);
+    };
+    const auto noteForBen = [&] {
+        const InRoom::FriendRoomInfoAck bens = ben.call(InRoom::FriendRoomInfoReq{.roomGUID = bensRoom});
+        EXPECT_TRUE(bens.resultData) << "the card itself";
+        return bens.chatMessage.isSet() ? *bens.chatMessage : QString();
+    };
+    const auto block = [&](TestClient& by, TestClient& whom, bool isBlocked) {
+        by.call(StudyMember::FriendBlockNtf{.userGUID = guidOf(whom), .cancelBlock = !isBlocked});
+    };
+    for (const bool bensBlock : {true, false}) {
+        SCOPED_TRACE(bensBlock ? "Ben blocked Mia" : "Mia blocked Ben");
+        TestClient& blocker = bensBlock ? ben : mia;
+        TestClient& blocked = bensBlock ? mia : ben;
+        sendWithNote("Before the block", 4);
+        block(blocker, blocked, true);
+        EXPECT_EQ(noteForBen(), QString()) << "waiting from before";
+        block(blocker, blocked, false);
+        EXPECT_EQ(noteForBen(), QString()) << "waiting from before, after the unblock";
+        block(blocker, blocked, true);
+        sendWithNote("During the block", 5);
+        EXPECT_EQ(noteForBen(), QString());
+        block(blocker, blocked, false);
+        EXPECT_EQ(noteForBen(), QString()) << "written during the block";
+    }
+}
+
+/// An older server kept a note from before a block and hid it only while the block lasted; the update drops it, and
+/// the card stays.
+TEST_F(FriendRoomCards, ANoteThatAnOlderServerKeptAcrossABlockGoesWithAnUpdate) {
+    const QByteArray miasRoom = roomOf(mia, ben);
+    const QByteArray bensRoom = roomOf(ben, mia);
+    mia.call(
+        StudyMember::ChattingMessageNtf{.friendGUID = guidOf(ben), .message = "Kept", .friendRoomSimpleChat = true});
+    send(mia, miasRoom, 4);
+    server.db().run("INSERT INTO blocks SELECT blocker.id, other.id FROM learners blocker, learners other "
+                    "WHERE blocker.guid = ? AND other.guid = ?",
+                    guidOf(ben), guidOf(mia));
+    server.db().run("UPDATE schema_versions SET version = version - 1 WHERE owner = 'FriendRoomCards'");
+    server.restart();
+    ben.call(StudyMember::FriendBlockNtf{.userGUID = guidOf(mia), .cancelBlock = true});
+    const InRoom::FriendRoomInfoAck bens = ben.call(InRoom::FriendRoomInfoReq{.roomGUID = bensRoom});
+    EXPECT_TRUE(bens.resultData) << "the card";
+    EXPECT_FALSE(bens.chatMessage.isSet() && !bens.chatMessage->isEmpty());
+}
+
 } // namespace

@@ -317,6 +317,49 @@ TEST_F(Messages, FriendNewsDeletedBeforeTheNewsOfLaterLeavesThatToCome) {
     EXPECT_EQ(client.call(Board::FriendNewsReq{.page = 1, .unread = true}).newsList->size(), 1);
 }
 
+/// The news of later is the first friend's. Deleted from the friends or blocked before it comes, they bring none. What
+/// has happened of them stays: the news shown, and news that the mailbox lists though the arrival's popup never showed
+/// it.
+TEST_F(Messages, AFriendDeletedOrBlockedBeforeTheirNewsOfLaterBringsNone) {
+    for (const bool isBlocked : {false, true}) {
+        SCOPED_TRACE(isBlocked ? "blocked" : "deleted");
+        TestClient me = TestClient::guest(server, isBlocked ? "blocker" : "deleter");
+        const int seen = int(me.call(Board::FriendNewsReq{.page = 1, .unread = false}).newsList->size());
+        const auto [first, later] = *server.db().row<QByteArray, qint64>(
+            R"(SELECT l.guid, n.written FROM friend_news n JOIN learners l ON l.id = n.friend_id
+               WHERE n.learner_id = ? AND n.seen IS NULL)",
+            idOf(me));
+        server.db().run(R"(INSERT INTO friend_news (learner_id, friend_id, course, str_index, args, written)
+                           SELECT learner_id, friend_id, course, str_index, args, ? FROM friend_news
+                           WHERE learner_id = ? AND seen IS NULL)",
+                        later - 4 * 3600, idOf(me));
+        const qint64 unseen = server.db().lastRowId();
+        ASSERT_EQ(me.call(Board::FriendNewsReq{.page = 1, .unread = false}).newsList->size(), seen + 1)
+            << "the mailbox lists it and leaves it unseen";
+        if (isBlocked)
+            me.call(StudyMember::FriendBlockNtf{.userGUID = first, .cancelBlock = false});
+        else
+            me.call(StudyMember::FriendDeleteNtf{.userGUID = first});
+        server.advanceClock(3 * 3600 + 1);
+        EXPECT_EQ(me.call(Board::FriendNewsReq{.page = 1, .unread = false}).newsList->size(), seen + 1);
+        const auto unread = me.call(Board::FriendNewsReq{.page = 1, .unread = true}).newsList;
+        ASSERT_EQ(unread->size(), 1) << "no news of later";
+        EXPECT_EQ(*unread->first()->newsId, unseen);
+    }
+}
+
+/// An older server kept a friend's news of later after the two parted; the update drops it, and the news that has
+/// happened stays.
+TEST_F(Messages, NewsOfLaterThatAnOlderServerKeptAfterAPartingGoesWithAnUpdate) {
+    const int seen = int(client.call(Board::FriendNewsReq{.page = 1, .unread = false}).newsList->size());
+    server.db().run("DELETE FROM friends WHERE ? IN (learner_id, friend_id)", idOf(client));
+    server.db().run("UPDATE schema_versions SET version = version - 1 WHERE owner = 'FriendNews'");
+    server.restart();
+    server.advanceClock(3 * 3600 + 1);
+    EXPECT_TRUE(client.call(Board::FriendNewsReq{.page = 1, .unread = true}).newsList->isEmpty());
+    EXPECT_EQ(client.call(Board::FriendNewsReq{.page = 1, .unread = false}).newsList->size(), seen);
+}
+
 /// A balance at the most that it can hold stays there: a claim never turns it over into a debt.
 TEST_F(Messages, AMailClaimedAtTheMostABalanceHoldsLeavesItThere) {
     const auto mails = *client.call(MailBox::MailListReq{}).mailList;

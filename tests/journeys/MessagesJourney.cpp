@@ -854,6 +854,30 @@ TEST_F(Messages, FriendsNewsOpensOnArrivalAtHomeUntilItIsSwitchedOffAndSettingsS
     EXPECT_TRUE(app.waitFor("tg_AlwaysOpen")->property("on").toBool());
 }
 
+/// A newcomer's first friend has news a few hours on. Deleted from the friends and blocked before then, they are no
+/// news at the next arrival at home: what the learner had not been shown of them goes with the friendship.
+TEST_F(Messages, NoNewsOfAFriendDeletedAndBlockedOpensAtTheNextArrival) {
+    const QString parted = firstFriend();
+    openProfileOf(parted);
+    app.tap("Popup_UGUI_MyInfo/bt_Friends");
+    app.tap("bt_Yes");
+    app.tap(app.waitFor("Popup_UGUI_MyInfo/bt_Ban"));
+    app.tap("bt_Yes");
+    app.waitUntil(
+        [&] {
+            return db().exists("SELECT 1 FROM blocks b JOIN learners l ON l.id = b.blocked_id WHERE l.nickname = ?",
+                               parted);
+        },
+        "the block on the server");
+    app.server.advanceClock(3 * 3600 + 60); // when the first friend's news would come
+    app.quit();
+    app.signIn();
+    app.step(3);
+    app.screenshot("HomeAfterAFriendBlocked");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews"));
+    EXPECT_FALSE(app.showsText(parted));
+}
+
 /// News that comes in while a list of news is paged through goes first on the server and pushes the rest down a
 /// place: the next page begins with news shown already, which neither list shows twice. The news that came waits for
 /// the next opening.
