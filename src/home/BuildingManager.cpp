@@ -190,8 +190,11 @@ void BuildingManager::takeChangedQuests(const QList<QuestInfoPtr>& quests, quint
         return;
     if (std::ranges::any_of(quests, isSevenDaysQuest) && !GuideRunners::get().isStepGuideRunning())
         Packet::Quest::CheckSevenDaysPlanQuestCompleteReq();
+}
+
+void BuildingManager::followQuests() {
     if (auto* row = m_building.find<QuestFeed>(FeedName::Quest))
-        row->refresh();
+        row->followQuests();
 }
 
 void BuildingManager::takeChangedRoom(const std::shared_ptr<ThPacket::StudyBuilding::BuildingRoomInfoAck>& ack) {

@@ -65,6 +65,8 @@ public:
     BuildingBottomUIController* bottomBar() const { return m_bottomBar; }
     BuildingTopUIController* topBar() const { return m_topBar; }
     LabEventControl* lab() { return &m_lab; }
+    /// The quest row, if home has one, shows the quests as they have changed, here or elsewhere.
+    void followQuests();
 
 private:
     void Init();
@@ -72,6 +74,7 @@ private:
     /// `asked` is home's mail tally as the check went out.
     void ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack, const MailTally& asked,
                                 quint64 look);
+    /// Stores them, unless a later look's are stored already; the quest row follows through followQuests().
     void takeChangedQuests(const QList<QuestInfoPtr>& quests, quint64 look);
 
     BuildingScrollRect m_building;

@@ -56,6 +56,10 @@ void HomeQuests::init() {
         BuildingBottomUIController* bar = BuildingManager::Instance().bottomBar();
         QObject::connect(&quests, &QuestManager::questChanged, bar, &BuildingBottomUIController::SetQuestBadge,
                          Qt::UniqueConnection);
+        // A claim in the quest list, or a look for changes, moves the main quest on: home's row follows once the change
+        // is stored whole.
+        QObject::connect(&quests, &QuestManager::questsStored, &BuildingManager::Instance(),
+                         &BuildingManager::followQuests, Qt::UniqueConnection);
     }
 }
 

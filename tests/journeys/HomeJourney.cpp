@@ -544,6 +544,32 @@ TEST_F(Home, AGuideQuestShowsTheWayAndLeavesOnceCollected) {
     app.waitUntilGone("Feed_Quest");
 }
 
+/// The row is drawn anew only for a quest that it does not show as it stands: more progress on the same step counts.
+TEST_F(Home, TheQuestRowRedrawsOnlyForAChangeInItsQuest) {
+    const QuestInfoPtr quest = plugs.add<Quests>().quest;
+    quest->questIndex = QuestTable::GetQuestByCompleteType(QuestCompleteType::Guide_CardCount)->index;
+    quest->repeatCount = 1;
+    answerBuildingWith({.buildingInfoExFlag = 1 << 6});
+    app.reloadHome();
+    auto* feed = BuildingManager::Instance().building()->find<QuestFeed>(FeedName::Quest);
+    ASSERT_TRUE(feed);
+    EXPECT_EQ(app.waitForText("Feed_Quest/tmp_QuestProgress"), "0 / 3");
+    QSignalSpy redrawn(feed, &QuestFeed::changed);
+
+    feed->refresh();
+    EXPECT_EQ(redrawn.count(), 0) << "the same quest in the same state";
+    quest->progressValue = 2;
+    feed->refresh();
+    EXPECT_EQ(redrawn.count(), 1);
+    EXPECT_EQ(app.waitForText("Feed_Quest/tmp_QuestProgress"), "2 / 3");
+    feed->refresh();
+    EXPECT_EQ(redrawn.count(), 1);
+    quest->state = QuestState::Reward;
+    feed->refresh();
+    EXPECT_EQ(redrawn.count(), 2);
+    app.waitFor("Feed_Quest/bt_CompleteQuest");
+}
+
 TEST_F(Home, AGuideQuestsExperienceComesOnlyWithTheServersPayment) {
     // The sample table's guide quests pay rubies; the game's copy here has the first pay 30 experience instead. The
     // game reads its tables anew at its next launch.

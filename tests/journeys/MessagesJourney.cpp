@@ -282,6 +282,23 @@ TEST_F(Messages, AFriendAnswersAChatAndTheChatListCountsWhatIsUnreadUntilItIsRea
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/go_ChatBadge"));
 }
 
+/// A row of the chat list that stays as it was tells how long ago its last line came as time goes on.
+TEST_F(Messages, TheChatListTellsHowLongAgoTheLastLineCameAsTimeGoesOn) {
+    db().run(R"(INSERT INTO chat_lines (owner_id, partner_id, is_mine, message, written, unread)
+                SELECT me.id, f.id, 0, 'see you soon', ?, 0 FROM learners me, learners f
+                WHERE me.guid = ? AND f.nickname = ?)",
+             WallClock::unixSeconds() - 60, MyAccount::UserGUID(), firstFriend());
+    app.tap("TopUI/portrait");
+    app.tap("Popup_UGUI_MyInfo/tg_Chat");
+    app.waitUntilTextShows("see you soon");
+    const QString before = app.waitForText("MyInfoChatList/t_Time");
+    app.server.advanceClock(2 * 3600);
+    app.step(MyInfoChatList::AskEvery + 1);
+    EXPECT_NE(app.waitForText("MyInfoChatList/t_Time"), before);
+    EXPECT_TRUE(app.showsText("see you soon")) << "the same last line";
+    app.screenshot("ChatListTimeMovesOn");
+}
+
 /// A chat turned to another learner, through the profiles that its partner's portrait leads to, no longer holds the
 /// line half typed to the first: it would go to the second with a tap.
 TEST_F(Messages, AChatTurnedToAnotherLearnerKeepsNothingHalfTypedToTheFirst) {

@@ -270,6 +270,34 @@ TEST_F(QuestList, ALookAtTheStudyRecordAndTheRankingsBringsTheirQuestsToTheirRew
     app.screenshot("QuestsOfALook");
 }
 
+/// Home's quest row shows the main quest that is due: one claimed in the list leaves it for the next as the list
+/// closes, not only at home's next look for changes.
+TEST_F(QuestList, AMainQuestClaimedInTheListLeavesHomesRowForTheNextQuest) {
+    app.server.db().run("INSERT INTO user_cards (learner_id, course, card) SELECT id, 0, c.i FROM learners, "
+                        "(SELECT 1 AS i UNION SELECT 2 UNION SELECT 3) c WHERE guid = ?",
+                        MyAccount::UserGUID());
+    app.quit();
+    app.signIn();
+    EXPECT_EQ(app.waitForText("Feed_Quest/tmp_QuestTitle"), "Collect 3 cards");
+    ASSERT_TRUE(app.isShown("Feed_Quest/bt_CompleteQuest"));
+
+    // No look for changes is answered meanwhile: the row has only the claim to go by.
+    app.whileHeld(
+        "ChangedInfoReq",
+        [&] {
+            openQuests();
+            app.tap("tg_Main");
+            app.tap(app.waitFor(row(1, "bt_Get")));
+            app.waitFor(row(1, "sp_Complete"));
+            app.closeByBack("Popup_UGUI_QuestList");
+            app.step(0.5);
+            EXPECT_EQ(app.waitForText("Feed_Quest/tmp_QuestTitle"), "Look through your card collection");
+            EXPECT_FALSE(app.isShown("Feed_Quest/bt_CompleteQuest"));
+            app.screenshot("HomeQuestAfterAClaimInTheList");
+        },
+        JourneyDriver::Held::Request, TestServer::Always);
+}
+
 TEST_F(QuestList, GoLeadsToWhereTheQuestIsDone) {
     openQuests();
     app.tap(row(1001, "bt_Go")); // experience, earned in the classroom

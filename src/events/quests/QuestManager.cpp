@@ -51,6 +51,7 @@ void QuestManager::SetQuestList() {
     }
     m_isCompleteInit = true;
     emit questChanged(0);
+    emit questsStored();
 }
 
 qint64 QuestManager::progressPercentage(int progress, int goal) {
@@ -131,11 +132,17 @@ void QuestManager::AddQuestInfo(int index, const QuestInfoPtr& info) {
     infos.append(info);
 }
 
-void QuestManager::ChangeQuestInfo(const QuestInfoPtr& info) {
+bool QuestManager::store(const QuestInfoPtr& info) {
     if (!info)
-        return;
+        return false;
     AddQuestInfo(info->questIndex, info);
     emit questChanged(info->questIndex);
+    return true;
+}
+
+void QuestManager::ChangeQuestInfo(const QuestInfoPtr& info) {
+    if (store(info))
+        emit questsStored();
 }
 
 // An answer that comes after its learner has signed out is not the next learner's: it is dropped.
@@ -165,8 +172,11 @@ bool QuestManager::takeChangedQuests(quint64 look, const QList<QuestInfoPtr>& in
     if (look <= m_looksTaken)
         return false;
     m_looksTaken = look;
+    bool stored = false;
     for (const QuestInfoPtr& info : infos)
-        ChangeQuestInfo(info);
+        stored |= store(info);
+    if (stored)
+        emit questsStored();
     return true;
 }
 

@@ -35,7 +35,7 @@ public:
     QuestInfoPtr findQuestInfo(int index) const;
     static QuestInfoPtr MakeQuestInfo(int index);
     void AddQuestInfo(int index, const QuestInfoPtr& info);
-    /// Stores a changed record and tells the badge and the open list; null does nothing.
+    /// Stores a changed record and tells the badge and the open list, then home's quest row; null does nothing.
     void ChangeQuestInfo(const QuestInfoPtr& info);
     /// Asks the server for one record and stores it.
     void UpdateQuestInfo(int index);
@@ -46,7 +46,7 @@ public:
     quint64 lookForChanges() { return ++m_looksMade; }
     /// Stores the records that the answer to that look brings, unless those of a later look are stored already: the
     /// looks overlap, and a slow answer may come after a later one, with the records as they stood before. Gives
-    /// whether they were stored.
+    /// whether they were stored. Home's quest row hears of them once all are in.
     bool takeChangedQuests(quint64 look, const QList<QuestInfoPtr>& infos);
 
     int CurrentMainGuideQuestIndex() const;
@@ -76,11 +76,16 @@ public:
 signals:
     /// A record has changed: the badges and the open list redraw.
     void questChanged(int questIndex);
+    /// The records of one change are all stored, be it a claim or the whole answer to a look for changes: what
+    /// depends on several of them, as home's main quest does, is read only now.
+    void questsStored();
 
 private:
     void InitInstance() override;
     void SetQuestList();
     void takeChanges(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack, quint64 look);
+    /// Stores a record and tells those that follow each one; false for null.
+    bool store(const QuestInfoPtr& info);
     int countOf(QuestType type, QuestState state) const;
 
     bool m_isCompleteInit = false;

@@ -184,4 +184,35 @@ TEST_F(HeldQuests, ChangesOfALookOvertakenByALaterOneStayOut) {
     EXPECT_EQ(progress(), 6);
 }
 
+// What depends on several records, as home's main quest does, hears of a change once all of it is in: a look's records
+// together, a claim's alone, and nothing of a look that came too late.
+TEST_F(HeldQuests, FollowersHearOfAChangeOnceItIsStoredWhole) {
+    holdAccount(1);
+    quests.Init();
+    const QList<QuestTable::QuestPtr> guides =
+        QuestTable::GetQuests(QuestType::Guide, AppConfig::Instance().CountryType);
+    ASSERT_GE(guides.size(), 3);
+    const int next = guides.at(1)->index;
+    QList<std::pair<int, QuestState>> heard;
+    const auto follow = QObject::connect(&quests, &QuestManager::questsStored, [&] {
+        const int index = quests.CurrentMainGuideQuestIndex();
+        heard.append({index, *quests.findQuestInfo(index)->state});
+    });
+    const auto info = [](int index, QuestState state) {
+        return std::make_shared<QuestInfo>(
+            QuestInfo{.questIndex = index, .state = state, .progressValue = 1, .repeatCount = 1});
+    };
+
+    const quint64 late = quests.lookForChanges();
+    EXPECT_TRUE(quests.takeChangedQuests(quests.lookForChanges(),
+                                         {info(main, QuestState::Closed), info(next, QuestState::Reward)}));
+    EXPECT_FALSE(quests.takeChangedQuests(late, {info(main, QuestState::Reward)}));
+    quests.ChangeQuestInfo(info(next, QuestState::Closed));
+    quests.ChangeQuestInfo(nullptr);
+    QObject::disconnect(follow);
+    const QList<std::pair<int, QuestState>> expected{{next, QuestState::Reward},
+                                                     {guides.at(2)->index, QuestState::InProgress}};
+    EXPECT_EQ(heard, expected);
+}
+
 } // namespace

@@ -59,12 +59,25 @@ void QuestFeed::refresh() {
         removeFromBuilding();
         return;
     }
+    // A claim of the row's own always ends in a fresh row.
+    if (!m_isRewardTaken && m_shown == shownOf(*info))
+        return;
     m_Info = info;
     m_Quest = quest;
     showQuest();
 }
 
+void QuestFeed::followQuests() {
+    if (!m_isRewardTaken)
+        refresh();
+}
+
+QuestFeed::Shown QuestFeed::shownOf(const QuestInfo& info) {
+    return {*info.questIndex, *info.state, *info.progressValue, *info.repeatCount};
+}
+
 void QuestFeed::showQuest() {
+    m_shown = shownOf(*m_Info);
     const auto text = m_Quest->GetTextInfo(AppConfig::Instance().AppType);
     m_title = text ? format(StringTable::GetString(text->titleIndex), m_Quest->GetCompleteValue(0)) : QString();
     m_IsComplete = m_Info->state == QuestState::Reward;

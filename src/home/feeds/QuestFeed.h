@@ -21,8 +21,11 @@ public:
     explicit QuestFeed(QObject* building);
 
     void Init(bool enable7DayPlan);
-    /// Shows the guide quest as it is now. Without one the row removes itself.
+    /// Shows the guide quest as it is now, unless the row shows it so already. Without one the row removes itself.
     void refresh();
+    /// The quests changed elsewhere, as by a claim in the quest list: the row shows them, unless it is playing its own
+    /// claim, which ends in the row that follows it.
+    void followQuests();
 
     Q_INVOKABLE void OnClickQuest();
     Q_INVOKABLE void OnClickGet();
@@ -41,7 +44,18 @@ private:
     void SetSlider();
     void takeReward(const RewardAck& ack);
 
+    /// What the row shows of a record; records are shared, so it is kept apart from the record itself.
+    struct Shown {
+        int questIndex = 0;
+        QuestState state = QuestState::InProgress;
+        int progress = 0;
+        int repeatCount = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    static Shown shownOf(const QuestInfo& info);
+
     QuestInfoPtr m_Info;
+    std::optional<Shown> m_shown;
     QuestTable::QuestPtr m_Quest;
     bool m_Initialized = false;
     bool m_isPlan = false;

@@ -53,8 +53,13 @@ void MyInfoChatList::RequestData() {
 }
 
 void MyInfoChatList::LoadData(const QList<ChattingRoomInfoPtr>& rooms) {
-    if (isSame(m_datas, rooms) && !rooms.isEmpty() == (m_rooms.size() > 0))
+    if (isSame(m_datas, rooms) && !rooms.isEmpty() == (m_rooms.size() > 0)) {
+        // The rows stand as they are; only how long ago each last line came moves on.
+        for (int row = 0; row < m_rooms.size(); ++row)
+            m_rooms.at(row)->SetTime(rooms.at(row)->elapsedMinute);
+        m_datas = rooms;
         return;
+    }
     m_datas = rooms;
     emit holdScroll();
     m_rooms.clear();

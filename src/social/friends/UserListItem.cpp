@@ -170,7 +170,10 @@ void UserListItem::HideTime() {
 
 void UserListItem::SetTime(int minutesAgo) {
     m_minutesAgo = minutesAgo;
-    m_timeText = UtilString::TimeAgo(minutesAgo);
+    QString text = UtilString::TimeAgo(minutesAgo);
+    if (text == m_timeText)
+        return;
+    m_timeText = std::move(text);
     notify();
 }
 

@@ -7,6 +7,7 @@
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "support/EngineTest.h"
 #include "tables/BuiltInTables.h"
+#include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
 
 namespace {
@@ -64,6 +65,20 @@ TEST_F(UserLists, AChatsUnreadLinesReadAsACountBadgeDoes) {
             ChattingRoomInfo{.memberItem = member('a'), .message = "hi", .elapsedMinute = 3, .newCount = unread});
         EXPECT_EQ(cell.property("newCountText").toString(), text) << unread;
     }
+}
+
+/// A time that reads as the cell shows it already leaves the cell's row in the list undrawn.
+TEST_F(UserLists, ACellRedrawsForATimeOnlyWhenItReadsOtherwise) {
+    UserListItem& cell = list.add();
+    cell.InitChat(ChattingRoomInfo{.memberItem = member('a'), .message = "hi", .elapsedMinute = 180, .newCount = 0});
+    int redrawn = 0;
+    QObject::connect(&cell, &UserListItem::changed, [&] { ++redrawn; });
+    cell.SetTime(200); // three hours ago still
+    EXPECT_EQ(redrawn, 0);
+    EXPECT_EQ(cell.minutesAgo(), 200);
+    cell.SetTime(240);
+    EXPECT_EQ(redrawn, 1);
+    EXPECT_EQ(cell.property("timeText").toString(), UtilString::TimeAgo(240));
 }
 
 TEST_F(UserLists, TheLastRowOfASectionTakesItsDividerWithIt) {
