@@ -8,6 +8,7 @@
 #include "protocol/Store.h"
 #include "shop/ShopExtensions.h"
 #include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupCreator.h"
 
 #include <utility>
@@ -90,6 +91,12 @@ void Popup_UGUI_BattleShopConfirm::buy(int productIndex, const QString& token, s
         productIndex, token, m_Count,
         {this, [this, block = std::move(block), itemIndex, token](const auto& ack) {
              Packet::Store::StorePurchaseTokenDeleteNtf(token);
+             if (ack->result == ShopPurchase::NotExistProductId) {
+                 // Its sale ended while the box was open: nothing was taken.
+                 Popup_ToastMessage::showString("shop_sale_over");
+                 close();
+                 return;
+             }
              const bool isShort = isRefusedForPrice(*ack->result);
              if (ack->result != ShopPurchase::Success && !isShort)
                  return;

@@ -64,6 +64,11 @@ void PurchaseButtonBase::OnStoreItemPurchaseReq(const std::shared_ptr<ThPacket::
             *answer->result == ShopPurchase::NotEnoughCoin ? PriceType::Ruby : PriceType::GoldKey, NotEnoughType::None);
         return;
     case ShopPurchase::AlreadyBuy: takeOwned(*answer); return;
+    case ShopPurchase::NotExistProductId:
+        // Its sale ended while the learner looked at it: nothing was taken, and the box has nothing more to sell.
+        Popup_ToastMessage::showString("shop_sale_over");
+        Popup_UGUI_ShopConfirm::Delete();
+        return;
     default: return;
     }
 

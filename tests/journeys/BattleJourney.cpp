@@ -15,6 +15,7 @@
 #include "net/NormalPacket.h"
 #include "protocol/Battle.h"
 #include "protocol/Login.h"
+#include "protocol/Store.h"
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyBattle.h"
@@ -1092,6 +1093,23 @@ TEST_F(Battle, AnItemBoughtWithKeysSpentElsewhereIsRefusedAndTheServersBalanceSh
     app.screenshot("BattleShopRefused");
     EXPECT_EQ(MyAccount::GoldKey(), 2) << "the server's count, not the old one";
     EXPECT_EQ(learnerKeys(), 2);
+    EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(Hint), 0);
+    EXPECT_NE(lobby().lobbySlots()->itemAt(0), Hint) << "nothing bought goes into a slot";
+}
+
+/// The hints' sale ends while the box that buys them is open: the server turns the purchase down as it does a product
+/// off sale, the learner is told that they are no longer sold, the box closes, and the keys and the slots stay.
+TEST_F(Battle, AnItemWhoseSaleEndsWhileItsBoxIsOpenIsRefusedInWords) {
+    openHintPurchase(20);
+    using ThPacket::PacketResult::ShopPurchase;
+    app.server.answer<ThPacket::Store::StoreItemPurchaseReq>(
+        {.result = ShopPurchase::NotExistProductId, .itemList = {}, .coin = 0, .goldKey = 20});
+    app.tap("Popup_UGUI_BattleShopConfirm/bt_Buy");
+    app.waitUntilTextShows(StringTable::GetString("shop_sale_over"));
+    app.screenshot("BattleShopSaleOver");
+    app.waitUntilGone("Popup_UGUI_BattleShopConfirm");
+    EXPECT_EQ(MyAccount::GoldKey(), 20);
+    EXPECT_EQ(learnerKeys(), 20);
     EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(Hint), 0);
     EXPECT_NE(lobby().lobbySlots()->itemAt(0), Hint) << "nothing bought goes into a slot";
 }

@@ -11,6 +11,7 @@
 #include "protocol/Common.h"
 #include "protocol/Coupon.h"
 #include "protocol/Login.h"
+#include "protocol/Store.h"
 #include "protocol/User.h"
 #include "server/Database.h"
 #include "shop/Popup_UGUI_Shop.h"
@@ -91,10 +92,15 @@ protected:
     }
 
     /// On the wallpaper tab, asks to buy the library with gold keys and confirms.
-    void buyLibraryWithKeys() {
+    /// Opens the box that buys the library wallpaper with gold keys.
+    void openLibrarysBox() {
         app.tap("tg_Wallpaper");
         app.tap(cell(Library, "tg_Item"));
         app.tap(cell(Library, "bt_BuyWithGoldkey"));
+    }
+
+    void buyLibraryWithKeys() {
+        openLibrarysBox();
         app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithGoldkey");
     }
 
@@ -213,6 +219,26 @@ TEST_F(ItemShop, AProductLookedAtBeforeItsSaleStartsIsSoldOnceItHas) {
     app.screenshot("ShopSaleStarted");
     EXPECT_TRUE(MyAccount::ItemUtil::IsExistItem(Library));
     EXPECT_EQ(MyAccount::GoldKey(), 15);
+}
+
+/// A wallpaper whose sale ends while its confirm box is open is not sold: the server turns the purchase down as it does
+/// a product off sale, the learner is told that it is no longer on sale, the box closes and the keys stay.
+TEST_F(ItemShop, AProductWhoseSaleEndsWhileItsBoxIsOpenIsRefusedInWords) {
+    setBalances(50, 20);
+    openShop();
+    openLibrarysBox();
+    app.waitFor("Popup_UGUI_ShopConfirm");
+    using ThPacket::PacketResult::ShopPurchase;
+    app.server.answer<ThPacket::Store::StoreItemPurchaseReq>(
+        {.result = ShopPurchase::NotExistProductId, .itemList = {}, .coin = 50, .goldKey = 20});
+    app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithGoldkey");
+    app.waitUntilTextShows(StringTable::GetString("shop_sale_over"));
+    app.screenshot("ShopSaleOver");
+    app.waitUntilGone("Popup_UGUI_ShopConfirm");
+    EXPECT_FALSE(app.showsText(StringTable::GetString("noti_24016")));
+    EXPECT_FALSE(MyAccount::ItemUtil::IsExistItem(Library));
+    EXPECT_EQ(MyAccount::GoldKey(), 20);
+    EXPECT_EQ(app.waitForText("tmp_Goldkey"), "20");
 }
 
 TEST_F(ItemShop, KeysAskedForWithRubiesThatTheServerNoLongerHasAreNotBought) {
