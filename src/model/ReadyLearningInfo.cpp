@@ -11,3 +11,16 @@ CardAttributeFlag StudySettings::IsReviewRoomStudyProgressType() const {
     const bool sentencesQualify = IsSentence && SentenceLevel > AnswerLevel::Level1 && IsListening;
     return wordsQualify && sentencesQualify ? CardAttributeFlag::Review1 : CardAttributeFlag::Study;
 }
+
+void ReadyLearningInfo::forget() {
+    static_cast<StudySettings&>(*this) = {};
+    LearningContentsType = LearningType::Current;
+    LearningMyInfo = false;
+    LearningForgotten = false;
+    LearningMyInfoCards.clear();
+    LastReviewRoomStudyProgressType.reset();
+    s_FreeReviewStartIndex = 1;
+    s_FreeReviewEndIndex = 1;
+    s_LastContentsType = {};
+    ReadyLearningPopupToLearning = false;
+}

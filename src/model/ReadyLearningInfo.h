@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "model/AccountEvents.h"
 #include "protocol/Common.h"
 
 #include <optional>
@@ -47,4 +48,11 @@ struct ReadyLearningInfo : StudySettings, NonMonoSingletonBase<ReadyLearningInfo
     ContentsType s_LastContentsType{};
     /// The ready popup is leading into a lesson.
     bool ReadyLearningPopupToLearning = false;
+
+private:
+    void forget();
+
+    /// The next learner on the phone finds none of the last one's choices, such as a review of bookmarks alone or the
+    /// mode of friend-room lessons, as after a restart.
+    const OnAccountChange m_forgetting{[this] { forget(); }};
 };

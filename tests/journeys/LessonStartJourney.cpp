@@ -1,3 +1,4 @@
+#include "account/signin/LoginManager.h"
 #include "courses/start/ContentsStartManager.h"
 #include "courses/start/Popup_LibrarySettings.h"
 #include "engine/Engine.h"
@@ -5,6 +6,7 @@
 #include "lesson/engine/LearningInfo.h"
 #include "model/MyAccount.h"
 #include "model/ReadyLearningInfo.h"
+#include "navigation/LoadLevelController.h"
 #include "operations/Building.h"
 #include "protocol/Login.h"
 #include "protocol/Room.h"
@@ -12,6 +14,7 @@
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
@@ -173,6 +176,51 @@ TEST_F(LessonStarts, AFreeReviewCanBeOfBookmarksAndNeedsAStep) {
 
     start("Popup_LibrarySettings/bt_Start");
     EXPECT_THAT(lesson().LearningCardIndexList, ElementsAre(2, 5));
+}
+
+TEST_F(LessonStarts, TheNextLearnerOnThePhoneFindsTheirOwnReviewChoicesNotTheLastLearners) {
+    signInAs(app, {.studied = 6});
+    app.server.db().run("UPDATE user_cards SET attributes = attributes | ? WHERE card IN (2, 5)",
+                        1 << int(CardAttributeFlag::Bookmark));
+    app.signIn();
+    app.tap("bt_SendCard");
+    enter("Popup_UGUI_BuildingFriends/bt_SendCard");
+    app.tap("Popup_ReadyLearning1/bt_Setting");
+    app.tap("tg_Review1");
+    ASSERT_TRUE(app.find("tg_Review1")->property("selected").toBool());
+    app.backToHome();
+    enter("bt_StartReview");
+    app.tap("bt_Free");
+    app.tap("tg_Bookmark");
+    start("Popup_LibrarySettings/bt_Start");
+    playToResult(app);
+    returnHome(app);
+
+    signUpAnotherLearner(app, "jun_park@example.com");
+    const QByteArray jun = MyAccount::UserGUID();
+    for (int card = 1; card <= 6; ++card)
+        app.server.db().run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, ?, ? "
+                            "FROM learners WHERE guid = ?",
+                            ContentsType::EverydayLife, card, card == 3 ? 1 | 1 << int(CardAttributeFlag::Bookmark) : 1,
+                            jun);
+    app.server.db().run("INSERT OR IGNORE INTO common_flags SELECT id, 'LearningFeedbackOffered', 1 FROM learners "
+                        "WHERE guid = ?",
+                        jun);
+    JourneyDriver::equipAvatar(app.server.db(), jun);
+    // Signed in again, the learner hears of those cards.
+    LoginManager::Instance().Logout(false, Callback<>::permanent(&LoadLevelController::LoadLevelStart));
+    signInByEmail(app, "jun_park@example.com", "rainy-day8");
+    app.waitForHome();
+    app.closeAttendance();
+    enter("bt_StartReview");
+    app.tap("bt_Free");
+    EXPECT_FALSE(app.waitFor("tg_Bookmark")->property("selected").toBool()) << "the first learner chose bookmarks";
+    app.backToHome();
+    app.tap("bt_SendCard");
+    enter("Popup_UGUI_BuildingFriends/bt_SendCard");
+    app.tap("Popup_ReadyLearning1/bt_Setting");
+    EXPECT_TRUE(app.waitFor("tg_Basic")->property("selected").toBool()) << "the first learner's mode";
+    app.screenshot("FriendRoomSettingsOfTheNextLearner");
 }
 
 TEST_F(LessonStarts, AReviewOfAListOfCardsSelectsByPositionAndShowsItsPlayOrder) {
