@@ -1,6 +1,7 @@
 #include "ui/popup/PopupBase.h"
 
 #include "engine/Routine.h"
+#include "ui/popup/AndroidBackButton.h"
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QQmlIncubator>
@@ -31,6 +32,12 @@ void PopupBaseImpl::close() {
 void PopupBaseImpl::closeImmediately() {
     if (std::exchange(m_state, State::Closed) != State::Closed)
         PopupBaseManager::Instance().finishClosing(*this);
+}
+
+void PopupBaseImpl::keepBackKey() {
+    const Callback<> exit{this, &PopupBaseImpl::OnClickClose};
+    if (AllowCancelClose && !isClosing() && !AndroidBackButton::GetCloseInfo(exit))
+        AndroidBackButton::PushCloseInfo(exit);
 }
 
 void PopupBaseImpl::setActive(bool isActive) {

@@ -97,6 +97,10 @@ protected:
     /// Runs as the popup closes, before `OnDestroyCallback`. It does not run when the game shuts down.
     virtual void OnDestroy() {}
 
+    /// For an OnClickClose() that ignores the back key for now: the key's next press comes to this popup again, rather
+    /// than to what lies below it.
+    void keepBackKey();
+
     /// Set it in the constructor to have the back key close a popup that has no title bar.
     bool AllowCancelClose = false;
 
