@@ -36,7 +36,7 @@ void PopupBaseImpl::closeImmediately() {
 
 void PopupBaseImpl::keepBackKey() {
     const Callback<> exit{this, &PopupBaseImpl::OnClickClose};
-    if (AllowCancelClose && !isClosing() && !AndroidBackButton::GetCloseInfo(exit))
+    if (!isClosing() && !AndroidBackButton::GetCloseInfo(exit))
         AndroidBackButton::PushCloseInfo(exit);
 }
 

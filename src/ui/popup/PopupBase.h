@@ -97,8 +97,9 @@ protected:
     /// Runs as the popup closes, before `OnDestroyCallback`. It does not run when the game shuts down.
     virtual void OnDestroy() {}
 
-    /// For an OnClickClose() that ignores the back key for now: the key's next press comes to this popup again, rather
-    /// than to what lies below it.
+    /// For an OnClickClose() that the back key reached and that ignores it for now, as while something plays: the key
+    /// took the popup's entry off its stack, and its next press comes to this popup again rather than to what lies
+    /// below.
     void keepBackKey();
 
     /// Set it in the constructor to have the back key close a popup that has no title bar.
