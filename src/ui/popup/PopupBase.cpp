@@ -35,9 +35,11 @@ void PopupBaseImpl::closeImmediately() {
 }
 
 void PopupBaseImpl::keepBackKey() {
+    if (isClosing())
+        return;
     const Callback<> exit{this, &PopupBaseImpl::OnClickClose};
-    if (!isClosing() && !AndroidBackButton::GetCloseInfo(exit))
-        AndroidBackButton::PushCloseInfo(exit);
+    AndroidBackButton::RemoveAction(exit);
+    AndroidBackButton::PushCloseInfo(exit);
 }
 
 void PopupBaseImpl::setActive(bool isActive) {

@@ -99,7 +99,7 @@ protected:
 
     /// For an OnClickClose() that the back key reached and that ignores it for now, as while something plays: the key
     /// took the popup's entry off its stack, and its next press comes to this popup again rather than to what lies
-    /// below.
+    /// below. Also puts the entry on top where it already is further down.
     void keepBackKey();
 
     /// Set it in the constructor to have the back key close a popup that has no title bar.
