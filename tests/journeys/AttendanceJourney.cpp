@@ -120,6 +120,32 @@ TEST_F(DailyAttendance, TheLastDayOpensAChestOfTwoItemsBeforeItMayClose) {
     app.screenshot("AttendanceEventWeekDone");
 }
 
+// The back key waits while the stamp comes down and while the chest shakes: pressed meanwhile, it still closes them
+// later, and goes through the chest's items as OK does, none passed over unseen.
+TEST_F(DailyAttendance, TheBackKeyPressedWhileTheStampOrTheChestPlaysStillClosesThemInTurn) {
+    returnAfter(6);
+    app.step(Popup_UGUI_Attendance::StampDelay);
+    app.backAtOnce();
+    app.step(Popup_UGUI_Attendance::StampSeconds);
+    app.waitFor("Popup_UGUI_TreasureChest");
+    app.step(1);
+    app.backAtOnce();
+    app.step(1);
+    ASSERT_TRUE(app.isShown("Popup_UGUI_TreasureChest")) << "the back key while it shakes";
+    app.step(Popup_UGUI_TreasureChest::OpenSeconds);
+    EXPECT_EQ(Popup_UGUI_TreasureChest::Instance()->remaining(), 2);
+    app.back();
+    app.step(1);
+    ASSERT_TRUE(app.isShown("Popup_UGUI_TreasureChest"));
+    EXPECT_EQ(Popup_UGUI_TreasureChest::Instance()->remaining(), 1) << "the next item";
+    app.step(Popup_UGUI_TreasureChest::OpenSeconds);
+    app.back();
+    app.waitUntilGone("Popup_UGUI_TreasureChest");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Attendance");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "no question whether to quit";
+}
+
 // The game closes as the last day's attendance opens, before its chest. The learner comes back a week later: a new
 // cycle begins, and the chest that was never opened waits in the mailbox.
 TEST_F(DailyAttendance, ALastDaysChestLeftUnopenedWaitsInTheMailboxAtTheNextAttendance) {

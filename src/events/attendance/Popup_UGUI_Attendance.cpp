@@ -138,6 +138,8 @@ void Popup_UGUI_Attendance::EnableCloseEvent(bool on) {
 void Popup_UGUI_Attendance::OnClickClose() {
     if (m_canClose)
         close();
+    else
+        keepBackKey();
 }
 
 void Popup_UGUI_Attendance::OnClickAds() {

@@ -99,6 +99,11 @@ void Popup_UGUI_TreasureChest::OnClickConfirm() {
     ShowFirst();
 }
 
+void Popup_UGUI_TreasureChest::OnClickClose() {
+    OnClickConfirm();
+    keepBackKey();
+}
+
 void MailChest::show(MailItemType type, int itemIndex, int count) {
     if (auto* chest = PopupCreator::CreatePopup<Popup_UGUI_TreasureChest>())
         chest->Init(type, itemIndex, count, 0, {});

@@ -41,6 +41,8 @@ public:
     /// Opens on this one item, in place of any that the chest still held.
     void Init(MailItemType type, int index, int amount, quint8 bonusRate, const QString& bonusType);
     Q_INVOKABLE void OnClickConfirm();
+    /// The back key does as OK: nothing while the chest shakes, and no item is passed over unseen.
+    void OnClickClose() override;
     int remaining() const { return int(m_TreasureInfos.size()); }
 
 signals:

@@ -1,6 +1,5 @@
 #include "speech/conversation/ConversationPopup.h"
 
-#include "ui/popup/AndroidBackButton.h"
 #include "ui/sound/SoundController.h"
 
 void ConversationPopup::InitInstance() {
@@ -13,16 +12,10 @@ void ConversationPopup::OnDestroy() {
         SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeIn);
 }
 
-void ConversationPopup::stayOnBackKey() {
-    const Callback<> onBack{static_cast<PopupBaseImpl*>(this), &PopupBaseImpl::OnClickClose};
-    AndroidBackButton::RemoveAction(onBack);
-    AndroidBackButton::PushCloseInfo(onBack);
-}
-
 bool ConversationPopup::stopsPlayingInstead() {
     if (!m_lines.IsPlayDialog())
         return false;
     m_lines.stop();
-    stayOnBackKey();
+    keepBackKey();
     return true;
 }

@@ -15,8 +15,6 @@ public:
 protected:
     void InitInstance() override;
     void OnDestroy() override;
-    /// For a close that leaves the popup open.
-    void stayOnBackKey();
     /// A first close only ends the playing. True if it did.
     bool stopsPlayingInstead();
 

@@ -39,7 +39,7 @@ void Popup_ChallengePreview::Create(ContentsType contentsType, int cardIndex) {
 
 void Popup_ChallengePreview::InitInstance() {
     ConversationPopup::InitInstance();
-    stayOnBackKey();
+    keepBackKey();
     connect(&m_lines, &ConversationList::lineSounding, this, [this](bool isMine) {
         m_partner.SetTrigger(isMine ? "Idle" : "Talk");
         m_speaker.SetTrigger(isMine ? "Talk" : "Idle");

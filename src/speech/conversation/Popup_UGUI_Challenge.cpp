@@ -169,7 +169,7 @@ void Popup_UGUI_Challenge::OnClickClose() {
         return ConversationNeighbours::get().advanceTutorial();
 
     if (!m_mode.isStart && !m_mode.tryQuiz) {
-        stayOnBackKey();
+        keepBackKey();
         Create(m_Card->contentsType, m_Card->cardIndex, {.isTest = m_mode.isTest});
         return;
     }

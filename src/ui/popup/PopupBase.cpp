@@ -1,6 +1,7 @@
 #include "ui/popup/PopupBase.h"
 
 #include "engine/Routine.h"
+#include "ui/popup/AndroidBackButton.h"
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QQmlIncubator>
@@ -31,6 +32,14 @@ void PopupBaseImpl::close() {
 void PopupBaseImpl::closeImmediately() {
     if (std::exchange(m_state, State::Closed) != State::Closed)
         PopupBaseManager::Instance().finishClosing(*this);
+}
+
+void PopupBaseImpl::keepBackKey() {
+    if (isClosing())
+        return;
+    const Callback<> exit{this, &PopupBaseImpl::OnClickClose};
+    AndroidBackButton::RemoveAction(exit);
+    AndroidBackButton::PushCloseInfo(exit);
 }
 
 void PopupBaseImpl::setActive(bool isActive) {

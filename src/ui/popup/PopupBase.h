@@ -97,6 +97,11 @@ protected:
     /// Runs as the popup closes, before `OnDestroyCallback`. It does not run when the game shuts down.
     virtual void OnDestroy() {}
 
+    /// For an OnClickClose() that the back key reached and that ignores it for now, as while something plays: the key
+    /// took the popup's entry off its stack, and its next press comes to this popup again rather than to what lies
+    /// below. Also puts the entry on top where it already is further down.
+    void keepBackKey();
+
     /// Set it in the constructor to have the back key close a popup that has no title bar.
     bool AllowCancelClose = false;
 
