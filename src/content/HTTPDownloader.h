@@ -30,8 +30,9 @@ public:
     static constexpr int MaxTries = 5;
     /// Bounds of what is kept in memory: records by number, pictures and sounds by their size in bytes. Pictures are
     /// read off the main thread and no larger than they are drawn, so one that has to be read again costs a frame
-    /// nothing: the bound holds what a lesson, its result and home show, a few cards' pictures and the covers. Each
-    /// sound bound holds some eight voices, more than a card's lesson and its result play.
+    /// nothing: the bound holds what a lesson, its result and home show, a few cards' pictures and the covers. A
+    /// lesson lets the pictures of its cards, read whole, go as its scene closes. Each sound bound holds some eight
+    /// voices, more than a card's lesson and its result play.
     static constexpr qsizetype MaxCards = 1000;
     static constexpr qsizetype MaxPictureBytes = 8 << 20;
     static constexpr qsizetype MaxSoundBytes = 1 << 20;
@@ -63,6 +64,9 @@ public:
     bool IsCachedImage(const QString& url) const { return m_textures.contains(QUrl(url)); }
     qsizetype CachedPictureBytes() const { return m_textures.totalCost(); }
     void ClearCardTextures() { m_textures.clear(); }
+    /// Lets the picture go from memory; asked for again, it comes from the disk cache once the server has said that it
+    /// has not changed.
+    void ForgetPicture(const QString& url) { m_textures.remove(QUrl(url)); }
 
     /// A sentence's sound that is in memory is handed over at once, any other in the next frame.
     Routine RequestSentenceAudio(QString url, Callback<AudioClipPtr> callback);

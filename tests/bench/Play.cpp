@@ -25,9 +25,12 @@
 // LUMORA_BENCH_CARDS says how many cards to play (10 by default); LUMORA_BENCH_STILL_SECONDS how long each still
 // screen is measured (5 by default). With LUMORA_BENCH_MEMORY_LOG naming a file, Play.HomeAndCards writes to it a line
 // at each frame's start and end, with each card's frames' work, and at each step of a scene change (changing, the old
-// scene gone, the new one started): the resident memory and its peak, and where the peak rises or the scene changes,
-// the resident memory's anonymous and file pages and the allocator's heap in use, free and mapped, all in kB, with the
-// popups that are open. Writing it costs some memory and time of its own: the figures printed are not those to quote.
+// scene gone, the new one started) and of drawing (sync, render, rendered): the resident memory and its peak, and
+// where the peak rises, the scene changes or a frame is drawn, the resident memory's anonymous and file pages and the
+// allocator's heap in use, free and mapped, all in kB, with the popups that are open. Writing it costs some memory and
+// time of its own: the figures printed are not those to quote. With LUMORA_BENCH_STOP_AT also set to a line's phase,
+// step and scene, as "card10_home rendered Building", the play ends at once where it writes that line: under a heap
+// profiler, what is left allocated is what was live at that instant.
 
 #include "core/WallClock.h"
 #include "engine/Drawing.h"
@@ -59,12 +62,14 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QScopedValueRollback>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -222,7 +227,7 @@ double timePopup(JourneyDriver& app, FrameRecorder& recorder, const QString& but
 /// Writes the memory's timeline, as LUMORA_BENCH_MEMORY_LOG asks.
 class MemoryLog {
 public:
-    MemoryLog() {
+    explicit MemoryLog(QQuickWindow& window) {
         m_file.setFileName(qEnvironmentVariable("LUMORA_BENCH_MEMORY_LOG"));
         if (m_file.fileName().isEmpty() || !m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return;
@@ -236,6 +241,16 @@ public:
                          [this](const QString& name) { write("loaded_" + name, true); });
         QObject::connect(&scenes, &SceneManager::sceneStarted, &m_context,
                          [this](const QString& name) { write("started_" + name, true); });
+        // The steps of drawing a frame, which the window takes after the frame's end.
+        QObject::connect(
+            &window, &QQuickWindow::beforeSynchronizing, &m_context, [this] { write("sync", true); },
+            Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::beforeRendering, &m_context, [this] { write("render", true); },
+            Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::afterRendering, &m_context, [this] { write("rendered", true); },
+            Qt::DirectConnection);
     }
     MemoryLog(const MemoryLog&) = delete;
     MemoryLog& operator=(const MemoryLog&) = delete;
@@ -276,11 +291,14 @@ public:
         line += " [" + popups + "]\n";
         m_file.write(line.toUtf8());
         m_file.flush();
+        if (m_stopAt == phase + ' ' + event + ' ' + Engine::scenes().activeSceneName())
+            _exit(0);
     }
 
 private:
     QFile m_file;
     QObject m_context;
+    const QString m_stopAt = qEnvironmentVariable("LUMORA_BENCH_STOP_AT");
     qint64 m_started = 0;
     qint64 m_peak = 0;
 };
@@ -290,7 +308,7 @@ TEST(Play, HomeAndCards) {
     JourneyDriver app;
     app.draws = true;
     signInReturning(app, {.studied = 1});
-    MemoryLog memoryLog;
+    MemoryLog memoryLog(app.window());
     memoryLog.phase = "home";
     const qint64 homeKb = memoryKb("VmRSS");
     FrameRecorder recorder(app, application);

@@ -1,3 +1,4 @@
+#include "content/HTTPDownloader.h"
 #include "engine/Device.h"
 #include "engine/GameClock.h"
 #include "engine/UtilPlayerPrefs.h"
@@ -92,10 +93,15 @@ TEST_F(Lesson, NothingOfALessonOutlivesItsWayHome) {
     for (int card = 1; card <= 3; ++card) {
         startLesson(app, {.card = card});
         ASSERT_GT(objects.count("LearningBase"), 0);
+        // Read before the result, which now and then empties the cache of pictures.
+        const QString picture = LearningInfo::Instance().CardInfo->cardImageUrl;
+        app.waitUntil([&] { return HTTPDownloader::Instance().IsCachedImage(picture); }, "the card's picture");
         playToResult(app);
         returnHome(app);
         app.step(1);
         EXPECT_EQ(objects.count("LearningBase"), 0) << "card " << card;
+        EXPECT_FALSE(HTTPDownloader::Instance().IsCachedImage(picture))
+            << "the card's picture, read whole, card " << card;
         EXPECT_EQ(objects.count("Scene"), 1) << "card " << card;
         // Beside the open popups, the manager holds only home's spares.
         const qsizetype held =

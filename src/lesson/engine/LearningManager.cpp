@@ -2,6 +2,7 @@
 
 #include "lesson/engine/LearningManager.h"
 
+#include "content/HTTPDownloader.h"
 #include "core/AppConfig.h"
 #include "engine/Device.h"
 #include "engine/speech/TextToSpeech.h"
@@ -42,6 +43,15 @@ bool areHelpsFree() {
 
 LearningManager::~LearningManager() {
     LessonGuides::get().endLessonGuides();
+    // The lesson read its cards' pictures whole. They go before the next scene is made, beside which they would
+    // otherwise stay in memory over the next few lessons; a screen that shows one again, as the ready popup or a
+    // card's detail may, reads it from the disk once the server has said it has not changed.
+    for (Routine& preload : m_picturePreloads)
+        preload.stop();
+    for (const QString& picture : std::as_const(m_cardPictures)) {
+        if (HTTPDownloader::Exists())
+            HTTPDownloader::Instance().ForgetPicture(picture);
+    }
 }
 
 StudyStepType LearningManager::CurrentStep() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GenericMonoSingleton.h"
+#include "engine/Routine.h"
 #include "lesson/engine/LearningBase.h"
 #include "lesson/result/Popup_BreakAway.h"
 #include "tables/CommonConfigTable.h"
@@ -141,5 +142,9 @@ private:
     void onStepFinished(LearningBase& step) override;
 
     bool m_ignoreUI = false;
+    /// The pictures of the cards taught here, read whole for the lesson.
+    QStringList m_cardPictures;
+    /// Their reading, stopped with the lesson so that none arrives after it.
+    QList<Routine> m_picturePreloads;
     Popup_BreakAway::ShowType m_ShowType = Popup_BreakAway::ShowType::Close;
 };

@@ -115,8 +115,11 @@ void LearningManager::Init() {
     fadeIn();
     PopupBaseManager::ClearAll();
     if (info.CardType == CardType::Image) {
-        if (info.CardInfo)
-            HTTPDownloader::Instance().RequestImage(info.CardInfo->cardImageUrl, nullptr);
+        if (info.CardInfo) {
+            m_picturePreloads.append(HTTPDownloader::Instance().RequestImage(info.CardInfo->cardImageUrl, nullptr));
+            if (!m_cardPictures.contains(info.CardInfo->cardImageUrl))
+                m_cardPictures.append(info.CardInfo->cardImageUrl);
+        }
     } else if (CardUIControl* cardView = questions->card().CardUI) {
         // The last card's word would otherwise show while this one fades in.
         cardView->setVocabulary({});
