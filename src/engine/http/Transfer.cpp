@@ -3,6 +3,14 @@
 #include <QNetworkProxy>
 #include <QSslSocket>
 
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <thread>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -77,6 +85,39 @@ bool isRedirect(int code) {
     return code == 301 || code == 302 || code == 303 || code == 307 || code == 308;
 }
 
+/// The addresses of a host, looked up on a thread of their own, so that a slow resolver holds a call up no longer than
+/// its patience: a lookup given up on finishes alone.
+struct Lookup {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool isDone = false;
+    int error = 0;
+    addrinfo* addresses = nullptr;
+
+    Lookup() = default;
+    Q_DISABLE_COPY_MOVE(Lookup)
+    ~Lookup() {
+        if (addresses != nullptr)
+            freeaddrinfo(addresses);
+    }
+};
+
+std::shared_ptr<Lookup> startLookup(const QByteArray& host, quint16 port) {
+    auto lookup = std::make_shared<Lookup>();
+    std::thread([lookup, host, service = QByteArray::number(port)] {
+        addrinfo hints{};
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo* found = nullptr;
+        const int error = getaddrinfo(host.constData(), service.constData(), &hints, &found);
+        const std::scoped_lock lock(lookup->mutex);
+        lookup->error = error;
+        lookup->addresses = found;
+        lookup->isDone = true;
+        lookup->done.notify_all();
+    }).detach();
+    return lookup;
+}
+
 } // namespace
 
 QByteArray CookieJar::cookiesFor(const QUrl& url) const {
@@ -131,7 +172,20 @@ struct Transfer::Answer {
 Transfer::Transfer(HttpRequest request, CookieJar& cookies, Progress progress, const std::atomic<bool>* cancelled)
     : m_request(std::move(request)), m_cookies(cookies), m_progress(std::move(progress)), m_cancelled(cancelled) {}
 
-Transfer::~Transfer() = default;
+Transfer::~Transfer() {
+    disconnect();
+}
+
+void Transfer::disconnect() {
+    m_socket.reset();
+    if (m_descriptor >= 0)
+        ::close(std::exchange(m_descriptor, -1));
+}
+
+bool Transfer::isFollowed(const Answer& answer) const {
+    return m_request.method != HttpRequest::Method::Post && isRedirect(answer.code) &&
+           !answer.header("location").isEmpty();
+}
 
 HttpResponse Transfer::run() {
     QUrl url(m_request.url);
@@ -143,12 +197,11 @@ HttpResponse Transfer::run() {
         if (const WebExceptionStatus status = exchange(url, answer); status != Success)
             return fail(status, m_failure);
 
-        const QByteArray location = answer.header("location");
-        if (m_request.method == HttpRequest::Method::Post || !isRedirect(answer.code) || location.isEmpty())
+        if (!isFollowed(answer))
             break;
         if (redirects == MostRedirects)
             return fail(UnknownError, QString("More than %1 redirects").arg(MostRedirects));
-        url = url.resolved(QUrl::fromEncoded(location));
+        url = url.resolved(QUrl::fromEncoded(answer.header("location")));
     }
 
     HttpResponse response{.status = Success, .code = answer.code, .contentLength = answer.contentLength()};
@@ -175,71 +228,161 @@ HttpResponse Transfer::fail(WebExceptionStatus status, QString message) {
 
 WebExceptionStatus Transfer::exchange(const QUrl& url, Answer& answer) {
     const QNetworkProxy proxy = proxyFor(url);
+    // Through a proxy of HTTP, plain http asks it for the whole address; https goes through a tunnel that Qt's socket
+    // makes, as it does for every other proxy.
+    const bool viaHttpProxy = proxy.type() == QNetworkProxy::HttpProxy && url.scheme() == "http";
     m_buffer.clear();
-    if (const WebExceptionStatus status = connect(url, proxy); status != Success)
-        return status;
-
-    m_socket->write(requestFor(url, proxy));
-    if (m_request.method == HttpRequest::Method::Post)
-        m_socket->write(m_request.body);
-    if (const auto failure = waitForSent())
-        return *failure;
-
-    WebExceptionStatus status = readHead(answer);
+    WebExceptionStatus status = connect(url, proxy, viaHttpProxy);
     if (status == Success) {
-        m_cookies.take(url, answer.all("set-cookie"));
-        const bool followed = m_request.method != HttpRequest::Method::Post && isRedirect(answer.code) &&
-                              !answer.header("location").isEmpty();
-        if (!followed && !hasNoBody(answer.code, m_request.method))
+        std::optional<WebExceptionStatus> failure = send(requestFor(url, proxy, viaHttpProxy));
+        if (!failure && m_request.method == HttpRequest::Method::Post)
+            failure = send(m_request.body);
+        status = failure.value_or(Success);
+    }
+    if (status == Success)
+        status = readHead(answer);
+    if (status == Success) {
+        if (m_request.usesCookies)
+            m_cookies.take(url, answer.all("set-cookie"));
+        if (!isFollowed(answer) && !hasNoBody(answer.code, m_request.method))
             status = readBody(answer);
     }
-    m_socket.reset();
+    disconnect();
     return status;
 }
 
-WebExceptionStatus Transfer::connect(const QUrl& url, const QNetworkProxy& proxy) {
+WebExceptionStatus Transfer::connect(const QUrl& url, const QNetworkProxy& proxy, bool viaHttpProxy) {
     const bool isSecure = url.scheme() == "https";
     const QString host = url.host();
     const auto port = quint16(url.port(isSecure ? 443 : 80));
     m_isClosed = false;
-    if (isSecure)
-        m_socket = std::make_unique<QSslSocket>();
-    else
-        m_socket = std::make_unique<QTcpSocket>();
 
-    const bool viaProxy = proxy.type() == QNetworkProxy::HttpProxy && !isSecure;
-    m_socket->setProxy(viaProxy ? QNetworkProxy(QNetworkProxy::NoProxy) : proxy);
-    if (isSecure)
-        static_cast<QSslSocket&>(*m_socket).connectToHostEncrypted(host, port);
-    else if (viaProxy)
-        m_socket->connectToHost(proxy.hostName(), proxy.port());
-    else
-        m_socket->connectToHost(host, port);
-
-    // A connection cannot be waited on in slices, since a wait that times out gives it up.
     const auto patience = m_request.connectTimeout.count() > 0 ? Clock::duration(m_request.connectTimeout)
                                                                : Clock::duration(LongestConnect);
     auto deadline = Clock::now() + patience;
     if (m_request.totalTimeout.count() > 0)
         deadline = std::min(deadline, m_begun + m_request.totalTimeout);
-    const auto left = [&deadline] {
-        return int(std::max<qint64>(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count(), 1));
-    };
-    const bool isConnected = m_socket->waitForConnected(left()) &&
-                             (!isSecure || static_cast<QSslSocket&>(*m_socket).waitForEncrypted(left()));
-    if (!isConnected) {
-        const WebExceptionStatus status = Clock::now() >= deadline ? Timeout : statusOf(*m_socket);
-        m_failure = status == Timeout ? "Timeout was reached" : m_socket->errorString();
+
+    if (proxy.type() != QNetworkProxy::NoProxy && !viaHttpProxy) {
+        // Qt's socket speaks to the proxy itself, and is waited for at one go, since a wait for its connection that
+        // times out gives it up.
+        m_socket = isSecure ? std::make_unique<QSslSocket>() : std::make_unique<QTcpSocket>();
+        m_socket->setProxy(proxy);
+        if (isSecure)
+            static_cast<QSslSocket&>(*m_socket).connectToHostEncrypted(host, port);
+        else
+            m_socket->connectToHost(host, port);
+        const auto left = [&deadline] {
+            return int(
+                std::max<qint64>(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count(), 1));
+        };
+        if (!m_socket->waitForConnected(left())) {
+            const WebExceptionStatus status = Clock::now() >= deadline ? Timeout : statusOf(*m_socket);
+            m_failure = status == Timeout ? "Timeout was reached" : m_socket->errorString();
+            return status;
+        }
+        if (const WebExceptionStatus status = isSecure ? waitForHandshake(deadline) : Success; status != Success)
+            return status;
+        noteActivity();
+        return Success;
+    }
+
+    const QByteArray hop = viaHttpProxy ? proxy.hostName().toLatin1() : url.host(QUrl::FullyEncoded).toLatin1();
+    if (const WebExceptionStatus status = connectTo(hop, viaHttpProxy ? proxy.port() : port, deadline);
+        status != Success)
         return status;
+    if (isSecure) {
+        auto secure = std::make_unique<QSslSocket>();
+        secure->setPeerVerifyName(host);
+        if (!secure->setSocketDescriptor(m_descriptor)) {
+            m_failure = secure->errorString();
+            return UnknownError;
+        }
+        m_descriptor = -1; // The socket closes it now.
+        secure->startClientEncryption();
+        m_socket = std::move(secure);
+        if (const WebExceptionStatus status = waitForHandshake(deadline); status != Success)
+            return status;
     }
     noteActivity();
     return Success;
 }
 
-QByteArray Transfer::requestFor(const QUrl& url, const QNetworkProxy& proxy) const {
+std::optional<WebExceptionStatus> Transfer::stopsConnecting(Clock::time_point deadline) {
+    if (m_cancelled && m_cancelled->load()) {
+        m_failure = "Cancelled";
+        return UnknownError;
+    }
+    if (Clock::now() >= deadline) {
+        m_failure = "Timeout was reached";
+        return Timeout;
+    }
+    return std::nullopt;
+}
+
+int Transfer::sliceUntil(Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    return int(std::clamp(left, std::chrono::milliseconds(1), std::chrono::milliseconds(Slice)).count());
+}
+
+WebExceptionStatus Transfer::connectTo(const QByteArray& host, quint16 port, Clock::time_point deadline) {
+    const std::shared_ptr<Lookup> lookup = startLookup(host, port);
+    {
+        std::unique_lock lock(lookup->mutex);
+        while (!lookup->done.wait_for(lock, std::chrono::milliseconds(sliceUntil(deadline)),
+                                      [&lookup] { return lookup->isDone; })) {
+            if (const auto stopped = stopsConnecting(deadline))
+                return *stopped;
+        }
+    }
+    if (lookup->error != 0) {
+        m_failure = QString("Could not resolve host %1: %2").arg(host, gai_strerror(lookup->error));
+        return NameResolutionFailure;
+    }
+
+    int error = 0;
+    for (const addrinfo* address = lookup->addresses; address != nullptr; address = address->ai_next) {
+        m_descriptor = ::socket(address->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (m_descriptor < 0) {
+            error = errno;
+            continue;
+        }
+        error = ::connect(m_descriptor, address->ai_addr, address->ai_addrlen) == 0 ? 0 : errno;
+        while (error == EINPROGRESS) {
+            if (const auto stopped = stopsConnecting(deadline))
+                return *stopped;
+            pollfd waiting{.fd = m_descriptor, .events = POLLOUT, .revents = 0};
+            if (poll(&waiting, 1, sliceUntil(deadline)) > 0) {
+                socklen_t size = sizeof error;
+                getsockopt(m_descriptor, SOL_SOCKET, SO_ERROR, &error, &size);
+            }
+        }
+        if (error == 0)
+            return Success;
+        disconnect();
+    }
+    m_failure = QString("Could not connect to %1: %2").arg(host, qt_error_string(error));
+    return error == ETIMEDOUT ? Timeout : ConnectFailure;
+}
+
+WebExceptionStatus Transfer::waitForHandshake(Clock::time_point deadline) {
+    auto& secure = static_cast<QSslSocket&>(*m_socket);
+    while (!secure.isEncrypted()) {
+        if (const auto stopped = stopsConnecting(deadline))
+            return *stopped;
+        // A wait for the handshake that times out leaves it going.
+        if (!secure.waitForEncrypted(sliceUntil(deadline)) &&
+            (secure.state() != QAbstractSocket::ConnectedState ||
+             secure.error() == QAbstractSocket::SslHandshakeFailedError)) {
+            m_failure = secure.errorString();
+            return statusOf(secure);
+        }
+    }
+    return Success;
+}
+
+QByteArray Transfer::requestFor(const QUrl& url, const QNetworkProxy& proxy, bool viaProxy) const {
     using Method = HttpRequest::Method;
-    // Through a proxy, plain http asks for the whole address; https goes through a tunnel that the socket makes.
-    const bool viaProxy = proxy.type() == QNetworkProxy::HttpProxy && url.scheme() == "http";
     const QUrl address = url.adjusted(QUrl::RemoveFragment | QUrl::NormalizePathSegments);
     QByteArray target = viaProxy ? address.toEncoded() : address.path(QUrl::FullyEncoded).toLatin1();
     if (target.isEmpty())
@@ -328,7 +471,10 @@ std::optional<QByteArray> Transfer::takeLine(WebExceptionStatus& status) {
         }
         switch (waitForBytes(status)) {
         case Wait::Ready: break;
-        case Wait::Closed: status = ReceiveFailure; return {};
+        case Wait::Closed:
+            m_failure = "The server closed the connection within its answer";
+            status = ReceiveFailure;
+            return {};
         case Wait::Failed: return {};
         }
     }
@@ -396,8 +542,11 @@ WebExceptionStatus Transfer::readChunked(Answer& answer) {
             m_buffer.remove(0, taken);
             left -= taken;
         }
-        if (const std::optional<QByteArray> end = takeLine(status); !end || !end->isEmpty())
+        if (const std::optional<QByteArray> end = takeLine(status); !end || !end->isEmpty()) {
+            if (end)
+                m_failure = "The server's answer has a chunk without its line end";
             return end ? ReceiveFailure : status;
+        }
     }
 }
 
@@ -425,19 +574,40 @@ std::optional<WebExceptionStatus> Transfer::outOfTime() const {
 
 Transfer::Wait Transfer::waitForBytes(WebExceptionStatus& status) {
     for (;;) {
-        if (m_socket->bytesAvailable() > 0) {
+        if (m_socket && m_socket->bytesAvailable() > 0) {
             m_buffer += m_socket->readAll();
             noteActivity();
             return Wait::Ready;
         }
         // A secure socket stays connected after its peer has closed until an event loop would have told it, so the
         // close is also taken from the error that the wait reports.
-        if (m_isClosed || m_socket->state() != QAbstractSocket::ConnectedState)
+        if (m_isClosed || (m_socket && m_socket->state() != QAbstractSocket::ConnectedState))
             return Wait::Closed;
         if (const auto late = outOfTime()) {
             m_failure = "Timeout was reached";
             status = *late;
             return Wait::Failed;
+        }
+        if (!m_socket) {
+            // Plain HTTP reads the descriptor itself, where a reset is told apart from a close, as Qt's socket does
+            // not: an answer without a length would end at either.
+            pollfd waiting{.fd = m_descriptor, .events = POLLIN, .revents = 0};
+            if (poll(&waiting, 1, int(Slice.count())) <= 0)
+                continue;
+            char bytes[64 * 1024];
+            const ssize_t read = ::recv(m_descriptor, bytes, sizeof bytes, 0);
+            if (read > 0) {
+                m_buffer.append(bytes, read);
+                noteActivity();
+                return Wait::Ready;
+            }
+            m_isClosed = read == 0;
+            if (read < 0 && errno != EAGAIN && errno != EINTR) {
+                m_failure = "The connection broke: " + qt_error_string(errno);
+                status = ReceiveFailure;
+                return Wait::Failed;
+            }
+            continue;
         }
         const bool hasBytes = m_socket->waitForReadyRead(int(Slice.count()));
         const QAbstractSocket::SocketError error = m_socket->error();
@@ -450,19 +620,37 @@ Transfer::Wait Transfer::waitForBytes(WebExceptionStatus& status) {
     }
 }
 
-std::optional<WebExceptionStatus> Transfer::waitForSent() {
-    for (qint64 unsent = m_socket->bytesToWrite(); unsent > 0; unsent = m_socket->bytesToWrite()) {
+std::optional<WebExceptionStatus> Transfer::send(QByteArrayView bytes) {
+    if (m_socket)
+        m_socket->write(bytes.data(), bytes.size());
+    for (;;) {
+        const qint64 unsent = m_socket ? m_socket->bytesToWrite() : bytes.size();
+        if (unsent == 0)
+            return std::nullopt;
         if (const auto late = outOfTime()) {
             m_failure = "Timeout was reached";
             return late;
         }
-        if (!m_socket->waitForBytesWritten(int(Slice.count())) &&
-            m_socket->error() != QAbstractSocket::SocketTimeoutError) {
-            m_failure = m_socket->errorString();
+        if (m_socket) {
+            if (!m_socket->waitForBytesWritten(int(Slice.count())) &&
+                m_socket->error() != QAbstractSocket::SocketTimeoutError) {
+                m_failure = m_socket->errorString();
+                return UnknownError;
+            }
+            if (m_socket->bytesToWrite() < unsent)
+                noteActivity();
+            continue;
+        }
+        const ssize_t sent = ::send(m_descriptor, bytes.data(), size_t(bytes.size()), MSG_NOSIGNAL);
+        if (sent > 0) {
+            bytes = bytes.sliced(sent);
+            noteActivity();
+        } else if (errno == EAGAIN || errno == EINTR) {
+            pollfd waiting{.fd = m_descriptor, .events = POLLOUT, .revents = 0};
+            poll(&waiting, 1, int(Slice.count()));
+        } else {
+            m_failure = "Could not send: " + qt_error_string(errno);
             return UnknownError;
         }
-        if (m_socket->bytesToWrite() < unsent)
-            noteActivity();
     }
-    return std::nullopt;
 }

@@ -54,16 +54,26 @@ private:
 
     /// One request and its answer, on a connection of its own.
     WebExceptionStatus exchange(const QUrl& url, Answer& answer);
-    WebExceptionStatus connect(const QUrl& url, const QNetworkProxy& proxy);
-    QByteArray requestFor(const QUrl& url, const QNetworkProxy& proxy) const;
+    WebExceptionStatus connect(const QUrl& url, const QNetworkProxy& proxy, bool viaHttpProxy);
+    /// Looks `host` up and connects to it on a descriptor of the transfer's own, each in slices that watch for the
+    /// cancel, up to `deadline`.
+    WebExceptionStatus connectTo(const QByteArray& host, quint16 port, Clock::time_point deadline);
+    WebExceptionStatus waitForHandshake(Clock::time_point deadline);
+    /// The status that stops the connecting, if cancelled or out of time, with its message.
+    std::optional<WebExceptionStatus> stopsConnecting(Clock::time_point deadline);
+    static int sliceUntil(Clock::time_point deadline);
+    void disconnect();
+    /// Whether the answer is a redirect that is followed.
+    bool isFollowed(const Answer& answer) const;
+    QByteArray requestFor(const QUrl& url, const QNetworkProxy& proxy, bool viaProxy) const;
     WebExceptionStatus readHead(Answer& answer);
     WebExceptionStatus readBody(Answer& answer);
     WebExceptionStatus readChunked(Answer& answer);
     WebExceptionStatus append(Answer& answer, QByteArrayView bytes);
     /// Waits for more bytes, and gives the failure's status in `status`.
     Wait waitForBytes(WebExceptionStatus& status);
-    /// Waits until all that was written has gone. Gives the status that ends the exchange, if one.
-    std::optional<WebExceptionStatus> waitForSent();
+    /// Sends `bytes` and waits until they have gone. Gives the status that ends the exchange, if one.
+    std::optional<WebExceptionStatus> send(QByteArrayView bytes);
     std::optional<WebExceptionStatus> outOfTime() const;
     /// Takes a line of the answer's head or of its chunks' sizes, without its line end.
     std::optional<QByteArray> takeLine(WebExceptionStatus& status);
@@ -76,7 +86,9 @@ private:
     const std::atomic<bool>* m_cancelled;
     Clock::time_point m_begun = Clock::now();
     Clock::time_point m_lastActivity = m_begun;
+    /// Qt's socket, for https or through a proxy that it speaks to; plain HTTP without one reads the descriptor.
     std::unique_ptr<QTcpSocket> m_socket;
+    int m_descriptor = -1;
     bool m_isClosed = false; ///< By the other end.
     QByteArray m_buffer;     ///< Read from the socket and not yet parsed.
     QString m_failure;       ///< What went wrong, for the log.

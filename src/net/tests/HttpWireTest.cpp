@@ -24,10 +24,12 @@ public:
         QByteArray bytes;
         std::chrono::milliseconds pauseAfter{};
     };
-    /// The pieces of the answer to a request; after the last, the connection is closed unless `holdsOpen`.
+    /// The pieces of the answer to a request; after the last, the connection is closed unless `holdsOpen`, and reset
+    /// rather than closed if `resets`.
     struct Script {
         std::vector<Piece> pieces;
         bool holdsOpen = false;
+        bool resets = false;
     };
 
     explicit ScriptedServer(std::function<Script(const QByteArray& request)> answer) : m_answer(std::move(answer)) {
@@ -71,6 +73,10 @@ private:
             }
             if (script.holdsOpen)
                 holdUntilClosed(connection);
+            if (script.resets) {
+                const linger abrupt{.l_onoff = 1, .l_linger = 0};
+                setsockopt(connection, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+            }
             close(connection);
         }
     }
@@ -175,6 +181,15 @@ TEST_F(HttpWireTest, ReadsAnswersHoweverTheyArriveAndTellsTheBrokenOnesApart) {
          {{{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello"}}},
          Status::ReceiveFailure,
          ""},
+        {"no length, reset within", {{{"HTTP/1.0 200 OK\r\n\r\nhel", 50ms}}, false, true}, Status::ReceiveFailure, ""},
+        {"chunked, closed after a whole chunk",
+         {{{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n"}}},
+         Status::ReceiveFailure,
+         ""},
+        {"chunked, a chunk without its line end",
+         {{{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhelloXY\r\n0\r\n\r\n"}}, true},
+         Status::ReceiveFailure,
+         ""},
         {"closed within a chunk",
          {{{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n9\r\nhel"}}},
          Status::ReceiveFailure,
@@ -194,6 +209,8 @@ TEST_F(HttpWireTest, ReadsAnswersHoweverTheyArriveAndTellsTheBrokenOnesApart) {
             EXPECT_EQ(response.body, test.body) << test.what;
             if (test.status == Status::Success)
                 EXPECT_EQ(response.contentLength, test.contentLength) << test.what;
+            else
+                EXPECT_FALSE(response.message.isEmpty()) << test.what;
         }
     }
 }
@@ -223,6 +240,8 @@ TEST_F(HttpWireTest, KeepsCookiesForTheRequestsThatUseThemUntilCleared) {
         Http::send({.url = server.url("game"), .usesCookies = usesCookies});
         return server.requests().last().contains("\r\nCookie: session=abc\r\n");
     };
+    Http::send({.url = server.url("login")});
+    EXPECT_FALSE(cookieSent(true)) << "kept from a request that did not use cookies";
     Http::send({.url = server.url("login"), .usesCookies = true});
     EXPECT_TRUE(cookieSent(true));
     EXPECT_FALSE(cookieSent(false));
@@ -246,6 +265,41 @@ TEST_F(HttpWireTest, FollowsRedirectsOnlyForWhatIsNotAPost) {
     EXPECT_EQ(posted.status, Status::ProtocolError);
     EXPECT_EQ(posted.code, 302);
     EXPECT_EQ(Http::send({.url = server.url("loop")}).status, Status::UnknownError);
+}
+
+TEST_F(HttpWireTest, ACallStillConnectingEndsSoonOnACancelOrTheShutdown) {
+    // A listener that accepts nothing, its queue filled, leaves a further connection waiting for an answer.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof(address);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 0), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    std::vector<int> queued;
+    for (int i = 0; i < 4; ++i) {
+        queued.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        EXPECT_TRUE(connect(queued.back(), reinterpret_cast<sockaddr*>(&address), size) == 0 || errno == EINPROGRESS);
+    }
+    const QString url = QString("http://127.0.0.1:%1/file").arg(ntohs(address.sin_port));
+    const auto fail = [] { ADD_FAILURE() << "called back"; };
+
+    // And a server that says nothing leaves a secure connection waiting in its handshake.
+    ScriptedServer silent([](const QByteArray&) { return ScriptedServer::Script{{}, true}; });
+
+    HttpCall connecting = Http::get(url, {&owner, fail});
+    HttpCall handshaking = Http::get(QString("https://127.0.0.1:%1/").arg(silent.port()), {&owner, fail});
+    Http::get(url, {&owner, fail});
+    std::this_thread::sleep_for(200ms);
+    connecting.cancel();
+    handshaking.cancel();
+    const auto begun = std::chrono::steady_clock::now();
+    restartEngine();
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 500ms);
+
+    for (const int connection : queued)
+        close(connection);
+    close(listener);
 }
 
 } // namespace
