@@ -6,21 +6,29 @@
 #include "engine/ThreadTime.h"
 #include "engine/http/Transfer.h"
 
+#include <QThread>
 #include <QTimer>
 
+#include <condition_variable>
+#include <deque>
 #include <map>
-#include <thread>
 
 namespace {
 
-/// Runs the asynchronous exchanges side by side on one thread, which sleeps while there are none.
+/// Runs the asynchronous exchanges, each on a thread of its own while it lasts. A thread that has finished waits for
+/// the next exchange, so there are only ever as many as have run at once.
 class HttpClient : public QObject, public NonMonoSingletonBase<HttpClient> {
 public:
     ~HttpClient() override {
-        if (!m_worker.joinable())
-            return;
-        onWorker([this] { m_isStopping = true; });
-        m_worker.join();
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_isStopping = true;
+            for (const auto& [id, caller] : m_callers)
+                caller.job->cancelled = true;
+        }
+        m_wake.notify_all();
+        for (const auto& worker : m_workers)
+            worker->wait();
     }
 
     CookieJar& cookies() { return m_cookies; }
@@ -45,84 +53,76 @@ public:
 
     quint64 start(HttpRequest request, Http::Done done, Http::Progress progress) {
         const quint64 id = ++m_lastId;
-        Transfer::Progress report;
-        if (progress)
-            report = std::bind_front(&HttpClient::postProgress, this, id);
-        tell(request.url, nullptr);
-        m_callers[id] = {std::move(done), std::move(progress), {}, request.url};
+        const QString url = request.url;
+        tell(url, nullptr);
+        auto job = std::make_shared<Job>(id, bool(progress), withPatience(std::move(request)));
+        m_callers[id] = {std::move(done), std::move(progress), {}, url, job};
 
-        auto transfer = std::make_shared<Transfer>(withPatience(std::move(request)), m_cookies, report);
-        onWorker([this, id, transfer = std::move(transfer)] {
-            curl_multi_add_handle(m_multi.get(), transfer->handle());
-            m_transfers[id] = transfer;
-        });
-        if (!m_worker.joinable())
-            m_worker = std::thread(&HttpClient::work, this);
+        const std::scoped_lock lock(m_mutex);
+        m_queue.push_back(std::move(job));
+        if (qsizetype(m_queue.size()) > m_idle) {
+            m_workers.emplace_back(QThread::create(&HttpClient::work, this));
+            m_workers.back()->start();
+        }
+        m_wake.notify_one();
         return id;
     }
 
     void cancel(quint64 id) {
-        if (m_callers.erase(id) > 0)
-            onWorker([this, id] { remove(id); });
+        if (const auto caller = m_callers.extract(id))
+            caller.mapped().job->cancelled = true;
     }
 
 private:
+    struct Job {
+        quint64 id;
+        bool reportsProgress;
+        HttpRequest request;
+        std::atomic<bool> cancelled = false;
+    };
+
     struct Caller {
         Http::Done done;
         Http::Progress progress;
         BackgroundWork work;
         QString url;
+        std::shared_ptr<Job> job;
     };
 
-    void onWorker(std::function<void()> task) {
-        const std::scoped_lock lock(m_tasksMutex);
-        m_tasks.push_back(std::move(task));
-        curl_multi_wakeup(m_multi.get());
-    }
-
-    // The worker thread.
+    // The workers' threads.
 
     void work() {
-        constexpr int BusyPollMs = 100;
-        constexpr int IdlePollMs = 3'600'000;
-        for (runTasks(); !m_isStopping; runTasks()) {
-            int running = 0;
-            curl_multi_perform(m_multi.get(), &running);
-            postFinished();
-            curl_multi_poll(m_multi.get(), nullptr, 0, running > 0 ? BusyPollMs : IdlePollMs, nullptr);
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            ++m_idle;
+            m_wake.wait(lock, [this] { return m_isStopping || !m_queue.empty(); });
+            --m_idle;
+            if (m_isStopping)
+                return;
+            const std::shared_ptr<Job> job = std::move(m_queue.front());
+            m_queue.pop_front();
+            lock.unlock();
+            run(*job);
+            lock.lock();
         }
-        while (!m_transfers.empty())
-            remove(m_transfers.begin()->first);
     }
 
-    void runTasks() {
-        std::unique_lock lock(m_tasksMutex);
-        const auto tasks = std::exchange(m_tasks, {});
-        lock.unlock();
-        for (const auto& task : tasks)
-            task();
-    }
-
-    void remove(quint64 id) {
-        if (const auto node = m_transfers.extract(id))
-            curl_multi_remove_handle(m_multi.get(), node.mapped()->handle());
-    }
-
-    void postFinished() {
-        int remaining = 0;
-        while (const CURLMsg* message = curl_multi_info_read(m_multi.get(), &remaining)) {
-            const auto found = std::ranges::find(m_transfers, message->easy_handle,
-                                                 [](const auto& entry) { return entry.second->handle(); });
-            const quint64 id = found->first;
-            HttpResponse response = found->second->finish(message->data.result);
-            remove(id);
-            QTimer::singleShot(0, this, [this, id, response = std::move(response)] {
-                if (const auto caller = m_callers.extract(id)) {
-                    tell(caller.mapped().url, &response);
-                    caller.mapped().done(response);
-                }
-            });
-        }
+    void run(Job& job) {
+        if (job.cancelled)
+            return;
+        Transfer::Progress report;
+        if (job.reportsProgress)
+            report = std::bind_front(&HttpClient::postProgress, this, job.id);
+        Transfer transfer(std::move(job.request), m_cookies, report, &job.cancelled);
+        HttpResponse response = transfer.run();
+        if (job.cancelled)
+            return;
+        QTimer::singleShot(0, this, [this, id = job.id, response = std::move(response)] {
+            if (const auto caller = m_callers.extract(id)) {
+                tell(caller.mapped().url, &response);
+                caller.mapped().done(response);
+            }
+        });
     }
 
     void postProgress(quint64 id, qint64 received, qint64 expected) {
@@ -133,23 +133,21 @@ private:
     }
 
     CookieJar m_cookies;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_multi{curl_multi_init(), &curl_multi_cleanup};
-    std::thread m_worker;
 
     // The main thread's own.
     quint64 m_lastId = 0;
     std::map<quint64, Caller> m_callers;
+    std::vector<std::unique_ptr<QThread>> m_workers;
 
-    std::mutex m_tasksMutex;
-    std::vector<std::function<void()>> m_tasks;
-
-    // The worker's own.
-    std::map<quint64, std::shared_ptr<Transfer>> m_transfers;
+    // Shared, under the mutex.
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::shared_ptr<Job>> m_queue;
+    qsizetype m_idle = 0;
     bool m_isStopping = false;
 };
 
 HttpClient& client() {
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     return HttpClient::Instance();
 }
 
@@ -177,7 +175,7 @@ HttpResponse Http::send(HttpRequest request) {
     const QString url = request.url;
     client().tell(url, nullptr);
     Transfer transfer(client().withPatience(std::move(request)), client().cookies());
-    HttpResponse response = transfer.finish(curl_easy_perform(transfer.handle()));
+    HttpResponse response = transfer.run();
     client().tell(url, &response);
     if (Engine::exists())
         Engine::moments().addBlockedTime(threadTime() - start);

@@ -1,165 +1,656 @@
 #include "engine/http/Transfer.h"
 
-#include <QUrl>
+#include <QNetworkProxy>
+#include <QSslSocket>
+
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <thread>
 
 namespace {
 
-constexpr long MostRedirects = 5;
+using namespace std::chrono_literals;
+using enum WebExceptionStatus;
+
+constexpr int MostRedirects = 5;
+constexpr qsizetype LongestHead = 100 * 1024;
+/// How often a wait looks whether its exchange has been cancelled.
+constexpr auto Slice = 100ms;
+/// For a request that sets no limit to its connection.
+constexpr auto LongestConnect = 300s;
 
 bool isThisMachine(const QUrl& url) {
     const QString host = url.host();
     return host == "localhost" || host == "127.0.0.1" || host == "::1";
 }
 
-void lockJar(CURL*, curl_lock_data, curl_lock_access, void* mutex) {
-    static_cast<std::recursive_mutex*>(mutex)->lock();
+bool isWeb(const QUrl& url) {
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
 }
 
-void unlockJar(CURL*, curl_lock_data, void* mutex) {
-    static_cast<std::recursive_mutex*>(mutex)->unlock();
-}
-
-QByteArray revalidationOf(CURL* transfer) {
-    const auto header = [transfer](const char* name) {
-        curl_header* found = nullptr;
-        return curl_easy_header(transfer, name, 0, CURLH_HEADER, -1, &found) == CURLHE_OK ? QByteArray(found->value)
-                                                                                          : "";
+/// The proxy of the environment for `url`, read as the usual variables ask: http_proxy, https_proxy, all_proxy and
+/// no_proxy, the last a list of hosts and of domains they end in, or "*" for all.
+QNetworkProxy proxyFor(const QUrl& url) {
+    const auto variable = [](const char* name) {
+        const QByteArray value = qgetenv(name);
+        return value.isEmpty() ? qgetenv(QByteArray(name).toUpper()) : value;
     };
-    if (header("Cache-Control").contains("no-store"))
-        return {};
-    if (const QByteArray tag = header("ETag"); !tag.isEmpty())
-        return "If-None-Match: " + tag;
-    const QByteArray date = header("Last-Modified");
-    return date.isEmpty() ? date : "If-Modified-Since: " + date;
-}
-
-} // namespace
-
-CookieJar::CookieJar() : m_share(curl_share_init(), &curl_share_cleanup) {
-    curl_share_setopt(m_share.get(), CURLSHOPT_USERDATA, &m_mutex);
-    curl_share_setopt(m_share.get(), CURLSHOPT_LOCKFUNC, &lockJar);
-    curl_share_setopt(m_share.get(), CURLSHOPT_UNLOCKFUNC, &unlockJar);
-    curl_share_setopt(m_share.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-}
-
-void CookieJar::attach(CURL* transfer) const {
-    curl_easy_setopt(transfer, CURLOPT_SHARE, m_share.get());
-    curl_easy_setopt(transfer, CURLOPT_COOKIEFILE, ""); // Switches cookies on without reading a file.
-}
-
-void CookieJar::clear() {
-    const Transfer holder({.usesCookies = true}, *this);
-    curl_easy_setopt(holder.handle(), CURLOPT_COOKIELIST, "ALL");
-}
-
-Transfer::Transfer(HttpRequest request, const CookieJar& cookies, Progress progress)
-    : m_request(std::move(request)), m_progress(std::move(progress)) {
-    setAddress();
-    setMethod();
-    setHeaders();
-    if (m_request.usesCookies)
-        cookies.attach(handle());
-    if (m_request.usesHttp10)
-        set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_0});
-
-    set(CURLOPT_NOSIGNAL, 1L);
-    set(CURLOPT_FORBID_REUSE, 1L);
-    set(CURLOPT_CONNECTTIMEOUT_MS, long(m_request.connectTimeout.count()));
-    set(CURLOPT_TIMEOUT_MS, long(m_request.totalTimeout.count()));
-    set(CURLOPT_WRITEFUNCTION, &onData);
-    set(CURLOPT_WRITEDATA, this);
-    set(CURLOPT_XFERINFOFUNCTION, &onTick);
-    set(CURLOPT_XFERINFODATA, this);
-    set(CURLOPT_NOPROGRESS, 0L);
-}
-
-void Transfer::setAddress() {
-    const QUrl url(m_request.url);
-    set(CURLOPT_URL, url.toEncoded().constData());
-    set(CURLOPT_PROTOCOLS_STR, "http,https");
     if (isThisMachine(url))
-        set(CURLOPT_PROXY, "");
-}
-
-void Transfer::setMethod() {
-    if (m_request.method == HttpRequest::Method::Post) {
-        set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{m_request.body.size()});
-        set(CURLOPT_POSTFIELDS, m_request.body.constData());
-        return;
+        return QNetworkProxy::NoProxy;
+    const QString host = url.host();
+    for (const QByteArray& entry : variable("no_proxy").split(',')) {
+        QString domain = QString::fromLatin1(entry.trimmed());
+        if (domain.startsWith('.'))
+            domain.remove(0, 1);
+        if (domain == "*" || (!domain.isEmpty() && (host == domain || host.endsWith('.' + domain))))
+            return QNetworkProxy::NoProxy;
     }
-    set(CURLOPT_NOBODY, long{m_request.method == HttpRequest::Method::Head});
-    set(CURLOPT_FOLLOWLOCATION, 1L);
-    set(CURLOPT_MAXREDIRS, MostRedirects);
+    // Only the lower case name counts for plain http, where a server's program could be handed HTTP_PROXY.
+    QByteArray setting = url.scheme() == "https" ? variable("https_proxy") : qgetenv("http_proxy");
+    if (setting.isEmpty())
+        setting = variable("all_proxy");
+    if (setting.isEmpty())
+        return QNetworkProxy::NoProxy;
+
+    const QUrl proxy = QUrl::fromEncoded(setting.contains("://") ? setting : "http://" + setting);
+    const bool isSocks = proxy.scheme().startsWith("socks");
+    return {isSocks ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, proxy.host(), quint16(proxy.port(1080)),
+            proxy.userName(), proxy.password()};
 }
 
-void Transfer::setHeaders() {
-    // An empty "Expect" spares a large upload the wait for the server's go-ahead.
-    for (const QByteArray& line : m_request.headers + QByteArrayList{"Expect:"})
-        m_headers.reset(curl_slist_append(m_headers.release(), line.constData()));
-    set(CURLOPT_HTTPHEADER, m_headers.get());
-}
-
-size_t Transfer::onData(char* data, size_t, size_t size, void* self) {
-    auto& transfer = *static_cast<Transfer*>(self);
-    if (transfer.m_body.size() + qsizetype(size) > transfer.m_request.maxSize)
-        return 0;
-    transfer.m_body.append(data, qsizetype(size));
-    return size;
-}
-
-int Transfer::onTick(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t sent) {
-    auto& transfer = *static_cast<Transfer*>(self);
-    curl_off_t connectedAfter = 0;
-    curl_easy_getinfo(transfer.handle(), CURLINFO_PRETRANSFER_TIME_T, &connectedAfter);
-
-    const bool hasMoved = std::exchange(transfer.m_bytesMoved, received + sent) != received + sent;
-    if (hasMoved || connectedAfter == 0)
-        transfer.m_lastActivity = Clock::now();
-    if (hasMoved && received > 0 && transfer.m_progress)
-        transfer.m_progress(received, expected);
-
-    const auto limit = transfer.m_request.readTimeout;
-    return limit.count() > 0 && Clock::now() - transfer.m_lastActivity > limit;
-}
-
-WebExceptionStatus Transfer::statusOf(CURLcode result) {
-    using enum WebExceptionStatus;
-    switch (result) {
-    case CURLE_OK: return Success;
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY: return NameResolutionFailure;
-    case CURLE_COULDNT_CONNECT: return ConnectFailure;
-    case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_ABORTED_BY_CALLBACK: // by onTick()
-        return Timeout;
-    case CURLE_PEER_FAILED_VERIFICATION: return TrustFailure;
-    case CURLE_PARTIAL_FILE:
-    case CURLE_GOT_NOTHING:
-    case CURLE_RECV_ERROR: return ReceiveFailure;
-    case CURLE_WRITE_ERROR: // by onData()
-        return MessageLengthLimitExceeded;
+WebExceptionStatus statusOf(const QTcpSocket& socket) {
+    switch (socket.error()) {
+    case QAbstractSocket::HostNotFoundError:
+    case QAbstractSocket::ProxyNotFoundError: return NameResolutionFailure;
+    case QAbstractSocket::ConnectionRefusedError:
+    case QAbstractSocket::NetworkError:
+    case QAbstractSocket::ProxyConnectionRefusedError: return ConnectFailure;
+    case QAbstractSocket::SocketTimeoutError:
+    case QAbstractSocket::ProxyConnectionTimeoutError: return Timeout;
+    case QAbstractSocket::SslHandshakeFailedError:
+        return static_cast<const QSslSocket&>(socket).sslHandshakeErrors().isEmpty() ? UnknownError : TrustFailure;
     default: return UnknownError;
     }
 }
 
-HttpResponse Transfer::finish(CURLcode result) {
-    long code = 0;
-    curl_off_t contentLength = -1;
-    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &code);
-    curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &contentLength);
+bool hasNoBody(int code, HttpRequest::Method method) {
+    return method == HttpRequest::Method::Head || code / 100 == 1 || code == 204 || code == 304;
+}
 
-    HttpResponse response{.status = statusOf(result), .code = int(code), .contentLength = contentLength};
-    if (!response.isSuccess()) {
-        const bool timedOut = response.status == WebExceptionStatus::Timeout;
-        response.message = curl_easy_strerror(timedOut ? CURLE_OPERATION_TIMEDOUT : result);
-    } else if (code / 100 != 2) {
-        response.status = WebExceptionStatus::ProtocolError;
-        response.message = QString("The server answered with status %1").arg(code);
-    } else {
-        response.body = std::move(m_body);
-        response.revalidation = revalidationOf(handle());
-        if (m_request.decode)
-            m_request.decode(response);
+bool isRedirect(int code) {
+    return code == 301 || code == 302 || code == 303 || code == 307 || code == 308;
+}
+
+/// The addresses of a host, looked up on a thread of their own, so that a slow resolver holds a call up no longer than
+/// its patience: a lookup given up on finishes alone.
+struct Lookup {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool isDone = false;
+    int error = 0;
+    addrinfo* addresses = nullptr;
+
+    Lookup() = default;
+    Q_DISABLE_COPY_MOVE(Lookup)
+    ~Lookup() {
+        if (addresses != nullptr)
+            freeaddrinfo(addresses);
     }
+};
+
+std::shared_ptr<Lookup> startLookup(const QByteArray& host, quint16 port) {
+    auto lookup = std::make_shared<Lookup>();
+    std::thread([lookup, host, service = QByteArray::number(port)] {
+        addrinfo hints{};
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo* found = nullptr;
+        const int error = getaddrinfo(host.constData(), service.constData(), &hints, &found);
+        const std::scoped_lock lock(lookup->mutex);
+        lookup->error = error;
+        lookup->addresses = found;
+        lookup->isDone = true;
+        lookup->done.notify_all();
+    }).detach();
+    return lookup;
+}
+
+} // namespace
+
+QByteArray CookieJar::cookiesFor(const QUrl& url) const {
+    const std::scoped_lock lock(m_mutex);
+    QByteArrayList pairs;
+    for (const QNetworkCookie& cookie : m_jar.cookiesForUrl(url))
+        pairs.append(cookie.toRawForm(QNetworkCookie::NameAndValueOnly));
+    return pairs.join("; ");
+}
+
+void CookieJar::take(const QUrl& url, const QByteArrayList& setCookies) {
+    QList<QNetworkCookie> cookies;
+    for (const QByteArray& line : setCookies)
+        cookies += QNetworkCookie::parseCookies(line);
+    if (cookies.isEmpty())
+        return;
+    const std::scoped_lock lock(m_mutex);
+    m_jar.setCookiesFromUrl(cookies, url);
+}
+
+void CookieJar::clear() {
+    const std::scoped_lock lock(m_mutex);
+    m_jar.clear();
+}
+
+struct Transfer::Answer {
+    int code = 0;
+    QList<std::pair<QByteArray, QByteArray>> headers; ///< Names in lower case.
+    QByteArray body;
+
+    QByteArray header(QByteArrayView name) const {
+        const auto found = std::ranges::find(headers, name, &std::pair<QByteArray, QByteArray>::first);
+        return found == headers.end() ? QByteArray() : found->second;
+    }
+
+    QByteArrayList all(QByteArrayView name) const {
+        QByteArrayList values;
+        for (const auto& [key, value] : headers) {
+            if (key == name)
+                values.append(value);
+        }
+        return values;
+    }
+
+    qint64 contentLength() const {
+        bool isNumber = false;
+        const qint64 length = header("content-length").toLongLong(&isNumber);
+        return isNumber && length >= 0 ? length : -1;
+    }
+};
+
+Transfer::Transfer(HttpRequest request, CookieJar& cookies, Progress progress, const std::atomic<bool>* cancelled)
+    : m_request(std::move(request)), m_cookies(cookies), m_progress(std::move(progress)), m_cancelled(cancelled) {}
+
+Transfer::~Transfer() {
+    disconnect();
+}
+
+void Transfer::disconnect() {
+    m_socket.reset();
+    if (m_descriptor >= 0)
+        ::close(std::exchange(m_descriptor, -1));
+}
+
+bool Transfer::isFollowed(const Answer& answer) const {
+    return m_request.method != HttpRequest::Method::Post && isRedirect(answer.code) &&
+           !answer.header("location").isEmpty();
+}
+
+HttpResponse Transfer::run() {
+    QUrl url(m_request.url);
+    Answer answer;
+    for (int redirects = 0;; ++redirects) {
+        if (!isWeb(url))
+            return fail(UnknownError, "Unsupported or malformed address: " + url.toString());
+        answer = {};
+        if (const WebExceptionStatus status = exchange(url, answer); status != Success)
+            return fail(status, m_failure);
+
+        if (!isFollowed(answer))
+            break;
+        if (redirects == MostRedirects)
+            return fail(UnknownError, QString("More than %1 redirects").arg(MostRedirects));
+        url = url.resolved(QUrl::fromEncoded(answer.header("location")));
+    }
+
+    HttpResponse response{.status = Success, .code = answer.code, .contentLength = answer.contentLength()};
+    if (answer.code / 100 != 2) {
+        response.status = ProtocolError;
+        response.message = QString("The server answered with status %1").arg(answer.code);
+        return response;
+    }
+    response.body = std::move(answer.body);
+    if (!answer.header("cache-control").contains("no-store")) {
+        if (const QByteArray tag = answer.header("etag"); !tag.isEmpty())
+            response.revalidation = "If-None-Match: " + tag;
+        else if (const QByteArray date = answer.header("last-modified"); !date.isEmpty())
+            response.revalidation = "If-Modified-Since: " + date;
+    }
+    if (m_request.decode)
+        m_request.decode(response);
     return response;
+}
+
+HttpResponse Transfer::fail(WebExceptionStatus status, QString message) {
+    return {.status = status, .message = std::move(message)};
+}
+
+WebExceptionStatus Transfer::exchange(const QUrl& url, Answer& answer) {
+    const QNetworkProxy proxy = proxyFor(url);
+    // Through a proxy of HTTP, plain http asks it for the whole address; https goes through a tunnel that Qt's socket
+    // makes, as it does for every other proxy.
+    const bool viaHttpProxy = proxy.type() == QNetworkProxy::HttpProxy && url.scheme() == "http";
+    m_buffer.clear();
+    WebExceptionStatus status = connect(url, proxy, viaHttpProxy);
+    if (status == Success) {
+        std::optional<WebExceptionStatus> failure = send(requestFor(url, proxy, viaHttpProxy));
+        if (!failure && m_request.method == HttpRequest::Method::Post)
+            failure = send(m_request.body);
+        status = failure.value_or(Success);
+    }
+    if (status == Success)
+        status = readHead(answer);
+    if (status == Success) {
+        if (m_request.usesCookies)
+            m_cookies.take(url, answer.all("set-cookie"));
+        if (!isFollowed(answer) && !hasNoBody(answer.code, m_request.method))
+            status = readBody(answer);
+    }
+    disconnect();
+    return status;
+}
+
+WebExceptionStatus Transfer::connect(const QUrl& url, const QNetworkProxy& proxy, bool viaHttpProxy) {
+    const bool isSecure = url.scheme() == "https";
+    const QString host = url.host();
+    const auto port = quint16(url.port(isSecure ? 443 : 80));
+    m_isClosed = false;
+
+    const auto patience = m_request.connectTimeout.count() > 0 ? Clock::duration(m_request.connectTimeout)
+                                                               : Clock::duration(LongestConnect);
+    auto deadline = Clock::now() + patience;
+    if (m_request.totalTimeout.count() > 0)
+        deadline = std::min(deadline, m_begun + m_request.totalTimeout);
+
+    if (proxy.type() != QNetworkProxy::NoProxy && !viaHttpProxy) {
+        // Qt's socket speaks to the proxy itself, and is waited for at one go, since a wait for its connection that
+        // times out gives it up.
+        m_socket = isSecure ? std::make_unique<QSslSocket>() : std::make_unique<QTcpSocket>();
+        m_socket->setProxy(proxy);
+        if (isSecure)
+            static_cast<QSslSocket&>(*m_socket).connectToHostEncrypted(host, port);
+        else
+            m_socket->connectToHost(host, port);
+        const auto left = [&deadline] {
+            return int(
+                std::max<qint64>(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count(), 1));
+        };
+        if (!m_socket->waitForConnected(left())) {
+            const WebExceptionStatus status = Clock::now() >= deadline ? Timeout : statusOf(*m_socket);
+            m_failure = status == Timeout ? "Timeout was reached" : m_socket->errorString();
+            return status;
+        }
+        if (const WebExceptionStatus status = isSecure ? waitForHandshake(deadline) : Success; status != Success)
+            return status;
+        noteActivity();
+        return Success;
+    }
+
+    const QByteArray hop = viaHttpProxy ? proxy.hostName().toLatin1() : url.host(QUrl::FullyEncoded).toLatin1();
+    if (const WebExceptionStatus status = connectTo(hop, viaHttpProxy ? proxy.port() : port, deadline);
+        status != Success)
+        return status;
+    if (isSecure) {
+        auto secure = std::make_unique<QSslSocket>();
+        secure->setPeerVerifyName(host);
+        if (!secure->setSocketDescriptor(m_descriptor)) {
+            m_failure = secure->errorString();
+            return UnknownError;
+        }
+        m_descriptor = -1; // The socket closes it now.
+        secure->startClientEncryption();
+        m_socket = std::move(secure);
+        if (const WebExceptionStatus status = waitForHandshake(deadline); status != Success)
+            return status;
+    }
+    noteActivity();
+    return Success;
+}
+
+std::optional<WebExceptionStatus> Transfer::stopsConnecting(Clock::time_point deadline) {
+    if (m_cancelled && m_cancelled->load()) {
+        m_failure = "Cancelled";
+        return UnknownError;
+    }
+    if (Clock::now() >= deadline) {
+        m_failure = "Timeout was reached";
+        return Timeout;
+    }
+    return std::nullopt;
+}
+
+int Transfer::sliceUntil(Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    return int(std::clamp(left, std::chrono::milliseconds(1), std::chrono::milliseconds(Slice)).count());
+}
+
+WebExceptionStatus Transfer::connectTo(const QByteArray& host, quint16 port, Clock::time_point deadline) {
+    const std::shared_ptr<Lookup> lookup = startLookup(host, port);
+    {
+        std::unique_lock lock(lookup->mutex);
+        while (!lookup->done.wait_for(lock, std::chrono::milliseconds(sliceUntil(deadline)),
+                                      [&lookup] { return lookup->isDone; })) {
+            if (const auto stopped = stopsConnecting(deadline))
+                return *stopped;
+        }
+    }
+    if (lookup->error != 0) {
+        m_failure = QString("Could not resolve host %1: %2").arg(host, gai_strerror(lookup->error));
+        return NameResolutionFailure;
+    }
+
+    int error = 0;
+    for (const addrinfo* address = lookup->addresses; address != nullptr; address = address->ai_next) {
+        m_descriptor = ::socket(address->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (m_descriptor < 0) {
+            error = errno;
+            continue;
+        }
+        error = ::connect(m_descriptor, address->ai_addr, address->ai_addrlen) == 0 ? 0 : errno;
+        while (error == EINPROGRESS) {
+            if (const auto stopped = stopsConnecting(deadline))
+                return *stopped;
+            pollfd waiting{.fd = m_descriptor, .events = POLLOUT, .revents = 0};
+            if (poll(&waiting, 1, sliceUntil(deadline)) > 0) {
+                socklen_t size = sizeof error;
+                getsockopt(m_descriptor, SOL_SOCKET, SO_ERROR, &error, &size);
+            }
+        }
+        if (error == 0)
+            return Success;
+        disconnect();
+    }
+    m_failure = QString("Could not connect to %1: %2").arg(host, qt_error_string(error));
+    return error == ETIMEDOUT ? Timeout : ConnectFailure;
+}
+
+WebExceptionStatus Transfer::waitForHandshake(Clock::time_point deadline) {
+    auto& secure = static_cast<QSslSocket&>(*m_socket);
+    while (!secure.isEncrypted()) {
+        if (const auto stopped = stopsConnecting(deadline))
+            return *stopped;
+        // A wait for the handshake that times out leaves it going.
+        if (!secure.waitForEncrypted(sliceUntil(deadline)) &&
+            (secure.state() != QAbstractSocket::ConnectedState ||
+             secure.error() == QAbstractSocket::SslHandshakeFailedError)) {
+            m_failure = secure.errorString();
+            return statusOf(secure);
+        }
+    }
+    return Success;
+}
+
+QByteArray Transfer::requestFor(const QUrl& url, const QNetworkProxy& proxy, bool viaProxy) const {
+    using Method = HttpRequest::Method;
+    const QUrl address = url.adjusted(QUrl::RemoveFragment | QUrl::NormalizePathSegments);
+    QByteArray target = viaProxy ? address.toEncoded() : address.path(QUrl::FullyEncoded).toLatin1();
+    if (target.isEmpty())
+        target = "/";
+    if (!viaProxy && address.hasQuery())
+        target += '?' + address.query(QUrl::FullyEncoded).toLatin1();
+
+    const char* method = m_request.method == Method::Post ? "POST" : m_request.method == Method::Head ? "HEAD" : "GET";
+    QByteArray head = method + (' ' + target) + (m_request.usesHttp10 ? " HTTP/1.0\r\n" : " HTTP/1.1\r\n");
+
+    const auto isGiven = [this](QByteArrayView name) {
+        return std::ranges::any_of(m_request.headers, [name](const QByteArray& line) {
+            return line.size() > name.size() && line[name.size()] == ':' &&
+                   QByteArrayView(line).first(name.size()).compare(name, Qt::CaseInsensitive) == 0;
+        });
+    };
+    const auto add = [&head](const QByteArray& line) { head += line + "\r\n"; };
+
+    const bool hasOwnPort = url.port() != -1 && url.port() != (url.scheme() == "https" ? 443 : 80);
+    if (QByteArray host = address.host(QUrl::FullyEncoded).toLatin1(); !isGiven("Host"))
+        add("Host: " + (host.contains(':') ? '[' + host + ']' : host) +
+            (hasOwnPort ? ':' + QByteArray::number(url.port()) : ""));
+    if (viaProxy && !proxy.user().isEmpty())
+        add("Proxy-Authorization: Basic " + (proxy.user() + ':' + proxy.password()).toUtf8().toBase64());
+    if (!isGiven("Accept"))
+        add("Accept: */*");
+    if (m_request.usesCookies) {
+        if (const QByteArray cookies = m_cookies.cookiesFor(url); !cookies.isEmpty())
+            add("Cookie: " + cookies);
+    }
+    for (const QByteArray& line : m_request.headers) {
+        if (!line.trimmed().endsWith(':')) // A name alone only holds back a line of that name.
+            add(line);
+    }
+    if (m_request.method == Method::Post) {
+        if (!isGiven("Content-Length"))
+            add("Content-Length: " + QByteArray::number(m_request.body.size()));
+        if (!isGiven("Content-Type"))
+            add("Content-Type: application/x-www-form-urlencoded");
+    }
+    return head + "\r\n";
+}
+
+WebExceptionStatus Transfer::readHead(Answer& answer) {
+    for (;;) {
+        WebExceptionStatus status = Success;
+        std::optional<QByteArray> line = takeLine(status);
+        if (!line) {
+            if (status == ReceiveFailure)
+                m_failure = "The server closed the connection before its answer";
+            return status;
+        }
+        if (answer.code == 0) {
+            // The status line, as "HTTP/1.1 200 OK".
+            const QByteArrayList words = line->split(' ');
+            bool isNumber = false;
+            answer.code = words.value(1).toInt(&isNumber);
+            if (!line->startsWith("HTTP/") || !isNumber || answer.code < 100 || answer.code > 999) {
+                m_failure = "The server's answer is not HTTP";
+                return UnknownError;
+            }
+        } else if (line->isEmpty()) {
+            if (answer.code / 100 != 1 || answer.code == 101)
+                return Success;
+            answer = {}; // An interim answer: the real one follows.
+        } else if (const qsizetype colon = line->indexOf(':'); colon > 0) {
+            answer.headers.append({line->first(colon).trimmed().toLower(), line->sliced(colon + 1).trimmed()});
+        }
+    }
+}
+
+std::optional<QByteArray> Transfer::takeLine(WebExceptionStatus& status) {
+    for (qsizetype searched = 0;;) {
+        if (const qsizetype end = m_buffer.indexOf('\n', searched); end >= 0) {
+            QByteArray line = m_buffer.first(end);
+            m_buffer.remove(0, end + 1);
+            if (line.endsWith('\r'))
+                line.chop(1);
+            return line;
+        }
+        searched = m_buffer.size();
+        if (m_buffer.size() > LongestHead) {
+            m_failure = "The server's answer has a head too long";
+            status = UnknownError;
+            return {};
+        }
+        switch (waitForBytes(status)) {
+        case Wait::Ready: break;
+        case Wait::Closed:
+            m_failure = "The server closed the connection within its answer";
+            status = ReceiveFailure;
+            return {};
+        case Wait::Failed: return {};
+        }
+    }
+}
+
+WebExceptionStatus Transfer::readBody(Answer& answer) {
+    if (answer.header("transfer-encoding").toLower().contains("chunked"))
+        return readChunked(answer);
+
+    const qint64 length = answer.contentLength();
+    for (;;) {
+        const qint64 missing = length < 0 ? m_buffer.size() : std::min(length - answer.body.size(), m_buffer.size());
+        if (const WebExceptionStatus status = append(answer, QByteArrayView(m_buffer).first(missing));
+            status != Success)
+            return status;
+        m_buffer.remove(0, missing);
+        if (answer.body.size() == length)
+            return Success;
+
+        WebExceptionStatus status = Success;
+        switch (waitForBytes(status)) {
+        case Wait::Ready: break;
+        case Wait::Closed:
+            if (length < 0)
+                return Success; // The close marks the end of an answer that gave no length.
+            m_failure =
+                QString("The server closed the connection after %1 of %2 bytes").arg(answer.body.size()).arg(length);
+            return ReceiveFailure;
+        case Wait::Failed: return status;
+        }
+    }
+}
+
+WebExceptionStatus Transfer::readChunked(Answer& answer) {
+    for (;;) {
+        WebExceptionStatus status = Success;
+        const std::optional<QByteArray> sizeLine = takeLine(status);
+        if (!sizeLine)
+            return status;
+        bool isNumber = false;
+        const qint64 size = sizeLine->split(';').value(0).trimmed().toLongLong(&isNumber, 16);
+        if (!isNumber || size < 0) {
+            m_failure = "The server's answer has a broken chunk";
+            return ReceiveFailure;
+        }
+        if (size == 0) {
+            // Trailing lines, up to the empty one.
+            for (std::optional<QByteArray> line; (line = takeLine(status));) {
+                if (line->isEmpty())
+                    return Success;
+            }
+            return status;
+        }
+        for (qint64 left = size; left > 0;) {
+            if (m_buffer.isEmpty()) {
+                switch (waitForBytes(status)) {
+                case Wait::Ready: break;
+                case Wait::Closed: m_failure = "The server closed the connection within a chunk"; return ReceiveFailure;
+                case Wait::Failed: return status;
+                }
+            }
+            const qsizetype taken = std::min<qint64>(left, m_buffer.size());
+            if (status = append(answer, QByteArrayView(m_buffer).first(taken)); status != Success)
+                return status;
+            m_buffer.remove(0, taken);
+            left -= taken;
+        }
+        if (const std::optional<QByteArray> end = takeLine(status); !end || !end->isEmpty()) {
+            if (end)
+                m_failure = "The server's answer has a chunk without its line end";
+            return end ? ReceiveFailure : status;
+        }
+    }
+}
+
+WebExceptionStatus Transfer::append(Answer& answer, QByteArrayView bytes) {
+    if (bytes.isEmpty())
+        return Success;
+    if (answer.body.size() + bytes.size() > m_request.maxSize) {
+        m_failure = QString("The answer is longer than %1 bytes").arg(m_request.maxSize);
+        return MessageLengthLimitExceeded;
+    }
+    answer.body += bytes;
+    if (m_progress)
+        m_progress(answer.body.size(), std::max<qint64>(answer.contentLength(), 0));
+    return Success;
+}
+
+std::optional<WebExceptionStatus> Transfer::outOfTime() const {
+    if (m_cancelled && m_cancelled->load())
+        return UnknownError;
+    const auto now = Clock::now();
+    const bool isLate = (m_request.totalTimeout.count() > 0 && now - m_begun > m_request.totalTimeout) ||
+                        (m_request.readTimeout.count() > 0 && now - m_lastActivity > m_request.readTimeout);
+    return isLate ? std::optional(Timeout) : std::nullopt;
+}
+
+Transfer::Wait Transfer::waitForBytes(WebExceptionStatus& status) {
+    for (;;) {
+        if (m_socket && m_socket->bytesAvailable() > 0) {
+            m_buffer += m_socket->readAll();
+            noteActivity();
+            return Wait::Ready;
+        }
+        // A secure socket stays connected after its peer has closed until an event loop would have told it, so the
+        // close is also taken from the error that the wait reports.
+        if (m_isClosed || (m_socket && m_socket->state() != QAbstractSocket::ConnectedState))
+            return Wait::Closed;
+        if (const auto late = outOfTime()) {
+            m_failure = "Timeout was reached";
+            status = *late;
+            return Wait::Failed;
+        }
+        if (!m_socket) {
+            // Plain HTTP reads the descriptor itself, where a reset is told apart from a close, as Qt's socket does
+            // not: an answer without a length would end at either.
+            pollfd waiting{.fd = m_descriptor, .events = POLLIN, .revents = 0};
+            if (poll(&waiting, 1, int(Slice.count())) <= 0)
+                continue;
+            char bytes[64 * 1024];
+            const ssize_t read = ::recv(m_descriptor, bytes, sizeof bytes, 0);
+            if (read > 0) {
+                m_buffer.append(bytes, read);
+                noteActivity();
+                return Wait::Ready;
+            }
+            m_isClosed = read == 0;
+            if (read < 0 && errno != EAGAIN && errno != EINTR) {
+                m_failure = "The connection broke: " + qt_error_string(errno);
+                status = ReceiveFailure;
+                return Wait::Failed;
+            }
+            continue;
+        }
+        const bool hasBytes = m_socket->waitForReadyRead(int(Slice.count()));
+        const QAbstractSocket::SocketError error = m_socket->error();
+        m_isClosed = m_isClosed || error == QAbstractSocket::RemoteHostClosedError;
+        if (!hasBytes && !m_isClosed && error != QAbstractSocket::SocketTimeoutError) {
+            m_failure = m_socket->errorString();
+            status = ReceiveFailure;
+            return Wait::Failed;
+        }
+    }
+}
+
+std::optional<WebExceptionStatus> Transfer::send(QByteArrayView bytes) {
+    if (m_socket)
+        m_socket->write(bytes.data(), bytes.size());
+    for (;;) {
+        const qint64 unsent = m_socket ? m_socket->bytesToWrite() : bytes.size();
+        if (unsent == 0)
+            return std::nullopt;
+        if (const auto late = outOfTime()) {
+            m_failure = "Timeout was reached";
+            return late;
+        }
+        if (m_socket) {
+            if (!m_socket->waitForBytesWritten(int(Slice.count())) &&
+                m_socket->error() != QAbstractSocket::SocketTimeoutError) {
+                m_failure = m_socket->errorString();
+                return UnknownError;
+            }
+            if (m_socket->bytesToWrite() < unsent)
+                noteActivity();
+            continue;
+        }
+        const ssize_t sent = ::send(m_descriptor, bytes.data(), size_t(bytes.size()), MSG_NOSIGNAL);
+        if (sent > 0) {
+            bytes = bytes.sliced(sent);
+            noteActivity();
+        } else if (errno == EAGAIN || errno == EINTR) {
+            pollfd waiting{.fd = m_descriptor, .events = POLLOUT, .revents = 0};
+            poll(&waiting, 1, int(Slice.count()));
+        } else {
+            m_failure = "Could not send: " + qt_error_string(errno);
+            return UnknownError;
+        }
+    }
 }

@@ -2,57 +2,94 @@
 
 #include "engine/Http.h"
 
-#include <curl/curl.h>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QUrl>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
-/// Cookies that transfers on any thread share. They are kept in memory only.
+class QNetworkProxy;
+class QTcpSocket;
+
+/// Cookies that exchanges on any thread share. They are kept in memory only.
 class CookieJar {
 public:
-    CookieJar();
-
-    void attach(CURL* transfer) const;
+    /// The value of the Cookie line for a request to `url`, or empty if none of the cookies goes there.
+    QByteArray cookiesFor(const QUrl& url) const;
+    /// Keeps what the answer from `url` set in its Set-Cookie lines.
+    void take(const QUrl& url, const QByteArrayList& setCookies);
     void clear();
 
 private:
-    std::recursive_mutex m_mutex;
-    std::unique_ptr<CURLSH, decltype(&curl_share_cleanup)> m_share;
+    class Jar : public QNetworkCookieJar {
+    public:
+        void clear() { setAllCookies({}); }
+    };
+
+    mutable std::mutex m_mutex;
+    Jar m_jar;
 };
 
-/// One exchange, set up for libcurl to run.
+/// One exchange, with redirects followed for all but a post. It blocks the thread that runs it, on which it makes its
+/// sockets, and runs no event loop.
 class Transfer {
 public:
     using Progress = std::function<void(qint64 received, qint64 expected)>;
 
-    Transfer(HttpRequest request, const CookieJar& cookies, Progress progress = {});
+    /// `cancelled`, when given, ends the exchange soon after it is set.
+    Transfer(HttpRequest request, CookieJar& cookies, Progress progress = {},
+             const std::atomic<bool>* cancelled = nullptr);
     Q_DISABLE_COPY_MOVE(Transfer)
+    ~Transfer();
 
-    CURL* handle() const { return m_handle.get(); }
-
-    /// Makes the response out of libcurl's verdict, and lets the request decode it.
-    HttpResponse finish(CURLcode result);
+    /// Runs the exchange to its end, and lets the request decode a successful answer.
+    HttpResponse run();
 
 private:
     using Clock = std::chrono::steady_clock;
+    struct Answer;
+    enum class Wait { Ready, Closed, Failed };
 
-    template <class Value>
-    void set(CURLoption option, Value value) {
-        curl_easy_setopt(handle(), option, value);
-    }
-    void setAddress();
-    void setMethod();
-    void setHeaders();
-    static WebExceptionStatus statusOf(CURLcode result);
-
-    static size_t onData(char* data, size_t, size_t size, void* self);
-    static int onTick(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t sent);
+    /// One request and its answer, on a connection of its own.
+    WebExceptionStatus exchange(const QUrl& url, Answer& answer);
+    WebExceptionStatus connect(const QUrl& url, const QNetworkProxy& proxy, bool viaHttpProxy);
+    /// Looks `host` up and connects to it on a descriptor of the transfer's own, each in slices that watch for the
+    /// cancel, up to `deadline`.
+    WebExceptionStatus connectTo(const QByteArray& host, quint16 port, Clock::time_point deadline);
+    WebExceptionStatus waitForHandshake(Clock::time_point deadline);
+    /// The status that stops the connecting, if cancelled or out of time, with its message.
+    std::optional<WebExceptionStatus> stopsConnecting(Clock::time_point deadline);
+    static int sliceUntil(Clock::time_point deadline);
+    void disconnect();
+    /// Whether the answer is a redirect that is followed.
+    bool isFollowed(const Answer& answer) const;
+    QByteArray requestFor(const QUrl& url, const QNetworkProxy& proxy, bool viaProxy) const;
+    WebExceptionStatus readHead(Answer& answer);
+    WebExceptionStatus readBody(Answer& answer);
+    WebExceptionStatus readChunked(Answer& answer);
+    WebExceptionStatus append(Answer& answer, QByteArrayView bytes);
+    /// Waits for more bytes, and gives the failure's status in `status`.
+    Wait waitForBytes(WebExceptionStatus& status);
+    /// Sends `bytes` and waits until they have gone. Gives the status that ends the exchange, if one.
+    std::optional<WebExceptionStatus> send(QByteArrayView bytes);
+    std::optional<WebExceptionStatus> outOfTime() const;
+    /// Takes a line of the answer's head or of its chunks' sizes, without its line end.
+    std::optional<QByteArray> takeLine(WebExceptionStatus& status);
+    void noteActivity() { m_lastActivity = Clock::now(); }
+    HttpResponse fail(WebExceptionStatus status, QString message);
 
     HttpRequest m_request;
+    CookieJar& m_cookies;
     Progress m_progress;
-    QByteArray m_body;
-    curl_off_t m_bytesMoved = 0;
-    Clock::time_point m_lastActivity = Clock::now();
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, &curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_handle{curl_easy_init(), &curl_easy_cleanup};
+    const std::atomic<bool>* m_cancelled;
+    Clock::time_point m_begun = Clock::now();
+    Clock::time_point m_lastActivity = m_begun;
+    /// Qt's socket, for https or through a proxy that it speaks to; plain HTTP without one reads the descriptor.
+    std::unique_ptr<QTcpSocket> m_socket;
+    int m_descriptor = -1;
+    bool m_isClosed = false; ///< By the other end.
+    QByteArray m_buffer;     ///< Read from the socket and not yet parsed.
+    QString m_failure;       ///< What went wrong, for the log.
 };

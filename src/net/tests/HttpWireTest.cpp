@@ -1,0 +1,305 @@
+#include "engine/Http.h"
+
+#include "support/EngineTest.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Status = WebExceptionStatus;
+
+/// A server that answers each connection as a script says, piece by piece, for what the game's own server never does:
+/// an answer split across reads, a pause, a close too early.
+class ScriptedServer {
+public:
+    struct Piece {
+        QByteArray bytes;
+        std::chrono::milliseconds pauseAfter{};
+    };
+    /// The pieces of the answer to a request; after the last, the connection is closed unless `holdsOpen`, and reset
+    /// rather than closed if `resets`.
+    struct Script {
+        std::vector<Piece> pieces;
+        bool holdsOpen = false;
+        bool resets = false;
+    };
+
+    explicit ScriptedServer(std::function<Script(const QByteArray& request)> answer) : m_answer(std::move(answer)) {
+        m_listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof(address);
+        if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(m_listener, 8) != 0 ||
+            getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("no port to listen on");
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+
+    ~ScriptedServer() {
+        m_isStopping = true;
+        m_thread.join();
+        close(m_listener);
+    }
+
+    QString url(const QString& path) const { return QString("http://127.0.0.1:%1/%2").arg(m_port).arg(path); }
+    int port() const { return m_port; }
+
+    QByteArrayList requests() const {
+        const std::scoped_lock lock(m_mutex);
+        return m_requests;
+    }
+
+private:
+    void serve() {
+        while (!m_isStopping) {
+            pollfd waiting{.fd = m_listener, .events = POLLIN, .revents = 0};
+            if (poll(&waiting, 1, 20) != 1)
+                continue;
+            const int connection = accept(m_listener, nullptr, nullptr);
+            if (connection < 0)
+                continue;
+            const Script script = m_answer(readRequest(connection));
+            for (const auto& [bytes, pause] : script.pieces) {
+                send(connection, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+                std::this_thread::sleep_for(pause);
+            }
+            if (script.holdsOpen)
+                holdUntilClosed(connection);
+            if (script.resets) {
+                const linger abrupt{.l_onoff = 1, .l_linger = 0};
+                setsockopt(connection, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+            }
+            close(connection);
+        }
+    }
+
+    /// Keeps the connection open until the client closes it, or for a few seconds.
+    void holdUntilClosed(int connection) const {
+        char byte = 0;
+        for (auto until = std::chrono::steady_clock::now() + 3s;
+             !m_isStopping && std::chrono::steady_clock::now() < until;) {
+            pollfd waiting{.fd = connection, .events = POLLIN, .revents = 0};
+            if (poll(&waiting, 1, 10) == 1 && recv(connection, &byte, 1, 0) <= 0)
+                return;
+        }
+    }
+
+    QByteArray readRequest(int connection) {
+        QByteArray request;
+        char buffer[4096];
+        for (qsizetype headEnd = -1; headEnd < 0 || request.size() < headEnd + 4 + lengthOf(request);) {
+            pollfd waiting{.fd = connection, .events = POLLIN, .revents = 0};
+            if (poll(&waiting, 1, 2000) != 1)
+                break;
+            const ssize_t read = recv(connection, buffer, sizeof buffer, 0);
+            if (read <= 0)
+                break;
+            request.append(buffer, read);
+            headEnd = request.indexOf("\r\n\r\n");
+        }
+        const std::scoped_lock lock(m_mutex);
+        m_requests.append(request);
+        return request;
+    }
+
+    static qsizetype lengthOf(const QByteArray& request) {
+        const qsizetype at = request.indexOf("Content-Length: ");
+        return at < 0 ? 0 : request.mid(at + 16, request.indexOf('\r', at) - at - 16).toLongLong();
+    }
+
+    std::function<Script(const QByteArray&)> m_answer;
+    int m_listener = -1;
+    int m_port = 0;
+    std::atomic<bool> m_isStopping = false;
+    mutable std::mutex m_mutex;
+    QByteArrayList m_requests;
+    std::thread m_thread;
+};
+
+class HttpWireTest : public EngineTest {
+protected:
+    HttpResponse fetchLater(HttpRequest request) {
+        std::optional<HttpResponse> result;
+        Http::start(std::move(request), {&owner, [&](const HttpResponse& response) { result = response; }});
+        EXPECT_TRUE(stepUntil([&] { return result.has_value(); }));
+        return result.value_or(HttpResponse{});
+    }
+
+    /// Both ways of asking, which must come to the same.
+    std::vector<HttpResponse> fetchBothWays(const HttpRequest& request) {
+        return {Http::send(request), fetchLater(request)};
+    }
+
+    QObject owner;
+};
+
+TEST_F(HttpWireTest, ReadsAnswersHoweverTheyArriveAndTellsTheBrokenOnesApart) {
+    struct Case {
+        const char* what;
+        ScriptedServer::Script script;
+        Status status;
+        QByteArray body;
+        qint64 contentLength = -1;
+        HttpRequest::Method method = HttpRequest::Method::Get;
+    };
+    const Case cases[] = {
+        {"split across reads",
+         {{{"HTTP/1.1 200 OK\r\nContent-Le", 50ms}, {"ngth: 5\r\n\r\nhel", 50ms}, {"lo"}}, true},
+         Status::Success,
+         "hello",
+         5},
+        {"no length, read to the close",
+         {{{"HTTP/1.0 200 OK\r\n\r\nhello", 50ms}, {" world"}}},
+         Status::Success,
+         "hello world"},
+        {"chunked, on a connection left open",
+         {{{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel"}, {"lo\r\n6;x=y\r\n world\r\n0\r\n\r\n"}},
+          true},
+         Status::Success,
+         "hello world"},
+        {"an interim answer first",
+         {{{"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}}, true},
+         Status::Success,
+         "ok",
+         2},
+        {"a head alone announces a length",
+         {{{"HTTP/1.1 200 OK\r\nContent-Length: 1234\r\n\r\n"}}, true},
+         Status::Success,
+         "",
+         1234,
+         HttpRequest::Method::Head},
+        {"line ends without returns", {{{"HTTP/1.1 200 OK\nContent-Length: 2\n\nok"}}}, Status::Success, "ok", 2},
+        {"closed before all that it announced",
+         {{{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello"}}},
+         Status::ReceiveFailure,
+         ""},
+        {"no length, reset within", {{{"HTTP/1.0 200 OK\r\n\r\nhel", 50ms}}, false, true}, Status::ReceiveFailure, ""},
+        {"chunked, closed after a whole chunk",
+         {{{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n"}}},
+         Status::ReceiveFailure,
+         ""},
+        {"chunked, a chunk without its line end",
+         {{{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhelloXY\r\n0\r\n\r\n"}}, true},
+         Status::ReceiveFailure,
+         ""},
+        {"closed within a chunk",
+         {{{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n9\r\nhel"}}},
+         Status::ReceiveFailure,
+         ""},
+        {"closed within the head", {{{"HTTP/1.1 200 OK\r\nContent-"}}}, Status::ReceiveFailure, ""},
+        {"closed without a word", {}, Status::ReceiveFailure, ""},
+        {"silent after its head", {{{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhe"}}, true}, Status::Timeout, ""},
+        {"silent from the start", {{}, true}, Status::Timeout, ""},
+        {"not speaking HTTP", {{{"SSH-2.0-OpenSSH_9.2\r\n"}}, true}, Status::UnknownError, ""},
+        {"an error status", {{{"HTTP/1.1 503 Busy\r\nContent-Length: 4\r\n\r\nbusy"}}}, Status::ProtocolError, ""},
+    };
+    for (const Case& test : cases) {
+        ScriptedServer server([&test](const QByteArray&) { return test.script; });
+        const HttpRequest request{.url = server.url("file"), .method = test.method, .readTimeout = 300ms};
+        for (const HttpResponse& response : fetchBothWays(request)) {
+            EXPECT_EQ(response.status, test.status) << test.what << ": " << response.message.toStdString();
+            EXPECT_EQ(response.body, test.body) << test.what;
+            if (test.status == Status::Success)
+                EXPECT_EQ(response.contentLength, test.contentLength) << test.what;
+            else
+                EXPECT_FALSE(response.message.isEmpty()) << test.what;
+        }
+    }
+}
+
+TEST_F(HttpWireTest, SendsWhatTheServerExpects) {
+    ScriptedServer server([](const QByteArray&) { return ScriptedServer::Script{{{"HTTP/1.0 200 OK\r\n\r\n"}}}; });
+    Http::send({.url = server.url("service/call?x=1#part"),
+                .method = HttpRequest::Method::Post,
+                .body = "payload",
+                .headers = {"Content-Type: application/x-thrift", "Accept: application/x-thrift", "Expect:"},
+                .usesHttp10 = true});
+    Http::send({.url = server.url("file")});
+    const QByteArray host = "Host: 127.0.0.1:" + QByteArray::number(server.port()) + "\r\n";
+    EXPECT_EQ(server.requests(),
+              QByteArrayList({"POST /service/call?x=1 HTTP/1.0\r\n" + host +
+                                  "Content-Type: application/x-thrift\r\nAccept: application/x-thrift\r\n"
+                                  "Content-Length: 7\r\n\r\npayload",
+                              "GET /file HTTP/1.1\r\n" + host + "Accept: */*\r\n\r\n"}));
+}
+
+TEST_F(HttpWireTest, KeepsCookiesForTheRequestsThatUseThemUntilCleared) {
+    ScriptedServer server([](const QByteArray& request) {
+        const QByteArray cookie = request.contains("/login") ? "Set-Cookie: session=abc; Path=/; HttpOnly\r\n" : "";
+        return ScriptedServer::Script{{{"HTTP/1.1 200 OK\r\n" + cookie + "Content-Length: 0\r\n\r\n"}}};
+    });
+    const auto cookieSent = [&server](bool usesCookies) {
+        Http::send({.url = server.url("game"), .usesCookies = usesCookies});
+        return server.requests().last().contains("\r\nCookie: session=abc\r\n");
+    };
+    Http::send({.url = server.url("login")});
+    EXPECT_FALSE(cookieSent(true)) << "kept from a request that did not use cookies";
+    Http::send({.url = server.url("login"), .usesCookies = true});
+    EXPECT_TRUE(cookieSent(true));
+    EXPECT_FALSE(cookieSent(false));
+    Http::clearCookies();
+    EXPECT_FALSE(cookieSent(true));
+}
+
+TEST_F(HttpWireTest, FollowsRedirectsOnlyForWhatIsNotAPost) {
+    ScriptedServer server([](const QByteArray& request) {
+        const auto answer = [](const QByteArray& text) { return ScriptedServer::Script{{{text}}}; };
+        if (request.startsWith("GET /loop") || request.contains(" /a "))
+            return answer("HTTP/1.1 302 Found\r\nLocation: " + QByteArray(request.contains("loop") ? "/loop" : "b") +
+                          "\r\nContent-Length: 0\r\n\r\n");
+        return answer("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nhere");
+    });
+    for (const HttpResponse& response : fetchBothWays({.url = server.url("a")})) {
+        EXPECT_EQ(response.status, Status::Success);
+        EXPECT_EQ(response.body, "here");
+    }
+    const HttpResponse posted = Http::send({.url = server.url("a"), .method = HttpRequest::Method::Post});
+    EXPECT_EQ(posted.status, Status::ProtocolError);
+    EXPECT_EQ(posted.code, 302);
+    EXPECT_EQ(Http::send({.url = server.url("loop")}).status, Status::UnknownError);
+}
+
+TEST_F(HttpWireTest, ACallStillConnectingEndsSoonOnACancelOrTheShutdown) {
+    // A listener that accepts nothing, its queue filled, leaves a further connection waiting for an answer.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof(address);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 0), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    std::vector<int> queued;
+    for (int i = 0; i < 4; ++i) {
+        queued.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        EXPECT_TRUE(connect(queued.back(), reinterpret_cast<sockaddr*>(&address), size) == 0 || errno == EINPROGRESS);
+    }
+    const QString url = QString("http://127.0.0.1:%1/file").arg(ntohs(address.sin_port));
+    const auto fail = [] { ADD_FAILURE() << "called back"; };
+
+    // And a server that says nothing leaves a secure connection waiting in its handshake.
+    ScriptedServer silent([](const QByteArray&) { return ScriptedServer::Script{{}, true}; });
+
+    HttpCall connecting = Http::get(url, {&owner, fail});
+    HttpCall handshaking = Http::get(QString("https://127.0.0.1:%1/").arg(silent.port()), {&owner, fail});
+    Http::get(url, {&owner, fail});
+    std::this_thread::sleep_for(200ms);
+    connecting.cancel();
+    handshaking.cancel();
+    const auto begun = std::chrono::steady_clock::now();
+    restartEngine();
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 500ms);
+
+    for (const int connection : queued)
+        close(connection);
+    close(listener);
+}
+
+} // namespace
