@@ -450,6 +450,21 @@ TEST_F(StudyFriends, AnotherLearnersGuestbookInvitesThemToStudyACourseTogether) 
         << "the screen that the room was opened from";
 }
 
+TEST_F(StudyFriends, TheCoursesToStudyTogetherOpenNothingOnceTheProfileHasBeenLeft) {
+    app.signIn();
+    app.tap("bt_Friends");
+    app.tap(JourneyFriends::portraitOf(app, "Mateo"));
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    app.whileHeld("LearningTogetherContentsListReq", [this] {
+        app.tap("bt_TogetherStudy");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_MyInfo");
+    });
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_InviteStudy")) << "over the friends' list";
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Friends"));
+}
+
 // A room's request that failed goes again a little later, and the learner may start a room with another friend
 // meanwhile: the first room's answer leaves the second kept while its own request is out, and a game killed then makes
 // it at the next start.

@@ -199,7 +199,7 @@ void MyInfoGuestbook::OnClickJoinGroup() {
 }
 
 void MyInfoGuestbook::OnClickTogetherStudy() {
-    Popup_UGUI_InviteStudy::Create(m_userInfo->UserGUID);
+    Popup_UGUI_InviteStudy::Create(m_userInfo->UserGUID, m_screen);
 }
 
 /// Where the other learner had asked already, the two are friends at once and the page shows them so.
