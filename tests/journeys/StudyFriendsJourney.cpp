@@ -29,6 +29,7 @@
 #include "support/Journey.h"
 #include "support/JourneyAnswers.h"
 #include "support/JourneyFriends.h"
+#include "support/JourneyInterruptions.h"
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 #include "tables/CommonConfigTable.h"
@@ -455,12 +456,7 @@ TEST_F(StudyFriends, TheCoursesToStudyTogetherOpenNothingOnceTheProfileHasBeenLe
     app.tap("bt_Friends");
     app.tap(JourneyFriends::portraitOf(app, "Mateo"));
     app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
-    app.whileHeld("LearningTogetherContentsListReq", [this] {
-        app.tap("bt_TogetherStudy");
-        app.back();
-        app.waitUntilGone("Popup_UGUI_MyInfo");
-    });
-    app.step(1);
+    tapAndLeaveBeforeTheAnswer(app, "LearningTogetherContentsListReq", "bt_TogetherStudy", "Popup_UGUI_MyInfo");
     EXPECT_FALSE(app.isShown("Popup_UGUI_InviteStudy")) << "over the friends' list";
     EXPECT_TRUE(app.isShown("Popup_UGUI_Friends"));
 }
