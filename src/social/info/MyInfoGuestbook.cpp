@@ -195,7 +195,7 @@ void MyInfoGuestbook::OnClickChat() {
 }
 
 void MyInfoGuestbook::OnClickJoinGroup() {
-    Popup_UGUI_GroupInfo::Create(m_userInfo->GroupGUID);
+    Popup_UGUI_GroupInfo::Create(m_userInfo->GroupGUID, m_screen);
 }
 
 void MyInfoGuestbook::OnClickTogetherStudy() {
