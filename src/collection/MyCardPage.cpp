@@ -45,14 +45,15 @@ void MyCardListItem::OnShown() {
 void MyCardListItem::OnClickCard() {
     const BasicCardInfoPtr info = m_card;
     const int position = m_dataIndex - 1;
-    HTTPDownloader::Instance().RequestCard(info->cardDBUrl,
-                                           {this, [info, position](const auto& card) {
-                                                if (!Popup_UGUI_MyCard::Exists())
-                                                    return;
-                                                if (!card)
-                                                    return Popup_ToastMessage::showString("mycard_card_failed");
-                                                Popup_UGUI_MyCardDetail::Create(info, card, true, position);
-                                            }});
+    HTTPDownloader::Instance().RequestCard(
+        info->cardDBUrl,
+        {this, Popup_UGUI_MyCardDetail::cardsAsked().latest([info, position](const std::shared_ptr<Card>& card) {
+             if (!Popup_UGUI_MyCard::Exists())
+                 return;
+             if (!card)
+                 return Popup_ToastMessage::showString("mycard_card_failed");
+             Popup_UGUI_MyCardDetail::Create(info, card, true, position);
+         })});
 }
 
 MyCardPage::MyCardPage(Popup_UGUI_MyCard& owner) : QAbstractListModel(&owner), m_owner(owner) {}

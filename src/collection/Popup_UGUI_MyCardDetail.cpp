@@ -41,6 +41,7 @@ void Popup_UGUI_MyCardDetail::Init(const BasicCardInfoPtr& cardInfo, const CardP
     m_Card = card;
     m_IsObtain = isObtain;
     m_Index = index;
+    m_asked = {cardInfo, index};
     m_cardControl.Init(cardInfo, card, isObtain, true);
     m_description.Init(*card, !UtilContents::IsOnlyVoca(card->contentsType));
     if (!isObtain)
@@ -98,18 +99,20 @@ void Popup_UGUI_MyCardDetail::openStudy(int tab, const QString& event) {
     CardStudyEntry::get().open(m_Card, m_CardInfo, CardStudyEntry::Tab(tab));
 }
 
-/// Round the page that the collection shows, from where the card shown stands in it now.
+/// Round the page that the collection shows, from where the card last asked for stands in it now.
 void Popup_UGUI_MyCardDetail::step(bool next) {
     Popup_UGUI_MyCard* collection = Popup_UGUI_MyCard::Instance();
-    if (!collection || !m_CardInfo)
+    if (!collection || !m_asked.first)
         return;
-    const auto [info, position] = collection->GetNextBasicCardInfo(*m_CardInfo, m_Index, next);
+    const auto [info, position] = collection->GetNextBasicCardInfo(*m_asked.first, m_asked.second, next);
     if (!info)
         return;
+    m_asked = {info, position};
     HTTPDownloader::Instance().RequestCard(info->cardDBUrl,
-                                           {this, [info, position](const CardPtr& card) {
-                                                if (!card)
-                                                    return Popup_ToastMessage::showString("mycard_card_failed");
-                                                Create(info, card, true, position);
-                                            }});
+                                           {this, cardsAsked().latest([this, info, position](const CardPtr& card) {
+                                                if (card)
+                                                    return Create(info, card, true, position);
+                                                m_asked = {m_CardInfo, m_Index};
+                                                Popup_ToastMessage::showString("mycard_card_failed");
+                                            })});
 }

@@ -2,6 +2,7 @@
 
 #include "cards/CardDescriptionControl.h"
 #include "cards/CardUIControl.h"
+#include "core/LatestAnswer.h"
 #include "ui/popup/PopupBase.h"
 
 /// One card of the collection, with the ways to study it and to the cards beside it.
@@ -17,6 +18,12 @@ public:
 
     /// Opens it, or shows another card in the one that is open.
     static void Create(const BasicCardInfoPtr& cardInfo, const CardPtr& card, bool isObtain, int index);
+    /// The cards asked for to show here, from the collection or by the arrows: only the last one asked for shows, as
+    /// one asked for earlier may load after it.
+    static LatestAnswer& cardsAsked() {
+        static LatestAnswer asked;
+        return asked;
+    }
     void Init(const BasicCardInfoPtr& cardInfo, const CardPtr& card, bool isObtain, int index);
 
     Q_INVOKABLE void OnClickStudy();
@@ -47,4 +54,6 @@ private:
     CardPtr m_Card;
     bool m_IsObtain = false;
     int m_Index = 0;
+    /// The card that the arrows last asked for, until it shows: the next arrow steps on from it.
+    std::pair<BasicCardInfoPtr, int> m_asked;
 };

@@ -271,6 +271,31 @@ TEST_F(Collection, ACardWhoseRecordCannotBeLoadedSaysSoWhereverItIsOpened) {
     EXPECT_GT(app.server.count("/Cards/"), 0);
 }
 
+// Of two cards asked for one after another, the detail shows the one asked for last, whichever loads last.
+TEST_F(Collection, TheDetailShowsTheCardTappedLastThoughAnEarlierOneLoadsAfterIt) {
+    seed({{Sentences, 3}});
+    openCollection();
+    const auto shown = [] { return Popup_UGUI_MyCardDetail::Instance()->CardIndex(); };
+    app.whileHeld("/2.json", [&] {
+        app.tap("bt_MyCard2/bt_Card");
+        app.tap("bt_MyCard3/bt_Card");
+        app.waitUntil([&] { return Popup_UGUI_MyCardDetail::Exists() && shown() == 3; }, "card 3");
+    });
+    app.step(2);
+    EXPECT_EQ(shown(), 3) << "the tap on card 2 came before";
+
+    // From card 3, Previous asks for card 2, and Next, tapped before it comes, steps on from there: back to card 3.
+    HTTPDownloader::Instance().ClearCards();
+    const int asksForCard3 = app.server.count("/3.json");
+    app.whileHeld("/2.json", [&] {
+        app.tap("bt_Prev");
+        app.tap("bt_Next");
+        app.waitUntil([&] { return app.server.count("/3.json") > asksForCard3; }, "card 3 asked for again");
+    });
+    app.step(2);
+    EXPECT_EQ(shown(), 3);
+}
+
 /// A card's voice sends the music away until just after its end. A learner who leaves the card at once and lowers the
 /// music before then hears it come back at the volume that they have chosen.
 TEST_F(Collection, MusicLoweredWhileACardsVoiceHoldsItBackComesBackAtTheNewVolume) {

@@ -22,6 +22,7 @@
 #include "speech/practice/Popup_Shadowing.h"
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "support/Journey.h"
+#include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
 #include "support/SoundLog.h"
 #include "support/Voice.h"
@@ -207,6 +208,13 @@ TEST_F(Conversations, PassingStepOneUnlocksStepTwo) {
     EXPECT_FALSE(app.isShown("Line0/t_Sentence"));
     app.tap("tg_NpcRole");
     EXPECT_TRUE(app.isShown("Line0/go_My"));
+}
+
+TEST_F(Conversations, AConversationAskedForFromTheRoomLeftBeforeItComesOpensNothing) {
+    openRoom(36);
+    tapAndLeaveBeforeTheAnswer(app, "BasicCardInfoReq", "Row3", "Popup_ChallengeMain");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Challenge")) << "over home";
+    EXPECT_TRUE(app.isHomeUsable());
 }
 
 TEST_F(Conversations, SilenceFailsALineWithNoUploadAndARetryPassesTheUnit) {

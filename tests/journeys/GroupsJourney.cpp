@@ -1371,6 +1371,16 @@ TEST_F(Groups, AFriendsProfileLeadsToTheirGroup) {
     EXPECT_EQ(MyAccount::StudyGroupName(), "Travel");
 }
 
+TEST_F(Groups, AFriendsGroupAskedForFromTheirProfileLeftBeforeItComesOpensNothing) {
+    app.tap("bt_Friends");
+    app.waitFor("Popup_UGUI_Friends");
+    app.tap(portraitOf("Mateo"));
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    tapAndLeaveBeforeTheAnswer(app, "OtherStudyGroupInfoReq", "bt_JoinGroup", "Popup_UGUI_MyInfo");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_GroupInfo")) << "over the friends' list";
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Friends"));
+}
+
 } // namespace
 
 namespace {

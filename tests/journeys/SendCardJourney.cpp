@@ -1,8 +1,11 @@
 #include "collection/send/Popup_UGUI_SendCard.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "lesson/engine/LearningInfo.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
+#include "navigation/LoadLevelController.h"
 #include "protocol/Asking.h"
 #include "protocol/Common.h"
 #include "protocol/InRoom.h"
@@ -11,6 +14,7 @@
 #include "support/JourneyFriends.h"
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
+#include "ui/dialogs/Popup_UGUI_Spinner.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -48,6 +52,22 @@ protected:
                                    WHERE owner.guid = ? AND other.guid = ?)",
                                 ContentsType::EverydayLife, StudyState::Answering, owner, friendOf);
         }
+    }
+
+    /// The friend and the learner share rooms, and the learner signs in. Gives the friend's id.
+    QByteArray signInSharingRoomsWith(const QTemporaryDir& friendsDevice, const QString& nickname) {
+        const auto [friendOf, learner] = friendAndLearner(friendsDevice, nickname);
+        shareRooms(learner, friendOf);
+        app.signIn();
+        return friendOf;
+    }
+
+    /// The friend has sent that card into their room with the learner.
+    void sendCard(const QByteArray& friendOf, int card) {
+        app.server.db().run(R"(INSERT OR REPLACE INTO room_sent_cards (room_guid, learner_id, card)
+                               SELECT r.guid, r.learner_id, ? FROM friend_rooms r
+                               JOIN learners l ON l.id = r.learner_id WHERE l.guid = ?)",
+                            card, friendOf);
     }
 
     void rename(const QByteArray& guid, const QString& nickname) {
@@ -167,6 +187,76 @@ TEST_F(SendCard, ACardSentByAFriendWhoseRecordCannotBeLoadedSaysSoAndOpensOnTheN
     app.back();
     app.waitUntilGone("Popup_ReadyLearning1");
     EXPECT_EQ(openSentCardFrom("Sora39"), "3");
+}
+
+TEST_F(SendCard, ACardSentByAFriendThatIsStillLoadingIsSeenBeforeTheLessonOrOnTheVisitAfterGoingBack) {
+    const QTemporaryDir friendsDevice;
+    const QByteArray friendOf = signInSharingRoomsWith(friendsDevice, "Sora42");
+    // Each time the friend has sent another card, which the game has yet to load.
+    sendCard(friendOf, 3);
+    app.whileHeld("/3.json", [&] {
+        enterRoomWith("Sora42");
+        app.closeByBack("Popup_ReadyLearning1");
+    });
+    app.step(2);
+    EXPECT_FALSE(app.isShown("Popup_SendedCardDetail")) << "over the rooms, to which the learner went back";
+    EXPECT_TRUE(app.isShown("Popup_UGUI_BuildingFriends"));
+    EXPECT_EQ(openSentCardFrom("Sora42"), "3") << "the card waits in the room";
+    app.closeByTap("Popup_SendedCardDetail", "bt_Ok");
+    app.closeByBack("Popup_ReadyLearning1");
+
+    sendCard(friendOf, 4);
+    const quint64 loads = Engine::scenes().loadsStarted();
+    app.whileHeld("/4.json", [&] {
+        enterListedRoomWith("Sora42");
+        app.tap("Popup_ReadyLearning1/bt_Start");
+        app.step(2);
+        EXPECT_EQ(Engine::scenes().loadsStarted(), loads) << "the lesson waits for the card";
+        app.screenshot("SentCardAwaitedByStart");
+    });
+    app.waitFor("Popup_SendedCardDetail");
+    EXPECT_EQ(app.waitForText("SentCard/tmp_Number"), "4");
+    EXPECT_EQ(Engine::scenes().loadsStarted(), loads) << "the card comes first";
+    app.closeByTap("Popup_SendedCardDetail", "bt_Ok");
+    waitForQuestion(app);
+}
+
+// Another request may take the busy sign away while Start waits for the card, or put up its own; and the card may be
+// closed by the game rather than by the learner.
+TEST_F(SendCard, AStartThatWaitsForTheSentCardLeavesOtherSignsAloneAndFollowsOnlyTheLearnersClose) {
+    const QTemporaryDir friendsDevice;
+    const QByteArray friendOf = signInSharingRoomsWith(friendsDevice, "Sora43");
+    sendCard(friendOf, 3);
+    const auto takeTheSign = [this] {
+        Popup_UGUI_Spinner::Delete();
+        app.step(0.2);
+    };
+    app.whileHeld("/3.json", [&] {
+        enterRoomWith("Sora43");
+        app.tap("Popup_ReadyLearning1/bt_Start");
+        app.step(0.2);
+        EXPECT_TRUE(app.isShown("Popup_UGUI_Spinner"));
+        takeTheSign();
+        app.tap("Popup_ReadyLearning1/bt_Start");
+        app.step(0.2);
+        EXPECT_TRUE(app.isShown("Popup_UGUI_Spinner")) << "a Start tapped again once the sign went";
+        takeTheSign();
+        Popup_UGUI_Spinner::Create(); // another request's
+    });
+    app.waitFor("Popup_SendedCardDetail");
+    EXPECT_EQ(app.waitForText("SentCard/tmp_Number"), "3");
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Spinner")) << "the other request's sign stays";
+    takeTheSign();
+
+    // A landing link loads home again while the card shows: that closes it, but readies no lesson.
+    ASSERT_FALSE(LearningInfo::Instance().Card);
+    const quint64 loads = Engine::scenes().loadsStarted();
+    LoadLevelController::LoadLevelBuilding();
+    app.waitForHome();
+    app.step(2);
+    EXPECT_FALSE(LearningInfo::Instance().Card) << "a lesson readied in the scene that follows";
+    EXPECT_EQ(Engine::scenes().activeSceneName(), "Building");
+    EXPECT_EQ(Engine::scenes().loadsStarted(), loads + 1);
 }
 
 TEST_F(SendCard, WithoutANextRoomToGoOnToTheCardIsSentAndTheLearnerGoesHome) {

@@ -19,6 +19,7 @@
 #include "services/links/PushNotificationManager.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
+#include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 #include "support/Music.h"
 #include "support/SoundLog.h"
@@ -85,6 +86,26 @@ protected:
 
     void waitForRequests(const QString& name, int count = 1) {
         app.waitUntil([&] { return app.server.count(name) >= count; }, name);
+    }
+
+    /// The do-not-disturb hours of the count-th notice of them, once it has come.
+    std::pair<int, int> sentQuietHours(int count) {
+        waitForRequests("ChangePushDoNotDisturbTimeNtf", count);
+        EXPECT_EQ(app.server.count("ChangePushDoNotDisturbTimeNtf"), count);
+        const auto notice = app.server.last<ChangePushDoNotDisturbTimeNtf>();
+        return {*notice.startDoNotDisturbHour, *notice.endDoNotDisturbHour};
+    }
+
+    /// Signs in and turns do-not-disturb on, whose hours the server then holds as these, from one o'clock to the other.
+    void signInWithQuietHoursSavedAs(int start, int end) {
+        app.signIn();
+        openSettings(app);
+        app.tap("tg_PushDoNotDisturb");
+        waitForRequests("UserOptionReq");
+        app.waitUntil([this] { return app.find("End")->isEnabled(); }, "the saved hours");
+        closeSettings();
+        app.server.db().run("REPLACE INTO quiet_hours SELECT id, ?, ? FROM learners WHERE guid = ?", start, end,
+                            MyAccount::UserGUID());
     }
 
     /// Turns an hour wheel, a step at a time, by tapping its neighbours.
@@ -337,11 +358,6 @@ TEST_F(SettingsScreens, WithdrawalAsksTwiceAndRemovesTheAccount) {
 }
 
 TEST_F(SettingsScreens, QuietHoursReachTheServerAsHoursOfTheDay) {
-    const auto sentHours = [this](int count) {
-        waitForRequests("ChangePushDoNotDisturbTimeNtf", count);
-        const auto notice = app.server.last<ChangePushDoNotDisturbTimeNtf>();
-        return std::pair<int, int>(*notice.startDoNotDisturbHour, *notice.endDoNotDisturbHour);
-    };
     app.signIn();
     openSettings(app);
     app.screenshot("Settings_Options");
@@ -351,7 +367,7 @@ TEST_F(SettingsScreens, QuietHoursReachTheServerAsHoursOfTheDay) {
     turnWheel("End", {"08", "09"});
     app.screenshot("Settings_QuietHours");
     closeSettings();
-    EXPECT_EQ(sentHours(1), std::pair(22, 9));
+    EXPECT_EQ(sentQuietHours(1), std::pair(22, 9));
 
     openSettings(app);
     waitForRequests("UserOptionReq", 2);
@@ -360,7 +376,62 @@ TEST_F(SettingsScreens, QuietHoursReachTheServerAsHoursOfTheDay) {
     app.tap("Start/tg_AM");
     turnWheel("Start", {"11", "12"});
     closeSettings();
-    EXPECT_EQ(sentHours(2), std::pair(0, 12));
+    EXPECT_EQ(sentQuietHours(2), std::pair(0, 12));
+}
+
+TEST_F(SettingsScreens, QuietHoursTakeNoChoiceUntilTheSavedOnesHaveCome) {
+    signInWithQuietHoursSavedAs(23, 6);
+
+    const auto isPm = [this](const QString& end) { return app.find(end + "/tg_PM")->property("selected").toBool(); };
+    app.whileHeld(
+        "UserOptionReq",
+        [&] {
+            openSettings(app);
+            waitForRequests("UserOptionReq", 2);
+            QQuickItem* pm = app.waitFor("End/tg_PM");
+            JourneyItems::scrollTo(pm);
+            app.step(0.5);
+            EXPECT_EQ(app.hindrance("End/tg_PM"), "it is disabled");
+            app.screenshot("Settings_QuietHoursLoading");
+            app.tapAtCentreOf(pm);
+            app.step(0.5);
+            EXPECT_FALSE(isPm("End")) << "a choice taken before the saved hours came";
+        },
+        JourneyDriver::Held::Answer);
+    app.waitUntil([this] { return app.find("End")->isEnabled(); }, "the saved hours");
+    EXPECT_EQ(app.find("Start/Hour")->property("hour").toInt(), 11);
+    EXPECT_TRUE(isPm("Start"));
+    EXPECT_EQ(app.find("End/Hour")->property("hour").toInt(), 6);
+    EXPECT_FALSE(isPm("End"));
+
+    app.tap("End/tg_PM");
+    closeSettings();
+    EXPECT_EQ(sentQuietHours(1), std::pair(23, 18)) << "the first notice of them: none went before";
+}
+
+// Switched off and on again while the saved hours are on their way, do-not-disturb asks for them twice; the first
+// answer comes last.
+TEST_F(SettingsScreens, QuietHoursTakeOnlyTheLastAnswerOfTheSavedOnes) {
+    signInWithQuietHoursSavedAs(23, 6);
+
+    app.whileHeld(
+        "UserOptionReq",
+        [&] {
+            openSettings(app);
+            waitForRequests("UserOptionReq", 2);
+            app.tap("tg_PushDoNotDisturb");
+            app.tap("tg_PushDoNotDisturb");
+            app.waitUntil([this] { return app.find("End")->isEnabled(); }, "the answer to the second ask");
+            QQuickItem* pm = app.find("End/tg_PM");
+            JourneyItems::scrollTo(pm);
+            app.step(0.5);
+            app.tapAtCentreOf(pm);
+        },
+        JourneyDriver::Held::Answer);
+    app.step(1);
+    EXPECT_TRUE(app.find("End/tg_PM")->property("selected").toBool()) << "the first answer, come last, undoes nothing";
+    closeSettings();
+    EXPECT_EQ(sentQuietHours(1), std::pair(23, 18));
 }
 
 TEST_F(SettingsScreens, TurningAnHourWheelTicksOnlyWhileHapticsAreOn) {

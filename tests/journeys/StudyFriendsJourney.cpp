@@ -29,6 +29,7 @@
 #include "support/Journey.h"
 #include "support/JourneyAnswers.h"
 #include "support/JourneyFriends.h"
+#include "support/JourneyInterruptions.h"
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 #include "tables/CommonConfigTable.h"
@@ -448,6 +449,16 @@ TEST_F(StudyFriends, AnotherLearnersGuestbookInvitesThemToStudyACourseTogether) 
     EXPECT_EQ(AnalyticsLog::eventsNamed("[[User]] Create Friend Room"),
               (QList<QVariantMap>{{{"Type", "InviteStudy_Popup"}}}))
         << "the screen that the room was opened from";
+}
+
+TEST_F(StudyFriends, TheCoursesToStudyTogetherOpenNothingOnceTheProfileHasBeenLeft) {
+    app.signIn();
+    app.tap("bt_Friends");
+    app.tap(JourneyFriends::portraitOf(app, "Mateo"));
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    tapAndLeaveBeforeTheAnswer(app, "LearningTogetherContentsListReq", "bt_TogetherStudy", "Popup_UGUI_MyInfo");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_InviteStudy")) << "over the friends' list";
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Friends"));
 }
 
 // A room's request that failed goes again a little later, and the learner may start a room with another friend

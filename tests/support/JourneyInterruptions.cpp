@@ -51,6 +51,16 @@ void pressBackThrice(JourneyDriver& app) {
     app.backAtOnce();
 }
 
+void tapAndLeaveBeforeTheAnswer(JourneyDriver& app, const QString& operation, const QString& button,
+                                const QString& screen) {
+    app.whileHeld(operation, [&] {
+        app.tap(button);
+        app.back();
+        app.waitUntilGone(screen);
+    });
+    app.step(2);
+}
+
 void visitBackground(JourneyDriver& app) {
     emit qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
     app.step(2);

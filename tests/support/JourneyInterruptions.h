@@ -35,6 +35,10 @@ void tapTwice(JourneyDriver& app, const QString& name);
 void tapTwice(JourneyDriver& app, const QQuickItem* item);
 /// The back key three times, as a learner who wants out does: twice at once, and again a second later.
 void pressBackThrice(JourneyDriver& app);
+/// Taps the button, and goes back out of the screen before the server answers that operation; then lets the answer
+/// come, and gives it a moment to show what it brings.
+void tapAndLeaveBeforeTheAnswer(JourneyDriver& app, const QString& operation, const QString& button,
+                                const QString& screen);
 /// The game goes to the background for two seconds.
 void visitBackground(JourneyDriver& app);
 /// Kills the game and opens it again, presses the back key or visits the background, as `by` says; a refused

@@ -30,6 +30,7 @@
 #include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundController.h"
 
@@ -257,20 +258,31 @@ void Popup_UGUI_SendCard::NextFriend() {
          }});
 }
 
-void Popup_SendedCardDetail::Create(const BasicCardInfoPtr& cardInfo, const QString& note) {
-    if (!cardInfo)
-        return clientLog("FriendRoomInfoAck Error - ResultData.CardInfo is null", ClientLogType::Warning);
-    if (cardInfo->cardDBUrl->isEmpty())
-        return clientLog("FriendRoomInfoAck Error - ResultData.CardInfo.CardDBUrl is null", ClientLogType::Warning);
+void Popup_SendedCardDetail::Create(const BasicCardInfoPtr& cardInfo, const PopupBaseImpl* from,
+                                    Callback<PopupBaseImpl*> settled, const QString& note) {
+    if (!cardInfo) {
+        clientLog("FriendRoomInfoAck Error - ResultData.CardInfo is null", ClientLogType::Warning);
+        return settled(nullptr);
+    }
+    if (cardInfo->cardDBUrl->isEmpty()) {
+        clientLog("FriendRoomInfoAck Error - ResultData.CardInfo.CardDBUrl is null", ClientLogType::Warning);
+        return settled(nullptr);
+    }
     HTTPDownloader::Instance().CheckURL(cardInfo->cardDBUrl);
-    HTTPDownloader::Instance().RequestCard(
-        cardInfo->cardDBUrl,
-        Callback<std::shared_ptr<Card>>::permanent([cardInfo, note](const std::shared_ptr<Card>& card) {
-            // The card stays in the room: it opens again the next time, and meanwhile the learner hears why not.
-            if (!card)
-                return Popup_ToastMessage::showString("sentcard_card_failed");
-            PopupCreator::CreatePopup<Popup_SendedCardDetail>()->Init(card, cardInfo, note);
-        }));
+    // The card stays in the room until the learner sends one back: one who has gone back out meanwhile, or whose card
+    // failed to load, of which they hear, finds it there on the next visit.
+    const auto open = [cardInfo, note, settled, asked = AskedFrom(from)](const std::shared_ptr<Card>& card) {
+        if (asked.isLeft())
+            return settled(nullptr);
+        if (!card) {
+            Popup_ToastMessage::showString("sentcard_card_failed");
+            return settled(nullptr);
+        }
+        auto* popup = PopupCreator::CreatePopup<Popup_SendedCardDetail>();
+        popup->Init(card, cardInfo, note);
+        settled(popup);
+    };
+    HTTPDownloader::Instance().RequestCard(cardInfo->cardDBUrl, Callback<std::shared_ptr<Card>>::permanent(open));
 }
 
 void Popup_SendedCardDetail::Init(const std::shared_ptr<Card>& card, const BasicCardInfoPtr& cardInfo,

@@ -91,7 +91,10 @@ class Popup_SendedCardDetail : public PopupBaseImpl, public SingletonPopupBase<P
     Q_PROPERTY(CardDescriptionControl* description READ description CONSTANT)
     Q_PROPERTY(QString note MEMBER m_note NOTIFY changed)
 public:
-    static void Create(const BasicCardInfoPtr& cardInfo, const QString& note = {});
+    /// Opens once the card has loaded, over `from` unless the learner has gone back out of it meanwhile, and tells
+    /// `settled` of the popup, or of none when there is no card to show.
+    static void Create(const BasicCardInfoPtr& cardInfo, const PopupBaseImpl* from, Callback<PopupBaseImpl*> settled,
+                       const QString& note = {});
     void Init(const std::shared_ptr<Card>& card, const BasicCardInfoPtr& cardInfo, const QString& note);
     void OnClickClose() override;
 

@@ -7,6 +7,7 @@ void SendCardDoors::chooseCardToSend(const QList<BasicCardInfoPtr>& cardInfos,
     Popup_UGUI_SendCard::Create(cardInfos, cards);
 }
 
-void SentCardScreens::showReceivedCard(const BasicCardInfoPtr& cardInfo) {
-    Popup_SendedCardDetail::Create(cardInfo);
+void SentCardScreens::showReceivedCard(const BasicCardInfoPtr& cardInfo, const PopupBaseImpl* from,
+                                       Callback<PopupBaseImpl*> settled) {
+    Popup_SendedCardDetail::Create(cardInfo, from, std::move(settled));
 }

@@ -12,5 +12,6 @@ public:
 /// As a friend-room lesson starts, the card that was sent into the room.
 class SentCardScreens : public FriendScreens {
 public:
-    void showReceivedCard(const BasicCardInfoPtr& cardInfo) override;
+    void showReceivedCard(const BasicCardInfoPtr& cardInfo, const PopupBaseImpl* from,
+                          Callback<PopupBaseImpl*> settled) override;
 };

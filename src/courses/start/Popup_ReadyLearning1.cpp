@@ -25,6 +25,7 @@
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundController.h"
@@ -198,13 +199,34 @@ void Popup_ReadyLearning1::SetFriendData(ContentsType contentsType, const Friend
         return m_ui->InitFriendRoomUI(contentsType, ack);
     // The card sent into the room opens over this popup, which fades in under it: the partner's panel is made once the
     // first frame of both has been drawn, so that the tap only builds what that frame shows.
-    FriendScreens::get().showReceivedCard(ack.resultData->cardInfo.ptr());
+    m_isReceivedCardLoading = true;
+    FriendScreens::get().showReceivedCard(ack.resultData->cardInfo.ptr(), this,
+                                          {this, &Popup_ReadyLearning1::receivedCardSettled});
     m_fillingFriendRoom = fillFriendRoom(contentsType, ack);
 }
 
 Routine Popup_ReadyLearning1::fillFriendRoom(ContentsType contentsType, ThPacket::InRoom::FriendRoomInfoAck ack) {
     co_await frames(2); // the frame that first draws the popups has only them to do
     m_ui->InitFriendRoomUI(contentsType, ack);
+}
+
+void Popup_ReadyLearning1::receivedCardSettled(PopupBaseImpl* card) {
+    m_isReceivedCardLoading = false;
+    if (!std::exchange(m_isStartWaiting, false))
+        return;
+    closeStartSign();
+    // The lesson follows the card once the learner has closed it. A card that could not be shown leaves them here, told
+    // so; one closed with this screen, as the session ends or another scene loads, starts nothing.
+    if (card)
+        card->OnDestroyCallback = {this, [this, asked = AskedFrom()] {
+                                       if (!isClosing() && !asked.isSceneLeft())
+                                           OnClickStart();
+                                   }};
+}
+
+void Popup_ReadyLearning1::closeStartSign() {
+    if (const QPointer<PopupBaseImpl> sign = std::exchange(m_startSign, nullptr); sign && !sign->isClosing())
+        sign->close();
 }
 
 void Popup_ReadyLearning1::InitWrongCard(const QList<BasicCardInfoPtr>& cardInfos) {
@@ -229,6 +251,13 @@ void Popup_ReadyLearning1::queuePreviews() {
 }
 
 void Popup_ReadyLearning1::OnClickStart() {
+    if (m_isReceivedCardLoading) {
+        // A sign that another request took away comes back with a Start tapped again.
+        m_isStartWaiting = true;
+        if (!m_startSign || m_startSign->isClosing())
+            m_startSign = Popup_UGUI_Spinner::Create(false, 0);
+        return;
+    }
     auto& lesson = LearningInfo::Instance();
     if (lesson.RoomType == RoomType::ReviewRoom) {
         if (!prepareReview())

@@ -4,6 +4,8 @@
 #include "protocol/Forward.h"
 #include "ui/popup/PopupBase.h"
 
+#include <QPointer>
+
 Q_MOC_INCLUDE("courses/start/ReadyLearningUI.h")
 class ReadyLearningUI;
 struct Card;
@@ -39,6 +41,8 @@ private:
     void prepareFriendRoom();
     void enterLesson();
     Routine fillFriendRoom(ContentsType contentsType, ThPacket::InRoom::FriendRoomInfoAck ack);
+    void receivedCardSettled(PopupBaseImpl* card);
+    void closeStartSign();
 
     ReadyLearningUI* m_ui;
     CardPtr m_Card;
@@ -46,4 +50,9 @@ private:
     QList<BasicCardInfoPtr> m_wrongCards;
     Routine m_fillingFriendRoom;
     bool m_isStarting = false;
+    /// The card a friend sent into the room is loading: a Start tapped meanwhile waits until it has been seen.
+    bool m_isReceivedCardLoading = false;
+    bool m_isStartWaiting = false;
+    /// The busy sign that this screen put up for the waiting Start; another request may take the sign away first.
+    QPointer<PopupBaseImpl> m_startSign;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/Callback.h"
 #include "core/Port.h"
 #include "protocol/Forward.h"
+
+class PopupBaseImpl;
 
 /// The guides that follow the learner on the way into a lesson.
 class LessonStartGuides : public Port<LessonStartGuides> {
@@ -25,7 +28,12 @@ class FriendScreens : public Port<FriendScreens> {
 public:
     virtual void openStudySettings(ContentsType, bool /*isNewCard*/) { notAvailable(); }
     virtual void openChat(const MemberItemPtr&) { notAvailable(); }
-    virtual void showReceivedCard(const BasicCardInfoPtr&) {}
+    /// Opens it over `from` once it has loaded, unless the learner has gone back out of `from` meanwhile; then tells
+    /// `settled` of the card's popup, or of none when the card could not be opened.
+    virtual void showReceivedCard(const BasicCardInfoPtr&, const PopupBaseImpl* /*from*/,
+                                  Callback<PopupBaseImpl*> settled) {
+        settled(nullptr);
+    }
 
     /// The name, for analytics, of the screen from which a room is being opened.
     virtual QString invitationSource() const { return "Learning_Friend_Popup"; }

@@ -7,16 +7,17 @@
 #include "protocol/Common.h"
 #include "protocol/Contents.h"
 #include "tables/UtilContents.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
 /// Only the learner asked about last is invited: the courses of one asked about before, answered late, would take
-/// their place.
-void Popup_UGUI_InviteStudy::Create(const QByteArray& guid) {
+/// their place. No busy sign holds the screen meanwhile: the learner may have gone back, or on.
+void Popup_UGUI_InviteStudy::Create(const QByteArray& guid, const PopupBaseImpl* from) {
     static LatestAnswer asked;
     Packet::Contents::LearningTogetherContentsListReq(
         guid, Callback<std::shared_ptr<ThPacket::Contents::LearningTogetherContentsListAck>>::permanent(
-                  asked.latest([guid](const auto& ack) {
-                      if (ack)
+                  asked.latest([guid, from = AskedFrom(from)](const auto& ack) {
+                      if (ack && !from.isLeft())
                           PopupCreator::CreatePopup<Popup_UGUI_InviteStudy>()->Init(ack->contentsInfoList, guid);
                   })));
 }

@@ -11,8 +11,8 @@ class Popup_UGUI_InviteStudy : public PopupBaseImpl, public SingletonPopupBase<P
     QML_ELEMENT
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
 public:
-    /// Asks for the courses, then opens the popup with them.
-    static void Create(const QByteArray& guid);
+    /// Asks for the courses, then opens the popup with them over `from`, if the learner is still there.
+    static void Create(const QByteArray& guid, const PopupBaseImpl* from);
     /// Challenge courses have no friend rooms and are left out.
     void Init(const QList<LearningTogetherContentsInfoPtr>& data, const QByteArray& guid);
 

@@ -40,10 +40,10 @@ bool isJoinOnItsWay() {
 
 /// A group deleted since it was listed comes without its record, and takes no requests. The record comes with no busy
 /// sign, so the learner may have gone on to another screen before it: it then opens nothing there.
-void Popup_UGUI_GroupInfo::Create(const QByteArray& groupGUID) {
+void Popup_UGUI_GroupInfo::Create(const QByteArray& groupGUID, const PopupBaseImpl* from) {
     static LatestAnswer latest; // a group asked about before, answered late, would show in place of this one
     OtherStudyGroupInfoReq(groupGUID,
-                           Callback<InfoPtr>::permanent(latest.latest([asked = AskedFrom()](const InfoPtr& info) {
+                           Callback<InfoPtr>::permanent(latest.latest([asked = AskedFrom(from)](const InfoPtr& info) {
                                if (!info || asked.isLeft())
                                    return;
                                if (!info->baseGroupInfo)

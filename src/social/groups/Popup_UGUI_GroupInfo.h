@@ -25,8 +25,9 @@ class Popup_UGUI_GroupInfo : public PopupBaseImpl, public SingletonPopupBase<Pop
 public:
     using InfoPtr = std::shared_ptr<ThPacket::StudyGroup::OtherStudyGroupInfoAck>;
 
-    /// Asks the server about the group, and opens the popup with the answer.
-    static void Create(const QByteArray& groupGUID);
+    /// Asks the server about the group, and opens the popup with the answer, unless the learner has gone on from where
+    /// they asked meanwhile; where `from` is named, also unless it has closed.
+    static void Create(const QByteArray& groupGUID, const PopupBaseImpl* from = nullptr);
 
     void Init(const InfoPtr& info);
     void SetIntroduction(const QString& text);

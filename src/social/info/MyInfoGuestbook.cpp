@@ -195,11 +195,11 @@ void MyInfoGuestbook::OnClickChat() {
 }
 
 void MyInfoGuestbook::OnClickJoinGroup() {
-    Popup_UGUI_GroupInfo::Create(m_userInfo->GroupGUID);
+    Popup_UGUI_GroupInfo::Create(m_userInfo->GroupGUID, m_screen);
 }
 
 void MyInfoGuestbook::OnClickTogetherStudy() {
-    Popup_UGUI_InviteStudy::Create(m_userInfo->UserGUID);
+    Popup_UGUI_InviteStudy::Create(m_userInfo->UserGUID, m_screen);
 }
 
 /// Where the other learner had asked already, the two are friends at once and the page shows them so.

@@ -16,6 +16,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "tables/ContentsTable.h"
 #include "tables/UtilContents.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/widgets/motion/Fade.h"
 
@@ -49,9 +50,11 @@ Popup_UGUI_Challenge::Popup_UGUI_Challenge() {
     connect(&m_options, &ChallengeOptionUI::chosen, this, &Popup_UGUI_Challenge::RefreshItems);
 }
 
-void Popup_UGUI_Challenge::Create(ContentsType contentsType, int cardIndex, const ChallengeMode& mode) {
-    const auto open = [mode](const BasicCardInfoPtr& cardInfo, const std::shared_ptr<Card>& card) {
-        if (!card)
+void Popup_UGUI_Challenge::Create(ContentsType contentsType, int cardIndex, const ChallengeMode& mode,
+                                  const PopupBaseImpl* from) {
+    const auto open = [mode, asked = AskedFrom(from)](const BasicCardInfoPtr& cardInfo,
+                                                      const std::shared_ptr<Card>& card) {
+        if (!card || asked.isLeft())
             return;
         PopupCreator::CreatePopup<Popup_UGUI_Challenge>()->Init(cardInfo, card, mode);
         ConversationNeighbours::get().advanceTutorial();

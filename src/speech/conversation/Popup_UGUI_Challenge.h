@@ -28,7 +28,10 @@ class Popup_UGUI_Challenge : public ConversationPopup, public SingletonPopupBase
 public:
     Popup_UGUI_Challenge();
 
-    static void Create(ContentsType contentsType, int cardIndex, const ChallengeMode& mode);
+    /// Opens once the card has come, unless the learner has gone on from where they asked meanwhile; where `from` is
+    /// named, also unless it has closed.
+    static void Create(ContentsType contentsType, int cardIndex, const ChallengeMode& mode,
+                       const PopupBaseImpl* from = nullptr);
     void Init(BasicCardInfoPtr basicCardInfo, std::shared_ptr<Card> card, const ChallengeMode& mode);
 
     Q_INVOKABLE void OnClickListening();

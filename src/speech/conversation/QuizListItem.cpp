@@ -60,7 +60,8 @@ void QuizListItem::OnClickNext() {
         return ConversationNeighbours::get().openQuizRanking(m_number);
     if (m_kind == Kind::Final)
         ChallengeOptionUI::SelectedDifficulty() = m_number - 1;
-    Popup_UGUI_Challenge::Create(m_ContentsType, m_ChallengeCardIndex, {.isTest = m_kind == Kind::Review});
+    Popup_UGUI_Challenge::Create(m_ContentsType, m_ChallengeCardIndex, {.isTest = m_kind == Kind::Review},
+                                 qobject_cast<const PopupBaseImpl*>(parent()));
 }
 
 void QuizListItem::OnClickLock() {

@@ -65,10 +65,7 @@ void SettingMainPage::applyOption(UserOptionFlag option, bool enable) {
         PushNotificationManager::Instance().FollowPushMessages();
         break;
     case UserOptionFlag::PushMessageSound: PushNotificationManager::Instance().FollowPushMessages(); break;
-    case UserOptionFlag::PushDoNotDisturb:
-        m_savedHours.reset();
-        SetDisturbTimer();
-        break;
+    case UserOptionFlag::PushDoNotDisturb: SetDisturbTimer(); break;
     case UserOptionFlag::TTS: AnalyticsManager::Instance().SetUserProperty("ENABLE_TTS", formatValue(enable)); break;
     default: break;
     }
@@ -77,12 +74,18 @@ void SettingMainPage::applyOption(UserOptionFlag option, bool enable) {
 void SettingMainPage::SetDisturbTimer() {
     if (!isShownOn(UserOptionFlag::PushDoNotDisturb))
         return;
+    // A choice made before the answer would be overwritten by it, and one sent without it might undo what the server
+    // holds: the ends wait for it.
+    m_savedHours.reset();
+    emit changed();
     const auto show = [this](const std::shared_ptr<ThPacket::User::UserOptionAck>& ack) {
         const Hours hours{*ack->startDoNotDisturbHour, *ack->endDoNotDisturbHour};
         showQuietHours(hours == Hours{} ? DefaultQuietHours : hours);
         m_savedHours = shownQuietHours();
+        emit changed();
     };
-    Packet::User::UserOptionReqAsync({this, show});
+    // Switched off and on again before the answer, the time asks again: only the last answer stands.
+    Packet::User::UserOptionReqAsync({this, m_hoursAsked.latest(show)});
 }
 
 void SettingMainPage::showQuietHours(Hours hours) {

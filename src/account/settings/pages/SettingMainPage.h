@@ -2,6 +2,7 @@
 
 #include "account/settings/pages/QuietHour.h"
 #include "account/settings/pages/SettingPage.h"
+#include "core/LatestAnswer.h"
 #include "protocol/Forward.h"
 
 #include <QVariantMap>
@@ -15,6 +16,8 @@ class SettingMainPage : public SettingPage {
     Q_PROPERTY(QVariantMap options READ options NOTIFY changed)
     Q_PROPERTY(QuietHour* quietStart READ quietStart CONSTANT)
     Q_PROPERTY(QuietHour* quietEnd READ quietEnd CONSTANT)
+    /// Whether the saved do-not-disturb time has come: until then its ends take no choice.
+    Q_PROPERTY(bool quietHoursReady READ areQuietHoursReady NOTIFY changed)
     Q_PROPERTY(int loadingSteps READ loadingSteps NOTIFY changed)
     Q_PROPERTY(int maxLoadingSteps MEMBER MAX_SLIDER_VALUE CONSTANT)
     Q_PROPERTY(QString uiLanguage READ uiLanguage CONSTANT)
@@ -35,6 +38,7 @@ public:
     QVariantMap options() const;
     QuietHour* quietStart() { return &m_quietStart; }
     QuietHour* quietEnd() { return &m_quietEnd; }
+    bool areQuietHoursReady() const { return m_savedHours.has_value(); }
     int loadingSteps() const;
     QString uiLanguage() const;
     QString contentsLanguage() const;
@@ -69,4 +73,5 @@ private:
     QuietHour m_quietEnd;
     /// What the server holds; nothing until it has said.
     std::optional<Hours> m_savedHours;
+    LatestAnswer m_hoursAsked;
 };

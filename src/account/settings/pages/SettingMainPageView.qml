@@ -86,6 +86,8 @@ ScrollColumn {
         Row {
             Layout.alignment: Qt.AlignHCenter
             visible: view.quietOn
+            enabled: view.page.quietHoursReady
+            opacity: enabled ? 1 : 0.4
             spacing: Theme.margin
 
             QuietHourPicker { objectName: "Start"; title: Strings.get("setting_quiet_from"); time: view.page.quietStart }
