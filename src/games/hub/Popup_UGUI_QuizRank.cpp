@@ -14,6 +14,7 @@
 #include "operations/Quiz.h"
 #include "protocol/Quiz.h"
 #include "shop/ShopExtensions.h"
+#include "tables/Card.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
@@ -104,11 +105,17 @@ void Popup_UGUI_QuizRank::StartInQuizRoom() {
 void Popup_UGUI_QuizRank::takeCards(const QList<CardPtr>& cards) {
     QList<CardPtr> present = cards;
     present.removeAll(nullptr);
+    const bool hasCards = !present.isEmpty();
+    // The word game plays only the cards that came with their word: with none of them it would have nothing to play.
+    if (MyAccount::IsVoca())
+        present.removeIf([](const CardPtr& card) { return card->vocabulary.isEmpty(); });
     if (present.isEmpty()) {
-        clientLog("Network Error - 퀴즈 카드요청에 문제가 있음 카드가 정보가 없음", ClientLogType::Error);
+        clientLog(hasCards ? "Quiz cards came without their words"
+                           : "Network Error - 퀴즈 카드요청에 문제가 있음 카드가 정보가 없음",
+                  ClientLogType::Error);
         Popup_UGUI_Spinner::Delete();
         setBusy(false);
-        Popup_ToastMessage::showString("quiz_unit_cards_failed");
+        Popup_ToastMessage::showString(hasCards ? "quiz_unit_cards_without_words" : "quiz_unit_cards_failed");
         return;
     }
     Random::shuffle(present);
