@@ -58,6 +58,16 @@ AnswerLevel ExamQuestionUI::choiceLevel() {
     return MyAccount::IsVoca() ? AnswerLevel::Level3 : AnswerLevel::Level1;
 }
 
+AnswerLevel ExamQuestionUI::listeningLevel() {
+    return AppConfig::Instance().AppType == LanguageType::Korean ? AnswerLevel::Level1 : AnswerLevel::Level2;
+}
+
+bool ExamQuestionUI::canAsk(const Card& card, bool isOnlyVoca) {
+    if (isOnlyVoca)
+        return !card.vocabulary.isEmpty();
+    return card.GetExampleCount(choiceLevel()) > 0 && card.GetExampleCount(listeningLevel()) > 0;
+}
+
 void ExamQuestionUI::layOut() {
     const AnswerLevel level = choiceLevel();
     m_Example = {};
@@ -254,8 +264,7 @@ void ExamQuestionListeningUI::Init(std::shared_ptr<const Card> card, int number)
     m_Number = number;
     loadSound();
     m_interpretation = header(number, StringTable::GetString("ui_text_exam_question_type2"));
-    const bool isKoreanEdition = AppConfig::Instance().AppType == LanguageType::Korean;
-    setUp(isKoreanEdition ? AnswerLevel::Level1 : AnswerLevel::Level2, true);
+    setUp(listeningLevel(), true);
     emit changed();
 }
 

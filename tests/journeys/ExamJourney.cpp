@@ -24,6 +24,7 @@
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QDir>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 
@@ -651,6 +652,29 @@ TEST_F(KilledQuiz, FinishedOnAnotherDeviceMeanwhileIsOfferedAgainAtItsPrice) {
     app.waitFor("Popup_Exam/ExamStartUI");
     EXPECT_EQ(app.server.count("QuizInfoReq"), 2);
     EXPECT_EQ(keys(), 2);
+}
+
+// A card whose record came without its sentence's pieces has nothing to ask: a paper of it would give its points to
+// a blank answer.
+TEST_F(Exam, CardsThatCameWithoutTheirSentencesPiecesAreLeftOutOfThePaper) {
+    seedCards(20);
+    signInAgain();
+    for (const QString language : {"English", "Korean"}) {
+        for (int card = 1; card <= 14; ++card) {
+            const QJsonObject record{{"cardIndex", card},
+                                     {"contentsType", int(Course)},
+                                     {"sentence", "A sentence came alone."},
+                                     {"sentenceInterpret", "Only its meaning came with it."}};
+            app.server.replace(QString("EverydayLife/Cards/%1/%2.json").arg(language).arg(card),
+                               QJsonDocument(record).toJson());
+        }
+    }
+    Popup_Exam& exam = openExam();
+    app.tap("bt_Start");
+    EXPECT_EQ(exam.questions().size(), 6);
+    app.tap("bt_Submit");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    EXPECT_EQ(app.waitForText("t_ResultScore", 10), "0") << "a blank paper scored";
 }
 
 TEST_F(Exam, TheWeeksExamWhoseCardsCannotBeLoadedSaysSo) {
