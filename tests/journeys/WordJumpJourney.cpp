@@ -129,7 +129,7 @@ TEST_F(WordJump, AUnitWhoseCardsCameWithoutTheirWordsSaysSoAndChargesNothing) {
     tapRow(app, "bt_JumptQuiz");
     app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
     app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
-    app.waitUntilTextShows("The cards of this unit came without their words. Please try again later.");
+    app.waitUntilTextShows("The cards of this unit came incomplete, with nothing to play. Please try again later.");
     app.screenshot("QuizRankNoWords");
     EXPECT_EQ(app.server.count("QuizInfoReq"), 0) << "a try was begun that has nothing to play";
     EXPECT_EQ(app.goldKeysOnServer(), 10);
