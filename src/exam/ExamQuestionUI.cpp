@@ -12,6 +12,7 @@
 #include "protocol/Login.h"
 #include "protocol/UserCard.h"
 #include "tables/StringTable.h"
+#include "tables/UtilContents.h"
 #include "tables/aids/LearningAidTables.h"
 
 #include <QJsonArray>
@@ -66,6 +67,11 @@ bool ExamQuestionUI::canAsk(const Card& card, bool isOnlyVoca) {
     if (isOnlyVoca)
         return !card.vocabulary.isEmpty();
     return card.GetExampleCount(choiceLevel()) > 0 && card.GetExampleCount(listeningLevel()) > 0;
+}
+
+bool ExamQuestionUI::canAskAny(const QList<std::shared_ptr<Card>>& cards) {
+    const bool isOnlyVoca = UtilContents::IsOnlyVoca(MyAccount::CurrentContentsType());
+    return std::ranges::any_of(cards, [isOnlyVoca](const auto& card) { return card && canAsk(*card, isOnlyVoca); });
 }
 
 void ExamQuestionUI::layOut() {

@@ -68,6 +68,8 @@ public:
     /// Whether the card holds what a paper's question on it asks: its word, or its sentence's pieces at the levels
     /// that the paper asks them at.
     static bool canAsk(const Card& card, bool isOnlyVoca);
+    /// Whether a paper of the current course over these cards would have a question: with none, it is not begun.
+    static bool canAskAny(const QList<std::shared_ptr<Card>>& cards);
 
 signals:
     void changed();

@@ -81,11 +81,11 @@ void requestFor(const Callback<Popup_Exam*>& opened, const QList<BasicCardInfoPt
                                          }});
 }
 
-/// Opens the paper once the cards have come, or tells `opened` that none came.
+/// Opens the paper once the cards have come, or tells `opened` that none came that a question could be asked on.
 void download(const QList<BasicCardInfoPtr>& references, std::function<Popup_Exam*(QList<CardPtr>)> open,
               const Callback<Popup_Exam*>& opened = {}) {
     requestFor(opened, references, [open = std::move(open), opened](const QList<CardPtr>& cards) {
-        opened(cards.isEmpty() ? nullptr : open(cards));
+        opened(ExamQuestionUI::canAskAny(cards) ? open(cards) : nullptr);
     });
 }
 
