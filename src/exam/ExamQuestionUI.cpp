@@ -65,7 +65,7 @@ AnswerLevel ExamQuestionUI::listeningLevel() {
 
 bool ExamQuestionUI::canAsk(const Card& card, bool isOnlyVoca) {
     if (isOnlyVoca)
-        return !card.vocabulary.isEmpty();
+        return !card.vocabulary.isEmpty() && !card.vocaInterpret.isEmpty();
     return card.GetExampleCount(choiceLevel()) > 0 && card.GetExampleCount(listeningLevel()) > 0;
 }
 
