@@ -112,7 +112,7 @@ void Popup_UGUI_QuizRank::takeCards(const QList<CardPtr>& cards) {
     const bool isVoca = MyAccount::IsVoca();
     const bool isOnlyVoca = UtilContents::IsOnlyVoca(MyAccount::CurrentContentsType());
     present.removeIf([isVoca, isOnlyVoca](const CardPtr& card) {
-        return isVoca ? card->vocabulary.isEmpty() : !OXQuizInfo::canState(*card, isOnlyVoca);
+        return isVoca ? !GameInfo::canPlay(*card) : !OXQuizInfo::canState(*card, isOnlyVoca);
     });
     if (present.isEmpty()) {
         clientLog(hasCards ? "Quiz cards came without what the game asks of them"
