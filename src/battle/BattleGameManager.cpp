@@ -209,8 +209,13 @@ void BattleGameManager::OnResponseBattleInfo(const std::shared_ptr<BattleInfoAck
         return;
     }
     HTTPDownloader& downloader = HTTPDownloader::Instance();
-    downloader.RequestCards(*ack->cardList, {this, [this, ack](const QList<std::shared_ptr<Card>>& cards) {
+    downloader.RequestCards(*ack->cardList, {this, [this, ack](QList<std::shared_ptr<Card>> cards) {
                                                  Popup_UGUI_Spinner::Delete();
+                                                 // A card without its sentence's pieces has nothing to answer: its
+                                                 // place goes by, as that of one that did not come.
+                                                 cards.removeIf([](const std::shared_ptr<Card>& card) {
+                                                     return card->GetExampleCount(AnswerLevel::Level1) == 0;
+                                                 });
                                                  m_info.SetQuestions(cards, *ack->cardList);
                                                  if (cards.isEmpty()) {
                                                      CallOff(noCardsLog(), "battle_no_cards");

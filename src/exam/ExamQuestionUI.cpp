@@ -12,6 +12,7 @@
 #include "protocol/Login.h"
 #include "protocol/UserCard.h"
 #include "tables/StringTable.h"
+#include "tables/UtilContents.h"
 #include "tables/aids/LearningAidTables.h"
 
 #include <QJsonArray>
@@ -56,6 +57,21 @@ void ExamQuestionUI::Init(std::shared_ptr<const Card> card, int number) {
 
 AnswerLevel ExamQuestionUI::choiceLevel() {
     return MyAccount::IsVoca() ? AnswerLevel::Level3 : AnswerLevel::Level1;
+}
+
+AnswerLevel ExamQuestionUI::listeningLevel() {
+    return AppConfig::Instance().AppType == LanguageType::Korean ? AnswerLevel::Level1 : AnswerLevel::Level2;
+}
+
+bool ExamQuestionUI::canAsk(const Card& card, bool isOnlyVoca) {
+    if (isOnlyVoca)
+        return !card.vocabulary.isEmpty() && !card.vocaInterpret.isEmpty();
+    return card.GetExampleCount(choiceLevel()) > 0 && card.GetExampleCount(listeningLevel()) > 0;
+}
+
+bool ExamQuestionUI::canAskAny(const QList<std::shared_ptr<Card>>& cards) {
+    const bool isOnlyVoca = UtilContents::IsOnlyVoca(MyAccount::CurrentContentsType());
+    return std::ranges::any_of(cards, [isOnlyVoca](const auto& card) { return card && canAsk(*card, isOnlyVoca); });
 }
 
 void ExamQuestionUI::layOut() {
@@ -254,8 +270,7 @@ void ExamQuestionListeningUI::Init(std::shared_ptr<const Card> card, int number)
     m_Number = number;
     loadSound();
     m_interpretation = header(number, StringTable::GetString("ui_text_exam_question_type2"));
-    const bool isKoreanEdition = AppConfig::Instance().AppType == LanguageType::Korean;
-    setUp(isKoreanEdition ? AnswerLevel::Level1 : AnswerLevel::Level2, true);
+    setUp(listeningLevel(), true);
     emit changed();
 }
 

@@ -65,6 +65,11 @@ public:
     const Card& card() const { return *m_Card; }
     /// The card index, the right answer (or "True" or "False" once scored), and the one chosen.
     const std::array<QString, 3>& logData() const { return m_logData; }
+    /// Whether the card holds what a paper's question on it asks: its word and its meaning, or its sentence's pieces
+    /// at the levels that the paper asks them at.
+    static bool canAsk(const Card& card, bool isOnlyVoca);
+    /// Whether a paper of the current course over these cards would have a question: with none, it is not begun.
+    static bool canAskAny(const QList<std::shared_ptr<Card>>& cards);
 
 signals:
     void changed();
@@ -95,6 +100,8 @@ protected:
     bool m_isNoteShown = false;
     bool m_isInteractable = false;
     std::array<QString, 3> m_logData;
+
+    static AnswerLevel listeningLevel();
 
 private:
     static AnswerLevel choiceLevel();

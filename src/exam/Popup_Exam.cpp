@@ -81,11 +81,11 @@ void requestFor(const Callback<Popup_Exam*>& opened, const QList<BasicCardInfoPt
                                          }});
 }
 
-/// Opens the paper once the cards have come, or tells `opened` that none came.
+/// Opens the paper once the cards have come, or tells `opened` that none came that a question could be asked on.
 void download(const QList<BasicCardInfoPtr>& references, std::function<Popup_Exam*(QList<CardPtr>)> open,
               const Callback<Popup_Exam*>& opened = {}) {
     requestFor(opened, references, [open = std::move(open), opened](const QList<CardPtr>& cards) {
-        opened(cards.isEmpty() ? nullptr : open(cards));
+        opened(ExamQuestionUI::canAskAny(cards) ? open(cards) : nullptr);
     });
 }
 
@@ -322,7 +322,10 @@ void Popup_Exam::lay(ContentsType contentsType, QList<CardPtr> cards, int cardIn
     const QList<ExamQuestionUI*> oldPaper = std::exchange(m_Questions, {});
     emit questionsChanged();
     letGoAtFrameEnd(oldPaper);
+    const bool isOnlyVoca = UtilContents::IsOnlyVoca(MyAccount::CurrentContentsType());
     if (!isInOrder) {
+        // A card whose record came without what its question asks would give its points to a blank answer.
+        cards.removeIf([isOnlyVoca](const CardPtr& card) { return !ExamQuestionUI::canAsk(*card, isOnlyVoca); });
         LearningExtensions::Shuffle(cards);
         cards = cards.mid(0, std::max(s_MaxQuestionCount, 0));
     }
@@ -331,7 +334,6 @@ void Popup_Exam::lay(ContentsType contentsType, QList<CardPtr> cards, int cardIn
     Type1Count = 0;
     Type2Count = 0;
 
-    const bool isOnlyVoca = UtilContents::IsOnlyVoca(MyAccount::CurrentContentsType());
     const int listening = isOnlyVoca || isTutorial() ? 0 : count / 3;
     for (int index = 0; index < count; ++index) {
         ExamQuestionUI* question = nullptr;

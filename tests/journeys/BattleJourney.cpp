@@ -2,6 +2,7 @@
 #include "battle/BattleItems.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleUIHUD.h"
+#include "content/HTTPDownloader.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
@@ -32,6 +33,8 @@
 #include "tables/StringTable.h"
 #include "ui/popup/PopupBaseManager.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopedValueRollback>
@@ -260,6 +263,33 @@ protected:
             "SELECT wins, losses, streak FROM battle_players WHERE learner_id = ?", idOf(guid));
         return {wins, losses, streak};
     }
+
+    /// Starts a training whose second card `spoil` spoils on its way, as the game first asks for it, and plays it to a
+    /// win: the card is left out and the others still score, each in its own turn.
+    void playWithoutTheSecondCard(const std::function<void(const QString& card)>& spoil) {
+        app.tap("bt_PVE");
+        // The battle's cards are known at the server before the game hears of its start.
+        QStringList cards;
+        app.whileHeld(
+            "BattleTrainingStartNtf",
+            [&] {
+                app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+                app.waitUntil([&] { return app.server.db().exists("SELECT 1 FROM battles"); }, "the battle");
+                cards = app.server.db().value<QString>("SELECT cards FROM battles")->split(',');
+            },
+            JourneyDriver::Held::Answer);
+        ASSERT_GE(cards.size(), 5);
+        spoil(cards.at(1));
+        app.waitUntil(questionReady, "the first question", 30);
+        EXPECT_EQ(game().info().Questions.size(), cards.size() - 1);
+        for (const char* points : {"+30", "+32", "+33", "+34"}) {
+            SCOPED_TRACE(points);
+            answer(true);
+            EXPECT_EQ(app.waitForText("CorrectEffect/t_Score"), points);
+        }
+        EXPECT_EQ(sentTurns(), QList<int>({0, 2, 3, 4})) << "the missing card's place goes by";
+        app.waitFor("BattleUIResult/win");
+    }
 };
 
 TEST_F(Battle, TheFirstRobotIsBeatenWithFourRightSentencesAndTheLobbyComesBack) {
@@ -373,30 +403,25 @@ TEST_F(Battle, ARightAnswerAfterTheServersEndShowsTheNothingThatItBooked) {
 /// card's place at the server.
 TEST_F(Battle, ACardThatCannotBeLoadedIsLeftOutAndTheOthersStillScore) {
     openLobby();
-    app.tap("bt_PVE");
-    // The battle's cards are known at the server before the game hears of its start.
-    QStringList cards;
-    app.whileHeld(
-        "BattleTrainingStartNtf",
-        [&] {
-            app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
-            app.waitUntil([this] { return app.server.db().exists("SELECT 1 FROM battles"); }, "the battle");
-            cards = app.server.db().value<QString>("SELECT cards FROM battles")->split(',');
-        },
-        JourneyDriver::Held::Answer);
-    ASSERT_GE(cards.size(), 5);
-    const QString gone = QString("/%1.json").arg(cards.at(1));
-    app.server.inject(gone, {.times = TestServer::Always, .status = 500});
-    app.waitUntil(questionReady, "the first question", 30);
-    ASSERT_GT(app.server.count(gone), 0) << "the card was asked for";
-    EXPECT_EQ(game().info().Questions.size(), cards.size() - 1);
-    for (const char* points : {"+30", "+32", "+33", "+34"}) {
-        SCOPED_TRACE(points);
-        answer(true);
-        EXPECT_EQ(app.waitForText("CorrectEffect/t_Score"), points);
-    }
-    EXPECT_EQ(sentTurns(), QList<int>({0, 2, 3, 4})) << "the missing card's place goes by";
-    app.waitFor("BattleUIResult/win");
+    QString gone;
+    playWithoutTheSecondCard([&](const QString& card) {
+        gone = QString("/%1.json").arg(card);
+        app.server.inject(gone, {.times = TestServer::Always, .status = 500});
+    });
+    EXPECT_GT(app.server.count(gone), 0) << "the card was asked for";
+}
+
+// A card with no sentence's pieces would be a question with nothing to answer, for as long as the battle lasts.
+TEST_F(Battle, ACardThatCameWithoutItsSentencesPiecesIsLeftOutToo) {
+    openLobby();
+    HTTPDownloader::Instance().ClearCards();
+    playWithoutTheSecondCard([&](const QString& card) {
+        const QJsonObject record{
+            {"cardIndex", card.toInt()}, {"contentsType", int(ContentsType::EverydayLife)}, {"sentence", "Alone."}};
+        for (const QString language : {"English", "Korean"})
+            app.server.replace(QString("EverydayLife/Cards/%1/%2.json").arg(language, card),
+                               QJsonDocument(record).toJson());
+    });
 }
 
 /// The next question comes before the server has answered the last: an answer's points show for that answer, right

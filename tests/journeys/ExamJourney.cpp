@@ -24,6 +24,7 @@
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QDir>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 
@@ -42,6 +43,20 @@ protected:
             app.server.db().run(R"(INSERT OR REPLACE INTO user_cards (learner_id, course, card, attributes)
                                    SELECT id, ?, ?, 1 FROM learners WHERE guid = ?)",
                                 Course, card, MyAccount::UserGUID());
+        }
+    }
+
+    /// Serves the course's first cards with their sentence and its meaning alone, as records that lost the rest.
+    void serveWithoutTheirSentencesPieces(int last) {
+        for (const QString language : {"English", "Korean"}) {
+            for (int card = 1; card <= last; ++card) {
+                const QJsonObject record{{"cardIndex", card},
+                                         {"contentsType", int(Course)},
+                                         {"sentence", "A sentence came alone."},
+                                         {"sentenceInterpret", "Only its meaning came with it."}};
+                app.server.replace(QString("EverydayLife/Cards/%1/%2.json").arg(language).arg(card),
+                                   QJsonDocument(record).toJson());
+            }
         }
     }
 
@@ -651,6 +666,39 @@ TEST_F(KilledQuiz, FinishedOnAnotherDeviceMeanwhileIsOfferedAgainAtItsPrice) {
     app.waitFor("Popup_Exam/ExamStartUI");
     EXPECT_EQ(app.server.count("QuizInfoReq"), 2);
     EXPECT_EQ(keys(), 2);
+}
+
+// A card whose record came without its sentence's pieces has nothing to ask: a paper of it would give its points to
+// a blank answer.
+TEST_F(Exam, CardsThatCameWithoutTheirSentencesPiecesAreLeftOutOfThePaper) {
+    seedCards(20);
+    signInAgain();
+    serveWithoutTheirSentencesPieces(14);
+    Popup_Exam& exam = openExam();
+    app.tap("bt_Start");
+    EXPECT_EQ(exam.questions().size(), 6);
+    app.tap("bt_Submit");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    EXPECT_EQ(app.waitForText("t_ResultScore", 10), "0") << "a blank paper scored";
+}
+
+// Cards that all came without their sentence's pieces leave no question to ask: neither the unit's quiz nor the
+// week's exam is begun, booked or paid for, and the learner is told as when no card came.
+TEST_F(Exam, CardsThatAllCameWithoutTheirSentencesPiecesBeginNoPaper) {
+    signInAfterAFailedQuiz();
+    serveWithoutTheirSentencesPieces(20);
+    for (const char* button : {"bt_Retry", "bt_Exam"}) {
+        SCOPED_TRACE(button);
+        app.tap(button);
+        app.waitUntilTextShows("The cards could not be loaded. Please try again.");
+        app.waitUntilGone("Popup_UGUI_Spinner");
+        EXPECT_FALSE(Popup_Exam::Exists());
+        app.waitUntilGone("Popup_ToastMessage", 10);
+    }
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 0) << "a try was booked without a question";
+    EXPECT_EQ(app.server.count("ExamResultReq"), 0) << "an empty paper was handed in";
+    EXPECT_EQ(app.goldKeysOnServer(), 5);
+    EXPECT_EQ(MyAccount::GoldKey(), 5);
 }
 
 TEST_F(Exam, TheWeeksExamWhoseCardsCannotBeLoadedSaysSo) {

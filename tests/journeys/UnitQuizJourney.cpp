@@ -16,12 +16,16 @@
 #include "support/JourneyLesson.h"
 #include "support/LiveObjects.h"
 #include "support/Music.h"
+#include "tables/Card.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/StringTable.h"
 #include "tutorial/runners/GuidePlayMaker.h"
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/sound/SoundController.h"
 #include "ui/sound/SoundManager.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <functional>
 
@@ -720,6 +724,41 @@ TEST_F(UnitQuiz, AUnitWhoseCardsTheGameDoesNotHoldSaysSoAndChargesNothing) {
     EXPECT_EQ(app.server.count("QuizInfoReq"), 0);
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
     EXPECT_TRUE(app.canTap("Popup_UGUI_QuizRank/bt_Start")) << app.hindrance("Popup_UGUI_QuizRank/bt_Start");
+}
+
+// A record that came without its sentence's pieces leaves nothing to state: the game asks only of the whole cards, and
+// with none of them it is neither begun nor paid for.
+TEST_F(UnitQuiz, CardsThatCameWithoutTheirSentencesPiecesAreNotAskedOf) {
+    signInPastFirstUnit();
+    const auto spoil = [this](int last) {
+        app.server.heal();
+        HTTPDownloader::Instance().ClearCards();
+        for (const QString language : {"English", "Korean"}) {
+            for (int card = 1; card <= last; ++card) {
+                const QJsonObject record{
+                    {"cardIndex", card}, {"contentsType", int(ContentsType::EverydayLife)}, {"sentence", "Alone."}};
+                app.server.replace(QString("EverydayLife/Cards/%1/%2.json").arg(language).arg(card),
+                                   QJsonDocument(record).toJson());
+            }
+        }
+    };
+    spoil(12);
+    openFirstUnitsRank();
+    app.tap("Popup_UGUI_QuizRank/bt_Start");
+    app.waitUntilTextShows("The cards of this unit came incomplete, with nothing to play. Please try again later.");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 0) << "a try was begun that has nothing to ask";
+    EXPECT_EQ(learnerKeys(app), 10);
+    app.waitUntilGone("Popup_UGUI_Spinner");
+    app.waitUntilGone("Popup_ToastMessage", 10);
+
+    spoil(6);
+    app.tap("Popup_UGUI_QuizRank/bt_Start");
+    app.waitFor("bt_O");
+    ASSERT_FALSE(quiz().info().Questions.isEmpty());
+    for (const OXQuizInfo::Question& question : quiz().info().Questions) {
+        EXPECT_GT(question.Card->cardIndex, 6);
+        EXPECT_FALSE(question.GenerateAnswers.join("").isEmpty()) << "a statement that says nothing";
+    }
 }
 
 TEST_F(UnitQuiz, CardsThatCannotBeLoadedChargeNothingAndTheNextStartPaysOnce) {

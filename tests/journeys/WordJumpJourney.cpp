@@ -1,3 +1,4 @@
+#include "content/HTTPDownloader.h"
 #include "core/Language.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
@@ -16,6 +17,8 @@
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/sound/SoundController.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -108,6 +111,31 @@ TEST_F(WordJump, AGameKilledMidRoundHandsInItsPointsAtTheNextArrival) {
     EXPECT_EQ(app.server.last<QuizResultReq>().takeScore, points);
     EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
     EXPECT_EQ(MyAccount::GoldKey(), 8) << "paid for once";
+}
+
+// Records that came without their words leave the game nothing to play: the try is neither begun nor paid for.
+TEST_F(WordJump, AUnitWhoseCardsCameWithoutTheirWordsSaysSoAndChargesNothing) {
+    signInAs(app, {.course = ContentsType::TravelWords, .studied = 13, .goldKeys = 10});
+    passTheGreetingNotice(app);
+    HTTPDownloader::Instance().ClearCards();
+    for (const QString language : {"English", "Korean"}) {
+        for (int card = 1; card <= 12; ++card) {
+            const QJsonObject record{
+                {"cardIndex", card}, {"contentsType", int(ContentsType::TravelWords)}, {"vocabulary", " "}};
+            app.server.replace(QString("TravelWords/Cards/%1/%2.json").arg(language).arg(card),
+                               QJsonDocument(record).toJson());
+        }
+    }
+    tapRow(app, "bt_JumptQuiz");
+    app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
+    app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
+    app.waitUntilTextShows("The cards of this unit came incomplete, with nothing to play. Please try again later.");
+    app.screenshot("QuizRankNoWords");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 0) << "a try was begun that has nothing to play";
+    EXPECT_EQ(app.goldKeysOnServer(), 10);
+    EXPECT_EQ(MyAccount::GoldKey(), 10);
+    app.waitUntilGone("Popup_UGUI_Spinner");
+    EXPECT_TRUE(app.isShown("Popup_UGUI_QuizRank"));
 }
 
 TEST_F(WordJump, TheFifthWordStartsAFeverAndAMissAtTheBottomEndsTheGame) {

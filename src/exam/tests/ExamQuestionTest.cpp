@@ -59,6 +59,25 @@ TEST_F(ExamQuestions, ChunksPutInReverseAnswerTheQuestionButScoreNothing) {
         EXPECT_TRUE(slot.toMap()["wrong"].toBool());
 }
 
+// A word question shows the meaning and asks for the word: a card that came without either has nothing to ask.
+TEST_F(ExamQuestions, AWordIsAskedOnlyOfACardThatCameWithItsWordAndItsMeaning) {
+    struct Case {
+        const char* name;
+        QString word;
+        QString meaning;
+        bool canAsk;
+    };
+    for (const Case& c :
+         {Case{"whole", "passport", "a travel document", true}, Case{"without its meaning", "passport", "", false},
+          Case{"without its word", "", "a travel document", false}}) {
+        SCOPED_TRACE(c.name);
+        const auto made = card({});
+        made->vocabulary = c.word;
+        made->vocaInterpret = c.meaning;
+        EXPECT_EQ(ExamQuestionUI::canAsk(*made, true), c.canAsk);
+    }
+}
+
 TEST_F(ExamQuestions, AChunkTakenBackLeavesAHoleThatTheNextFills) {
     const auto question = ask<ExamQuestionListeningUI>({"I", "like", "tea."});
     place(*question, "I");

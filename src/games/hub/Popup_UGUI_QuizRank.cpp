@@ -5,6 +5,7 @@
 #include "core/Random.h"
 #include "games/hub/UnitTryPrice.h"
 #include "games/jump/GameInfo.h"
+#include "games/ox/OXQuizInfo.h"
 #include "games/pause/UnitGame.h"
 #include "lesson/helpers/Grades.h"
 #include "model/MyAccount.h"
@@ -14,9 +15,11 @@
 #include "operations/Quiz.h"
 #include "protocol/Quiz.h"
 #include "shop/ShopExtensions.h"
+#include "tables/Card.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
+#include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
@@ -104,11 +107,20 @@ void Popup_UGUI_QuizRank::StartInQuizRoom() {
 void Popup_UGUI_QuizRank::takeCards(const QList<CardPtr>& cards) {
     QList<CardPtr> present = cards;
     present.removeAll(nullptr);
+    const bool hasCards = !present.isEmpty();
+    // A game plays only the cards that came with what it asks of them: with none of them it would have nothing to play.
+    const bool isVoca = MyAccount::IsVoca();
+    const bool isOnlyVoca = UtilContents::IsOnlyVoca(MyAccount::CurrentContentsType());
+    present.removeIf([isVoca, isOnlyVoca](const CardPtr& card) {
+        return isVoca ? !GameInfo::canPlay(*card) : !OXQuizInfo::canState(*card, isOnlyVoca);
+    });
     if (present.isEmpty()) {
-        clientLog("Network Error - 퀴즈 카드요청에 문제가 있음 카드가 정보가 없음", ClientLogType::Error);
+        clientLog(hasCards ? "Quiz cards came without what the game asks of them"
+                           : "Network Error - 퀴즈 카드요청에 문제가 있음 카드가 정보가 없음",
+                  ClientLogType::Error);
         Popup_UGUI_Spinner::Delete();
         setBusy(false);
-        Popup_ToastMessage::showString("quiz_unit_cards_failed");
+        Popup_ToastMessage::showString(hasCards ? "quiz_unit_cards_incomplete" : "quiz_unit_cards_failed");
         return;
     }
     Random::shuffle(present);

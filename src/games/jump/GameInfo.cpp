@@ -1,5 +1,6 @@
 #include "games/jump/GameInfo.h"
 
+#include "tables/Card.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/UtilContents.h"
 
@@ -43,4 +44,8 @@ bool GameInfo::PlusFever(int point, bool isFever) {
 
 bool GameInfo::IsSuccess() const {
     return Point >= CommonConfigTable::VocaTest().GoalScore;
+}
+
+bool GameInfo::canPlay(const Card& card) {
+    return !card.vocabulary.isEmpty();
 }

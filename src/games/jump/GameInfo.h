@@ -42,4 +42,7 @@ public:
     /// True when the gauge is full now.
     bool PlusFever(int point, bool isFever);
     bool IsSuccess() const;
+
+    /// Whether the card came with the word that a block of the game spells.
+    static bool canPlay(const Card& card);
 };

@@ -76,8 +76,8 @@ void VocaJumpManager::Init() {
     m_ui.SetAltitude(0, CommonConfigTable::VocaTest().GoalScore);
 
     const QList<std::shared_ptr<Card>> cards = GameInfo::Setup::Instance().CardList;
-    const bool hasWords =
-        std::ranges::any_of(cards, [](const auto& card) { return card && !card->vocabulary.isEmpty(); });
+    const auto isPlayable = [](const std::shared_ptr<Card>& card) { return card && GameInfo::canPlay(*card); };
+    const bool hasWords = std::ranges::any_of(cards, isPlayable);
     if (!hasWords) {
         // Nothing to play: the screen says so and offers the way home.
         IsTestMode = true;
@@ -89,8 +89,7 @@ void VocaJumpManager::Init() {
         return;
     }
     QList<std::shared_ptr<Card>> words;
-    std::ranges::copy_if(cards, std::back_inserter(words),
-                         [](const auto& card) { return card && !card->vocabulary.isEmpty(); });
+    std::ranges::copy_if(cards, std::back_inserter(words), isPlayable);
     m_blocks.Init(words);
     m_ui.SetBlank(Info.Blank());
     Fever(false);

@@ -48,11 +48,15 @@ void OXQuizInfo::Init() {
     ComboCount = 0;
 }
 
+bool OXQuizInfo::canState(const Card& card, bool isOnlyVoca) {
+    return isOnlyVoca ? !card.vocaInterpret.isEmpty() : card.GetExampleCount(AnswerLevel::Level1) > 0;
+}
+
 void OXQuizInfo::CreateQuestions(const QList<CardPtr>& cardList, bool isOnlyVoca) {
     const auto& config = CommonConfigTable::OX();
     for (int round = 0; round < RoundsOfCards; ++round) {
         for (const CardPtr& card : cardList) {
-            if (!card)
+            if (!card || !canState(*card, isOnlyVoca))
                 continue;
             const bool isAltered = Random::range(0, DrawRange) >= AlteredFrom;
             Questions.append({.Card = card,

@@ -51,8 +51,11 @@ public:
     void Init();
     void IncTryCount() { ++TryCount; }
 
-    /// Two questions for each card, in random order; each states the card's own meaning or sentence, or, on half of
-    /// the draws, an altered one.
+    /// Whether the card holds what a statement about it says: its meaning for a course of words only, else the chunks
+    /// of its sentence.
+    static bool canState(const Card& card, bool isOnlyVoca);
+    /// Two questions for each card that can be stated, in random order; each states the card's own meaning or sentence,
+    /// or, on half of the draws, an altered one.
     void CreateQuestions(const QList<CardPtr>& cardList, bool isOnlyVoca);
     /// The question on screen. Past the last one the questions come again in a new order.
     Question& CurrentQuestion();

@@ -48,6 +48,21 @@ TEST(OXQuizInfo, AWrongAnswerNeverTakesTheScoreBelowZero) {
     EXPECT_EQ(OXQuizUI::scoreEffectText(10), "+10");
 }
 
+TEST(OXQuizInfo, ACardThatCameWithoutWhatItsStatementSaysIsNotAsked) {
+    const auto withoutMeaning = sentenceCard(3);
+    withoutMeaning->vocaInterpret.clear();
+    for (const bool isOnlyVoca : {false, true}) {
+        SCOPED_TRACE(isOnlyVoca ? "words only" : "sentences");
+        OXQuizInfo info;
+        info.CreateQuestions({sentenceCard(1), isOnlyVoca ? withoutMeaning : sentenceCard(2, {})}, isOnlyVoca);
+        ASSERT_EQ(info.Questions.size(), 2);
+        for (const OXQuizInfo::Question& asked : info.Questions) {
+            EXPECT_EQ(asked.Card->cardIndex, 1);
+            EXPECT_FALSE(asked.GenerateAnswers.join("").isEmpty());
+        }
+    }
+}
+
 TEST(OXQuizInfo, EachCardIsAskedTwiceAndTheQuestionsComeAgainWithoutEnd) {
     OXQuizInfo info;
     info.CreateQuestions({sentenceCard(1), nullptr, sentenceCard(2), sentenceCard(3)}, false);

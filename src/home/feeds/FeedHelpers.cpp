@@ -2,6 +2,7 @@
 
 #include "content/HTTPDownloader.h"
 #include "engine/Device.h"
+#include "exam/ExamQuestionUI.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/MyAccount.h"
 #include "model/UserCardProcessor.h"
@@ -36,7 +37,8 @@ void showClearSpinner() {
 void fetchCards(const QObject* owner, const QList<BasicCardInfoPtr>& cards,
                 const std::function<void(const QList<std::shared_ptr<Card>>&)>& use) {
     const auto take = [use](const QList<HTTPDownloader::CardPtr>& downloaded) {
-        if (downloaded.isEmpty()) {
+        // Cards that came without what the paper asks of them would make a paper without a question.
+        if (!ExamQuestionUI::canAskAny(downloaded)) {
             clientLog("Network Error - 스터디방에서 퀴즈 카드요청 문제가 있음 카드가 정보가 없음",
                       ClientLogType::Error);
             Popup_UGUI_Spinner::Delete();
