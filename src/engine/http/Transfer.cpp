@@ -118,6 +118,10 @@ std::shared_ptr<Lookup> startLookup(const QByteArray& host, quint16 port) {
     return lookup;
 }
 
+HttpResponse fail(WebExceptionStatus status, QString message) {
+    return {.status = status, .message = std::move(message)};
+}
+
 } // namespace
 
 QByteArray CookieJar::cookiesFor(const QUrl& url) const {
@@ -222,10 +226,6 @@ HttpResponse Transfer::run() {
     return response;
 }
 
-HttpResponse Transfer::fail(WebExceptionStatus status, QString message) {
-    return {.status = status, .message = std::move(message)};
-}
-
 WebExceptionStatus Transfer::exchange(const QUrl& url, Answer& answer) {
     const QNetworkProxy proxy = proxyFor(url);
     // Through a proxy of HTTP, plain http asks it for the whole address; https goes through a tunnel that Qt's socket
@@ -308,16 +308,19 @@ WebExceptionStatus Transfer::connect(const QUrl& url, const QNetworkProxy& proxy
     return Success;
 }
 
-std::optional<WebExceptionStatus> Transfer::stopsConnecting(Clock::time_point deadline) {
+std::optional<WebExceptionStatus> Transfer::stopped(bool isLate) {
     if (m_cancelled && m_cancelled->load()) {
         m_failure = "Cancelled";
         return UnknownError;
     }
-    if (Clock::now() >= deadline) {
-        m_failure = "Timeout was reached";
-        return Timeout;
-    }
-    return std::nullopt;
+    if (!isLate)
+        return std::nullopt;
+    m_failure = "Timeout was reached";
+    return Timeout;
+}
+
+std::optional<WebExceptionStatus> Transfer::stopsConnecting(Clock::time_point deadline) {
+    return stopped(Clock::now() >= deadline);
 }
 
 int Transfer::sliceUntil(Clock::time_point deadline) {
@@ -563,13 +566,10 @@ WebExceptionStatus Transfer::append(Answer& answer, QByteArrayView bytes) {
     return Success;
 }
 
-std::optional<WebExceptionStatus> Transfer::outOfTime() const {
-    if (m_cancelled && m_cancelled->load())
-        return UnknownError;
+std::optional<WebExceptionStatus> Transfer::outOfTime() {
     const auto now = Clock::now();
-    const bool isLate = (m_request.totalTimeout.count() > 0 && now - m_begun > m_request.totalTimeout) ||
-                        (m_request.readTimeout.count() > 0 && now - m_lastActivity > m_request.readTimeout);
-    return isLate ? std::optional(Timeout) : std::nullopt;
+    return stopped((m_request.totalTimeout.count() > 0 && now - m_begun > m_request.totalTimeout) ||
+                   (m_request.readTimeout.count() > 0 && now - m_lastActivity > m_request.readTimeout));
 }
 
 Transfer::Wait Transfer::waitForBytes(WebExceptionStatus& status) {
@@ -584,7 +584,6 @@ Transfer::Wait Transfer::waitForBytes(WebExceptionStatus& status) {
         if (m_isClosed || (m_socket && m_socket->state() != QAbstractSocket::ConnectedState))
             return Wait::Closed;
         if (const auto late = outOfTime()) {
-            m_failure = "Timeout was reached";
             status = *late;
             return Wait::Failed;
         }
@@ -627,10 +626,8 @@ std::optional<WebExceptionStatus> Transfer::send(QByteArrayView bytes) {
         const qint64 unsent = m_socket ? m_socket->bytesToWrite() : bytes.size();
         if (unsent == 0)
             return std::nullopt;
-        if (const auto late = outOfTime()) {
-            m_failure = "Timeout was reached";
+        if (const auto late = outOfTime())
             return late;
-        }
         if (m_socket) {
             if (!m_socket->waitForBytesWritten(int(Slice.count())) &&
                 m_socket->error() != QAbstractSocket::SocketTimeoutError) {

@@ -59,7 +59,8 @@ private:
     /// cancel, up to `deadline`.
     WebExceptionStatus connectTo(const QByteArray& host, quint16 port, Clock::time_point deadline);
     WebExceptionStatus waitForHandshake(Clock::time_point deadline);
-    /// The status that stops the connecting, if cancelled or out of time, with its message.
+    /// The status that stops the exchange, if cancelled or late, with its message.
+    std::optional<WebExceptionStatus> stopped(bool isLate);
     std::optional<WebExceptionStatus> stopsConnecting(Clock::time_point deadline);
     static int sliceUntil(Clock::time_point deadline);
     void disconnect();
@@ -74,11 +75,10 @@ private:
     Wait waitForBytes(WebExceptionStatus& status);
     /// Sends `bytes` and waits until they have gone. Gives the status that ends the exchange, if one.
     std::optional<WebExceptionStatus> send(QByteArrayView bytes);
-    std::optional<WebExceptionStatus> outOfTime() const;
+    std::optional<WebExceptionStatus> outOfTime();
     /// Takes a line of the answer's head or of its chunks' sizes, without its line end.
     std::optional<QByteArray> takeLine(WebExceptionStatus& status);
     void noteActivity() { m_lastActivity = Clock::now(); }
-    HttpResponse fail(WebExceptionStatus status, QString message);
 
     HttpRequest m_request;
     CookieJar& m_cookies;
