@@ -48,8 +48,8 @@ LearningManager::~LearningManager() {
     // card's detail may, reads it from the disk once the server has said it has not changed.
     for (Routine& preload : m_picturePreloads)
         preload.stop();
-    for (const QString& picture : std::as_const(m_cardPictures)) {
-        if (HTTPDownloader::Exists())
+    if (HTTPDownloader::Exists()) {
+        for (const QString& picture : std::as_const(m_cardPictures))
             HTTPDownloader::Instance().ForgetPicture(picture);
     }
 }
