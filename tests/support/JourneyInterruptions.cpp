@@ -53,8 +53,10 @@ void pressBackThrice(JourneyDriver& app) {
 
 void tapAndLeaveBeforeTheAnswer(JourneyDriver& app, const QString& operation, const QString& button,
                                 const QString& screen) {
+    const int before = app.server.count(operation);
     app.whileHeld(operation, [&] {
         app.tap(button);
+        app.waitUntil([&] { return app.server.count(operation) == before + 1; }, operation + " asked for");
         app.back();
         app.waitUntilGone(screen);
     });
