@@ -108,6 +108,10 @@ public:
     }
 
     bool exists(Sql sql, const auto&... parameters) { return !query(sql, {toCell(parameters)...}).empty(); }
+    /// Whether the file has the table yet: a domain's one-time step may run before another's tables are made.
+    bool hasTable(const QString& name) {
+        return exists("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", name);
+    }
 
     /// Whether a transaction is open: after some failures SQLite has undone it by itself.
     bool isInTransaction() const;

@@ -162,7 +162,7 @@ void markNews(Call& call, ThPacket::Login::ContentsInfoAck& info) {
 /// An older server kept the news still to come of a friend after the two had parted. A new file, whose friends are
 /// made after these tables, has no news yet.
 void forgetPartedOnAnOlderServer(Database& db) {
-    if (!db.exists("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'friends'"))
+    if (!db.hasTable("friends"))
         return;
     db.run(R"(DELETE FROM friend_news WHERE written > ? AND NOT EXISTS
                   (SELECT 1 FROM friends WHERE learner_id = friend_news.learner_id AND friend_id = friend_news.friend_id))",

@@ -40,7 +40,7 @@ constexpr Sql GoWithTheRoom = R"(
 /// An older server kept the notes that waited across a block, and hid them only while it lasted. A new file, whose
 /// blocks are made after these tables, has none.
 void clearNotesAcrossBlocks(Database& db) {
-    if (!db.exists("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'blocks'"))
+    if (!db.hasTable("blocks"))
         return;
     db.run(
         R"(DELETE FROM room_sent_cards WHERE card = 0 AND room_guid IN (SELECT r.guid FROM friend_rooms r JOIN blocks b

@@ -31,7 +31,7 @@ void upload(Call& call, const ThPacket::User::PhotoUploadNtf& notice) {
 /// may have taken first. Gives those stored.
 QList<LearnerId> storeSeededPhotos(Database& db) {
     QList<LearnerId> stored;
-    if (!db.exists("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'society'"))
+    if (!db.hasTable("society"))
         return stored;
     for (const char* name : SeededPhotos) {
         const auto learner = Society::seeded(db, name);
