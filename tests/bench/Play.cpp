@@ -22,15 +22,17 @@
 //   still_percent for each screen, the process's processor time over that while, in per cent of one core
 //   still_frames  for each screen, the frames that the game ran meanwhile
 //
-// LUMORA_BENCH_CARDS says how many cards to play (10 by default); LUMORA_BENCH_STILL_SECONDS how long each still
-// screen is measured (5 by default). With LUMORA_BENCH_MEMORY_LOG naming a file, Play.HomeAndCards writes to it a line
-// at each frame's start and end, with each card's frames' work, and at each step of a scene change (changing, the old
-// scene gone, the new one started) and of drawing (sync, render, rendered): the resident memory and its peak, and
-// where the peak rises, the scene changes or a frame is drawn, the resident memory's anonymous and file pages and the
-// allocator's heap in use, free and mapped, all in kB, with the popups that are open. Writing it costs some memory and
-// time of its own: the figures printed are not those to quote. With LUMORA_BENCH_STOP_AT also set to a line's phase,
-// step and scene, as "card10_home rendered Building", the play ends at once where it writes that line: under a heap
-// profiler, what is left allocated is what was live at that instant.
+// LUMORA_BENCH_CARDS says how many cards to play (10 by default); LUMORA_BENCH_STILL_SECONDS how long each still screen
+// is measured (5 by default). With LUMORA_BENCH_MEMORY_LOG naming a file, Play.HomeAndCards and Play.Tour write to it a
+// line at each frame's start and end, with each card's frames' work (the tour's phase names the popup last opened), and
+// at each step of a scene change (changing, the old scene gone, the new one started) and of drawing (sync, render,
+// rendered): the resident memory and its peak, and where the peak rises, the scene changes or a frame is drawn, the
+// resident memory's anonymous and file pages and the allocator's heap in use, free and mapped, all in kB, with the
+// popups that are open. Writing it costs some memory and time of its own: the figures printed are not those to quote.
+// With LUMORA_BENCH_STOP_AT also set to a line's phase, step and scene, as "card10_home rendered Building", the play
+// ends at once where it writes that line, after the count of the objects then alive under the window and the script
+// engine, by the view's file that made them (or their class): under a heap profiler, what is left allocated is what was
+// live at that instant.
 
 #include "core/WallClock.h"
 #include "engine/Drawing.h"
@@ -39,6 +41,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/ThreadTime.h"
+#include "engine/Views.h"
 #include "games/jump/VocaJumpManager.h"
 #include "games/quizquiz/QuizQuizManager.h"
 #include "lab/Popup_Survey.h"
@@ -61,9 +64,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -291,11 +297,41 @@ public:
         line += " [" + popups + "]\n";
         m_file.write(line.toUtf8());
         m_file.flush();
-        if (m_stopAt == phase + ' ' + event + ' ' + Engine::scenes().activeSceneName())
+        if (m_stopAt == phase + ' ' + event + ' ' + Engine::scenes().activeSceneName()) {
+            writeLiveObjects();
             _exit(0);
+        }
     }
 
 private:
+    /// How many objects are alive, by the view's file that made them or else by their class.
+    void writeLiveObjects() {
+        QHash<QString, int> counts;
+        QSet<QObject*> seen;
+        const std::function<void(QObject*)> count = [&](QObject* object) {
+            if (!object || seen.contains(object))
+                return;
+            seen.insert(object);
+            const QQmlContext* context = qmlContext(object);
+            ++counts[context ? context->baseUrl().fileName() : QString(object->metaObject()->className())];
+            for (QObject* child : object->children())
+                count(child);
+            if (auto* item = qobject_cast<QQuickItem*>(object)) {
+                for (QQuickItem* child : item->childItems())
+                    count(child);
+            }
+        };
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (auto* quick = qobject_cast<QQuickWindow*>(window))
+                count(quick->contentItem());
+        }
+        for (QObject* object : Engine::views().qmlEngine().children())
+            count(object);
+        for (auto made = counts.cbegin(); made != counts.cend(); ++made)
+            m_file.write(QString("alive %1 %2\n").arg(made.value()).arg(made.key()).toUtf8());
+        m_file.flush();
+    }
+
     QFile m_file;
     QObject m_context;
     const QString m_stopAt = qEnvironmentVariable("LUMORA_BENCH_STOP_AT");
@@ -366,8 +402,12 @@ public:
 
     QJsonArray times;
     QJsonArray names;
+    /// Where the memory's timeline goes, if anywhere: its phase names the popup last opened.
+    MemoryLog* memoryLog = nullptr;
 
     void opening(const std::function<void()>& open, const QString& popup, bool pastAnimation = false) {
+        if (memoryLog)
+            memoryLog->phase = popup;
         times.append(timeOpening(m_app, m_recorder, open, popup, pastAnimation));
         names.append(popup);
     }
@@ -622,17 +662,28 @@ TEST(Play, Tour) {
     // The server's clock stands still, so that a robot answers only once the learner has.
     app.server.setClock(QDateTime::currentDateTimeUtc());
     app.backToHome(); // the notice
+    MemoryLog memoryLog(app.window());
     FrameRecorder recorder(app, application);
     PopupLog popups(app, recorder);
+    if (memoryLog.isOn())
+        popups.memoryLog = &memoryLog;
 
     QJsonArray battleFrames, contestFrames, jumpFrames;
+    memoryLog.phase = "battles";
     playBattles(app, popups, recorder, battleFrames);
+    memoryLog.phase = "cards";
     visitCards(app, popups);
+    memoryLog.phase = "tests";
     visitTests(app, popups);
+    memoryLog.phase = "quiz";
     visitQuizHub(app, popups);
+    memoryLog.phase = "contest";
     playContest(app, popups, recorder, contestFrames);
+    memoryLog.phase = "others";
     visitOthers(app, popups);
+    memoryLog.phase = "events";
     visitEvents(app, popups);
+    memoryLog.phase = "jump";
     playWordJump(app, popups, recorder, jumpFrames);
 
     const QJsonObject figures{{"popups_ms", popups.times},          {"popup_names", popups.names},
