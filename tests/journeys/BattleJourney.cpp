@@ -2,7 +2,6 @@
 #include "battle/BattleItems.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleUIHUD.h"
-#include "content/HTTPDownloader.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
@@ -33,7 +32,6 @@
 #include "tables/StringTable.h"
 #include "ui/popup/PopupBaseManager.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -414,13 +412,8 @@ TEST_F(Battle, ACardThatCannotBeLoadedIsLeftOutAndTheOthersStillScore) {
 // A card with no sentence's pieces would be a question with nothing to answer, for as long as the battle lasts.
 TEST_F(Battle, ACardThatCameWithoutItsSentencesPiecesIsLeftOutToo) {
     openLobby();
-    HTTPDownloader::Instance().ClearCards();
     playWithoutTheSecondCard([&](const QString& card) {
-        const QJsonObject record{
-            {"cardIndex", card.toInt()}, {"contentsType", int(ContentsType::EverydayLife)}, {"sentence", "Alone."}};
-        for (const QString language : {"English", "Korean"})
-            app.server.replace(QString("EverydayLife/Cards/%1/%2.json").arg(language, card),
-                               QJsonDocument(record).toJson());
+        serveGappedCards(app, ContentsType::EverydayLife, card.toInt(), card.toInt(), {{"sentence", "Alone."}});
     });
 }
 

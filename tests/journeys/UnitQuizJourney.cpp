@@ -24,7 +24,6 @@
 #include "ui/sound/SoundController.h"
 #include "ui/sound/SoundManager.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <functional>
@@ -732,15 +731,7 @@ TEST_F(UnitQuiz, CardsThatCameWithoutTheirSentencesPiecesAreNotAskedOf) {
     signInPastFirstUnit();
     const auto spoil = [this](int last) {
         app.server.heal();
-        HTTPDownloader::Instance().ClearCards();
-        for (const QString language : {"English", "Korean"}) {
-            for (int card = 1; card <= last; ++card) {
-                const QJsonObject record{
-                    {"cardIndex", card}, {"contentsType", int(ContentsType::EverydayLife)}, {"sentence", "Alone."}};
-                app.server.replace(QString("EverydayLife/Cards/%1/%2.json").arg(language).arg(card),
-                                   QJsonDocument(record).toJson());
-            }
-        }
+        serveGappedCards(app, ContentsType::EverydayLife, 1, last, {{"sentence", "Alone."}});
     };
     spoil(12);
     openFirstUnitsRank();
