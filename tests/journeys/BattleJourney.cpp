@@ -15,7 +15,6 @@
 #include "net/NormalPacket.h"
 #include "protocol/Battle.h"
 #include "protocol/Login.h"
-#include "protocol/Store.h"
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyBattle.h"
@@ -1119,13 +1118,7 @@ TEST_F(Battle, AnItemBoughtWithKeysSpentElsewhereIsRefusedAndTheServersBalanceSh
 /// off sale, the learner is told that they are no longer sold, the box closes, and the keys and the slots stay.
 TEST_F(Battle, AnItemWhoseSaleEndsWhileItsBoxIsOpenIsRefusedInWords) {
     openHintPurchase(20);
-    using ThPacket::PacketResult::ShopPurchase;
-    app.server.answer<ThPacket::Store::StoreItemPurchaseReq>(
-        {.result = ShopPurchase::NotExistProductId, .itemList = {}, .coin = 0, .goldKey = 20});
-    app.tap("Popup_UGUI_BattleShopConfirm/bt_Buy");
-    app.waitUntilTextShows(StringTable::GetString("shop_sale_over"));
-    app.screenshot("BattleShopSaleOver");
-    app.waitUntilGone("Popup_UGUI_BattleShopConfirm");
+    buyAfterTheSaleEnded(app, "Popup_UGUI_BattleShopConfirm", "bt_Buy", "BattleShopSaleOver");
     EXPECT_EQ(MyAccount::GoldKey(), 20);
     EXPECT_EQ(learnerKeys(), 20);
     EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(Hint), 0);
