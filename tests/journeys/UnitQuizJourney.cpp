@@ -258,7 +258,7 @@ TEST_F(UnitQuiz, LeavingFromThePauseBoxShowsTheResultOnceAndGoesHome) {
     app.waitForHome();
     app.step(3);
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
-    EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1"), 1);
+    EXPECT_EQ(JourneyGames::firstUnitTries(app), 1);
 }
 
 TEST_F(UnitQuiz, AQuizThatStartsWhileTheGameIsAwayWaitsPausedForTheLearner) {
@@ -338,10 +338,7 @@ TEST_F(UnitQuiz, AGameKilledWhileItsScreenLoadsHandsInTheTryThatItPaidFor) {
     app.waitUntilTextShows("Your unfinished game of unit 1 was handed in with 0 points.");
     ASSERT_EQ(app.server.count("QuizResultReq"), 1);
     EXPECT_EQ(app.server.last<QuizResultReq>().takeScore, 0);
-    EXPECT_EQ(app.server.db().value<int>("SELECT tries FROM unit_quizzes JOIN learners ON learners.id = learner_id "
-                                         "WHERE unit = 1 AND guid = ?",
-                                         MyAccount::UserGUID()),
-              1);
+    EXPECT_EQ(JourneyGames::firstUnitTries(app), 1);
     EXPECT_EQ(learnerKeys(app), 8) << "one try paid for once";
     EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
 }

@@ -303,7 +303,7 @@ TEST_F(WordJump, ThePauseBoxClosesByTheBackKeyAndItsExitLeadsHomeWithTheScoreSen
     app.waitForHome();
     app.step(3);
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
-    EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1"), 1);
+    EXPECT_EQ(JourneyGames::firstUnitTries(app), 1);
 }
 
 /// The result fades the music out over a second; a learner who taps on at once still hears the next screen's.
