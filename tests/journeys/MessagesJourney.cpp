@@ -46,12 +46,7 @@ protected:
 
     QString firstFriend() { return JourneyFriends::firstFriend(app); }
 
-    void openProfileOf(const QString& nickname) {
-        app.tap("bt_Friends");
-        app.waitFor("Popup_UGUI_Friends");
-        app.tap(JourneyFriends::portraitOf(app, nickname));
-        app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
-    }
+    void openProfileOf(const QString& nickname) { JourneyFriends::openProfileOf(app, nickname); }
 
     /// The mails that home counts, the badge on home's mail button, and the mails that the server holds unclaimed.
     static int homeCount() { return *BuildingManager::Instance().Info->mailCount; }
