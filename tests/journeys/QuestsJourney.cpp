@@ -290,8 +290,7 @@ TEST_F(QuestList, AMainQuestClaimedInTheListLeavesHomesRowForTheNextQuest) {
             app.tap(app.waitFor(row(1, "bt_Get")));
             app.waitFor(row(1, "sp_Complete"));
             app.closeByBack("Popup_UGUI_QuestList");
-            app.step(0.5);
-            EXPECT_EQ(app.waitForText("Feed_Quest/tmp_QuestTitle"), "Look through your card collection");
+            app.waitForShowing("Feed_Quest/tmp_QuestTitle", "Look through your card collection", 2);
             EXPECT_FALSE(app.isShown("Feed_Quest/bt_CompleteQuest"));
             app.screenshot("HomeQuestAfterAClaimInTheList");
         },
