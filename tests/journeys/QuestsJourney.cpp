@@ -6,8 +6,8 @@
 #include "net/NormalPacket.h"
 #include "operations/Quest.h"
 #include "protocol/Quest.h"
-#include "services/remote/GroupTestManager.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -52,9 +52,7 @@ protected:
 
     /// Home offers the seven-day plan to the learners of its trial, whom the server names at each sign-in.
     void joinTheSevenDayPlan() {
-        app.server.joinThePlansTrial(MyAccount::UserGUID());
-        GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
-                                          ContentsType::Max);
+        joinTheSevenDayPlansTrial(app);
         app.reloadHome();
     }
 
