@@ -2,7 +2,6 @@
 #include "battle/BattleItems.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleUIHUD.h"
-#include "content/HTTPDownloader.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
@@ -16,7 +15,6 @@
 #include "net/NormalPacket.h"
 #include "protocol/Battle.h"
 #include "protocol/Login.h"
-#include "protocol/Store.h"
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyBattle.h"
@@ -33,7 +31,6 @@
 #include "tables/StringTable.h"
 #include "ui/popup/PopupBaseManager.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -414,13 +411,8 @@ TEST_F(Battle, ACardThatCannotBeLoadedIsLeftOutAndTheOthersStillScore) {
 // A card with no sentence's pieces would be a question with nothing to answer, for as long as the battle lasts.
 TEST_F(Battle, ACardThatCameWithoutItsSentencesPiecesIsLeftOutToo) {
     openLobby();
-    HTTPDownloader::Instance().ClearCards();
     playWithoutTheSecondCard([&](const QString& card) {
-        const QJsonObject record{
-            {"cardIndex", card.toInt()}, {"contentsType", int(ContentsType::EverydayLife)}, {"sentence", "Alone."}};
-        for (const QString language : {"English", "Korean"})
-            app.server.replace(QString("EverydayLife/Cards/%1/%2.json").arg(language, card),
-                               QJsonDocument(record).toJson());
+        serveGappedCards(app, ContentsType::EverydayLife, card.toInt(), card.toInt(), {{"sentence", "Alone."}});
     });
 }
 
@@ -1126,13 +1118,7 @@ TEST_F(Battle, AnItemBoughtWithKeysSpentElsewhereIsRefusedAndTheServersBalanceSh
 /// off sale, the learner is told that they are no longer sold, the box closes, and the keys and the slots stay.
 TEST_F(Battle, AnItemWhoseSaleEndsWhileItsBoxIsOpenIsRefusedInWords) {
     openHintPurchase(20);
-    using ThPacket::PacketResult::ShopPurchase;
-    app.server.answer<ThPacket::Store::StoreItemPurchaseReq>(
-        {.result = ShopPurchase::NotExistProductId, .itemList = {}, .coin = 0, .goldKey = 20});
-    app.tap("Popup_UGUI_BattleShopConfirm/bt_Buy");
-    app.waitUntilTextShows(StringTable::GetString("shop_sale_over"));
-    app.screenshot("BattleShopSaleOver");
-    app.waitUntilGone("Popup_UGUI_BattleShopConfirm");
+    buyAfterTheSaleEnded(app, "Popup_UGUI_BattleShopConfirm", "bt_Buy", "BattleShopSaleOver");
     EXPECT_EQ(MyAccount::GoldKey(), 20);
     EXPECT_EQ(learnerKeys(), 20);
     EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(Hint), 0);

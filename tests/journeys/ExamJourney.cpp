@@ -24,7 +24,6 @@
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QDir>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 
@@ -48,16 +47,9 @@ protected:
 
     /// Serves the course's first cards with their sentence and its meaning alone, as records that lost the rest.
     void serveWithoutTheirSentencesPieces(int last) {
-        for (const QString language : {"English", "Korean"}) {
-            for (int card = 1; card <= last; ++card) {
-                const QJsonObject record{{"cardIndex", card},
-                                         {"contentsType", int(Course)},
-                                         {"sentence", "A sentence came alone."},
-                                         {"sentenceInterpret", "Only its meaning came with it."}};
-                app.server.replace(QString("EverydayLife/Cards/%1/%2.json").arg(language).arg(card),
-                                   QJsonDocument(record).toJson());
-            }
-        }
+        serveGappedCards(
+            app, Course, 1, last,
+            {{"sentence", "A sentence came alone."}, {"sentenceInterpret", "Only its meaning came with it."}});
     }
 
     void signInAgain() {

@@ -661,11 +661,7 @@ namespace {
 class Profiles : public Friends {
 protected:
     /// Opens the profile of a learner shown in the friends list by a tap on their portrait.
-    void openProfileOf(const QString& nickname) {
-        openFriends();
-        app.tap(JourneyFriends::portraitOf(app, nickname));
-        app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
-    }
+    void openProfileOf(const QString& nickname) { JourneyFriends::openProfileOf(app, nickname); }
 
     QString firstFriend() { return JourneyFriends::firstFriend(app); }
 

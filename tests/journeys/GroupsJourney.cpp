@@ -1358,10 +1358,7 @@ TEST_F(Groups, ASearchWithoutAHitSaysNoGroupHasThatNameUntilTheNextSearch) {
 namespace {
 
 TEST_F(Groups, AFriendsProfileLeadsToTheirGroup) {
-    app.tap("bt_Friends");
-    app.waitFor("Popup_UGUI_Friends");
-    app.tap(portraitOf("Mateo"));
-    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    JourneyFriends::openProfileOf(app, "Mateo");
     EXPECT_EQ(app.waitForText("MyInfoGuestbook/t_StudyGroup"), "Travel");
     app.tap("bt_JoinGroup");
     app.waitFor("Popup_UGUI_GroupInfo");
@@ -1372,10 +1369,7 @@ TEST_F(Groups, AFriendsProfileLeadsToTheirGroup) {
 }
 
 TEST_F(Groups, AFriendsGroupAskedForFromTheirProfileLeftBeforeItComesOpensNothing) {
-    app.tap("bt_Friends");
-    app.waitFor("Popup_UGUI_Friends");
-    app.tap(portraitOf("Mateo"));
-    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    JourneyFriends::openProfileOf(app, "Mateo");
     tapAndLeaveBeforeTheAnswer(app, "OtherStudyGroupInfoReq", "bt_JoinGroup", "Popup_UGUI_MyInfo");
     EXPECT_FALSE(app.isShown("Popup_UGUI_GroupInfo")) << "over the friends' list";
     EXPECT_TRUE(app.isShown("Popup_UGUI_Friends"));

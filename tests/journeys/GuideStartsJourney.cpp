@@ -3,7 +3,6 @@
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/MyAccount.h"
 #include "protocol/Enum.h"
-#include "services/remote/GroupTestManager.h"
 #include "speech/conversation/ConversationItemControl.h"
 #include "speech/conversation/Popup_UGUI_Challenge.h"
 #include "support/Journey.h"
@@ -54,8 +53,7 @@ protected:
 
     /// Home as the learners of the seven-day plan's trial see it, with the plan's row.
     void joinThePlan() {
-        GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
-                                          ContentsType::Max);
+        joinTheSevenDayPlansTrial(app);
         app.reloadHome();
     }
 

@@ -203,9 +203,7 @@ TEST_F(LessonStarts, TheNextLearnerOnThePhoneFindsTheirOwnReviewChoicesNotTheLas
                             "FROM learners WHERE guid = ?",
                             ContentsType::EverydayLife, card, card == 3 ? 1 | 1 << int(CardAttributeFlag::Bookmark) : 1,
                             jun);
-    app.server.db().run("INSERT OR IGNORE INTO common_flags SELECT id, 'LearningFeedbackOffered', 1 FROM learners "
-                        "WHERE guid = ?",
-                        jun);
+    app.spareTheFeedback(jun);
     JourneyDriver::equipAvatar(app.server.db(), jun);
     // Signed in again, the learner hears of those cards.
     LoginManager::Instance().Logout(false, Callback<>::permanent(&LoadLevelController::LoadLevelStart));

@@ -46,12 +46,7 @@ protected:
 
     QString firstFriend() { return JourneyFriends::firstFriend(app); }
 
-    void openProfileOf(const QString& nickname) {
-        app.tap("bt_Friends");
-        app.waitFor("Popup_UGUI_Friends");
-        app.tap(JourneyFriends::portraitOf(app, nickname));
-        app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
-    }
+    void openProfileOf(const QString& nickname) { JourneyFriends::openProfileOf(app, nickname); }
 
     /// The mails that home counts, the badge on home's mail button, and the mails that the server holds unclaimed.
     static int homeCount() { return *BuildingManager::Instance().Info->mailCount; }
@@ -293,8 +288,12 @@ TEST_F(Messages, TheChatListTellsHowLongAgoTheLastLineCameAsTimeGoesOn) {
     app.waitUntilTextShows("see you soon");
     const QString before = app.waitForText("MyInfoChatList/t_Time");
     app.server.advanceClock(2 * 3600);
-    app.step(MyInfoChatList::AskEvery + 1);
-    EXPECT_NE(app.waitForText("MyInfoChatList/t_Time"), before);
+    app.waitUntil(
+        [&] {
+            const QString shown = app.textOf("MyInfoChatList/t_Time", 0);
+            return !shown.isEmpty() && shown != before;
+        },
+        "the row's time to move on", MyInfoChatList::AskEvery + 1);
     EXPECT_TRUE(app.showsText("see you soon")) << "the same last line";
     app.screenshot("ChatListTimeMovesOn");
 }

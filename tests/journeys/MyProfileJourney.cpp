@@ -10,7 +10,6 @@
 #include "profile/plan/Popup_DailyPlan.h"
 #include "protocol/Board.h"
 #include "server/Database.h"
-#include "services/remote/GroupTestManager.h"
 #include "social/info/MyInfoGuestbook.h"
 #include "social/info/MyInfoStudy.h"
 #include "social/info/Popup_MyResolution.h"
@@ -88,16 +87,9 @@ protected:
         app.closeWeeklyReport();
     }
 
-    /// Home offers the seven-day plan to the learners of its trial, whom the server names at each sign-in.
-    void joinTheSevenDayPlan() {
-        app.server.joinThePlansTrial(MyAccount::UserGUID());
-        GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
-                                          ContentsType::Max);
-    }
-
     /// The learner joins the plan's trial, and home opens the plan.
     void openTheSevenDayPlan() {
-        joinTheSevenDayPlan();
+        joinTheSevenDayPlansTrial(app);
         app.reloadHome();
         openThePlanBy("go_7Plan");
     }
@@ -626,7 +618,7 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     app.waitUntilGone("Popup_UGUI_MyInfo");
 
     // Home tells of the earliest of the missions of days 1 and 2 that have closed since, and leads to the plan.
-    joinTheSevenDayPlan();
+    joinTheSevenDayPlansTrial(app);
     app.reloadHome();
     EXPECT_EQ(app.waitForText("Popup_DailyReward/t_Nilo"), "You have done a mission of the plan!");
     openThePlanBy("Popup_DailyReward/bt_GoToPlan");
@@ -712,7 +704,7 @@ TEST_F(MyProfile, TheSevenDayPlansRankingQuestClosesOnceTheRankingsHaveBeenOpene
 
 TEST_F(MyProfile, TheSevenDayPlansMissionsAreToldAsTheyCloseAndTheirKeysCountAtOnce) {
     signInOnTheFirstDay();
-    joinTheSevenDayPlan();
+    joinTheSevenDayPlansTrial(app);
     // The goal met on day 2 closes day 1's goal as well as its own.
     db().run("INSERT INTO study_days SELECT id, ?, 600, 1 FROM learners WHERE guid = ?",
              QDate(2027, 3, 2).toJulianDay(), MyAccount::UserGUID());
@@ -767,7 +759,7 @@ TEST_F(MyProfile, TheSevenDayPlansMissionsAreToldAsTheyCloseAndTheirKeysCountAtO
 // opening the help page are told to the server and close their missions.
 TEST_F(MyProfile, TheCardPlayerAndTheHelpPageCloseTheirMissionsOfTheSevenDayPlan) {
     signInOnTheFirstDay();
-    joinTheSevenDayPlan();
+    joinTheSevenDayPlansTrial(app);
     db().run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, 1, 1 FROM learners "
              "WHERE guid = ?",
              MyAccount::CurrentContentsType(), MyAccount::UserGUID());
@@ -805,7 +797,7 @@ TEST_F(MyProfile, TheCardPlayerAndTheHelpPageCloseTheirMissionsOfTheSevenDayPlan
 
 TEST_F(MyProfile, TheOwnProfileSeenLateOnTheSevenDayPlansLastDayPaysItsKeysWhenTheLearnerComesBackAfterMidnight) {
     signInOnTheFirstDay();
-    joinTheSevenDayPlan();
+    joinTheSevenDayPlansTrial(app);
     comeBackOn({2027, 3, 7}, QTime(23, 0)); // home checks the plan as it shows
     app.closeAttendance();
     app.closeFriendsNews();
@@ -830,7 +822,7 @@ TEST_F(MyProfile, TheOwnProfileSeenLateOnTheSevenDayPlansLastDayPaysItsKeysWhenT
 // starts once they have been closed.
 TEST_F(MyProfile, TheSevenDayPlansEndIsToldOnceTheArrivalsBoxesHaveClosed) {
     signInOnTheFirstDay();
-    joinTheSevenDayPlan();
+    joinTheSevenDayPlansTrial(app);
     comeBackOn({2027, 3, 8});
     app.closeAttendance();
     app.waitForWeeklyReport();

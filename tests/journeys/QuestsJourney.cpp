@@ -6,8 +6,8 @@
 #include "net/NormalPacket.h"
 #include "operations/Quest.h"
 #include "protocol/Quest.h"
-#include "services/remote/GroupTestManager.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -52,9 +52,7 @@ protected:
 
     /// Home offers the seven-day plan to the learners of its trial, whom the server names at each sign-in.
     void joinTheSevenDayPlan() {
-        app.server.joinThePlansTrial(MyAccount::UserGUID());
-        GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
-                                          ContentsType::Max);
+        joinTheSevenDayPlansTrial(app);
         app.reloadHome();
     }
 
@@ -290,8 +288,7 @@ TEST_F(QuestList, AMainQuestClaimedInTheListLeavesHomesRowForTheNextQuest) {
             app.tap(app.waitFor(row(1, "bt_Get")));
             app.waitFor(row(1, "sp_Complete"));
             app.closeByBack("Popup_UGUI_QuestList");
-            app.step(0.5);
-            EXPECT_EQ(app.waitForText("Feed_Quest/tmp_QuestTitle"), "Look through your card collection");
+            app.waitForShowing("Feed_Quest/tmp_QuestTitle", "Look through your card collection", 2);
             EXPECT_FALSE(app.isShown("Feed_Quest/bt_CompleteQuest"));
             app.screenshot("HomeQuestAfterAClaimInTheList");
         },

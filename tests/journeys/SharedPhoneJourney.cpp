@@ -101,10 +101,7 @@ protected:
         app.type("confirm", Password);
         app.tap("bt_OK");
         app.waitForHome();
-        // As for every journey's learner, the feedback after the first lessons would cover the screens looked at.
-        app.server.db().run("INSERT OR IGNORE INTO common_flags SELECT id, 'LearningFeedbackOffered', 1 FROM learners "
-                            "WHERE guid = ?",
-                            MyAccount::UserGUID());
+        app.spareTheFeedback(MyAccount::UserGUID()); // as for every journey's learner
         app.waitFor("Popup_AvatarCreation");
         app.tap("bt_Complete");
         app.tap("Popup_UGUI_MessageBox/bt_Yes");

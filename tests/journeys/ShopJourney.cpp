@@ -11,7 +11,6 @@
 #include "protocol/Common.h"
 #include "protocol/Coupon.h"
 #include "protocol/Login.h"
-#include "protocol/Store.h"
 #include "protocol/User.h"
 #include "server/Database.h"
 #include "shop/Popup_UGUI_Shop.h"
@@ -228,13 +227,7 @@ TEST_F(ItemShop, AProductWhoseSaleEndsWhileItsBoxIsOpenIsRefusedInWords) {
     openShop();
     openLibrarysBox();
     app.waitFor("Popup_UGUI_ShopConfirm");
-    using ThPacket::PacketResult::ShopPurchase;
-    app.server.answer<ThPacket::Store::StoreItemPurchaseReq>(
-        {.result = ShopPurchase::NotExistProductId, .itemList = {}, .coin = 50, .goldKey = 20});
-    app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithGoldkey");
-    app.waitUntilTextShows(StringTable::GetString("shop_sale_over"));
-    app.screenshot("ShopSaleOver");
-    app.waitUntilGone("Popup_UGUI_ShopConfirm");
+    buyAfterTheSaleEnded(app, "Popup_UGUI_ShopConfirm", "bt_BuyWithGoldkey", "ShopSaleOver");
     EXPECT_FALSE(app.showsText(StringTable::GetString("noti_24016")));
     EXPECT_FALSE(MyAccount::ItemUtil::IsExistItem(Library));
     EXPECT_EQ(MyAccount::GoldKey(), 20);

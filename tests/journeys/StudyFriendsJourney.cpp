@@ -453,9 +453,7 @@ TEST_F(StudyFriends, AnotherLearnersGuestbookInvitesThemToStudyACourseTogether) 
 
 TEST_F(StudyFriends, TheCoursesToStudyTogetherOpenNothingOnceTheProfileHasBeenLeft) {
     app.signIn();
-    app.tap("bt_Friends");
-    app.tap(JourneyFriends::portraitOf(app, "Mateo"));
-    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    JourneyFriends::openProfileOf(app, "Mateo");
     tapAndLeaveBeforeTheAnswer(app, "LearningTogetherContentsListReq", "bt_TogetherStudy", "Popup_UGUI_MyInfo");
     EXPECT_FALSE(app.isShown("Popup_UGUI_InviteStudy")) << "over the friends' list";
     EXPECT_TRUE(app.isShown("Popup_UGUI_Friends"));

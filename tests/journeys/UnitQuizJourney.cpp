@@ -24,7 +24,6 @@
 #include "ui/sound/SoundController.h"
 #include "ui/sound/SoundManager.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <functional>
@@ -259,7 +258,7 @@ TEST_F(UnitQuiz, LeavingFromThePauseBoxShowsTheResultOnceAndGoesHome) {
     app.waitForHome();
     app.step(3);
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
-    EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1"), 1);
+    EXPECT_EQ(JourneyGames::firstUnitTries(app), 1);
 }
 
 TEST_F(UnitQuiz, AQuizThatStartsWhileTheGameIsAwayWaitsPausedForTheLearner) {
@@ -339,10 +338,7 @@ TEST_F(UnitQuiz, AGameKilledWhileItsScreenLoadsHandsInTheTryThatItPaidFor) {
     app.waitUntilTextShows("Your unfinished game of unit 1 was handed in with 0 points.");
     ASSERT_EQ(app.server.count("QuizResultReq"), 1);
     EXPECT_EQ(app.server.last<QuizResultReq>().takeScore, 0);
-    EXPECT_EQ(app.server.db().value<int>("SELECT tries FROM unit_quizzes JOIN learners ON learners.id = learner_id "
-                                         "WHERE unit = 1 AND guid = ?",
-                                         MyAccount::UserGUID()),
-              1);
+    EXPECT_EQ(JourneyGames::firstUnitTries(app), 1);
     EXPECT_EQ(learnerKeys(app), 8) << "one try paid for once";
     EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
 }
@@ -732,15 +728,7 @@ TEST_F(UnitQuiz, CardsThatCameWithoutTheirSentencesPiecesAreNotAskedOf) {
     signInPastFirstUnit();
     const auto spoil = [this](int last) {
         app.server.heal();
-        HTTPDownloader::Instance().ClearCards();
-        for (const QString language : {"English", "Korean"}) {
-            for (int card = 1; card <= last; ++card) {
-                const QJsonObject record{
-                    {"cardIndex", card}, {"contentsType", int(ContentsType::EverydayLife)}, {"sentence", "Alone."}};
-                app.server.replace(QString("EverydayLife/Cards/%1/%2.json").arg(language).arg(card),
-                                   QJsonDocument(record).toJson());
-            }
-        }
+        serveGappedCards(app, ContentsType::EverydayLife, 1, last, {{"sentence", "Alone."}});
     };
     spoil(12);
     openFirstUnitsRank();

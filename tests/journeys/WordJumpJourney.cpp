@@ -1,4 +1,3 @@
-#include "content/HTTPDownloader.h"
 #include "core/Language.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
@@ -17,7 +16,6 @@
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/sound/SoundController.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -117,15 +115,7 @@ TEST_F(WordJump, AGameKilledMidRoundHandsInItsPointsAtTheNextArrival) {
 TEST_F(WordJump, AUnitWhoseCardsCameWithoutTheirWordsSaysSoAndChargesNothing) {
     signInAs(app, {.course = ContentsType::TravelWords, .studied = 13, .goldKeys = 10});
     passTheGreetingNotice(app);
-    HTTPDownloader::Instance().ClearCards();
-    for (const QString language : {"English", "Korean"}) {
-        for (int card = 1; card <= 12; ++card) {
-            const QJsonObject record{
-                {"cardIndex", card}, {"contentsType", int(ContentsType::TravelWords)}, {"vocabulary", " "}};
-            app.server.replace(QString("TravelWords/Cards/%1/%2.json").arg(language).arg(card),
-                               QJsonDocument(record).toJson());
-        }
-    }
+    serveGappedCards(app, ContentsType::TravelWords, 1, 12, {{"vocabulary", " "}});
     tapRow(app, "bt_JumptQuiz");
     app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
     app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
@@ -313,7 +303,7 @@ TEST_F(WordJump, ThePauseBoxClosesByTheBackKeyAndItsExitLeadsHomeWithTheScoreSen
     app.waitForHome();
     app.step(3);
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
-    EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1"), 1);
+    EXPECT_EQ(JourneyGames::firstUnitTries(app), 1);
 }
 
 /// The result fades the music out over a second; a learner who taps on at once still hears the next screen's.

@@ -297,10 +297,7 @@ void JourneyDriver::arriveHome(const QStringList& arguments) {
     launch(arguments);
     HomeFlags::Instance().s_FirstLoadBuildingScene = false;
     waitForAccount();
-    // The feedback asked for after the first lesson would cover what journeys look at next; the lab's own asks for it.
-    server.db().run("INSERT OR IGNORE INTO common_flags SELECT id, 'LearningFeedbackOffered', 1 FROM learners "
-                    "WHERE guid = ?",
-                    MyAccount::UserGUID());
+    spareTheFeedback(MyAccount::UserGUID()); // the lab's own journeys ask for it
     if (Popup_AvatarCreation::isNeeded())
         giveAvatar();
     waitForHome();
@@ -358,6 +355,12 @@ void JourneyDriver::equipAvatar(Server::Database& db, const QByteArray& guid) {
                "SELECT id, ?, 1, 1 FROM learners WHERE guid = ?",
                part, guid);
     }
+}
+
+void JourneyDriver::spareTheFeedback(const QByteArray& guid) {
+    server.db().run("INSERT OR IGNORE INTO common_flags SELECT id, 'LearningFeedbackOffered', 1 FROM learners "
+                    "WHERE guid = ?",
+                    guid);
 }
 
 void JourneyDriver::giveAvatar() {

@@ -94,6 +94,9 @@ public:
     void expectToldTooFewKeys(int keysLeft, const QString& screenshotName = {});
     /// Gives the learner a whole avatar in that server's database.
     static void equipAvatar(Server::Database& db, const QByteArray& guid);
+    /// Marks the feedback after the first lessons as asked of that learner already, so that it covers nothing a journey
+    /// looks at next.
+    void spareTheFeedback(const QByteArray& guid);
     void quit();
     void restart();
     /// Quits, and signs in again with the screens in that language.

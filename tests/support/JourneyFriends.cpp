@@ -34,6 +34,13 @@ QQuickItem* portraitOf(JourneyDriver& app, const QString& nickname, const QStrin
         "the portrait of " + nickname);
 }
 
+void openProfileOf(JourneyDriver& app, const QString& nickname) {
+    app.tap("bt_Friends");
+    app.waitFor("Popup_UGUI_Friends");
+    app.tap(portraitOf(app, nickname));
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+}
+
 namespace {
 
 /// The last row that shows the learner's nickname, or the item of that name in it; null while there is none. Rows of

@@ -5,7 +5,7 @@
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
 #include "protocol/Enum.h"
-
+#include "services/remote/GroupTestManager.h"
 #include "support/Journey.h"
 #include "support/JourneyItems.h"
 #include "tables/UtilContents.h"
@@ -18,6 +18,12 @@ void reachRow(JourneyDriver& app, const QString& button) {
         app.step(1);
     }
     JourneyItems::scrollTo(app.waitFor(button));
+}
+
+void joinTheSevenDayPlansTrial(JourneyDriver& app) {
+    app.server.joinThePlansTrial(MyAccount::UserGUID());
+    GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
+                                      ContentsType::Max);
 }
 
 void tapRow(JourneyDriver& app, const QString& button) {

@@ -1,6 +1,10 @@
 #include "support/JourneyInterruptions.h"
 
+#include "model/MyAccount.h"
+#include "protocol/Store.h"
+#include "server/Database.h"
 #include "support/Journey.h"
+#include "tables/StringTable.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -61,6 +65,18 @@ void tapAndLeaveBeforeTheAnswer(JourneyDriver& app, const QString& operation, co
         app.waitUntilGone(screen);
     });
     app.step(2);
+}
+
+void buyAfterTheSaleEnded(JourneyDriver& app, const QString& box, const QString& button, const QString& screenshot) {
+    const auto [rubies, keys] =
+        *app.server.db().row<int, int>("SELECT rubies, gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    using ThPacket::PacketResult::ShopPurchase;
+    app.server.answer<ThPacket::Store::StoreItemPurchaseReq>(
+        {.result = ShopPurchase::NotExistProductId, .itemList = {}, .coin = rubies, .goldKey = keys});
+    app.tap(box + "/" + button);
+    app.waitUntilTextShows(StringTable::GetString("shop_sale_over"));
+    app.screenshot(screenshot);
+    app.waitUntilGone(box);
 }
 
 void visitBackground(JourneyDriver& app) {

@@ -39,6 +39,10 @@ void pressBackThrice(JourneyDriver& app);
 /// come, and gives it a moment to show what it brings.
 void tapAndLeaveBeforeTheAnswer(JourneyDriver& app, const QString& operation, const QString& button,
                                 const QString& screen);
+/// Buys by `button` of the box `box`, open already, after the sale of what it buys has ended meanwhile, which the
+/// server turns down as a product not sold, with the learner's balances as they stand; checks that the learner is told
+/// so, in a screenshot of that name, and that the box closes.
+void buyAfterTheSaleEnded(JourneyDriver& app, const QString& box, const QString& button, const QString& screenshot);
 /// The game goes to the background for two seconds.
 void visitBackground(JourneyDriver& app);
 /// Kills the game and opens it again, presses the back key or visits the background, as `by` says; a refused

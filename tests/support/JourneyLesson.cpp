@@ -16,7 +16,11 @@
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/Voice.h"
+#include "tables/ContentsTable.h"
 #include "tables/aids/TutoConversationInfo.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -68,6 +72,22 @@ void makeLearner(JourneyDriver& app, const LearnerSetup& learner) {
         db.run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, ?, ? FROM learners"
                " WHERE guid = ?",
                learner.course, card, card <= learner.reviewed ? 0b11 : 0b01, guid);
+    }
+}
+
+void serveGappedCards(JourneyDriver& app, ContentsType course, int first, int last, const QJsonObject& parts) {
+    const QString folder = ContentsTable::GetContentsTypeString(course);
+    if (folder.isEmpty())
+        app.fail("the course's folder is not known");
+    HTTPDownloader::Instance().ClearCards();
+    for (int card = first; card <= last; ++card) {
+        QJsonObject record = parts;
+        record["cardIndex"] = card;
+        record["contentsType"] = int(course);
+        for (const QString language : {"English", "Korean"}) {
+            app.server.replace(QString("%1/Cards/%2/%3.json").arg(folder, language).arg(card),
+                               QJsonDocument(record).toJson());
+        }
     }
 }
 

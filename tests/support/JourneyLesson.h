@@ -8,6 +8,7 @@
 #include <vector>
 
 class JourneyDriver;
+class QJsonObject;
 
 /// The learner with whom a journey begins. What is left out stays as a new learner has it.
 struct LearnerSetup {
@@ -33,6 +34,9 @@ struct LessonSetup {
 void signInAs(JourneyDriver& app, const LearnerSetup& learner = {});
 /// Makes that learner, through a first sign-in of the game, which it ends: what signInAs() does before it signs in.
 void makeLearner(JourneyDriver& app, const LearnerSetup& learner);
+/// Serves the course's cards `first` to `last`, in each language, as records that came with `parts` alone besides
+/// their number and course, and lets go of the cards the game holds, so that it asks for them again.
+void serveGappedCards(JourneyDriver& app, ContentsType course, int first, int last, const QJsonObject& parts);
 /// Waits for the ready popup and pages through the card's preview when one opens over it.
 void passTheReadyPopupsPreview(JourneyDriver& app);
 /// Opens a lesson on a card of the current course, without the popups that lead to it. A friend room is the first one.
