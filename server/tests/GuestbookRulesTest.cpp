@@ -126,4 +126,34 @@ TEST_F(GuestbookRules, TheOwnersSwitchesDecideWhoWrites) {
     }
 }
 
+/// The welcome that a seeded learner leaves in a newcomer's guestbook keeps the owner's switches and blocks, as any
+/// visitor's post does: a closed guestbook gets none, one kept for friends only none from a stranger, and none comes
+/// from a seeded learner whom the owner blocked.
+TEST_F(GuestbookRules, TheSeededWelcomeKeepsTheOwnersSwitchesAndBlocks) {
+    enum class Keeps { Closed, FriendsOnlyWithNoFriend, EverySeededLearnerBlocked };
+    for (const auto& [name, keeps] : {std::pair("closed", Keeps::Closed),
+                                      {"friends only, with no friend", Keeps::FriendsOnlyWithNoFriend},
+                                      {"every seeded learner blocked", Keeps::EverySeededLearnerBlocked}}) {
+        SCOPED_TRACE(name);
+        TestClient owner = TestClient::guest(server, name);
+        const QByteArray mine = guidOf(owner);
+        const auto friends = owner.call(StudyMember::MyFriendReq{.page = 1});
+        ASSERT_FALSE(friends.friendItems->isEmpty()) << "a newcomer is given seeded friends";
+        if (keeps == Keeps::Closed)
+            owner.call(User::ChangeUserOptionNtf{.type = UserOptionFlag::GuestBookOpen, .enable = false});
+        if (keeps == Keeps::FriendsOnlyWithNoFriend) {
+            owner.call(User::ChangeUserOptionNtf{.type = UserOptionFlag::GuestBookOnlyFriend, .enable = true});
+            for (const auto& friendOf : *friends.friendItems)
+                owner.call(StudyMember::FriendDeleteNtf{.userGUID = friendOf->memberItem->userGUID});
+        }
+        if (keeps == Keeps::EverySeededLearnerBlocked) {
+            for (const QByteArray& seeded :
+                 server.db().column<QByteArray>("SELECT l.guid FROM learners l JOIN society s ON s.learner_id = l.id"))
+                owner.call(StudyMember::FriendBlockNtf{.userGUID = seeded, .cancelBlock = false});
+        }
+        mia.call(Board::GuestBookListReq{.userGUID = mine, .page = 1});
+        EXPECT_EQ(*owner.call(Board::GuestBookListReq{.userGUID = mine, .page = 1}).count, 0);
+    }
+}
+
 } // namespace
