@@ -367,7 +367,8 @@ void seedGroups(Call& call) {
     }
 }
 
-/// The seeded members study a little every week, so that the week's ranking has groups in it.
+/// The seeded members study a little every week, so that the week's ranking has groups in it; as any member's study,
+/// it counts for the group in all too.
 void seedWeek(Call& call, qint64 week) {
     if (call.db.exists("SELECT 1 FROM study_group_weeks WHERE week = ? AND seeded = 1", week))
         return;
@@ -375,9 +376,12 @@ void seedWeek(Call& call, qint64 week) {
         "INSERT INTO study_group_weeks (week, seeded) VALUES (?, 1) ON CONFLICT (week) DO UPDATE SET seeded = 1", week);
     for (const auto& [group, learner] :
          call.db.rows<qint64, LearnerId>("SELECT m.group_id, m.learner_id FROM study_group_members m JOIN society s ON "
-                                         "s.learner_id = m.learner_id"))
-        call.db.run("INSERT OR IGNORE INTO study_group_points VALUES (?, ?, ?, ?)", group, learner, week,
-                    40 + int((learner * 29 + week) % 13) * 10);
+                                         "s.learner_id = m.learner_id")) {
+        const int points = 40 + int((learner * 29 + week) % 13) * 10;
+        if (call.db.run("INSERT OR IGNORE INTO study_group_points VALUES (?, ?, ?, ?)", group, learner, week, points) >
+            0)
+            call.db.run("UPDATE study_groups SET total_points = total_points + ? WHERE id = ?", points, group);
+    }
 }
 
 /// Once a week is over, its three best places get a gold, a silver and a bronze medal. Groups of equal points share

@@ -512,4 +512,28 @@ TEST_F(StudyGroupRules, GroupsTiedAtTheTopOfTheWeekGetTheSameMedal) {
             << name.toStdString() << ": two tied for first get gold, the third place bronze, and nobody silver";
 }
 
+/// The seeded members study every week, and what they earn counts for their group in all as a learner's lesson does:
+/// its total grows by each week's points, and holds every point that its members' totals show.
+TEST_F(StudyGroupRules, TheSeededMembersWeeklyStudyCountsInTheirGroupsTotal) {
+    me.call(RecommendStudyGroupReq{});
+    ASSERT_EQ(me.call(StudyGroupJoinReq{.groupGUID = groupNamed("Travel")}).result,
+              Result::StudyGroupJoin::SuccessAndJoind);
+    int total = *me.call(MyStudyGroupInfoReq{}).totalContribution;
+    const QDateTime start = WallClock::utcNow();
+    for (int week = 1; week <= 3; ++week) {
+        SCOPED_TRACE(week);
+        server.setClock(start.addDays(7 * week));
+        const MyStudyGroupInfoAck travel = me.call(MyStudyGroupInfoReq{});
+        ASSERT_GT(*travel.weeklyContribution, 0) << "the seeded members' week";
+        EXPECT_EQ(*travel.totalContribution, total + *travel.weeklyContribution);
+        total = *travel.totalContribution;
+        int members = 0;
+        const StudyGroupMemberAck listed = me.call(StudyGroupMemberReq{});
+        ASSERT_EQ(listed.memberItems->size(), 5);
+        for (const auto& member : *listed.memberItems)
+            members += *member->totalContribution;
+        EXPECT_GE(total, members);
+    }
+}
+
 } // namespace
