@@ -1081,10 +1081,23 @@ std::optional<Page> mark(Call& call, const PageRequest& request) {
         "SELECT mark FROM study_groups WHERE guid = ? AND mark IS NOT NULL", Pictures::idInAddress(request)));
 }
 
+/// An older server stored what the seeded members studied each week without adding it to their group's total; the
+/// groups have it now. A new file has no points yet when this runs, and adds each seeded week as it comes.
+void countSeededWeeksOfAnOlderServer(Database& db) {
+    if (!db.hasTable("society"))
+        return;
+    db.run(R"(UPDATE study_groups SET total_points = total_points +
+                  (SELECT coalesce(sum(p.points), 0) FROM study_group_points p
+                   JOIN society s ON s.learner_id = p.learner_id
+                   JOIN study_group_weeks w ON w.week = p.week AND w.seeded = 1
+                   WHERE p.group_id = study_groups.id))");
+}
+
 } // namespace
 
 void serveStudyGroups(Router& router) {
-    router.tables("StudyGroups", {Tables, Pages, PointsOutliveTheirMember, MarksGoWithTheirWriting});
+    router.tables("StudyGroups",
+                  {Tables, Pages, PointsOutliveTheirMember, MarksGoWithTheirWriting, &countSeededWeeksOfAnOlderServer});
     router.on(&joinState, Router::Changes);
     router.on(&create, Router::Grants);
     router.on(&join, Router::Changes);
