@@ -74,34 +74,45 @@ void insertPost(Call& call, LearnerId owner, LearnerId writer, const QString& me
                 at);
 }
 
-/// A seeded learner's guestbook holds a few posts by the others; a newcomer's, a welcome.
+/// Whether the writer may write in that guestbook. Its owner always may; others not when the owner has blocked them
+/// or closed it to writing, nor, when it takes friends only, unless they are the owner's friends.
+bool mayWrite(Call& call, LearnerId owner, LearnerId writer) {
+    if (owner == writer)
+        return true;
+    const Learner* learner = call.learner(owner);
+    if (!learner || !learner->options.has(UserOptionFlag::GuestBookOpen) || Society::hasBlocked(call, owner, writer))
+        return false;
+    return !learner->options.has(UserOptionFlag::GuestBookOnlyFriend) || Society::areFriends(call, owner, writer);
+}
+
+bool mayWrite(Call& call, LearnerId owner) {
+    return mayWrite(call, owner, call.me().id);
+}
+
+/// A seeded learner's guestbook holds a few posts by the others; a newcomer's, a welcome. They write only where any
+/// visitor could: a closed guestbook, or one kept for friends with no seeded friend, has none, and nobody whom the
+/// owner blocked writes.
 void seedGuestbook(Call& call, LearnerId owner) {
     if (call.db.run("INSERT OR IGNORE INTO guestbooks_seeded VALUES (?)", owner) == 0)
         return;
     const QList<LearnerId> seeded =
         call.db.column<LearnerId>("SELECT learner_id FROM society WHERE learner_id != ? ORDER BY learner_id", owner);
-    if (seeded.isEmpty())
-        return;
     const qint64 now = WallClock::unixSeconds();
     const bool isSeeded = Society::mannerOf(call, owner).has_value();
     const int count = isSeeded ? 3 : 1;
     for (int post = 0; post < count; ++post) {
-        const auto writer = seeded.at(int((owner * 7 + post * 5) % seeded.size()));
-        insertPost(call, owner, writer, QString::fromUtf8(SeededPosts.at(size_t((owner + post) % SeededPosts.size()))),
+        // The post's own seed writes it, or where they may not, the next after them who may.
+        std::optional<LearnerId> writer;
+        for (qsizetype next = 0; next < seeded.size() && !writer; ++next) {
+            const LearnerId id = seeded.at((owner * 7 + post * 5 + next) % seeded.size());
+            if (mayWrite(call, owner, id))
+                writer = id;
+        }
+        if (!writer)
+            return;
+        insertPost(call, owner, *writer, QString::fromUtf8(SeededPosts.at(size_t((owner + post) % SeededPosts.size()))),
                    now - qint64(post + 1) * 3600 * (owner % 5 + 1));
     }
-}
-
-/// Whether the learner may write in that guestbook. Its owner always may; others not when the owner has blocked them
-/// or closed it to writing, nor, when it takes friends only, unless they are the owner's friends.
-bool mayWrite(Call& call, LearnerId owner) {
-    const LearnerId me = call.me().id;
-    if (owner == me)
-        return true;
-    const Learner* learner = call.learner(owner);
-    if (!learner || !learner->options.has(UserOptionFlag::GuestBookOpen) || Society::hasBlocked(call, owner, me))
-        return false;
-    return !learner->options.has(UserOptionFlag::GuestBookOnlyFriend) || Society::areFriends(call, owner, me);
 }
 
 bool hasReported(Call& call, const QByteArray& writing) {

@@ -367,7 +367,8 @@ void seedGroups(Call& call) {
     }
 }
 
-/// The seeded members study a little every week, so that the week's ranking has groups in it.
+/// The seeded members study a little every week, so that the week's ranking has groups in it; as any member's study,
+/// it counts for the group in all too.
 void seedWeek(Call& call, qint64 week) {
     if (call.db.exists("SELECT 1 FROM study_group_weeks WHERE week = ? AND seeded = 1", week))
         return;
@@ -375,9 +376,12 @@ void seedWeek(Call& call, qint64 week) {
         "INSERT INTO study_group_weeks (week, seeded) VALUES (?, 1) ON CONFLICT (week) DO UPDATE SET seeded = 1", week);
     for (const auto& [group, learner] :
          call.db.rows<qint64, LearnerId>("SELECT m.group_id, m.learner_id FROM study_group_members m JOIN society s ON "
-                                         "s.learner_id = m.learner_id"))
-        call.db.run("INSERT OR IGNORE INTO study_group_points VALUES (?, ?, ?, ?)", group, learner, week,
-                    40 + int((learner * 29 + week) % 13) * 10);
+                                         "s.learner_id = m.learner_id")) {
+        const int points = 40 + int((learner * 29 + week) % 13) * 10;
+        if (call.db.run("INSERT OR IGNORE INTO study_group_points VALUES (?, ?, ?, ?)", group, learner, week, points) >
+            0)
+            call.db.run("UPDATE study_groups SET total_points = total_points + ? WHERE id = ?", points, group);
+    }
 }
 
 /// Once a week is over, its three best places get a gold, a silver and a bronze medal. Groups of equal points share
@@ -1077,10 +1081,23 @@ std::optional<Page> mark(Call& call, const PageRequest& request) {
         "SELECT mark FROM study_groups WHERE guid = ? AND mark IS NOT NULL", Pictures::idInAddress(request)));
 }
 
+/// An older server stored what the seeded members studied each week without adding it to their group's total; the
+/// groups have it now. A new file has no points yet when this runs, and adds each seeded week as it comes.
+void countSeededWeeksOfAnOlderServer(Database& db) {
+    if (!db.hasTable("society"))
+        return;
+    db.run(R"(UPDATE study_groups SET total_points = total_points +
+                  (SELECT coalesce(sum(p.points), 0) FROM study_group_points p
+                   JOIN society s ON s.learner_id = p.learner_id
+                   JOIN study_group_weeks w ON w.week = p.week AND w.seeded = 1
+                   WHERE p.group_id = study_groups.id))");
+}
+
 } // namespace
 
 void serveStudyGroups(Router& router) {
-    router.tables("StudyGroups", {Tables, Pages, PointsOutliveTheirMember, MarksGoWithTheirWriting});
+    router.tables("StudyGroups",
+                  {Tables, Pages, PointsOutliveTheirMember, MarksGoWithTheirWriting, &countSeededWeeksOfAnOlderServer});
     router.on(&joinState, Router::Changes);
     router.on(&create, Router::Grants);
     router.on(&join, Router::Changes);

@@ -126,4 +126,45 @@ TEST_F(GuestbookRules, TheOwnersSwitchesDecideWhoWrites) {
     }
 }
 
+/// The welcome that a seeded learner leaves in a newcomer's guestbook keeps the owner's switches and blocks, as any
+/// visitor's post does: a closed guestbook gets none, one kept for friends only none from a stranger but one from the
+/// owner's seeded friend, and none comes from a seeded learner whom the owner blocked.
+TEST_F(GuestbookRules, TheSeededWelcomeKeepsTheOwnersSwitchesAndBlocks) {
+    enum class Keeps { Closed, FriendsOnlyWithNoFriend, FriendsOnlyWithOneSeededFriend, EverySeededLearnerBlocked };
+    for (const auto& [name, keeps] : {std::pair("closed", Keeps::Closed),
+                                      {"friends only, with no friend", Keeps::FriendsOnlyWithNoFriend},
+                                      {"friends only, with one seeded friend", Keeps::FriendsOnlyWithOneSeededFriend},
+                                      {"every seeded learner blocked", Keeps::EverySeededLearnerBlocked}}) {
+        SCOPED_TRACE(name);
+        TestClient owner = TestClient::guest(server, name);
+        const QByteArray mine = guidOf(owner);
+        const auto friends = owner.call(StudyMember::MyFriendReq{.page = 1});
+        ASSERT_GE(friends.friendItems->size(), 2) << "a newcomer is given seeded friends";
+        QList<QByteArray> writers;
+        if (keeps == Keeps::Closed)
+            owner.call(User::ChangeUserOptionNtf{.type = UserOptionFlag::GuestBookOpen, .enable = false});
+        if (keeps == Keeps::FriendsOnlyWithNoFriend || keeps == Keeps::FriendsOnlyWithOneSeededFriend) {
+            owner.call(User::ChangeUserOptionNtf{.type = UserOptionFlag::GuestBookOnlyFriend, .enable = true});
+            // With one friend kept, the last listed, they are the one seeded learner who may write there.
+            if (keeps == Keeps::FriendsOnlyWithOneSeededFriend)
+                writers.append(friends.friendItems->last()->memberItem->userGUID);
+            for (const auto& friendOf : *friends.friendItems)
+                if (!writers.contains(friendOf->memberItem->userGUID))
+                    owner.call(StudyMember::FriendDeleteNtf{.userGUID = friendOf->memberItem->userGUID});
+        }
+        if (keeps == Keeps::EverySeededLearnerBlocked) {
+            for (const QByteArray& seeded :
+                 server.db().column<QByteArray>("SELECT l.guid FROM learners l JOIN society s ON s.learner_id = l.id"))
+                owner.call(StudyMember::FriendBlockNtf{.userGUID = seeded, .cancelBlock = false});
+        }
+        mia.call(Board::GuestBookListReq{.userGUID = mine, .page = 1});
+        EXPECT_EQ(*owner.call(Board::GuestBookListReq{.userGUID = mine, .page = 1}).count, writers.size());
+        EXPECT_EQ(server.db().column<QByteArray>(R"(SELECT w.guid FROM guestbook_posts p
+                                                    JOIN learners o ON o.id = p.owner_id
+                                                    JOIN learners w ON w.id = p.writer_id WHERE o.guid = ?)",
+                                                 mine),
+                  writers);
+    }
+}
+
 } // namespace

@@ -512,4 +512,68 @@ TEST_F(StudyGroupRules, GroupsTiedAtTheTopOfTheWeekGetTheSameMedal) {
             << name.toStdString() << ": two tied for first get gold, the third place bronze, and nobody silver";
 }
 
+/// The seeded members study every week, and what they earn counts for their group in all as a learner's lesson does:
+/// its total grows by each week's points, and holds every point that its members' totals show.
+TEST_F(StudyGroupRules, TheSeededMembersWeeklyStudyCountsInTheirGroupsTotal) {
+    me.call(RecommendStudyGroupReq{});
+    ASSERT_EQ(me.call(StudyGroupJoinReq{.groupGUID = groupNamed("Travel")}).result,
+              Result::StudyGroupJoin::SuccessAndJoind);
+    int total = *me.call(MyStudyGroupInfoReq{}).totalContribution;
+    const QDateTime start = WallClock::utcNow();
+    for (int week = 1; week <= 3; ++week) {
+        SCOPED_TRACE(week);
+        server.setClock(start.addDays(7 * week));
+        const MyStudyGroupInfoAck travel = me.call(MyStudyGroupInfoReq{});
+        ASSERT_GT(*travel.weeklyContribution, 0) << "the seeded members' week";
+        EXPECT_EQ(*travel.totalContribution, total + *travel.weeklyContribution);
+        total = *travel.totalContribution;
+        int members = 0;
+        const StudyGroupMemberAck listed = me.call(StudyGroupMemberReq{});
+        ASSERT_EQ(listed.memberItems->size(), 5);
+        for (const auto& member : *listed.memberItems)
+            members += *member->totalContribution;
+        EXPECT_GE(total, members);
+    }
+}
+
+/// An older server stored the seeded members' weekly study without adding it to their group's total. The update adds
+/// those weeks once, and nothing of a learner's own study, which was counted as it came.
+TEST_F(StudyGroupRules, AnOlderWorldsSeededWeeksCountInTheirGroupsTotalOnce) {
+    me.call(RecommendStudyGroupReq{});
+    ASSERT_EQ(me.call(StudyGroupJoinReq{.groupGUID = groupNamed("Travel")}).result,
+              Result::StudyGroupJoin::SuccessAndJoind);
+    const QDateTime start = WallClock::utcNow();
+    for (int week = 1; week <= 2; ++week) {
+        server.setClock(start.addDays(7 * week));
+        me.call(MyStudyGroupInfoReq{});
+    }
+    // The learner's own lesson in a seeded week, counted as it came.
+    server.db().run(R"(INSERT INTO study_group_points SELECT id, ?, (SELECT max(week) FROM study_group_weeks), 500
+                       FROM study_groups WHERE name = 'Travel')",
+                    idOf(me));
+    server.db().run("UPDATE study_groups SET total_points = total_points + 500 WHERE name = 'Travel'");
+    const auto totals = [&] {
+        QMap<QString, int> byName;
+        for (const auto& [name, total] : server.db().rows<QString, int>("SELECT name, total_points FROM study_groups"))
+            byName[name] = total;
+        return byName;
+    };
+    const QMap<QString, int> counted = totals();
+    ASSERT_EQ(counted.size(), 2);
+
+    // As the older server left it: each seeded week's points stored, and none of them in the totals.
+    server.db().run(R"(UPDATE study_groups SET total_points = total_points -
+                           (SELECT sum(p.points) FROM study_group_points p JOIN society s ON s.learner_id = p.learner_id
+                            WHERE p.group_id = study_groups.id))");
+    for (const auto& [name, total] : totals().asKeyValueRange())
+        ASSERT_LT(total, counted.value(name)) << name.toStdString();
+    server.db().run("UPDATE schema_versions SET version = version - 1 WHERE owner = 'StudyGroups'");
+    for (int open = 1; open <= 2; ++open) {
+        SCOPED_TRACE(open);
+        server.restart();
+        me.call(MyStudyGroupInfoReq{});
+        EXPECT_EQ(totals(), counted);
+    }
+}
+
 } // namespace

@@ -1115,9 +1115,15 @@ TEST_F(Profiles, AGuestbookClosedToTheLearnerSaysSoOnEveryWayToWrite) {
 /// A guestbook that its owner keeps for friends says so to a stranger, and takes a friend's post.
 TEST_F(Profiles, AGuestbookForFriendsOnlyTakesAFriendsPostAndNotAStrangers) {
     const QString friendOf = firstFriend();
+    // Hana's guestbook is first seen while anyone may write there, so it has posts when she keeps it for friends.
+    openProfileOf("Hana");
+    app.waitFor("Popup_UGUI_MyInfo/tmp_Post");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyInfo");
     db().run("UPDATE learners SET options = options | ? WHERE nickname IN ('Hana', ?)",
              1 << int(UserOptionFlag::GuestBookOnlyFriend), friendOf);
-    openProfileOf("Hana");
+    app.tap(JourneyFriends::portraitOf(app, "Hana"));
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
     app.waitFor("Popup_UGUI_MyInfo/tmp_Post");
     app.tap("Popup_UGUI_MyInfo/bt_Post");
     EXPECT_EQ(app.waitForText("Popup_ToastMessage/tmp_Message"), "You cannot write in this guestbook.");

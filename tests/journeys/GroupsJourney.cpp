@@ -25,6 +25,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLocale>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -1315,7 +1316,10 @@ TEST_F(Groups, TheRankingsAndTheSearchListGroups) {
     app.screenshot("GroupRankingWeekly");
     app.tap("tg_Honor");
     app.waitFor("Popup_UGUI_GroupRank/sc_Scroller_Honor");
-    EXPECT_TRUE(app.showsText("2,600"));
+    // Seeded at 2,600, with what its seeded members studied this week.
+    const int total = *db().value<int>("SELECT total_points FROM study_groups WHERE name = 'WordClub'");
+    EXPECT_GT(total, 2600);
+    EXPECT_TRUE(app.showsText(QLocale(QLocale::English).toString(total))) << total;
     app.screenshot("GroupRankingHonor");
     app.back();
     app.waitUntilGone("Popup_UGUI_GroupRank");
