@@ -151,6 +151,7 @@ struct Transfer::Answer {
     int code = 0;
     QList<std::pair<QByteArray, QByteArray>> headers; ///< Names in lower case.
     QByteArray body;
+    qint64 length = -1; ///< Of the body, as the head announced it, or -1.
 
     QByteArray header(QByteArrayView name) const {
         const auto found = std::ranges::find(headers, name, &std::pair<QByteArray, QByteArray>::first);
@@ -166,10 +167,11 @@ struct Transfer::Answer {
         return values;
     }
 
-    qint64 contentLength() const {
+    /// Takes the announced length from the head, once it is whole.
+    void takeLength() {
         bool isNumber = false;
-        const qint64 length = header("content-length").toLongLong(&isNumber);
-        return isNumber && length >= 0 ? length : -1;
+        const qint64 announced = header("content-length").toLongLong(&isNumber);
+        length = isNumber && announced >= 0 ? announced : -1;
     }
 };
 
@@ -208,7 +210,7 @@ HttpResponse Transfer::run() {
         url = url.resolved(QUrl::fromEncoded(answer.header("location")));
     }
 
-    HttpResponse response{.status = Success, .code = answer.code, .contentLength = answer.contentLength()};
+    HttpResponse response{.status = Success, .code = answer.code, .contentLength = answer.length};
     if (answer.code / 100 != 2) {
         response.status = ProtocolError;
         response.message = QString("The server answered with status %1").arg(answer.code);
@@ -448,8 +450,10 @@ WebExceptionStatus Transfer::readHead(Answer& answer) {
                 return UnknownError;
             }
         } else if (line->isEmpty()) {
-            if (answer.code / 100 != 1 || answer.code == 101)
+            if (answer.code / 100 != 1 || answer.code == 101) {
+                answer.takeLength();
                 return Success;
+            }
             answer = {}; // An interim answer: the real one follows.
         } else if (const qsizetype colon = line->indexOf(':'); colon > 0) {
             answer.headers.append({line->first(colon).trimmed().toLower(), line->sliced(colon + 1).trimmed()});
@@ -487,7 +491,7 @@ WebExceptionStatus Transfer::readBody(Answer& answer) {
     if (answer.header("transfer-encoding").toLower().contains("chunked"))
         return readChunked(answer);
 
-    const qint64 length = answer.contentLength();
+    const qint64 length = answer.length;
     for (;;) {
         const qint64 missing = length < 0 ? m_buffer.size() : std::min(length - answer.body.size(), m_buffer.size());
         if (const WebExceptionStatus status = append(answer, QByteArrayView(m_buffer).first(missing));
@@ -562,7 +566,7 @@ WebExceptionStatus Transfer::append(Answer& answer, QByteArrayView bytes) {
     }
     answer.body += bytes;
     if (m_progress)
-        m_progress(answer.body.size(), std::max<qint64>(answer.contentLength(), 0));
+        m_progress(answer.body.size(), std::max<qint64>(answer.length, 0));
     return Success;
 }
 
