@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <climits>
 #include <condition_variable>
 #include <thread>
 
@@ -116,6 +117,12 @@ std::shared_ptr<Lookup> startLookup(const QByteArray& host, quint16 port) {
         lookup->done.notify_all();
     }).detach();
     return lookup;
+}
+
+/// The milliseconds left until `deadline`, at least 1 and at most `longest`, for a wait that ends there.
+int millisecondsUntil(std::chrono::steady_clock::time_point deadline, std::chrono::milliseconds longest = Slice) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return int(std::clamp(left, 1ms, longest).count());
 }
 
 HttpResponse fail(WebExceptionStatus status, QString message) {
@@ -274,11 +281,7 @@ WebExceptionStatus Transfer::connect(const QUrl& url, const QNetworkProxy& proxy
             static_cast<QSslSocket&>(*m_socket).connectToHostEncrypted(host, port);
         else
             m_socket->connectToHost(host, port);
-        const auto left = [&deadline] {
-            return int(
-                std::max<qint64>(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count(), 1));
-        };
-        if (!m_socket->waitForConnected(left())) {
+        if (!m_socket->waitForConnected(millisecondsUntil(deadline, std::chrono::milliseconds(INT_MAX)))) {
             const WebExceptionStatus status = Clock::now() >= deadline ? Timeout : statusOf(*m_socket);
             m_failure = status == Timeout ? "Timeout was reached" : m_socket->errorString();
             return status;
@@ -325,16 +328,11 @@ std::optional<WebExceptionStatus> Transfer::stopsConnecting(Clock::time_point de
     return stopped(Clock::now() >= deadline);
 }
 
-int Transfer::sliceUntil(Clock::time_point deadline) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    return int(std::clamp(left, std::chrono::milliseconds(1), std::chrono::milliseconds(Slice)).count());
-}
-
 WebExceptionStatus Transfer::connectTo(const QByteArray& host, quint16 port, Clock::time_point deadline) {
     const std::shared_ptr<Lookup> lookup = startLookup(host, port);
     {
         std::unique_lock lock(lookup->mutex);
-        while (!lookup->done.wait_for(lock, std::chrono::milliseconds(sliceUntil(deadline)),
+        while (!lookup->done.wait_for(lock, std::chrono::milliseconds(millisecondsUntil(deadline)),
                                       [&lookup] { return lookup->isDone; })) {
             if (const auto stopped = stopsConnecting(deadline))
                 return *stopped;
@@ -357,7 +355,7 @@ WebExceptionStatus Transfer::connectTo(const QByteArray& host, quint16 port, Clo
             if (const auto stopped = stopsConnecting(deadline))
                 return *stopped;
             pollfd waiting{.fd = m_descriptor, .events = POLLOUT, .revents = 0};
-            if (poll(&waiting, 1, sliceUntil(deadline)) > 0) {
+            if (poll(&waiting, 1, millisecondsUntil(deadline)) > 0) {
                 socklen_t size = sizeof error;
                 getsockopt(m_descriptor, SOL_SOCKET, SO_ERROR, &error, &size);
             }
@@ -376,7 +374,7 @@ WebExceptionStatus Transfer::waitForHandshake(Clock::time_point deadline) {
         if (const auto stopped = stopsConnecting(deadline))
             return *stopped;
         // A wait for the handshake that times out leaves it going.
-        if (!secure.waitForEncrypted(sliceUntil(deadline)) &&
+        if (!secure.waitForEncrypted(millisecondsUntil(deadline)) &&
             (secure.state() != QAbstractSocket::ConnectedState ||
              secure.error() == QAbstractSocket::SslHandshakeFailedError)) {
             m_failure = secure.errorString();

@@ -62,7 +62,6 @@ private:
     /// The status that stops the exchange, if cancelled or late, with its message.
     std::optional<WebExceptionStatus> stopped(bool isLate);
     std::optional<WebExceptionStatus> stopsConnecting(Clock::time_point deadline);
-    static int sliceUntil(Clock::time_point deadline);
     void disconnect();
     /// Whether the answer is a redirect that is followed.
     bool isFollowed(const Answer& answer) const;
