@@ -289,10 +289,15 @@ TEST_F(HttpWireTest, ACallStillConnectingEndsSoonOnACancelOrTheShutdown) {
 
     HttpCall connecting = Http::get(url, {&owner, fail});
     HttpCall handshaking = Http::get(QString("https://127.0.0.1:%1/").arg(silent.port()), {&owner, fail});
-    Http::get(url, {&owner, fail});
     std::this_thread::sleep_for(200ms);
     connecting.cancel();
     handshaking.cancel();
+    // Each cancelled call ends within a slice; whatever it would post then is delivered here.
+    std::this_thread::sleep_for(300ms);
+    step();
+
+    Http::get(url, {&owner, fail});
+    std::this_thread::sleep_for(200ms);
     const auto begun = std::chrono::steady_clock::now();
     restartEngine();
     EXPECT_LT(std::chrono::steady_clock::now() - begun, 500ms);
