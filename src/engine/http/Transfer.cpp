@@ -131,6 +131,44 @@ HttpResponse fail(WebExceptionStatus status, QString message) {
 
 } // namespace
 
+int connectToFirst(const addrinfo* addresses, std::chrono::steady_clock::time_point deadline,
+                   const std::atomic<bool>* cancelled, int& error) {
+    using Clock = std::chrono::steady_clock;
+    int left = 0;
+    for (const addrinfo* address = addresses; address != nullptr; address = address->ai_next)
+        ++left;
+    error = EADDRNOTAVAIL;
+    for (const addrinfo* address = addresses; address != nullptr; address = address->ai_next, --left) {
+        const int descriptor = ::socket(address->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (descriptor < 0) {
+            error = errno;
+            continue;
+        }
+        // Each address that is left has an even share of the time, so that one that never answers leaves the others
+        // theirs; what one refused at once leaves goes to those after it.
+        const auto now = Clock::now();
+        const Clock::time_point turnEnds = now + std::max(deadline - now, Clock::duration::zero()) / left;
+        error = ::connect(descriptor, address->ai_addr, address->ai_addrlen) == 0 ? 0 : errno;
+        while (error == EINPROGRESS) {
+            if (cancelled && cancelled->load())
+                error = ECANCELED;
+            else if (Clock::now() >= turnEnds)
+                error = ETIMEDOUT;
+            pollfd waiting{.fd = descriptor, .events = POLLOUT, .revents = 0};
+            if (error == EINPROGRESS && poll(&waiting, 1, millisecondsUntil(turnEnds)) > 0) {
+                socklen_t size = sizeof error;
+                getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &size);
+            }
+        }
+        if (error == 0)
+            return descriptor;
+        ::close(descriptor);
+        if (error == ECANCELED)
+            return -1;
+    }
+    return -1;
+}
+
 QByteArray CookieJar::cookiesFor(const QUrl& url) const {
     const std::scoped_lock lock(m_mutex);
     QByteArrayList pairs;
@@ -344,28 +382,13 @@ WebExceptionStatus Transfer::connectTo(const QByteArray& host, quint16 port, Clo
     }
 
     int error = 0;
-    for (const addrinfo* address = lookup->addresses; address != nullptr; address = address->ai_next) {
-        m_descriptor = ::socket(address->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (m_descriptor < 0) {
-            error = errno;
-            continue;
-        }
-        error = ::connect(m_descriptor, address->ai_addr, address->ai_addrlen) == 0 ? 0 : errno;
-        while (error == EINPROGRESS) {
-            if (const auto stopped = stopsConnecting(deadline))
-                return *stopped;
-            pollfd waiting{.fd = m_descriptor, .events = POLLOUT, .revents = 0};
-            if (poll(&waiting, 1, millisecondsUntil(deadline)) > 0) {
-                socklen_t size = sizeof error;
-                getsockopt(m_descriptor, SOL_SOCKET, SO_ERROR, &error, &size);
-            }
-        }
-        if (error == 0)
-            return Success;
-        disconnect();
-    }
+    m_descriptor = connectToFirst(lookup->addresses, deadline, m_cancelled, error);
+    if (m_descriptor >= 0)
+        return Success;
+    if (error == ECANCELED || error == ETIMEDOUT)
+        return *stopped(true);
     m_failure = QString("Could not connect to %1: %2").arg(host, qt_error_string(error));
-    return error == ETIMEDOUT ? Timeout : ConnectFailure;
+    return ConnectFailure;
 }
 
 WebExceptionStatus Transfer::waitForHandshake(Clock::time_point deadline) {

@@ -12,6 +12,12 @@
 
 class QNetworkProxy;
 class QTcpSocket;
+struct addrinfo;
+
+/// Connects a non-blocking descriptor to the first of `addresses` that answers by `deadline`, and gives it, or -1
+/// with the last error in `error`: ETIMEDOUT if time ran out, ECANCELED once `cancelled` is set.
+int connectToFirst(const addrinfo* addresses, std::chrono::steady_clock::time_point deadline,
+                   const std::atomic<bool>* cancelled, int& error);
 
 /// Cookies that exchanges on any thread share. They are kept in memory only.
 class CookieJar {

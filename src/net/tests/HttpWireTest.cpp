@@ -1,8 +1,10 @@
 #include "engine/Http.h"
+#include "engine/http/Transfer.h"
 
 #include "support/EngineTest.h"
 
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -122,6 +124,39 @@ private:
     mutable std::mutex m_mutex;
     QByteArrayList m_requests;
     std::thread m_thread;
+};
+
+/// A listener on this machine that accepts nothing. A deaf one has its queue filled, so that a further connection to
+/// it waits for an answer that never comes; another lets a few connect.
+class Listener {
+public:
+    explicit Listener(bool isDeaf) {
+        m_listener = socket(AF_INET, SOCK_STREAM, 0);
+        socklen_t size = sizeof(address);
+        if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            listen(m_listener, isDeaf ? 0 : 8) != 0 ||
+            getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("no port to listen on");
+        for (int i = 0; isDeaf && i < 4; ++i) {
+            m_queued.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+            EXPECT_TRUE(connect(m_queued.back(), reinterpret_cast<sockaddr*>(&address), size) == 0 ||
+                        errno == EINPROGRESS);
+        }
+    }
+    Q_DISABLE_COPY_MOVE(Listener)
+    ~Listener() {
+        for (const int connection : m_queued)
+            close(connection);
+        close(m_listener);
+    }
+
+    int port() const { return ntohs(address.sin_port); }
+
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+
+private:
+    int m_listener = -1;
+    std::vector<int> m_queued;
 };
 
 class HttpWireTest : public EngineTest {
@@ -268,20 +303,8 @@ TEST_F(HttpWireTest, FollowsRedirectsOnlyForWhatIsNotAPost) {
 }
 
 TEST_F(HttpWireTest, ACallStillConnectingEndsSoonOnACancelOrTheShutdown) {
-    // A listener that accepts nothing, its queue filled, leaves a further connection waiting for an answer.
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(listener, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t size = sizeof(address);
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(listen(listener, 0), 0);
-    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
-    std::vector<int> queued;
-    for (int i = 0; i < 4; ++i) {
-        queued.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
-        EXPECT_TRUE(connect(queued.back(), reinterpret_cast<sockaddr*>(&address), size) == 0 || errno == EINPROGRESS);
-    }
-    const QString url = QString("http://127.0.0.1:%1/file").arg(ntohs(address.sin_port));
+    const Listener deaf(true);
+    const QString url = QString("http://127.0.0.1:%1/file").arg(deaf.port());
     const auto fail = [] { ADD_FAILURE() << "called back"; };
 
     // And a server that says nothing leaves a secure connection waiting in its handshake.
@@ -301,10 +324,41 @@ TEST_F(HttpWireTest, ACallStillConnectingEndsSoonOnACancelOrTheShutdown) {
     const auto begun = std::chrono::steady_clock::now();
     restartEngine();
     EXPECT_LT(std::chrono::steady_clock::now() - begun, 500ms);
+}
 
-    for (const int connection : queued)
-        close(connection);
-    close(listener);
+TEST(HttpConnectTest, AnAddressThatNeverAnswersLeavesTheNextItsTurn) {
+    const Listener deaf(true);
+    const Listener live(false);
+    sockaddr_in liveAddress = live.address;
+    sockaddr_in deafAddress = deaf.address;
+    const auto entry = [](sockaddr_in& address, addrinfo* next) {
+        return addrinfo{.ai_flags = 0,
+                        .ai_family = AF_INET,
+                        .ai_socktype = SOCK_STREAM,
+                        .ai_protocol = 0,
+                        .ai_addrlen = sizeof address,
+                        .ai_addr = reinterpret_cast<sockaddr*>(&address),
+                        .ai_canonname = nullptr,
+                        .ai_next = next};
+    };
+    addrinfo second = entry(liveAddress, nullptr);
+    addrinfo first = entry(deafAddress, &second);
+
+    int error = 0;
+    const auto begun = std::chrono::steady_clock::now();
+    const int connection = connectToFirst(&first, begun + 1s, nullptr, error);
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 1s);
+    ASSERT_GE(connection, 0) << strerror(error);
+    sockaddr_in peer{};
+    socklen_t size = sizeof peer;
+    getpeername(connection, reinterpret_cast<sockaddr*>(&peer), &size);
+    EXPECT_EQ(ntohs(peer.sin_port), live.port());
+    close(connection);
+
+    // Alone, it takes the whole time and is reported as too slow.
+    first.ai_next = nullptr;
+    EXPECT_EQ(connectToFirst(&first, std::chrono::steady_clock::now() + 300ms, nullptr, error), -1);
+    EXPECT_EQ(error, ETIMEDOUT);
 }
 
 } // namespace
