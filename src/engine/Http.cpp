@@ -32,6 +32,7 @@ public:
     }
 
     CookieJar& cookies() { return m_cookies; }
+    const EnvironmentProxies& proxies() const { return m_proxies; }
 
     HttpRequest::Duration patience{};
     Http::Watch watch;
@@ -113,7 +114,7 @@ private:
         Transfer::Progress report;
         if (job.reportsProgress)
             report = std::bind_front(&HttpClient::postProgress, this, job.id);
-        Transfer transfer(std::move(job.request), m_cookies, report, &job.cancelled);
+        Transfer transfer(std::move(job.request), m_cookies, m_proxies, report, &job.cancelled);
         HttpResponse response = transfer.run();
         if (job.cancelled)
             return;
@@ -133,6 +134,7 @@ private:
     }
 
     CookieJar m_cookies;
+    const EnvironmentProxies m_proxies; ///< Read once for the run.
 
     // The main thread's own.
     quint64 m_lastId = 0;
@@ -174,7 +176,7 @@ HttpResponse Http::send(HttpRequest request) {
     const qint64 start = threadTime();
     const QString url = request.url;
     client().tell(url, nullptr);
-    Transfer transfer(client().withPatience(std::move(request)), client().cookies());
+    Transfer transfer(client().withPatience(std::move(request)), client().cookies(), client().proxies());
     HttpResponse response = transfer.run();
     client().tell(url, &response);
     if (Engine::exists())

@@ -72,7 +72,8 @@ private:
 };
 
 /// The HTTP client. Call it on the main thread, where the callbacks run too, and never before the call has returned.
-/// Certificates are always checked, and the system's proxy is used for everything but this machine.
+/// Certificates are always checked, and the proxy that the environment names is used for everything but this machine:
+/// the environment is read at the first exchange of the game's run.
 ///
 ///     Http::get(url, {this, [this](const HttpResponse& response) { ... }});
 namespace Http {

@@ -33,36 +33,6 @@ bool isWeb(const QUrl& url) {
     return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
 }
 
-/// The proxy of the environment for `url`, read as the usual variables ask: http_proxy, https_proxy, all_proxy and
-/// no_proxy, the last a list of hosts and of domains they end in, or "*" for all.
-QNetworkProxy proxyFor(const QUrl& url) {
-    const auto variable = [](const char* name) {
-        const QByteArray value = qgetenv(name);
-        return value.isEmpty() ? qgetenv(QByteArray(name).toUpper()) : value;
-    };
-    if (isThisMachine(url))
-        return QNetworkProxy::NoProxy;
-    const QString host = url.host();
-    for (const QByteArray& entry : variable("no_proxy").split(',')) {
-        QString domain = QString::fromLatin1(entry.trimmed());
-        if (domain.startsWith('.'))
-            domain.remove(0, 1);
-        if (domain == "*" || (!domain.isEmpty() && (host == domain || host.endsWith('.' + domain))))
-            return QNetworkProxy::NoProxy;
-    }
-    // Only the lower case name counts for plain http, where a server's program could be handed HTTP_PROXY.
-    QByteArray setting = url.scheme() == "https" ? variable("https_proxy") : qgetenv("http_proxy");
-    if (setting.isEmpty())
-        setting = variable("all_proxy");
-    if (setting.isEmpty())
-        return QNetworkProxy::NoProxy;
-
-    const QUrl proxy = QUrl::fromEncoded(setting.contains("://") ? setting : "http://" + setting);
-    const bool isSocks = proxy.scheme().startsWith("socks");
-    return {isSocks ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, proxy.host(), quint16(proxy.port(1080)),
-            proxy.userName(), proxy.password()};
-}
-
 WebExceptionStatus statusOf(const QTcpSocket& socket) {
     switch (socket.error()) {
     case QAbstractSocket::HostNotFoundError:
@@ -169,6 +139,46 @@ int connectToFirst(const addrinfo* addresses, std::chrono::steady_clock::time_po
     return -1;
 }
 
+EnvironmentProxies::EnvironmentProxies() {
+    const auto variable = [](const char* name) {
+        const QByteArray value = qgetenv(name);
+        return value.isEmpty() ? qgetenv(QByteArray(name).toUpper()) : value;
+    };
+    for (const QByteArray& entry : variable("no_proxy").split(',')) {
+        QString domain = QString::fromLatin1(entry.trimmed());
+        if (domain.startsWith('.'))
+            domain.remove(0, 1);
+        if (!domain.isEmpty())
+            m_exempt.append(domain);
+    }
+    const QByteArray fallback = variable("all_proxy");
+    // Only the lower case name counts for plain http, where a server's program could be handed HTTP_PROXY.
+    m_http = qgetenv("http_proxy");
+    m_https = variable("https_proxy");
+    if (m_http.isEmpty())
+        m_http = fallback;
+    if (m_https.isEmpty())
+        m_https = fallback;
+}
+
+QNetworkProxy EnvironmentProxies::proxyFor(const QUrl& url) const {
+    if (isThisMachine(url))
+        return QNetworkProxy::NoProxy;
+    const QString host = url.host();
+    for (const QString& domain : m_exempt) {
+        if (domain == "*" || host == domain || host.endsWith('.' + domain))
+            return QNetworkProxy::NoProxy;
+    }
+    const QByteArray& setting = url.scheme() == "https" ? m_https : m_http;
+    if (setting.isEmpty())
+        return QNetworkProxy::NoProxy;
+
+    const QUrl proxy = QUrl::fromEncoded(setting.contains("://") ? setting : "http://" + setting);
+    const bool isSocks = proxy.scheme().startsWith("socks");
+    return {isSocks ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, proxy.host(), quint16(proxy.port(1080)),
+            proxy.userName(), proxy.password()};
+}
+
 QByteArray CookieJar::cookiesFor(const QUrl& url) const {
     const std::scoped_lock lock(m_mutex);
     QByteArrayList pairs;
@@ -220,8 +230,13 @@ struct Transfer::Answer {
     }
 };
 
-Transfer::Transfer(HttpRequest request, CookieJar& cookies, Progress progress, const std::atomic<bool>* cancelled)
-    : m_request(std::move(request)), m_cookies(cookies), m_progress(std::move(progress)), m_cancelled(cancelled) {}
+Transfer::Transfer(HttpRequest request, CookieJar& cookies, const EnvironmentProxies& proxies, Progress progress,
+                   const std::atomic<bool>* cancelled)
+    : m_request(std::move(request)),
+      m_cookies(cookies),
+      m_proxies(proxies),
+      m_progress(std::move(progress)),
+      m_cancelled(cancelled) {}
 
 Transfer::~Transfer() {
     disconnect();
@@ -274,7 +289,7 @@ HttpResponse Transfer::run() {
 }
 
 WebExceptionStatus Transfer::exchange(const QUrl& url, Answer& answer) {
-    const QNetworkProxy proxy = proxyFor(url);
+    const QNetworkProxy proxy = m_proxies.proxyFor(url);
     // Through a proxy of HTTP, plain http asks it for the whole address; https goes through a tunnel that Qt's socket
     // makes, as it does for every other proxy.
     const bool viaHttpProxy = proxy.type() == QNetworkProxy::HttpProxy && url.scheme() == "http";

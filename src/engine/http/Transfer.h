@@ -4,13 +4,13 @@
 
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
+#include <QNetworkProxy>
 #include <QUrl>
 
 #include <atomic>
 #include <memory>
 #include <mutex>
 
-class QNetworkProxy;
 class QTcpSocket;
 struct addrinfo;
 
@@ -38,6 +38,20 @@ private:
     Jar m_jar;
 };
 
+/// The proxies that the environment names, as read when made: http_proxy, https_proxy and all_proxy, and no_proxy, a
+/// list of hosts and of domains they end in, or "*" for all. None serves this machine.
+class EnvironmentProxies {
+public:
+    EnvironmentProxies();
+
+    QNetworkProxy proxyFor(const QUrl& url) const;
+
+private:
+    QStringList m_exempt;
+    QByteArray m_http;
+    QByteArray m_https;
+};
+
 /// One exchange, with redirects followed for all but a post. It blocks the thread that runs it, on which it makes its
 /// sockets, and runs no event loop.
 class Transfer {
@@ -45,7 +59,7 @@ public:
     using Progress = std::function<void(qint64 received, qint64 expected)>;
 
     /// `cancelled`, when given, ends the exchange soon after it is set.
-    Transfer(HttpRequest request, CookieJar& cookies, Progress progress = {},
+    Transfer(HttpRequest request, CookieJar& cookies, const EnvironmentProxies& proxies, Progress progress = {},
              const std::atomic<bool>* cancelled = nullptr);
     Q_DISABLE_COPY_MOVE(Transfer)
     ~Transfer();
@@ -87,6 +101,7 @@ private:
 
     HttpRequest m_request;
     CookieJar& m_cookies;
+    const EnvironmentProxies& m_proxies;
     Progress m_progress;
     const std::atomic<bool>* m_cancelled;
     Clock::time_point m_begun = Clock::now();

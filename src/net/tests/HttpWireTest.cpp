@@ -302,6 +302,35 @@ TEST_F(HttpWireTest, FollowsRedirectsOnlyForWhatIsNotAPost) {
     EXPECT_EQ(Http::send({.url = server.url("loop")}).status, Status::UnknownError);
 }
 
+TEST_F(HttpWireTest, GoesThroughTheProxyThatTheEnvironmentNamedAsTheRunBegan) {
+    ScriptedServer proxy(
+        [](const QByteArray&) { return ScriptedServer::Script{{{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}}}; });
+    // Another address of this machine, where nothing listens on the proxy's port.
+    const QString url = QString("http://127.0.0.2:%1/file").arg(proxy.port());
+    const auto throughProxy = [&] {
+        const qsizetype before = proxy.requests().size();
+        const HttpResponse response = Http::send({.url = url});
+        const bool hasGone = proxy.requests().size() > before;
+        EXPECT_EQ(response.status, hasGone ? Status::Success : Status::ConnectFailure)
+            << response.message.toStdString();
+        return hasGone && proxy.requests().last().startsWith("GET " + url.toLatin1() + " HTTP/1.1\r\n");
+    };
+    EXPECT_FALSE(throughProxy());
+    qputenv("http_proxy", proxy.url("").toLatin1());
+    EXPECT_FALSE(throughProxy()) << "the run began without one";
+    restartEngine();
+    EXPECT_TRUE(throughProxy());
+    qunsetenv("http_proxy");
+    EXPECT_TRUE(throughProxy()) << "the run keeps what it read";
+
+    qputenv("http_proxy", proxy.url("").toLatin1());
+    qputenv("no_proxy", "example.org,127.0.0.2");
+    restartEngine();
+    EXPECT_FALSE(throughProxy()) << "a host that no_proxy names";
+    qunsetenv("http_proxy");
+    qunsetenv("no_proxy");
+}
+
 TEST_F(HttpWireTest, ACallStillConnectingEndsSoonOnACancelOrTheShutdown) {
     const Listener deaf(true);
     const QString url = QString("http://127.0.0.1:%1/file").arg(deaf.port());
