@@ -78,6 +78,9 @@ private:
 ///     Http::get(url, {this, [this](const HttpResponse& response) { ... }});
 namespace Http {
 
+/// Asynchronous exchanges that run at once; those started beyond wait their turn.
+constexpr int MostAtOnce = 6;
+
 using Done = Callback<const HttpResponse&>;
 /// Bytes received, and bytes expected or 0 while that is unknown.
 using Progress = Callback<qint64, qint64>;

@@ -10,6 +10,8 @@
 
 #include <climits>
 #include <condition_variable>
+#include <deque>
+#include <map>
 #include <thread>
 
 namespace {
@@ -56,38 +58,99 @@ bool isRedirect(int code) {
     return code == 301 || code == 302 || code == 303 || code == 307 || code == 308;
 }
 
-/// The addresses of a host, looked up on a thread of their own, so that a slow resolver holds a call up no longer than
-/// its patience: a lookup given up on finishes alone.
+/// The addresses of a host, looked up off the exchange's thread, so that a slow resolver holds a call up no longer
+/// than its patience: a lookup given up on finishes alone.
 struct Lookup {
-    std::mutex mutex;
-    std::condition_variable done;
-    bool isDone = false;
-    int error = 0;
-    addrinfo* addresses = nullptr;
-
-    Lookup() = default;
+    Lookup(QByteArray host, QByteArray service) : host(std::move(host)), service(std::move(service)) {}
     Q_DISABLE_COPY_MOVE(Lookup)
     ~Lookup() {
         if (addresses != nullptr)
             freeaddrinfo(addresses);
     }
-};
 
-std::shared_ptr<Lookup> startLookup(const QByteArray& host, quint16 port) {
-    auto lookup = std::make_shared<Lookup>();
-    std::thread([lookup, host, service = QByteArray::number(port)] {
+    void run() {
         addrinfo hints{};
         hints.ai_socktype = SOCK_STREAM;
         addrinfo* found = nullptr;
-        const int error = getaddrinfo(host.constData(), service.constData(), &hints, &found);
-        const std::scoped_lock lock(lookup->mutex);
-        lookup->error = error;
-        lookup->addresses = found;
-        lookup->isDone = true;
-        lookup->done.notify_all();
-    }).detach();
-    return lookup;
-}
+        const int failure = getaddrinfo(host.constData(), service.constData(), &hints, &found);
+        const std::scoped_lock lock(mutex);
+        error = failure;
+        addresses = found;
+        isDone = true;
+        done.notify_all();
+    }
+
+    /// Tells whether the lookup has finished, within `longest`.
+    bool waitFor(std::chrono::milliseconds longest) {
+        std::unique_lock lock(mutex);
+        const bool hasFinished = done.wait_for(lock, longest, [this] { return isDone; });
+        lock.unlock(); // As the lock's end would: said outright for the static analysis, which misses that.
+        return hasFinished;
+    }
+
+    const QByteArray host;
+    const QByteArray service;
+    std::mutex mutex;
+    std::condition_variable done;
+    bool isDone = false;
+    int error = 0;
+    addrinfo* addresses = nullptr;
+};
+
+/// Looks hosts up on a few threads at most. The calls for one host share its lookup while it is under way, so a
+/// resolver that hangs on a name holds one thread however many ask for it; a lookup that every caller has given up
+/// on before its turn is dropped. A caller waits no longer than its own deadline, whatever is ahead of it.
+class Resolver {
+public:
+    static constexpr int MostThreads = 4;
+
+    static Resolver& instance() {
+        // Never destroyed, since a thread may still be in a lookup as the process ends.
+        static auto* const resolver = new Resolver;
+        return *resolver;
+    }
+
+    std::shared_ptr<Lookup> start(const QByteArray& host, quint16 port) {
+        const QByteArray service = QByteArray::number(port);
+        const std::scoped_lock lock(m_mutex);
+        std::shared_ptr<Lookup>& under = m_underWay[host + ':' + service];
+        if (!under) {
+            under = std::make_shared<Lookup>(host, service);
+            m_queue.push_back(under);
+            if (m_threads < MostThreads) {
+                ++m_threads;
+                std::thread([this] { work(); }).detach();
+            }
+        }
+        return under;
+    }
+
+private:
+    Resolver() = default;
+
+    void work() {
+        std::unique_lock lock(m_mutex);
+        while (!m_queue.empty()) {
+            const std::shared_ptr<Lookup> lookup = std::move(m_queue.front());
+            m_queue.pop_front();
+            const QByteArray key = lookup->host + ':' + lookup->service;
+            // Only this thread and the list of lookups under way hold it once its callers have given up, and none can
+            // come back but through that list, under the lock.
+            if (lookup.use_count() > 2) {
+                lock.unlock();
+                lookup->run();
+                lock.lock();
+            }
+            m_underWay.erase(key); // A later caller for the host asks afresh.
+        }
+        --m_threads;
+    }
+
+    std::mutex m_mutex;
+    std::deque<std::shared_ptr<Lookup>> m_queue;
+    std::map<QByteArray, std::shared_ptr<Lookup>> m_underWay;
+    int m_threads = 0;
+};
 
 /// The milliseconds left until `deadline`, at least 1 and at most `longest`, for a wait that ends there.
 int millisecondsUntil(std::chrono::steady_clock::time_point deadline, std::chrono::milliseconds longest = Slice) {
@@ -231,12 +294,13 @@ struct Transfer::Answer {
 };
 
 Transfer::Transfer(HttpRequest request, CookieJar& cookies, const EnvironmentProxies& proxies, Progress progress,
-                   const std::atomic<bool>* cancelled)
+                   const std::atomic<bool>* cancelled, Clock::time_point begun)
     : m_request(std::move(request)),
       m_cookies(cookies),
       m_proxies(proxies),
       m_progress(std::move(progress)),
-      m_cancelled(cancelled) {}
+      m_cancelled(cancelled),
+      m_begun(begun) {}
 
 Transfer::~Transfer() {
     disconnect();
@@ -382,22 +446,33 @@ std::optional<WebExceptionStatus> Transfer::stopsConnecting(Clock::time_point de
 }
 
 WebExceptionStatus Transfer::connectTo(const QByteArray& host, quint16 port, Clock::time_point deadline) {
-    const std::shared_ptr<Lookup> lookup = startLookup(host, port);
-    {
-        std::unique_lock lock(lookup->mutex);
-        while (!lookup->done.wait_for(lock, std::chrono::milliseconds(millisecondsUntil(deadline)),
-                                      [&lookup] { return lookup->isDone; })) {
-            if (const auto stopped = stopsConnecting(deadline))
-                return *stopped;
-        }
+    // An address written out needs no resolver, and no thread to wait for one.
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
+    addrinfo* numeric = nullptr;
+    if (getaddrinfo(host.constData(), QByteArray::number(port).constData(), &hints, &numeric) == 0) {
+        const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owned(numeric, &freeaddrinfo);
+        return connectToAny(host, numeric, deadline);
+    }
+
+    const std::shared_ptr<Lookup> lookup = Resolver::instance().start(host, port);
+    while (!lookup->waitFor(std::chrono::milliseconds(millisecondsUntil(deadline)))) {
+        if (const auto stopped = stopsConnecting(deadline))
+            return *stopped;
     }
     if (lookup->error != 0) {
         m_failure = QString("Could not resolve host %1: %2").arg(host, gai_strerror(lookup->error));
         return NameResolutionFailure;
     }
 
+    return connectToAny(host, lookup->addresses, deadline);
+}
+
+WebExceptionStatus Transfer::connectToAny(const QByteArray& host, const addrinfo* addresses,
+                                          Clock::time_point deadline) {
     int error = 0;
-    m_descriptor = connectToFirst(lookup->addresses, deadline, m_cancelled, error);
+    m_descriptor = connectToFirst(addresses, deadline, m_cancelled, error);
     if (m_descriptor >= 0)
         return Success;
     if (error == ECANCELED || error == ETIMEDOUT)

@@ -58,9 +58,10 @@ class Transfer {
 public:
     using Progress = std::function<void(qint64 received, qint64 expected)>;
 
-    /// `cancelled`, when given, ends the exchange soon after it is set.
+    /// `cancelled`, when given, ends the exchange soon after it is set. The request's time in all counts from `begun`.
     Transfer(HttpRequest request, CookieJar& cookies, const EnvironmentProxies& proxies, Progress progress = {},
-             const std::atomic<bool>* cancelled = nullptr);
+             const std::atomic<bool>* cancelled = nullptr,
+             std::chrono::steady_clock::time_point begun = std::chrono::steady_clock::now());
     Q_DISABLE_COPY_MOVE(Transfer)
     ~Transfer();
 
@@ -78,6 +79,7 @@ private:
     /// Looks `host` up and connects to it on a descriptor of the transfer's own, each in slices that watch for the
     /// cancel, up to `deadline`.
     WebExceptionStatus connectTo(const QByteArray& host, quint16 port, Clock::time_point deadline);
+    WebExceptionStatus connectToAny(const QByteArray& host, const addrinfo* addresses, Clock::time_point deadline);
     WebExceptionStatus waitForHandshake(Clock::time_point deadline);
     /// The status that stops the exchange, if cancelled or late, with its message.
     std::optional<WebExceptionStatus> stopped(bool isLate);
@@ -104,8 +106,8 @@ private:
     const EnvironmentProxies& m_proxies;
     Progress m_progress;
     const std::atomic<bool>* m_cancelled;
-    Clock::time_point m_begun = Clock::now();
-    Clock::time_point m_lastActivity = m_begun;
+    Clock::time_point m_begun;
+    Clock::time_point m_lastActivity = Clock::now();
     /// Qt's socket, for https or through a proxy that it speaks to; plain HTTP without one reads the descriptor.
     std::unique_ptr<QTcpSocket> m_socket;
     int m_descriptor = -1;

@@ -151,12 +151,57 @@ public:
     }
 
     int port() const { return ntohs(address.sin_port); }
+    int descriptor() const { return m_listener; }
 
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
 
 private:
     int m_listener = -1;
     std::vector<int> m_queued;
+};
+
+/// A server that answers every connection on a thread of its own after a pause, and counts how many it holds at once.
+class SlowServer {
+public:
+    SlowServer() : m_listener(false) {
+        m_thread = std::thread([this] {
+            while (!m_isStopping) {
+                pollfd waiting{.fd = m_listener.descriptor(), .events = POLLIN, .revents = 0};
+                if (poll(&waiting, 1, 20) == 1)
+                    if (const int connection = accept(m_listener.descriptor(), nullptr, nullptr); connection >= 0)
+                        m_answering.emplace_back([this, connection] { answer(connection); });
+            }
+        });
+    }
+    Q_DISABLE_COPY_MOVE(SlowServer)
+    ~SlowServer() {
+        m_isStopping = true;
+        m_thread.join();
+        for (std::thread& answering : m_answering)
+            answering.join();
+    }
+
+    QString url(const QString& host) const { return QString("http://%1:%2/file").arg(host).arg(m_listener.port()); }
+    int mostAtOnce() const { return m_mostAtOnce; }
+
+private:
+    void answer(int connection) {
+        const int atOnce = ++m_atOnce;
+        for (int most = m_mostAtOnce; most < atOnce && !m_mostAtOnce.compare_exchange_weak(most, atOnce);) {
+        }
+        std::this_thread::sleep_for(100ms);
+        const QByteArray text = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        send(connection, text.constData(), size_t(text.size()), MSG_NOSIGNAL);
+        --m_atOnce;
+        close(connection);
+    }
+
+    Listener m_listener;
+    std::atomic<bool> m_isStopping = false;
+    std::atomic<int> m_atOnce = 0;
+    std::atomic<int> m_mostAtOnce = 0;
+    std::vector<std::thread> m_answering; ///< The accepting thread's own, until it has ended.
+    std::thread m_thread;
 };
 
 class HttpWireTest : public EngineTest {
@@ -329,6 +374,20 @@ TEST_F(HttpWireTest, GoesThroughTheProxyThatTheEnvironmentNamedAsTheRunBegan) {
     EXPECT_FALSE(throughProxy()) << "a host that no_proxy names";
     qunsetenv("http_proxy");
     qunsetenv("no_proxy");
+}
+
+TEST_F(HttpWireTest, ManyCallsAtOnceAllEndWithNoMoreThanAFewRunning) {
+    const SlowServer server;
+    constexpr int Calls = 3 * Http::MostAtOnce;
+    std::vector<HttpResponse> answers;
+    for (int i = 0; i < Calls; ++i) // Half of them by a name, which each looks up.
+        Http::get(server.url(i % 2 == 0 ? "localhost" : "127.0.0.1"),
+                  {&owner, [&](const HttpResponse& response) { answers.push_back(response); }});
+    ASSERT_TRUE(stepUntil([&] { return answers.size() == Calls; }));
+    for (const HttpResponse& response : answers)
+        EXPECT_EQ(response.body, "ok") << response.message.toStdString();
+    EXPECT_LE(server.mostAtOnce(), Http::MostAtOnce);
+    EXPECT_GT(server.mostAtOnce(), 1) << "one at a time";
 }
 
 TEST_F(HttpWireTest, ACallStillConnectingEndsSoonOnACancelOrTheShutdown) {
