@@ -382,6 +382,7 @@ WebExceptionStatus Transfer::connect(const QUrl& url, const QNetworkProxy& proxy
     const QString host = url.host();
     const auto port = quint16(url.port(isSecure ? 443 : 80));
     m_isClosed = false;
+    m_isSecure = false;
 
     const auto patience = m_request.connectTimeout.count() > 0 ? Clock::duration(m_request.connectTimeout)
                                                                : Clock::duration(LongestConnect);
@@ -392,7 +393,7 @@ WebExceptionStatus Transfer::connect(const QUrl& url, const QNetworkProxy& proxy
     if (proxy.type() != QNetworkProxy::NoProxy && !viaHttpProxy) {
         // Qt's socket speaks to the proxy itself, and is waited for at one go, since a wait for its connection that
         // times out gives it up.
-        m_socket = isSecure ? std::make_unique<QSslSocket>() : std::make_unique<QTcpSocket>();
+        m_socket = isSecure ? secureSocket() : std::make_unique<QTcpSocket>();
         m_socket->setProxy(proxy);
         if (isSecure)
             static_cast<QSslSocket&>(*m_socket).connectToHostEncrypted(host, port);
@@ -414,7 +415,7 @@ WebExceptionStatus Transfer::connect(const QUrl& url, const QNetworkProxy& proxy
         status != Success)
         return status;
     if (isSecure) {
-        auto secure = std::make_unique<QSslSocket>();
+        std::unique_ptr<QSslSocket> secure = secureSocket();
         secure->setPeerVerifyName(host);
         if (!secure->setSocketDescriptor(m_descriptor)) {
             m_failure = secure->errorString();
@@ -428,6 +429,18 @@ WebExceptionStatus Transfer::connect(const QUrl& url, const QNetworkProxy& proxy
     }
     noteActivity();
     return Success;
+}
+
+std::unique_ptr<QSslSocket> Transfer::secureSocket() {
+    auto secure = std::make_unique<QSslSocket>();
+    m_isSecure = true;
+    m_hasSecureClose = false;
+    // Told while the socket is waited on, on this thread.
+    QObject::connect(secure.get(), &QSslSocket::alertReceived, secure.get(),
+                     [this](QSsl::AlertLevel, QSsl::AlertType type, const QString&) {
+                         m_hasSecureClose = m_hasSecureClose || type == QSsl::AlertType::CloseNotify;
+                     });
+    return secure;
 }
 
 std::optional<WebExceptionStatus> Transfer::stopped(bool isLate) {
@@ -616,8 +629,15 @@ WebExceptionStatus Transfer::readBody(Answer& answer) {
         switch (waitForBytes(status)) {
         case Wait::Ready: break;
         case Wait::Closed:
-            if (length < 0)
-                return Success; // The close marks the end of an answer that gave no length.
+            // The close marks the end of an answer that gave no length; over TLS, only the close that TLS itself
+            // says, since a reset or a close below it is taken for a close as well.
+            if (length < 0 && (!m_isSecure || m_hasSecureClose))
+                return Success;
+            if (length < 0) {
+                m_failure = "The connection ended without its secure close, after " +
+                            QString::number(answer.body.size()) + " bytes";
+                return ReceiveFailure;
+            }
             m_failure =
                 QString("The server closed the connection after %1 of %2 bytes").arg(answer.body.size()).arg(length);
             return ReceiveFailure;

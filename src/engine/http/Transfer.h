@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 
+class QSslSocket;
 class QTcpSocket;
 struct addrinfo;
 
@@ -81,6 +82,8 @@ private:
     WebExceptionStatus connectTo(const QByteArray& host, quint16 port, Clock::time_point deadline);
     WebExceptionStatus connectToAny(const QByteArray& host, const addrinfo* addresses, Clock::time_point deadline);
     WebExceptionStatus waitForHandshake(Clock::time_point deadline);
+    /// A socket for TLS that notes the peer's close of it.
+    std::unique_ptr<QSslSocket> secureSocket();
     /// The status that stops the exchange, if cancelled or late, with its message.
     std::optional<WebExceptionStatus> stopped(bool isLate);
     std::optional<WebExceptionStatus> stopsConnecting(Clock::time_point deadline);
@@ -111,7 +114,9 @@ private:
     /// Qt's socket, for https or through a proxy that it speaks to; plain HTTP without one reads the descriptor.
     std::unique_ptr<QTcpSocket> m_socket;
     int m_descriptor = -1;
-    bool m_isClosed = false; ///< By the other end.
-    QByteArray m_buffer;     ///< Read from the socket and not yet parsed.
-    QString m_failure;       ///< What went wrong, for the log.
+    bool m_isClosed = false;       ///< By the other end.
+    bool m_isSecure = false;       ///< Over TLS.
+    bool m_hasSecureClose = false; ///< The other end closed its TLS, as it does at the end of what it sends.
+    QByteArray m_buffer;           ///< Read from the socket and not yet parsed.
+    QString m_failure;             ///< What went wrong, for the log.
 };

@@ -3,6 +3,10 @@
 
 #include "support/EngineTest.h"
 
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -204,6 +208,89 @@ private:
     std::thread m_thread;
 };
 
+/// A server over TLS, with a certificate for 127.0.0.1 that `trusted()` lets the client take. It answers one request
+/// with no length, and ends the connection as told.
+class SecureServer {
+public:
+    enum class End { Close, Reset, CloseBelowTls };
+
+    explicit SecureServer(End end) : m_listener(false), m_end(end) {
+        m_thread = std::thread([this] { serve(); });
+    }
+    Q_DISABLE_COPY_MOVE(SecureServer)
+    ~SecureServer() { m_thread.join(); }
+
+    QString url() const { return QString("https://127.0.0.1:%1/file").arg(m_listener.port()); }
+
+    /// The default configuration of TLS, with the server's certificate trusted.
+    static QSslConfiguration trusted() {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.addCaCertificate(certificate());
+        return configuration;
+    }
+
+private:
+    static QSslCertificate certificate() {
+        return QSslCertificate(R"(-----BEGIN CERTIFICATE-----
+MIIBkTCCATagAwIBAgIUfZ/nPyFphjC/5NFwSjfhMazddxAwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI3MDEwNDEwNDkyMVoYDzIxMjYxMjEx
+MTA0OTIxWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAAS2u0jsHXvWwFBvJAthPDt0fVehUDfNunlkeHDw80gT0M6+/lEPAy4e
+wQgct99fQQMeaOogLWC9OSZ/t1ahJDwPo2QwYjAdBgNVHQ4EFgQUANVLjO4yY0jx
+3IYgrsaamMdGiWkwHwYDVR0jBBgwFoAUANVLjO4yY0jx3IYgrsaamMdGiWkwDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0kAMEYC
+IQDMc8KJJGH3/GSSnwLUofWHWLReftx9EivtNLzIdY1mOgIhAK9axbJXsMYDb3eu
+vn4QUkbDz7A3+aTgcZYGvTCPokFs
+-----END CERTIFICATE-----)");
+    }
+
+    void serve() {
+        pollfd waiting{.fd = m_listener.descriptor(), .events = POLLIN, .revents = 0};
+        if (poll(&waiting, 1, 5000) != 1)
+            return;
+        QSslSocket socket;
+        socket.setLocalCertificate(certificate());
+        socket.setPrivateKey(QSslKey(R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQg7Ra+SzWCOxgy+mBP
+6ffuXdhvdQM4o9516edj86YKvzyhRANCAAS2u0jsHXvWwFBvJAthPDt0fVehUDfN
+unlkeHDw80gT0M6+/lEPAy4ewQgct99fQQMeaOogLWC9OSZ/t1ahJDwP
+-----END PRIVATE KEY-----)",
+                                     QSsl::Ec));
+        if (!socket.setSocketDescriptor(accept(m_listener.descriptor(), nullptr, nullptr)))
+            return;
+        socket.startServerEncryption();
+        QByteArray request;
+        while (!request.contains("\r\n\r\n") && (socket.bytesAvailable() > 0 || socket.waitForReadyRead(5000)))
+            request += socket.readAll();
+        socket.write("HTTP/1.0 200 OK\r\n\r\nhello");
+        while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(5000)) {
+        }
+        std::this_thread::sleep_for(50ms);
+        switch (m_end) {
+        case End::Close:
+            socket.disconnectFromHost();
+            if (socket.state() != QAbstractSocket::UnconnectedState)
+                socket.waitForDisconnected(2000);
+            break;
+        case End::Reset: {
+            const linger abrupt{.l_onoff = 1, .l_linger = 0};
+            setsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+            socket.abort();
+            break;
+        }
+        case End::CloseBelowTls:
+            shutdown(int(socket.socketDescriptor()), SHUT_RDWR);
+            std::this_thread::sleep_for(100ms);
+            socket.abort();
+            break;
+        }
+    }
+
+    Listener m_listener;
+    End m_end;
+    std::thread m_thread;
+};
+
 class HttpWireTest : public EngineTest {
 protected:
     HttpResponse fetchLater(HttpRequest request) {
@@ -293,6 +380,26 @@ TEST_F(HttpWireTest, ReadsAnswersHoweverTheyArriveAndTellsTheBrokenOnesApart) {
                 EXPECT_FALSE(response.message.isEmpty()) << test.what;
         }
     }
+}
+
+TEST_F(HttpWireTest, OverTlsAnAnswerWithoutALengthIsWholeOnlyAtATlsClose) {
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration::setDefaultConfiguration(SecureServer::trusted());
+    const std::pair<SecureServer::End, Status> cases[] = {
+        {SecureServer::End::Close, Status::Success},
+        {SecureServer::End::Reset, Status::ReceiveFailure},
+        {SecureServer::End::CloseBelowTls, Status::ReceiveFailure},
+    };
+    for (const auto& [end, status] : cases) {
+        for (const bool blocks : {true, false}) {
+            const SecureServer server(end);
+            const HttpRequest request{.url = server.url(), .readTimeout = 2s};
+            const HttpResponse response = blocks ? Http::send(request) : fetchLater(request);
+            EXPECT_EQ(response.status, status) << int(end) << ": " << response.message.toStdString();
+            EXPECT_EQ(response.body, status == Status::Success ? "hello" : "") << int(end);
+        }
+    }
+    QSslConfiguration::setDefaultConfiguration(before);
 }
 
 TEST_F(HttpWireTest, SendsWhatTheServerExpects) {
