@@ -194,9 +194,10 @@ private:
         for (int most = m_mostAtOnce; most < atOnce && !m_mostAtOnce.compare_exchange_weak(most, atOnce);) {
         }
         std::this_thread::sleep_for(100ms);
+        // No longer counted before the answer goes, since the client may connect again as soon as it has it.
+        --m_atOnce;
         const QByteArray text = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
         send(connection, text.constData(), size_t(text.size()), MSG_NOSIGNAL);
-        --m_atOnce;
         close(connection);
     }
 
