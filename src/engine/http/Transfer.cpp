@@ -715,8 +715,9 @@ Transfer::Wait Transfer::waitForBytes(WebExceptionStatus& status) {
             return Wait::Ready;
         }
         // A secure socket stays connected after its peer has closed until an event loop would have told it, so the
-        // close is also taken from the error that the wait reports.
-        if (m_isClosed || (m_socket && m_socket->state() != QAbstractSocket::ConnectedState))
+        // close is also taken from the error that the wait reports, and from the peer's close of its TLS, after which
+        // nothing more comes though the connection may stay open.
+        if (m_isClosed || m_hasSecureClose || (m_socket && m_socket->state() != QAbstractSocket::ConnectedState))
             return Wait::Closed;
         if (const auto late = outOfTime()) {
             status = *late;

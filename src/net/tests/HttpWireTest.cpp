@@ -213,7 +213,9 @@ private:
 /// with no length, and ends the connection as told.
 class SecureServer {
 public:
-    enum class End { Close, Reset, CloseBelowTls };
+    /// A close of TLS and of the connection, a close of TLS alone with the connection held open, a reset, a close of
+    /// the connection alone.
+    enum class End { Close, CloseTlsAlone, Reset, CloseBelowTls };
 
     explicit SecureServer(End end) : m_listener(false), m_end(end) {
         m_thread = std::thread([this] { serve(); });
@@ -273,6 +275,17 @@ unlkeHDw80gT0M6+/lEPAy4ewQgct99fQQMeaOogLWC9OSZ/t1ahJDwP
             if (socket.state() != QAbstractSocket::UnconnectedState)
                 socket.waitForDisconnected(2000);
             break;
+        case End::CloseTlsAlone: {
+            // A copy of the descriptor keeps the connection open once the socket has closed its own.
+            const int held = dup(int(socket.socketDescriptor()));
+            socket.disconnectFromHost();
+            if (socket.state() != QAbstractSocket::UnconnectedState)
+                socket.waitForDisconnected(2000);
+            pollfd closed{.fd = held, .events = POLLIN, .revents = 0};
+            poll(&closed, 1, 3000);
+            close(held);
+            break;
+        }
         case End::Reset: {
             const linger abrupt{.l_onoff = 1, .l_linger = 0};
             setsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
@@ -388,6 +401,7 @@ TEST_F(HttpWireTest, OverTlsAnAnswerWithoutALengthIsWholeOnlyAtATlsClose) {
     QSslConfiguration::setDefaultConfiguration(SecureServer::trusted());
     const std::pair<SecureServer::End, Status> cases[] = {
         {SecureServer::End::Close, Status::Success},
+        {SecureServer::End::CloseTlsAlone, Status::Success},
         {SecureServer::End::Reset, Status::ReceiveFailure},
         {SecureServer::End::CloseBelowTls, Status::ReceiveFailure},
     };
