@@ -73,7 +73,7 @@ private:
 
 /// The HTTP client. Call it on the main thread, where the callbacks run too, and never before the call has returned.
 /// Certificates are always checked, and the proxy that the environment names is used for everything but this machine:
-/// the environment is read at the first exchange of the game's run.
+/// the environment is read when the client is made, at the first use of any of these functions in the engine's life.
 ///
 ///     Http::get(url, {this, [this](const HttpResponse& response) { ... }});
 namespace Http {

@@ -97,9 +97,9 @@ struct Lookup {
     addrinfo* addresses = nullptr;
 };
 
-/// Looks hosts up on a few threads at most. The calls for one host share its lookup while it is under way, so a
-/// resolver that hangs on a name holds one thread however many ask for it; a lookup that every caller has given up
-/// on before its turn is dropped. A caller waits no longer than its own deadline, whatever is ahead of it.
+/// Looks hosts up on a few threads at most. The calls for one host and port share its lookup while it is under way, so
+/// a resolver that hangs on a name holds one thread however many ask for it; a lookup that every caller has given up on
+/// before its turn is dropped. A caller waits no longer than its own deadline, whatever is ahead of it.
 class Resolver {
 public:
     static constexpr int MostThreads = 4;

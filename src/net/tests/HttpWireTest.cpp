@@ -502,7 +502,7 @@ TEST_F(HttpWireTest, ManyCallsAtOnceAllEndWithNoMoreThanAFewRunning) {
     const SlowServer server;
     constexpr int Calls = 3 * Http::MostAtOnce;
     std::vector<HttpResponse> answers;
-    for (int i = 0; i < Calls; ++i) // Half of them by a name, which each looks up.
+    for (int i = 0; i < Calls; ++i) // Half of them by a name, whose lookup the calls under way at once share.
         Http::get(server.url(i % 2 == 0 ? "localhost" : "127.0.0.1"),
                   {&owner, [&](const HttpResponse& response) { answers.push_back(response); }});
     ASSERT_TRUE(stepUntil([&] { return answers.size() == Calls; }));
