@@ -58,6 +58,14 @@ bool isRedirect(int code) {
     return code == 301 || code == 302 || code == 303 || code == 307 || code == 308;
 }
 
+/// What `getaddrinfo` is asked for: addresses to connect a stream to, as `flags` say.
+addrinfo streamHints(int flags = 0) {
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = flags;
+    return hints;
+}
+
 /// The addresses of a host, looked up off the exchange's thread, so that a slow resolver holds a call up no longer
 /// than its patience: a lookup given up on finishes alone.
 struct Lookup {
@@ -68,9 +76,12 @@ struct Lookup {
             freeaddrinfo(addresses);
     }
 
+    /// What tells one host and port from another among the lookups.
+    static QByteArray keyOf(const QByteArray& host, const QByteArray& service) { return host + ':' + service; }
+    QByteArray key() const { return keyOf(host, service); }
+
     void run() {
-        addrinfo hints{};
-        hints.ai_socktype = SOCK_STREAM;
+        const addrinfo hints = streamHints();
         addrinfo* found = nullptr;
         const int failure = getaddrinfo(host.constData(), service.constData(), &hints, &found);
         const std::scoped_lock lock(mutex);
@@ -113,7 +124,7 @@ public:
     std::shared_ptr<Lookup> start(const QByteArray& host, quint16 port) {
         const QByteArray service = QByteArray::number(port);
         const std::scoped_lock lock(m_mutex);
-        std::shared_ptr<Lookup>& under = m_underWay[host + ':' + service];
+        std::shared_ptr<Lookup>& under = m_underWay[Lookup::keyOf(host, service)];
         if (!under) {
             under = std::make_shared<Lookup>(host, service);
             m_queue.push_back(under);
@@ -133,7 +144,7 @@ private:
         while (!m_queue.empty()) {
             const std::shared_ptr<Lookup> lookup = std::move(m_queue.front());
             m_queue.pop_front();
-            const QByteArray key = lookup->host + ':' + lookup->service;
+            const QByteArray key = lookup->key();
             // Only this thread and the list of lookups under way hold it once its callers have given up, and none can
             // come back but through that list, under the lock.
             if (lookup.use_count() > 2) {
@@ -462,9 +473,7 @@ std::optional<WebExceptionStatus> Transfer::stopsConnecting(Clock::time_point de
 
 WebExceptionStatus Transfer::connectTo(const QByteArray& host, quint16 port, Clock::time_point deadline) {
     // An address written out needs no resolver, and no thread to wait for one.
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
+    const addrinfo hints = streamHints(AI_NUMERICHOST | AI_NUMERICSERV);
     addrinfo* numeric = nullptr;
     if (getaddrinfo(host.constData(), QByteArray::number(port).constData(), &hints, &numeric) == 0) {
         const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owned(numeric, &freeaddrinfo);
