@@ -305,6 +305,30 @@ unlkeHDw80gT0M6+/lEPAy4ewQgct99fQQMeaOogLWC9OSZ/t1ahJDwP
     std::thread m_thread;
 };
 
+/// Clears the variables of the environment that choose a proxy for plain http while it lasts, and gives them back as
+/// they were.
+class ProxySettingsCleared {
+public:
+    ProxySettingsCleared() {
+        for (const char* name : Names) {
+            if (qEnvironmentVariableIsSet(name))
+                m_kept.emplace_back(name, qgetenv(name));
+            qunsetenv(name);
+        }
+    }
+    Q_DISABLE_COPY_MOVE(ProxySettingsCleared)
+    ~ProxySettingsCleared() {
+        for (const char* name : Names)
+            qunsetenv(name);
+        for (const auto& [name, value] : m_kept)
+            qputenv(name, value);
+    }
+
+private:
+    static constexpr const char* Names[] = {"http_proxy", "all_proxy", "ALL_PROXY", "no_proxy", "NO_PROXY"};
+    std::vector<std::pair<const char*, QByteArray>> m_kept;
+};
+
 class HttpWireTest : public EngineTest {
 protected:
     HttpResponse fetchLater(HttpRequest request) {
@@ -470,6 +494,8 @@ TEST_F(HttpWireTest, FollowsRedirectsOnlyForWhatIsNotAPost) {
 }
 
 TEST_F(HttpWireTest, GoesThroughTheProxyThatTheEnvironmentNamedAsTheRunBegan) {
+    // Cleared before the client of the test's engine is made, which reads them then.
+    const ProxySettingsCleared cleared;
     ScriptedServer proxy(
         [](const QByteArray&) { return ScriptedServer::Script{{{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}}}; });
     // Another address of this machine, where nothing listens on the proxy's port.
@@ -494,8 +520,6 @@ TEST_F(HttpWireTest, GoesThroughTheProxyThatTheEnvironmentNamedAsTheRunBegan) {
     qputenv("no_proxy", "example.org,127.0.0.2");
     restartEngine();
     EXPECT_FALSE(throughProxy()) << "a host that no_proxy names";
-    qunsetenv("http_proxy");
-    qunsetenv("no_proxy");
 }
 
 TEST_F(HttpWireTest, ManyCallsAtOnceAllEndWithNoMoreThanAFewRunning) {
