@@ -15,8 +15,8 @@
 
 namespace {
 
-/// Runs the asynchronous exchanges, each on a thread of its own while it lasts. A thread that has finished waits for
-/// the next exchange, so there are only ever as many as have run at once.
+/// Runs the asynchronous exchanges on a few threads, each exchange on one while it lasts; those beyond wait their turn
+/// in order. A thread that has finished waits for the next exchange.
 class HttpClient : public QObject, public NonMonoSingletonBase<HttpClient> {
 public:
     ~HttpClient() override {
@@ -32,6 +32,7 @@ public:
     }
 
     CookieJar& cookies() { return m_cookies; }
+    const EnvironmentProxies& proxies() const { return m_proxies; }
 
     HttpRequest::Duration patience{};
     Http::Watch watch;
@@ -60,7 +61,7 @@ public:
 
         const std::scoped_lock lock(m_mutex);
         m_queue.push_back(std::move(job));
-        if (qsizetype(m_queue.size()) > m_idle) {
+        if (qsizetype(m_queue.size()) > m_idle && qsizetype(m_workers.size()) < Http::MostAtOnce) {
             m_workers.emplace_back(QThread::create(&HttpClient::work, this));
             m_workers.back()->start();
         }
@@ -79,6 +80,7 @@ private:
         bool reportsProgress;
         HttpRequest request;
         std::atomic<bool> cancelled = false;
+        std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     };
 
     struct Caller {
@@ -113,7 +115,8 @@ private:
         Transfer::Progress report;
         if (job.reportsProgress)
             report = std::bind_front(&HttpClient::postProgress, this, job.id);
-        Transfer transfer(std::move(job.request), m_cookies, report, &job.cancelled);
+        // Its time in all counts from its start, the wait for its turn included.
+        Transfer transfer(std::move(job.request), m_cookies, m_proxies, report, &job.cancelled, job.started);
         HttpResponse response = transfer.run();
         if (job.cancelled)
             return;
@@ -133,6 +136,7 @@ private:
     }
 
     CookieJar m_cookies;
+    const EnvironmentProxies m_proxies; ///< Read once for the run.
 
     // The main thread's own.
     quint64 m_lastId = 0;
@@ -174,7 +178,7 @@ HttpResponse Http::send(HttpRequest request) {
     const qint64 start = threadTime();
     const QString url = request.url;
     client().tell(url, nullptr);
-    Transfer transfer(client().withPatience(std::move(request)), client().cookies());
+    Transfer transfer(client().withPatience(std::move(request)), client().cookies(), client().proxies());
     HttpResponse response = transfer.run();
     client().tell(url, &response);
     if (Engine::exists())

@@ -72,10 +72,14 @@ private:
 };
 
 /// The HTTP client. Call it on the main thread, where the callbacks run too, and never before the call has returned.
-/// Certificates are always checked, and the system's proxy is used for everything but this machine.
+/// Certificates are always checked, and the proxy that the environment names is used for everything but this machine:
+/// the environment is read when the client is made, at the first use of any of these functions in the engine's life.
 ///
 ///     Http::get(url, {this, [this](const HttpResponse& response) { ... }});
 namespace Http {
+
+/// Asynchronous exchanges that run at once; those started beyond wait their turn.
+constexpr int MostAtOnce = 6;
 
 using Done = Callback<const HttpResponse&>;
 /// Bytes received, and bytes expected or 0 while that is unknown.

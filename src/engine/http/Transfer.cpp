@@ -8,7 +8,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <climits>
 #include <condition_variable>
+#include <deque>
+#include <map>
 #include <thread>
 
 namespace {
@@ -30,36 +33,6 @@ bool isThisMachine(const QUrl& url) {
 
 bool isWeb(const QUrl& url) {
     return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
-}
-
-/// The proxy of the environment for `url`, read as the usual variables ask: http_proxy, https_proxy, all_proxy and
-/// no_proxy, the last a list of hosts and of domains they end in, or "*" for all.
-QNetworkProxy proxyFor(const QUrl& url) {
-    const auto variable = [](const char* name) {
-        const QByteArray value = qgetenv(name);
-        return value.isEmpty() ? qgetenv(QByteArray(name).toUpper()) : value;
-    };
-    if (isThisMachine(url))
-        return QNetworkProxy::NoProxy;
-    const QString host = url.host();
-    for (const QByteArray& entry : variable("no_proxy").split(',')) {
-        QString domain = QString::fromLatin1(entry.trimmed());
-        if (domain.startsWith('.'))
-            domain.remove(0, 1);
-        if (domain == "*" || (!domain.isEmpty() && (host == domain || host.endsWith('.' + domain))))
-            return QNetworkProxy::NoProxy;
-    }
-    // Only the lower case name counts for plain http, where a server's program could be handed HTTP_PROXY.
-    QByteArray setting = url.scheme() == "https" ? variable("https_proxy") : qgetenv("http_proxy");
-    if (setting.isEmpty())
-        setting = variable("all_proxy");
-    if (setting.isEmpty())
-        return QNetworkProxy::NoProxy;
-
-    const QUrl proxy = QUrl::fromEncoded(setting.contains("://") ? setting : "http://" + setting);
-    const bool isSocks = proxy.scheme().startsWith("socks");
-    return {isSocks ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, proxy.host(), quint16(proxy.port(1080)),
-            proxy.userName(), proxy.password()};
 }
 
 WebExceptionStatus statusOf(const QTcpSocket& socket) {
@@ -85,37 +58,115 @@ bool isRedirect(int code) {
     return code == 301 || code == 302 || code == 303 || code == 307 || code == 308;
 }
 
-/// The addresses of a host, looked up on a thread of their own, so that a slow resolver holds a call up no longer than
-/// its patience: a lookup given up on finishes alone.
-struct Lookup {
-    std::mutex mutex;
-    std::condition_variable done;
-    bool isDone = false;
-    int error = 0;
-    addrinfo* addresses = nullptr;
+/// What `getaddrinfo` is asked for: addresses to connect a stream to, as `flags` say.
+addrinfo streamHints(int flags = 0) {
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = flags;
+    return hints;
+}
 
-    Lookup() = default;
+/// The addresses of a host, looked up off the exchange's thread, so that a slow resolver holds a call up no longer
+/// than its patience: a lookup given up on finishes alone.
+struct Lookup {
+    Lookup(QByteArray host, QByteArray service) : host(std::move(host)), service(std::move(service)) {}
     Q_DISABLE_COPY_MOVE(Lookup)
     ~Lookup() {
         if (addresses != nullptr)
             freeaddrinfo(addresses);
     }
+
+    /// What tells one host and port from another among the lookups.
+    static QByteArray keyOf(const QByteArray& host, const QByteArray& service) { return host + ':' + service; }
+    QByteArray key() const { return keyOf(host, service); }
+
+    void run() {
+        const addrinfo hints = streamHints();
+        addrinfo* found = nullptr;
+        const int failure = getaddrinfo(host.constData(), service.constData(), &hints, &found);
+        const std::scoped_lock lock(mutex);
+        error = failure;
+        addresses = found;
+        isDone = true;
+        done.notify_all();
+    }
+
+    /// Tells whether the lookup has finished, within `longest`.
+    bool waitFor(std::chrono::milliseconds longest) {
+        std::unique_lock lock(mutex);
+        const bool hasFinished = done.wait_for(lock, longest, [this] { return isDone; });
+        lock.unlock(); // As the lock's end would: said outright for the static analysis, which misses that.
+        return hasFinished;
+    }
+
+    const QByteArray host;
+    const QByteArray service;
+    std::mutex mutex;
+    std::condition_variable done;
+    bool isDone = false;
+    int error = 0;
+    addrinfo* addresses = nullptr;
 };
 
-std::shared_ptr<Lookup> startLookup(const QByteArray& host, quint16 port) {
-    auto lookup = std::make_shared<Lookup>();
-    std::thread([lookup, host, service = QByteArray::number(port)] {
-        addrinfo hints{};
-        hints.ai_socktype = SOCK_STREAM;
-        addrinfo* found = nullptr;
-        const int error = getaddrinfo(host.constData(), service.constData(), &hints, &found);
-        const std::scoped_lock lock(lookup->mutex);
-        lookup->error = error;
-        lookup->addresses = found;
-        lookup->isDone = true;
-        lookup->done.notify_all();
-    }).detach();
-    return lookup;
+/// Looks hosts up on a few threads at most. The calls for one host and port share its lookup while it is under way, so
+/// a resolver that hangs on a name holds one thread however many ask for it; a lookup that every caller has given up on
+/// before its turn is dropped. A caller waits no longer than its own deadline, whatever is ahead of it.
+class Resolver {
+public:
+    static constexpr int MostThreads = 4;
+
+    static Resolver& instance() {
+        // Never destroyed, since a thread may still be in a lookup as the process ends.
+        static auto* const resolver = new Resolver;
+        return *resolver;
+    }
+
+    std::shared_ptr<Lookup> start(const QByteArray& host, quint16 port) {
+        const QByteArray service = QByteArray::number(port);
+        const std::scoped_lock lock(m_mutex);
+        std::shared_ptr<Lookup>& under = m_underWay[Lookup::keyOf(host, service)];
+        if (!under) {
+            under = std::make_shared<Lookup>(host, service);
+            m_queue.push_back(under);
+            if (m_threads < MostThreads) {
+                ++m_threads;
+                std::thread([this] { work(); }).detach();
+            }
+        }
+        return under;
+    }
+
+private:
+    Resolver() = default;
+
+    void work() {
+        std::unique_lock lock(m_mutex);
+        while (!m_queue.empty()) {
+            const std::shared_ptr<Lookup> lookup = std::move(m_queue.front());
+            m_queue.pop_front();
+            const QByteArray key = lookup->key();
+            // Only this thread and the list of lookups under way hold it once its callers have given up, and none can
+            // come back but through that list, under the lock.
+            if (lookup.use_count() > 2) {
+                lock.unlock();
+                lookup->run();
+                lock.lock();
+            }
+            m_underWay.erase(key); // A later caller for the host asks afresh.
+        }
+        --m_threads;
+    }
+
+    std::mutex m_mutex;
+    std::deque<std::shared_ptr<Lookup>> m_queue;
+    std::map<QByteArray, std::shared_ptr<Lookup>> m_underWay;
+    int m_threads = 0;
+};
+
+/// The milliseconds left until `deadline`, at least 1 and at most `longest`, for a wait that ends there.
+int millisecondsUntil(std::chrono::steady_clock::time_point deadline, std::chrono::milliseconds longest = Slice) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return int(std::clamp(left, 1ms, longest).count());
 }
 
 HttpResponse fail(WebExceptionStatus status, QString message) {
@@ -123,6 +174,84 @@ HttpResponse fail(WebExceptionStatus status, QString message) {
 }
 
 } // namespace
+
+int connectToFirst(const addrinfo* addresses, std::chrono::steady_clock::time_point deadline,
+                   const std::atomic<bool>* cancelled, int& error) {
+    using Clock = std::chrono::steady_clock;
+    int left = 0;
+    for (const addrinfo* address = addresses; address != nullptr; address = address->ai_next)
+        ++left;
+    error = EADDRNOTAVAIL;
+    for (const addrinfo* address = addresses; address != nullptr; address = address->ai_next, --left) {
+        const int descriptor = ::socket(address->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (descriptor < 0) {
+            error = errno;
+            continue;
+        }
+        // Each address that is left has an even share of the time, so that one that never answers leaves the others
+        // theirs; what one refused at once leaves goes to those after it.
+        const auto now = Clock::now();
+        const Clock::time_point turnEnds = now + std::max(deadline - now, Clock::duration::zero()) / left;
+        error = ::connect(descriptor, address->ai_addr, address->ai_addrlen) == 0 ? 0 : errno;
+        while (error == EINPROGRESS) {
+            if (cancelled && cancelled->load())
+                error = ECANCELED;
+            else if (Clock::now() >= turnEnds)
+                error = ETIMEDOUT;
+            pollfd waiting{.fd = descriptor, .events = POLLOUT, .revents = 0};
+            if (error == EINPROGRESS && poll(&waiting, 1, millisecondsUntil(turnEnds)) > 0) {
+                socklen_t size = sizeof error;
+                getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &size);
+            }
+        }
+        if (error == 0)
+            return descriptor;
+        ::close(descriptor);
+        if (error == ECANCELED)
+            return -1;
+    }
+    return -1;
+}
+
+EnvironmentProxies::EnvironmentProxies() {
+    const auto variable = [](const char* name) {
+        const QByteArray value = qgetenv(name);
+        return value.isEmpty() ? qgetenv(QByteArray(name).toUpper()) : value;
+    };
+    for (const QByteArray& entry : variable("no_proxy").split(',')) {
+        QString domain = QString::fromLatin1(entry.trimmed());
+        if (domain.startsWith('.'))
+            domain.remove(0, 1);
+        if (!domain.isEmpty())
+            m_exempt.append(domain);
+    }
+    const QByteArray fallback = variable("all_proxy");
+    // Only the lower case name counts for plain http, where a server's program could be handed HTTP_PROXY.
+    m_http = qgetenv("http_proxy");
+    m_https = variable("https_proxy");
+    if (m_http.isEmpty())
+        m_http = fallback;
+    if (m_https.isEmpty())
+        m_https = fallback;
+}
+
+QNetworkProxy EnvironmentProxies::proxyFor(const QUrl& url) const {
+    if (isThisMachine(url))
+        return QNetworkProxy::NoProxy;
+    const QString host = url.host();
+    for (const QString& domain : m_exempt) {
+        if (domain == "*" || host == domain || host.endsWith('.' + domain))
+            return QNetworkProxy::NoProxy;
+    }
+    const QByteArray& setting = url.scheme() == "https" ? m_https : m_http;
+    if (setting.isEmpty())
+        return QNetworkProxy::NoProxy;
+
+    const QUrl proxy = QUrl::fromEncoded(setting.contains("://") ? setting : "http://" + setting);
+    const bool isSocks = proxy.scheme().startsWith("socks");
+    return {isSocks ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, proxy.host(), quint16(proxy.port(1080)),
+            proxy.userName(), proxy.password()};
+}
 
 QByteArray CookieJar::cookiesFor(const QUrl& url) const {
     const std::scoped_lock lock(m_mutex);
@@ -151,6 +280,7 @@ struct Transfer::Answer {
     int code = 0;
     QList<std::pair<QByteArray, QByteArray>> headers; ///< Names in lower case.
     QByteArray body;
+    qint64 length = -1; ///< Of the body, as the head announced it, or -1.
 
     QByteArray header(QByteArrayView name) const {
         const auto found = std::ranges::find(headers, name, &std::pair<QByteArray, QByteArray>::first);
@@ -166,15 +296,22 @@ struct Transfer::Answer {
         return values;
     }
 
-    qint64 contentLength() const {
+    /// Takes the announced length from the head, once it is whole.
+    void takeLength() {
         bool isNumber = false;
-        const qint64 length = header("content-length").toLongLong(&isNumber);
-        return isNumber && length >= 0 ? length : -1;
+        const qint64 announced = header("content-length").toLongLong(&isNumber);
+        length = isNumber && announced >= 0 ? announced : -1;
     }
 };
 
-Transfer::Transfer(HttpRequest request, CookieJar& cookies, Progress progress, const std::atomic<bool>* cancelled)
-    : m_request(std::move(request)), m_cookies(cookies), m_progress(std::move(progress)), m_cancelled(cancelled) {}
+Transfer::Transfer(HttpRequest request, CookieJar& cookies, const EnvironmentProxies& proxies, Progress progress,
+                   const std::atomic<bool>* cancelled, Clock::time_point begun)
+    : m_request(std::move(request)),
+      m_cookies(cookies),
+      m_proxies(proxies),
+      m_progress(std::move(progress)),
+      m_cancelled(cancelled),
+      m_begun(begun) {}
 
 Transfer::~Transfer() {
     disconnect();
@@ -208,7 +345,7 @@ HttpResponse Transfer::run() {
         url = url.resolved(QUrl::fromEncoded(answer.header("location")));
     }
 
-    HttpResponse response{.status = Success, .code = answer.code, .contentLength = answer.contentLength()};
+    HttpResponse response{.status = Success, .code = answer.code, .contentLength = answer.length};
     if (answer.code / 100 != 2) {
         response.status = ProtocolError;
         response.message = QString("The server answered with status %1").arg(answer.code);
@@ -227,7 +364,7 @@ HttpResponse Transfer::run() {
 }
 
 WebExceptionStatus Transfer::exchange(const QUrl& url, Answer& answer) {
-    const QNetworkProxy proxy = proxyFor(url);
+    const QNetworkProxy proxy = m_proxies.proxyFor(url);
     // Through a proxy of HTTP, plain http asks it for the whole address; https goes through a tunnel that Qt's socket
     // makes, as it does for every other proxy.
     const bool viaHttpProxy = proxy.type() == QNetworkProxy::HttpProxy && url.scheme() == "http";
@@ -256,6 +393,7 @@ WebExceptionStatus Transfer::connect(const QUrl& url, const QNetworkProxy& proxy
     const QString host = url.host();
     const auto port = quint16(url.port(isSecure ? 443 : 80));
     m_isClosed = false;
+    m_isSecure = false;
 
     const auto patience = m_request.connectTimeout.count() > 0 ? Clock::duration(m_request.connectTimeout)
                                                                : Clock::duration(LongestConnect);
@@ -266,17 +404,13 @@ WebExceptionStatus Transfer::connect(const QUrl& url, const QNetworkProxy& proxy
     if (proxy.type() != QNetworkProxy::NoProxy && !viaHttpProxy) {
         // Qt's socket speaks to the proxy itself, and is waited for at one go, since a wait for its connection that
         // times out gives it up.
-        m_socket = isSecure ? std::make_unique<QSslSocket>() : std::make_unique<QTcpSocket>();
+        m_socket = isSecure ? secureSocket() : std::make_unique<QTcpSocket>();
         m_socket->setProxy(proxy);
         if (isSecure)
             static_cast<QSslSocket&>(*m_socket).connectToHostEncrypted(host, port);
         else
             m_socket->connectToHost(host, port);
-        const auto left = [&deadline] {
-            return int(
-                std::max<qint64>(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count(), 1));
-        };
-        if (!m_socket->waitForConnected(left())) {
+        if (!m_socket->waitForConnected(millisecondsUntil(deadline, std::chrono::milliseconds(INT_MAX)))) {
             const WebExceptionStatus status = Clock::now() >= deadline ? Timeout : statusOf(*m_socket);
             m_failure = status == Timeout ? "Timeout was reached" : m_socket->errorString();
             return status;
@@ -292,7 +426,7 @@ WebExceptionStatus Transfer::connect(const QUrl& url, const QNetworkProxy& proxy
         status != Success)
         return status;
     if (isSecure) {
-        auto secure = std::make_unique<QSslSocket>();
+        std::unique_ptr<QSslSocket> secure = secureSocket();
         secure->setPeerVerifyName(host);
         if (!secure->setSocketDescriptor(m_descriptor)) {
             m_failure = secure->errorString();
@@ -306,6 +440,20 @@ WebExceptionStatus Transfer::connect(const QUrl& url, const QNetworkProxy& proxy
     }
     noteActivity();
     return Success;
+}
+
+std::unique_ptr<QSslSocket> Transfer::secureSocket() {
+    auto secure = std::make_unique<QSslSocket>();
+    m_isSecure = true;
+    m_hasSecureClose = false;
+    // A TLS stack that reports no alerts leaves the end of the connection to tell where an answer ends.
+    m_isSecureCloseTold = QSslSocket::isFeatureSupported(QSsl::SupportedFeature::Alerts);
+    // Told while the socket is waited on, on this thread.
+    QObject::connect(secure.get(), &QSslSocket::alertReceived, secure.get(),
+                     [this](QSsl::AlertLevel, QSsl::AlertType type, const QString&) {
+                         m_hasSecureClose = m_hasSecureClose || type == QSsl::AlertType::CloseNotify;
+                     });
+    return secure;
 }
 
 std::optional<WebExceptionStatus> Transfer::stopped(bool isLate) {
@@ -323,49 +471,38 @@ std::optional<WebExceptionStatus> Transfer::stopsConnecting(Clock::time_point de
     return stopped(Clock::now() >= deadline);
 }
 
-int Transfer::sliceUntil(Clock::time_point deadline) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    return int(std::clamp(left, std::chrono::milliseconds(1), std::chrono::milliseconds(Slice)).count());
-}
-
 WebExceptionStatus Transfer::connectTo(const QByteArray& host, quint16 port, Clock::time_point deadline) {
-    const std::shared_ptr<Lookup> lookup = startLookup(host, port);
-    {
-        std::unique_lock lock(lookup->mutex);
-        while (!lookup->done.wait_for(lock, std::chrono::milliseconds(sliceUntil(deadline)),
-                                      [&lookup] { return lookup->isDone; })) {
-            if (const auto stopped = stopsConnecting(deadline))
-                return *stopped;
-        }
+    // An address written out needs no resolver, and no thread to wait for one.
+    const addrinfo hints = streamHints(AI_NUMERICHOST | AI_NUMERICSERV);
+    addrinfo* numeric = nullptr;
+    if (getaddrinfo(host.constData(), QByteArray::number(port).constData(), &hints, &numeric) == 0) {
+        const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owned(numeric, &freeaddrinfo);
+        return connectToAny(host, numeric, deadline);
+    }
+
+    const std::shared_ptr<Lookup> lookup = Resolver::instance().start(host, port);
+    while (!lookup->waitFor(std::chrono::milliseconds(millisecondsUntil(deadline)))) {
+        if (const auto stopped = stopsConnecting(deadline))
+            return *stopped;
     }
     if (lookup->error != 0) {
         m_failure = QString("Could not resolve host %1: %2").arg(host, gai_strerror(lookup->error));
         return NameResolutionFailure;
     }
 
+    return connectToAny(host, lookup->addresses, deadline);
+}
+
+WebExceptionStatus Transfer::connectToAny(const QByteArray& host, const addrinfo* addresses,
+                                          Clock::time_point deadline) {
     int error = 0;
-    for (const addrinfo* address = lookup->addresses; address != nullptr; address = address->ai_next) {
-        m_descriptor = ::socket(address->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (m_descriptor < 0) {
-            error = errno;
-            continue;
-        }
-        error = ::connect(m_descriptor, address->ai_addr, address->ai_addrlen) == 0 ? 0 : errno;
-        while (error == EINPROGRESS) {
-            if (const auto stopped = stopsConnecting(deadline))
-                return *stopped;
-            pollfd waiting{.fd = m_descriptor, .events = POLLOUT, .revents = 0};
-            if (poll(&waiting, 1, sliceUntil(deadline)) > 0) {
-                socklen_t size = sizeof error;
-                getsockopt(m_descriptor, SOL_SOCKET, SO_ERROR, &error, &size);
-            }
-        }
-        if (error == 0)
-            return Success;
-        disconnect();
-    }
+    m_descriptor = connectToFirst(addresses, deadline, m_cancelled, error);
+    if (m_descriptor >= 0)
+        return Success;
+    if (error == ECANCELED || error == ETIMEDOUT)
+        return *stopped(true);
     m_failure = QString("Could not connect to %1: %2").arg(host, qt_error_string(error));
-    return error == ETIMEDOUT ? Timeout : ConnectFailure;
+    return ConnectFailure;
 }
 
 WebExceptionStatus Transfer::waitForHandshake(Clock::time_point deadline) {
@@ -374,7 +511,7 @@ WebExceptionStatus Transfer::waitForHandshake(Clock::time_point deadline) {
         if (const auto stopped = stopsConnecting(deadline))
             return *stopped;
         // A wait for the handshake that times out leaves it going.
-        if (!secure.waitForEncrypted(sliceUntil(deadline)) &&
+        if (!secure.waitForEncrypted(millisecondsUntil(deadline)) &&
             (secure.state() != QAbstractSocket::ConnectedState ||
              secure.error() == QAbstractSocket::SslHandshakeFailedError)) {
             m_failure = secure.errorString();
@@ -448,8 +585,10 @@ WebExceptionStatus Transfer::readHead(Answer& answer) {
                 return UnknownError;
             }
         } else if (line->isEmpty()) {
-            if (answer.code / 100 != 1 || answer.code == 101)
+            if (answer.code / 100 != 1 || answer.code == 101) {
+                answer.takeLength();
                 return Success;
+            }
             answer = {}; // An interim answer: the real one follows.
         } else if (const qsizetype colon = line->indexOf(':'); colon > 0) {
             answer.headers.append({line->first(colon).trimmed().toLower(), line->sliced(colon + 1).trimmed()});
@@ -487,7 +626,7 @@ WebExceptionStatus Transfer::readBody(Answer& answer) {
     if (answer.header("transfer-encoding").toLower().contains("chunked"))
         return readChunked(answer);
 
-    const qint64 length = answer.contentLength();
+    const qint64 length = answer.length;
     for (;;) {
         const qint64 missing = length < 0 ? m_buffer.size() : std::min(length - answer.body.size(), m_buffer.size());
         if (const WebExceptionStatus status = append(answer, QByteArrayView(m_buffer).first(missing));
@@ -501,8 +640,15 @@ WebExceptionStatus Transfer::readBody(Answer& answer) {
         switch (waitForBytes(status)) {
         case Wait::Ready: break;
         case Wait::Closed:
-            if (length < 0)
-                return Success; // The close marks the end of an answer that gave no length.
+            // The close marks the end of an answer that gave no length; over TLS, only the close that TLS itself
+            // says, where the stack tells it, since a reset or a close below it is taken for a close as well.
+            if (length < 0 && (!m_isSecure || m_hasSecureClose || !m_isSecureCloseTold))
+                return Success;
+            if (length < 0) {
+                m_failure = "The connection ended without its secure close, after " +
+                            QString::number(answer.body.size()) + " bytes";
+                return ReceiveFailure;
+            }
             m_failure =
                 QString("The server closed the connection after %1 of %2 bytes").arg(answer.body.size()).arg(length);
             return ReceiveFailure;
@@ -562,7 +708,7 @@ WebExceptionStatus Transfer::append(Answer& answer, QByteArrayView bytes) {
     }
     answer.body += bytes;
     if (m_progress)
-        m_progress(answer.body.size(), std::max<qint64>(answer.contentLength(), 0));
+        m_progress(answer.body.size(), std::max<qint64>(answer.length, 0));
     return Success;
 }
 
@@ -580,8 +726,9 @@ Transfer::Wait Transfer::waitForBytes(WebExceptionStatus& status) {
             return Wait::Ready;
         }
         // A secure socket stays connected after its peer has closed until an event loop would have told it, so the
-        // close is also taken from the error that the wait reports.
-        if (m_isClosed || (m_socket && m_socket->state() != QAbstractSocket::ConnectedState))
+        // close is also taken from the error that the wait reports, and from the peer's close of its TLS, after which
+        // nothing more comes though the connection may stay open.
+        if (m_isClosed || m_hasSecureClose || (m_socket && m_socket->state() != QAbstractSocket::ConnectedState))
             return Wait::Closed;
         if (const auto late = outOfTime()) {
             status = *late;

@@ -4,14 +4,21 @@
 
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
+#include <QNetworkProxy>
 #include <QUrl>
 
 #include <atomic>
 #include <memory>
 #include <mutex>
 
-class QNetworkProxy;
+class QSslSocket;
 class QTcpSocket;
+struct addrinfo;
+
+/// Connects a non-blocking descriptor to the first of `addresses` that answers by `deadline`, and gives it, or -1
+/// with the last error in `error`: ETIMEDOUT if time ran out, ECANCELED once `cancelled` is set.
+int connectToFirst(const addrinfo* addresses, std::chrono::steady_clock::time_point deadline,
+                   const std::atomic<bool>* cancelled, int& error);
 
 /// Cookies that exchanges on any thread share. They are kept in memory only.
 class CookieJar {
@@ -32,15 +39,30 @@ private:
     Jar m_jar;
 };
 
+/// The proxies that the environment names, as read when made: http_proxy, https_proxy and all_proxy, and no_proxy, a
+/// list of hosts and of domains they end in, or "*" for all. None serves this machine.
+class EnvironmentProxies {
+public:
+    EnvironmentProxies();
+
+    QNetworkProxy proxyFor(const QUrl& url) const;
+
+private:
+    QStringList m_exempt;
+    QByteArray m_http;
+    QByteArray m_https;
+};
+
 /// One exchange, with redirects followed for all but a post. It blocks the thread that runs it, on which it makes its
 /// sockets, and runs no event loop.
 class Transfer {
 public:
     using Progress = std::function<void(qint64 received, qint64 expected)>;
 
-    /// `cancelled`, when given, ends the exchange soon after it is set.
-    Transfer(HttpRequest request, CookieJar& cookies, Progress progress = {},
-             const std::atomic<bool>* cancelled = nullptr);
+    /// `cancelled`, when given, ends the exchange soon after it is set. The request's time in all counts from `begun`.
+    Transfer(HttpRequest request, CookieJar& cookies, const EnvironmentProxies& proxies, Progress progress = {},
+             const std::atomic<bool>* cancelled = nullptr,
+             std::chrono::steady_clock::time_point begun = std::chrono::steady_clock::now());
     Q_DISABLE_COPY_MOVE(Transfer)
     ~Transfer();
 
@@ -58,11 +80,13 @@ private:
     /// Looks `host` up and connects to it on a descriptor of the transfer's own, each in slices that watch for the
     /// cancel, up to `deadline`.
     WebExceptionStatus connectTo(const QByteArray& host, quint16 port, Clock::time_point deadline);
+    WebExceptionStatus connectToAny(const QByteArray& host, const addrinfo* addresses, Clock::time_point deadline);
     WebExceptionStatus waitForHandshake(Clock::time_point deadline);
+    /// A socket for TLS that notes the peer's close of it.
+    std::unique_ptr<QSslSocket> secureSocket();
     /// The status that stops the exchange, if cancelled or late, with its message.
     std::optional<WebExceptionStatus> stopped(bool isLate);
     std::optional<WebExceptionStatus> stopsConnecting(Clock::time_point deadline);
-    static int sliceUntil(Clock::time_point deadline);
     void disconnect();
     /// Whether the answer is a redirect that is followed.
     bool isFollowed(const Answer& answer) const;
@@ -82,14 +106,18 @@ private:
 
     HttpRequest m_request;
     CookieJar& m_cookies;
+    const EnvironmentProxies& m_proxies;
     Progress m_progress;
     const std::atomic<bool>* m_cancelled;
-    Clock::time_point m_begun = Clock::now();
-    Clock::time_point m_lastActivity = m_begun;
+    Clock::time_point m_begun;
+    Clock::time_point m_lastActivity = Clock::now();
     /// Qt's socket, for https or through a proxy that it speaks to; plain HTTP without one reads the descriptor.
     std::unique_ptr<QTcpSocket> m_socket;
     int m_descriptor = -1;
-    bool m_isClosed = false; ///< By the other end.
-    QByteArray m_buffer;     ///< Read from the socket and not yet parsed.
-    QString m_failure;       ///< What went wrong, for the log.
+    bool m_isClosed = false;          ///< By the other end.
+    bool m_isSecure = false;          ///< Over TLS.
+    bool m_hasSecureClose = false;    ///< The other end closed its TLS, as it does at the end of what it sends.
+    bool m_isSecureCloseTold = false; ///< The TLS stack reports that close.
+    QByteArray m_buffer;              ///< Read from the socket and not yet parsed.
+    QString m_failure;                ///< What went wrong, for the log.
 };

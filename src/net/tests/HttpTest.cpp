@@ -3,6 +3,8 @@
 #include "support/EngineTest.h"
 #include "support/TestServer.h"
 
+#include <thread>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -48,6 +50,7 @@ TEST_F(HttpClientTest, ACancelledOrOrphanedCallIsSilentAndNoneHoldsUpTheEnd) {
     server.inject("/slow", {.times = 2, .delayMs = 600'000});
     Http::get(server.url("slow"), {&owner, fail}).cancel();
     Http::get(server.url("file"), {std::make_unique<QObject>().get(), fail});
+    std::this_thread::sleep_for(300ms); // Both have ended, and posted whatever they would.
     step();
 
     Http::get(server.url("slow"), {&owner, fail});

@@ -1,8 +1,14 @@
 #include "engine/Http.h"
+#include "engine/http/Transfer.h"
 
 #include "support/EngineTest.h"
 
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -124,6 +130,205 @@ private:
     std::thread m_thread;
 };
 
+/// A listener on this machine that accepts nothing. A deaf one has its queue filled, so that a further connection to
+/// it waits for an answer that never comes; another lets a few connect.
+class Listener {
+public:
+    explicit Listener(bool isDeaf) {
+        m_listener = socket(AF_INET, SOCK_STREAM, 0);
+        socklen_t size = sizeof(address);
+        if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            listen(m_listener, isDeaf ? 0 : 8) != 0 ||
+            getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("no port to listen on");
+        for (int i = 0; isDeaf && i < 4; ++i) {
+            m_queued.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+            EXPECT_TRUE(connect(m_queued.back(), reinterpret_cast<sockaddr*>(&address), size) == 0 ||
+                        errno == EINPROGRESS);
+        }
+    }
+    Q_DISABLE_COPY_MOVE(Listener)
+    ~Listener() {
+        for (const int connection : m_queued)
+            close(connection);
+        close(m_listener);
+    }
+
+    int port() const { return ntohs(address.sin_port); }
+    int descriptor() const { return m_listener; }
+
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+
+private:
+    int m_listener = -1;
+    std::vector<int> m_queued;
+};
+
+/// A server that answers every connection on a thread of its own after a pause, and counts how many it holds at once.
+class SlowServer {
+public:
+    SlowServer() : m_listener(false) {
+        m_thread = std::thread([this] {
+            while (!m_isStopping) {
+                pollfd waiting{.fd = m_listener.descriptor(), .events = POLLIN, .revents = 0};
+                if (poll(&waiting, 1, 20) == 1)
+                    if (const int connection = accept(m_listener.descriptor(), nullptr, nullptr); connection >= 0)
+                        m_answering.emplace_back([this, connection] { answer(connection); });
+            }
+        });
+    }
+    Q_DISABLE_COPY_MOVE(SlowServer)
+    ~SlowServer() {
+        m_isStopping = true;
+        m_thread.join();
+        for (std::thread& answering : m_answering)
+            answering.join();
+    }
+
+    QString url(const QString& host) const { return QString("http://%1:%2/file").arg(host).arg(m_listener.port()); }
+    int mostAtOnce() const { return m_mostAtOnce; }
+
+private:
+    void answer(int connection) {
+        const int atOnce = ++m_atOnce;
+        for (int most = m_mostAtOnce; most < atOnce && !m_mostAtOnce.compare_exchange_weak(most, atOnce);) {
+        }
+        std::this_thread::sleep_for(100ms);
+        // No longer counted before the answer goes, since the client may connect again as soon as it has it.
+        --m_atOnce;
+        const QByteArray text = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        send(connection, text.constData(), size_t(text.size()), MSG_NOSIGNAL);
+        close(connection);
+    }
+
+    Listener m_listener;
+    std::atomic<bool> m_isStopping = false;
+    std::atomic<int> m_atOnce = 0;
+    std::atomic<int> m_mostAtOnce = 0;
+    std::vector<std::thread> m_answering; ///< The accepting thread's own, until it has ended.
+    std::thread m_thread;
+};
+
+/// A server over TLS, with a certificate for 127.0.0.1 that `trusted()` lets the client take. It answers one request
+/// with no length, and ends the connection as told.
+class SecureServer {
+public:
+    /// A close of TLS and of the connection, a close of TLS alone with the connection held open, a reset, a close of
+    /// the connection alone.
+    enum class End { Close, CloseTlsAlone, Reset, CloseBelowTls };
+
+    explicit SecureServer(End end) : m_listener(false), m_end(end) {
+        m_thread = std::thread([this] { serve(); });
+    }
+    Q_DISABLE_COPY_MOVE(SecureServer)
+    ~SecureServer() { m_thread.join(); }
+
+    QString url() const { return QString("https://127.0.0.1:%1/file").arg(m_listener.port()); }
+
+    /// The default configuration of TLS, with the server's certificate trusted.
+    static QSslConfiguration trusted() {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.addCaCertificate(certificate());
+        return configuration;
+    }
+
+private:
+    static QSslCertificate certificate() {
+        return QSslCertificate(R"(-----BEGIN CERTIFICATE-----
+MIIBkDCCATagAwIBAgIUW/ahhoZN4baAwCjnes1ay1psIGswCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTAwMDEwMTAwMDAwMFoYDzIwOTkxMjMx
+MjM1OTU5WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAAS2u0jsHXvWwFBvJAthPDt0fVehUDfNunlkeHDw80gT0M6+/lEPAy4e
+wQgct99fQQMeaOogLWC9OSZ/t1ahJDwPo2QwYjAdBgNVHQ4EFgQUANVLjO4yY0jx
+3IYgrsaamMdGiWkwHwYDVR0jBBgwFoAUANVLjO4yY0jx3IYgrsaamMdGiWkwDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC
+IGttGmErzPonBAKftMTB1Yjb4SPtYASrOY11fBNsc1xMAiEA2efepmpH4V6k1CVs
+WhvSmr1TiGeOBmwAdM7T8MgeAx4=
+-----END CERTIFICATE-----)");
+    }
+
+    void serve() {
+        pollfd waiting{.fd = m_listener.descriptor(), .events = POLLIN, .revents = 0};
+        if (poll(&waiting, 1, 5000) != 1)
+            return;
+        QSslSocket socket;
+        socket.setLocalCertificate(certificate());
+        socket.setPrivateKey(QSslKey(R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQg7Ra+SzWCOxgy+mBP
+6ffuXdhvdQM4o9516edj86YKvzyhRANCAAS2u0jsHXvWwFBvJAthPDt0fVehUDfN
+unlkeHDw80gT0M6+/lEPAy4ewQgct99fQQMeaOogLWC9OSZ/t1ahJDwP
+-----END PRIVATE KEY-----)",
+                                     QSsl::Ec));
+        if (!socket.setSocketDescriptor(accept(m_listener.descriptor(), nullptr, nullptr)))
+            return;
+        socket.startServerEncryption();
+        QByteArray request;
+        while (!request.contains("\r\n\r\n") && (socket.bytesAvailable() > 0 || socket.waitForReadyRead(5000)))
+            request += socket.readAll();
+        socket.write("HTTP/1.0 200 OK\r\n\r\nhello");
+        while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(5000)) {
+        }
+        std::this_thread::sleep_for(50ms);
+        switch (m_end) {
+        case End::Close:
+            socket.disconnectFromHost();
+            if (socket.state() != QAbstractSocket::UnconnectedState)
+                socket.waitForDisconnected(2000);
+            break;
+        case End::CloseTlsAlone: {
+            // A copy of the descriptor keeps the connection open once the socket has closed its own.
+            const int held = dup(int(socket.socketDescriptor()));
+            socket.disconnectFromHost();
+            if (socket.state() != QAbstractSocket::UnconnectedState)
+                socket.waitForDisconnected(2000);
+            pollfd closed{.fd = held, .events = POLLIN, .revents = 0};
+            poll(&closed, 1, 3000);
+            close(held);
+            break;
+        }
+        case End::Reset: {
+            const linger abrupt{.l_onoff = 1, .l_linger = 0};
+            setsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+            socket.abort();
+            break;
+        }
+        case End::CloseBelowTls:
+            shutdown(int(socket.socketDescriptor()), SHUT_RDWR);
+            std::this_thread::sleep_for(100ms);
+            socket.abort();
+            break;
+        }
+    }
+
+    Listener m_listener;
+    End m_end;
+    std::thread m_thread;
+};
+
+/// Clears the variables of the environment that choose a proxy for plain http while it lasts, and gives them back as
+/// they were.
+class ProxySettingsCleared {
+public:
+    ProxySettingsCleared() {
+        for (const char* name : Names) {
+            if (qEnvironmentVariableIsSet(name))
+                m_kept.emplace_back(name, qgetenv(name));
+            qunsetenv(name);
+        }
+    }
+    Q_DISABLE_COPY_MOVE(ProxySettingsCleared)
+    ~ProxySettingsCleared() {
+        for (const char* name : Names)
+            qunsetenv(name);
+        for (const auto& [name, value] : m_kept)
+            qputenv(name, value);
+    }
+
+private:
+    static constexpr const char* Names[] = {"http_proxy", "all_proxy", "ALL_PROXY", "no_proxy", "NO_PROXY"};
+    std::vector<std::pair<const char*, QByteArray>> m_kept;
+};
+
 class HttpWireTest : public EngineTest {
 protected:
     HttpResponse fetchLater(HttpRequest request) {
@@ -215,6 +420,27 @@ TEST_F(HttpWireTest, ReadsAnswersHoweverTheyArriveAndTellsTheBrokenOnesApart) {
     }
 }
 
+TEST_F(HttpWireTest, OverTlsAnAnswerWithoutALengthIsWholeOnlyAtATlsClose) {
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration::setDefaultConfiguration(SecureServer::trusted());
+    const std::pair<SecureServer::End, Status> cases[] = {
+        {SecureServer::End::Close, Status::Success},
+        {SecureServer::End::CloseTlsAlone, Status::Success},
+        {SecureServer::End::Reset, Status::ReceiveFailure},
+        {SecureServer::End::CloseBelowTls, Status::ReceiveFailure},
+    };
+    for (const auto& [end, status] : cases) {
+        for (const bool blocks : {true, false}) {
+            const SecureServer server(end);
+            const HttpRequest request{.url = server.url(), .readTimeout = 2s};
+            const HttpResponse response = blocks ? Http::send(request) : fetchLater(request);
+            EXPECT_EQ(response.status, status) << int(end) << ": " << response.message.toStdString();
+            EXPECT_EQ(response.body, status == Status::Success ? "hello" : "") << int(end);
+        }
+    }
+    QSslConfiguration::setDefaultConfiguration(before);
+}
+
 TEST_F(HttpWireTest, SendsWhatTheServerExpects) {
     ScriptedServer server([](const QByteArray&) { return ScriptedServer::Script{{{"HTTP/1.0 200 OK\r\n\r\n"}}}; });
     Http::send({.url = server.url("service/call?x=1#part"),
@@ -267,21 +493,52 @@ TEST_F(HttpWireTest, FollowsRedirectsOnlyForWhatIsNotAPost) {
     EXPECT_EQ(Http::send({.url = server.url("loop")}).status, Status::UnknownError);
 }
 
+TEST_F(HttpWireTest, GoesThroughTheProxyThatTheEnvironmentNamedAsTheRunBegan) {
+    // Cleared before the client of the test's engine is made, which reads them then.
+    const ProxySettingsCleared cleared;
+    ScriptedServer proxy(
+        [](const QByteArray&) { return ScriptedServer::Script{{{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}}}; });
+    // Another address of this machine, where nothing listens on the proxy's port.
+    const QString url = QString("http://127.0.0.2:%1/file").arg(proxy.port());
+    const auto throughProxy = [&] {
+        const qsizetype before = proxy.requests().size();
+        const HttpResponse response = Http::send({.url = url});
+        const bool hasGone = proxy.requests().size() > before;
+        EXPECT_EQ(response.status, hasGone ? Status::Success : Status::ConnectFailure)
+            << response.message.toStdString();
+        return hasGone && proxy.requests().last().startsWith("GET " + url.toLatin1() + " HTTP/1.1\r\n");
+    };
+    EXPECT_FALSE(throughProxy());
+    qputenv("http_proxy", proxy.url("").toLatin1());
+    EXPECT_FALSE(throughProxy()) << "the run began without one";
+    restartEngine();
+    EXPECT_TRUE(throughProxy());
+    qunsetenv("http_proxy");
+    EXPECT_TRUE(throughProxy()) << "the run keeps what it read";
+
+    qputenv("http_proxy", proxy.url("").toLatin1());
+    qputenv("no_proxy", "example.org,127.0.0.2");
+    restartEngine();
+    EXPECT_FALSE(throughProxy()) << "a host that no_proxy names";
+}
+
+TEST_F(HttpWireTest, ManyCallsAtOnceAllEndWithNoMoreThanAFewRunning) {
+    const SlowServer server;
+    constexpr int Calls = 3 * Http::MostAtOnce;
+    std::vector<HttpResponse> answers;
+    for (int i = 0; i < Calls; ++i) // Half of them by a name, whose lookup the calls under way at once share.
+        Http::get(server.url(i % 2 == 0 ? "localhost" : "127.0.0.1"),
+                  {&owner, [&](const HttpResponse& response) { answers.push_back(response); }});
+    ASSERT_TRUE(stepUntil([&] { return answers.size() == Calls; }));
+    for (const HttpResponse& response : answers)
+        EXPECT_EQ(response.body, "ok") << response.message.toStdString();
+    EXPECT_LE(server.mostAtOnce(), Http::MostAtOnce);
+    EXPECT_GT(server.mostAtOnce(), 1) << "one at a time";
+}
+
 TEST_F(HttpWireTest, ACallStillConnectingEndsSoonOnACancelOrTheShutdown) {
-    // A listener that accepts nothing, its queue filled, leaves a further connection waiting for an answer.
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(listener, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t size = sizeof(address);
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(listen(listener, 0), 0);
-    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
-    std::vector<int> queued;
-    for (int i = 0; i < 4; ++i) {
-        queued.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
-        EXPECT_TRUE(connect(queued.back(), reinterpret_cast<sockaddr*>(&address), size) == 0 || errno == EINPROGRESS);
-    }
-    const QString url = QString("http://127.0.0.1:%1/file").arg(ntohs(address.sin_port));
+    const Listener deaf(true);
+    const QString url = QString("http://127.0.0.1:%1/file").arg(deaf.port());
     const auto fail = [] { ADD_FAILURE() << "called back"; };
 
     // And a server that says nothing leaves a secure connection waiting in its handshake.
@@ -289,17 +546,53 @@ TEST_F(HttpWireTest, ACallStillConnectingEndsSoonOnACancelOrTheShutdown) {
 
     HttpCall connecting = Http::get(url, {&owner, fail});
     HttpCall handshaking = Http::get(QString("https://127.0.0.1:%1/").arg(silent.port()), {&owner, fail});
-    Http::get(url, {&owner, fail});
     std::this_thread::sleep_for(200ms);
     connecting.cancel();
     handshaking.cancel();
+    // Each cancelled call ends within a slice; whatever it would post then is delivered here.
+    std::this_thread::sleep_for(300ms);
+    step();
+
+    Http::get(url, {&owner, fail});
+    std::this_thread::sleep_for(200ms);
     const auto begun = std::chrono::steady_clock::now();
     restartEngine();
     EXPECT_LT(std::chrono::steady_clock::now() - begun, 500ms);
+}
 
-    for (const int connection : queued)
-        close(connection);
-    close(listener);
+TEST(HttpConnectTest, AnAddressThatNeverAnswersLeavesTheNextItsTurn) {
+    const Listener deaf(true);
+    const Listener live(false);
+    sockaddr_in liveAddress = live.address;
+    sockaddr_in deafAddress = deaf.address;
+    const auto entry = [](sockaddr_in& address, addrinfo* next) {
+        return addrinfo{.ai_flags = 0,
+                        .ai_family = AF_INET,
+                        .ai_socktype = SOCK_STREAM,
+                        .ai_protocol = 0,
+                        .ai_addrlen = sizeof address,
+                        .ai_addr = reinterpret_cast<sockaddr*>(&address),
+                        .ai_canonname = nullptr,
+                        .ai_next = next};
+    };
+    addrinfo second = entry(liveAddress, nullptr);
+    addrinfo first = entry(deafAddress, &second);
+
+    int error = 0;
+    const auto begun = std::chrono::steady_clock::now();
+    const int connection = connectToFirst(&first, begun + 1s, nullptr, error);
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 1s);
+    ASSERT_GE(connection, 0) << strerror(error);
+    sockaddr_in peer{};
+    socklen_t size = sizeof peer;
+    getpeername(connection, reinterpret_cast<sockaddr*>(&peer), &size);
+    EXPECT_EQ(ntohs(peer.sin_port), live.port());
+    close(connection);
+
+    // Alone, it takes the whole time and is reported as too slow.
+    first.ai_next = nullptr;
+    EXPECT_EQ(connectToFirst(&first, std::chrono::steady_clock::now() + 300ms, nullptr, error), -1);
+    EXPECT_EQ(error, ETIMEDOUT);
 }
 
 } // namespace
