@@ -10,6 +10,28 @@ macro(lumora_add_folders)
     endforeach()
 endmacro()
 
+# Relinks every program of the folder and those below it when the file of the linker's symbol order changes, which
+# the release build names among its flags and the build would otherwise not see.
+function(lumora_link_depends_on_order folder)
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
+    string(REGEX MATCH "--symbol-ordering-file=([^ ]+)" found "${CMAKE_EXE_LINKER_FLAGS_${type}}")
+    if(NOT found)
+        return()
+    endif()
+    set(order ${CMAKE_MATCH_1})
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "EXECUTABLE")
+            set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
+        endif()
+    endforeach()
+    get_property(folders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(below ${folders})
+        lumora_link_depends_on_order(${below})
+    endforeach()
+endfunction()
+
 # lumora_library(<name> [DEPENDS <folders>...] [LIBRARIES <targets>...] [SOURCES <generated files>...])
 #
 # Makes the current folder the static library lumora_<name>, out of what lies in it:
