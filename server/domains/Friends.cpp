@@ -157,10 +157,6 @@ void block(Call& call, const FriendBlockNtf& notice) {
     part(call, me, whom->id);
     call.db.run("DELETE FROM friend_requests WHERE (from_id = ? AND to_id = ?) OR (from_id = ? AND to_id = ?)", me,
                 whom->id, whom->id, me);
-    // Asks for a friend room go too, or they would come back with an unblock.
-    call.db.run("DELETE FROM room_reservations WHERE (learner_id = ? AND friend_id = ?) OR "
-                "(learner_id = ? AND friend_id = ?)",
-                me, whom->id, whom->id, me);
     Society::Blocked blocked{.by = me, .whom = whom->id};
     call.announce(blocked);
 }
