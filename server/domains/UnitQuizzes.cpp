@@ -276,7 +276,8 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
         QuestProgress game{.kind = isVocabulary(course) ? QuestCompleteType::Achieve_Game_JumpQuiz
                                                         : QuestCompleteType::Achieve_Game_OXQuiz};
         call.announce(game);
-        // A failed replay of a unit passed before passes no quiz.
+        // The quiz passes by the try alone, whatever the unit was before: a failed replay of a unit passed before
+        // passes none.
         if (gameTryPasses(course, unit, *request.takeScore)) {
             UnitQuizPassed passed;
             call.announce(passed);
