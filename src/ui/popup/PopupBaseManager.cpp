@@ -415,21 +415,26 @@ void PopupBaseManager::makeSpare(Spare& spare) {
 
 void PopupBaseManager::dropSpares() {
     m_makingSpares.stop();
-    for (const Spare& spare : std::exchange(m_spares, {})) {
-        if (PopupBaseImpl* popup = spare.popup)
-            atFrameEnd({popup, [popup] { destroy(popup); }});
-    }
+    for (const Spare& spare : std::exchange(m_spares, {}))
+        letGo(spare);
+}
+
+void PopupBaseManager::letGo(const Spare& spare) {
+    if (PopupBaseImpl* popup = spare.popup)
+        atFrameEnd({popup, [popup] { destroy(popup); }});
 }
 
 void PopupBaseManager::dropSparesOf(const PopupBaseImpl& owner) {
     const auto isGone = [&owner](const QPointer<const PopupBaseImpl>& kept) { return !kept || kept == &owner; };
     for (auto spare = m_spares.begin(); spare != m_spares.end();) {
-        if (spare->owners.isEmpty() || spare->owners.removeIf(isGone) == 0 || !spare->owners.isEmpty()) {
+        const bool isKeptByPopups = !spare->owners.isEmpty(); // none: the screen keeps it
+        if (isKeptByPopups)
+            spare->owners.removeIf(isGone);
+        if (!isKeptByPopups || !spare->owners.isEmpty()) {
             ++spare;
             continue;
         }
-        if (PopupBaseImpl* popup = spare->popup)
-            atFrameEnd({popup, [popup] { destroy(popup); }});
+        letGo(*spare);
         spare = m_spares.erase(spare);
     }
 }

@@ -137,6 +137,8 @@ private:
     Routine makeSpares();
     void makeSpare(Spare& spare);
     void dropSpares();
+    /// Destroys a spare's popup, made or half-made, once the frame ends.
+    void letGo(const Spare& spare);
     /// Lets go the spares that only the closing popup still kept.
     void dropSparesOf(const PopupBaseImpl& owner);
     void SetSortingOrder();
