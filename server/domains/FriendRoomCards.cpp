@@ -37,19 +37,28 @@ constexpr Sql GoWithTheRoom = R"(
     END;
 )";
 
+/// The notes that wait in the rooms of the two for the other go; the cards stay with their rooms, without a note.
+void clearNotesBetween(Database& db, LearnerId one, LearnerId other) {
+    db.run(R"(DELETE FROM room_sent_cards WHERE card = 0 AND room_guid IN (SELECT guid FROM friend_rooms
+              WHERE (learner_id = ?1 AND friend_id = ?2) OR (learner_id = ?2 AND friend_id = ?1)))",
+           one, other);
+    db.run(R"(UPDATE room_sent_cards SET message = '' WHERE room_guid IN (SELECT guid FROM friend_rooms
+              WHERE (learner_id = ?1 AND friend_id = ?2) OR (learner_id = ?2 AND friend_id = ?1)))",
+           one, other);
+}
+
+/// Like a chat line, no note is kept across a block for after an unblock.
+void clearNotesOnBlock(Call& call, Society::Blocked& blocked) {
+    clearNotesBetween(call.db, blocked.by, blocked.whom);
+}
+
 /// An older server kept the notes that waited across a block, and hid them only while it lasted. A new file, whose
 /// blocks are made after these tables, has none.
 void clearNotesAcrossBlocks(Database& db) {
     if (!db.hasTable("blocks"))
         return;
-    db.run(
-        R"(DELETE FROM room_sent_cards WHERE card = 0 AND room_guid IN (SELECT r.guid FROM friend_rooms r JOIN blocks b
-                  ON (b.learner_id = r.learner_id AND b.blocked_id = r.friend_id)
-                     OR (b.learner_id = r.friend_id AND b.blocked_id = r.learner_id)))");
-    db.run(
-        R"(UPDATE room_sent_cards SET message = '' WHERE room_guid IN (SELECT r.guid FROM friend_rooms r JOIN blocks b
-                  ON (b.learner_id = r.learner_id AND b.blocked_id = r.friend_id)
-                     OR (b.learner_id = r.friend_id AND b.blocked_id = r.learner_id)))");
+    for (const auto& [learner, blocked] : db.rows<LearnerId, LearnerId>("SELECT learner_id, blocked_id FROM blocks"))
+        clearNotesBetween(db, learner, blocked);
 }
 
 constexpr int LongestNote = 40;
@@ -138,6 +147,7 @@ void serveFriendRoomCards(Router& router) {
     router.tables("FriendRoomCards", {Tables, GoWithTheRoom, &clearNotesAcrossBlocks});
     router.on(&sendCard, Router::Changes);
     router.when(&takeNote);
+    router.when(&clearNotesOnBlock);
     router.on(&nextRoom);
     router.when(&showSentCard);
 }

@@ -157,17 +157,8 @@ void block(Call& call, const FriendBlockNtf& notice) {
     part(call, me, whom->id);
     call.db.run("DELETE FROM friend_requests WHERE (from_id = ? AND to_id = ?) OR (from_id = ? AND to_id = ?)", me,
                 whom->id, whom->id, me);
-    // Asks for a friend room go too, or they would come back with an unblock.
-    call.db.run("DELETE FROM room_reservations WHERE (learner_id = ? AND friend_id = ?) OR "
-                "(learner_id = ? AND friend_id = ?)",
-                me, whom->id, whom->id, me);
-    // So do the notes that wait in the rooms of the two for the other; the cards stay with their rooms.
-    call.db.run(R"(DELETE FROM room_sent_cards WHERE card = 0 AND room_guid IN (SELECT guid FROM friend_rooms
-                   WHERE (learner_id = ?1 AND friend_id = ?2) OR (learner_id = ?2 AND friend_id = ?1)))",
-                me, whom->id);
-    call.db.run(R"(UPDATE room_sent_cards SET message = '' WHERE room_guid IN (SELECT guid FROM friend_rooms
-                   WHERE (learner_id = ?1 AND friend_id = ?2) OR (learner_id = ?2 AND friend_id = ?1)))",
-                me, whom->id);
+    Society::Blocked blocked{.by = me, .whom = whom->id};
+    call.announce(blocked);
 }
 
 FriendBlockListAck blocked(Call& call, const FriendBlockListReq&) {

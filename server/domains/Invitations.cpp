@@ -91,6 +91,13 @@ void refuseReservation(Call& call, const RoomReserveRefuseNtf& notice) {
         call.db.run("DELETE FROM room_reservations WHERE learner_id = ? AND friend_id = ?", asker->id, call.me().id);
 }
 
+/// Asks for a friend room between the two go with a block, either way, or they would come back with an unblock.
+void dropReservationsOnBlock(Call& call, Society::Blocked& blocked) {
+    call.db.run(R"(DELETE FROM room_reservations
+                   WHERE (learner_id = ?1 AND friend_id = ?2) OR (learner_id = ?2 AND friend_id = ?1))",
+                blocked.by, blocked.whom);
+}
+
 } // namespace
 
 void serveInvitations(Router& router) {
@@ -99,6 +106,7 @@ void serveInvitations(Router& router) {
     router.on(&createRoom, Router::Changes);
     router.on(&reserveRoom, Router::Changes);
     router.on(&refuseReservation, Router::Changes);
+    router.when(&dropReservationsOnBlock);
 }
 
 } // namespace Server

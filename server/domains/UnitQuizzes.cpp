@@ -233,14 +233,20 @@ bool isAutomaticPass(const std::optional<CourseInfo>& course, const Unit& unit) 
     return !unit.passed && unit.tries == sectionOf(course).AutoPass;
 }
 
-/// Whether a try's score passes the unit: the true-or-false quiz's and the word-jump game's pass score, or anyway the
-/// try that their automatic pass names; a challenge course's conversation by its lines alone, at every try.
+/// Whether a try of the true-or-false quiz or the word-jump game passes as the game shows it: by its pass score, or
+/// anyway as the try that their automatic pass names.
+bool gameTryPasses(const std::optional<CourseInfo>& course, const Unit& unit, int score) {
+    return score >= passScoreOf(course) || isAutomaticPass(course, unit);
+}
+
+/// Whether a try's score leaves the unit passed: a unit passed before stays so; a challenge course's conversation
+/// passes by its lines alone, at every try; the games by their try.
 bool passes(const std::optional<CourseInfo>& course, const Unit& unit, int score) {
     if (unit.passed)
         return true;
     if (course && course->IsChallengeCourse)
         return score >= LowestPassedLinePoints;
-    return score >= passScoreOf(course) || isAutomaticPass(course, unit);
+    return gameTryPasses(course, unit, score);
 }
 
 /// A started try's score.
@@ -270,9 +276,9 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
         QuestProgress game{.kind = isVocabulary(course) ? QuestCompleteType::Achieve_Game_JumpQuiz
                                                         : QuestCompleteType::Achieve_Game_OXQuiz};
         call.announce(game);
-        // A try passes as the game shows it: by its score, or as the try that passes a unit automatically. A failed
-        // replay of a unit passed before passes no quiz.
-        if (*request.takeScore >= passScoreOf(course) || isAutomaticPass(course, unit)) {
+        // The quiz passes by the try alone, whatever the unit was before: a failed replay of a unit passed before
+        // passes none.
+        if (gameTryPasses(course, unit, *request.takeScore)) {
             UnitQuizPassed passed;
             call.announce(passed);
         }

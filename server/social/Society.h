@@ -30,6 +30,12 @@ struct Parted {
     LearnerId other;
 };
 
+/// Announced when a learner blocks another, after the two have parted; again for a block that stands already.
+struct Blocked {
+    LearnerId by;
+    LearnerId whom;
+};
+
 /// Seeds the edition's learners once, introduces the signed-in learner to them once, and lets them answer whatever
 /// has waited long enough. Every social operation calls it first.
 void meet(Call& call);

@@ -278,7 +278,7 @@ TEST_F(Challenges, AreNamedAfterTheServicesMonthWhereverTheLearnerIs) {
     EXPECT_EQ(app.waitForText(QString(Combo) + "/t_Title"), "[June] Combo Challenge") << "joined, in progress";
 }
 
-TEST_F(Challenges, DetailsMadeAheadWhileTheListShowsOpenWithTheirOwnRankingOnly) {
+TEST_F(Challenges, DetailsMadeAheadWhileTheListShowsOpenWithTheirOwnRankingOnlyAndGoWithTheList) {
     signIn(MayEnding, 34);
     openChallenges();
     join(Combo);
@@ -302,6 +302,14 @@ TEST_F(Challenges, DetailsMadeAheadWhileTheListShowsOpenWithTheirOwnRankingOnly)
     app.screenshot("ChallengeDetailMadeAheadWhole");
     EXPECT_EQ(app.findAll(rows + "t_Score").size(), 1 + 9) << "no row is left over from those made ahead";
     EXPECT_EQ(app.waitForText(rows + "go_MyTotalRankGroup/t_Nickname"), MyAccount::NickName());
+
+    // Closed, the list lets go of the details made ahead for it: home does not make them again.
+    app.back();
+    app.waitUntilGone("Popup_NewChallengeDetail");
+    app.back();
+    app.waitUntilGone("Popup_NewChallenge");
+    app.step(3);
+    EXPECT_EQ(app.spare("Popup_NewChallengeDetail"), nullptr);
 }
 
 TEST_F(Challenges, FriendsAreInvitedInTheGameAndByLinkAndTheFriendsTabShowsRequestsRecommendationsAndNudges) {

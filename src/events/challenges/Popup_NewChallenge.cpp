@@ -82,8 +82,8 @@ void Popup_NewChallenge::OnDestroy() {
 
 void Popup_NewChallenge::Init(const QList<ChallengeInfoPtr>& infos) {
     // A joined challenge's card opens its details, a large page: a spare of them is made while the learner looks at
-    // the list, and goes with the screen.
-    PopupCreator::KeepSpare<Popup_NewChallengeDetail>();
+    // the list, and goes with the list.
+    PopupCreator::KeepSpare<Popup_NewChallengeDetail>(this);
     // While the challenges' guide runs, the guide leads out of the popup, and the finished tab waits.
     m_isDoneTabShown = !GuideRunners::get().isChallengeGuideRunning();
     if (m_isDoneTabShown)

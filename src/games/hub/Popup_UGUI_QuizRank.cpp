@@ -105,15 +105,11 @@ void Popup_UGUI_QuizRank::StartInQuizRoom() {
 }
 
 void Popup_UGUI_QuizRank::takeCards(const QList<CardPtr>& cards) {
-    QList<CardPtr> present = cards;
-    present.removeAll(nullptr);
-    const bool hasCards = !present.isEmpty();
+    const bool hasCards = std::ranges::any_of(cards, [](const CardPtr& card) { return card != nullptr; });
     // A game plays only the cards that came with what it asks of them: with none of them it would have nothing to play.
-    const bool isVoca = MyAccount::IsVoca();
-    const bool isOnlyVoca = UtilContents::IsOnlyVoca(MyAccount::CurrentContentsType());
-    present.removeIf([isVoca, isOnlyVoca](const CardPtr& card) {
-        return isVoca ? !GameInfo::canPlay(*card) : !OXQuizInfo::canState(*card, isOnlyVoca);
-    });
+    QList<CardPtr> present =
+        MyAccount::IsVoca() ? GameInfo::playableOf(cards)
+                            : OXQuizInfo::statableOf(cards, UtilContents::IsOnlyVoca(MyAccount::CurrentContentsType()));
     if (present.isEmpty()) {
         clientLog(hasCards ? "Quiz cards came without what the game asks of them"
                            : "Network Error - 퀴즈 카드요청에 문제가 있음 카드가 정보가 없음",

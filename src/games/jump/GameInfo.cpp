@@ -46,6 +46,9 @@ bool GameInfo::IsSuccess() const {
     return Point >= CommonConfigTable::VocaTest().GoalScore;
 }
 
-bool GameInfo::canPlay(const Card& card) {
-    return !card.vocabulary.isEmpty();
+QList<std::shared_ptr<Card>> GameInfo::playableOf(const QList<std::shared_ptr<Card>>& cards) {
+    QList<std::shared_ptr<Card>> playable;
+    std::ranges::copy_if(cards, std::back_inserter(playable),
+                         [](const std::shared_ptr<Card>& card) { return card && !card->vocabulary.isEmpty(); });
+    return playable;
 }

@@ -43,6 +43,7 @@ public:
     bool PlusFever(int point, bool isFever);
     bool IsSuccess() const;
 
-    /// Whether the card came with the word that a block of the game spells.
-    static bool canPlay(const Card& card);
+    /// The cards that came with the word that a block of the game spells, in their order. The game plays only these,
+    /// and a unit with none is not begun.
+    static QList<std::shared_ptr<Card>> playableOf(const QList<std::shared_ptr<Card>>& cards);
 };

@@ -75,10 +75,8 @@ void VocaJumpManager::Init() {
     m_ui.SetFeverMax(Info.VocaInfo.FeverPoint, Info.VocaInfo.FeverDuration);
     m_ui.SetAltitude(0, CommonConfigTable::VocaTest().GoalScore);
 
-    const QList<std::shared_ptr<Card>> cards = GameInfo::Setup::Instance().CardList;
-    const auto isPlayable = [](const std::shared_ptr<Card>& card) { return card && GameInfo::canPlay(*card); };
-    const bool hasWords = std::ranges::any_of(cards, isPlayable);
-    if (!hasWords) {
+    const QList<std::shared_ptr<Card>> words = GameInfo::playableOf(GameInfo::Setup::Instance().CardList);
+    if (words.isEmpty()) {
         // Nothing to play: the screen says so and offers the way home.
         IsTestMode = true;
         letUnplayedTryGo(OpenUnitTry::Kind::WordJump, GameInfo::Setup::Instance().UnitIndex);
@@ -88,8 +86,6 @@ void VocaJumpManager::Init() {
         emit keysChanged();
         return;
     }
-    QList<std::shared_ptr<Card>> words;
-    std::ranges::copy_if(cards, std::back_inserter(words), isPlayable);
     m_blocks.Init(words);
     m_ui.SetBlank(Info.Blank());
     Fever(false);

@@ -48,16 +48,19 @@ void OXQuizInfo::Init() {
     ComboCount = 0;
 }
 
-bool OXQuizInfo::canState(const Card& card, bool isOnlyVoca) {
-    return isOnlyVoca ? !card.vocaInterpret.isEmpty() : card.GetExampleCount(AnswerLevel::Level1) > 0;
+QList<OXQuizInfo::CardPtr> OXQuizInfo::statableOf(const QList<CardPtr>& cards, bool isOnlyVoca) {
+    QList<CardPtr> statable;
+    std::ranges::copy_if(cards, std::back_inserter(statable), [isOnlyVoca](const CardPtr& card) {
+        return card && (isOnlyVoca ? !card->vocaInterpret.isEmpty() : card->GetExampleCount(AnswerLevel::Level1) > 0);
+    });
+    return statable;
 }
 
 void OXQuizInfo::CreateQuestions(const QList<CardPtr>& cardList, bool isOnlyVoca) {
     const auto& config = CommonConfigTable::OX();
+    const QList<CardPtr> statable = statableOf(cardList, isOnlyVoca);
     for (int round = 0; round < RoundsOfCards; ++round) {
-        for (const CardPtr& card : cardList) {
-            if (!card || !canState(*card, isOnlyVoca))
-                continue;
+        for (const CardPtr& card : statable) {
             const bool isAltered = Random::range(0, DrawRange) >= AlteredFrom;
             Questions.append({.Card = card,
                               .ReviewingType = ReviewingType::OX,

@@ -51,9 +51,9 @@ public:
     void Init();
     void IncTryCount() { ++TryCount; }
 
-    /// Whether the card holds what a statement about it says: its meaning for a course of words only, else the chunks
-    /// of its sentence.
-    static bool canState(const Card& card, bool isOnlyVoca);
+    /// The cards that hold what a statement about them says, in their order: their meaning for a course of words only,
+    /// else the chunks of their sentence. The quiz asks only of these, and a unit with none is not begun.
+    static QList<CardPtr> statableOf(const QList<CardPtr>& cards, bool isOnlyVoca);
     /// Two questions for each card that can be stated, in random order; each states the card's own meaning or sentence,
     /// or, on half of the draws, an altered one.
     void CreateQuestions(const QList<CardPtr>& cardList, bool isOnlyVoca);

@@ -50,11 +50,6 @@ QString withoutTags(QString text) {
     return text.remove(Tag);
 }
 
-/// The sentence's words as the blank is counted among them: a space more between two words makes no empty one.
-QStringList wordsOf(const QString& sentence) {
-    return sentence.split(u' ', Qt::SkipEmptyParts);
-}
-
 } // namespace
 
 void QuizQuizInfo::Settings::takePreparation(std::shared_ptr<ThPacket::Quiz::QuizQuizPrepareInfoAck> prepare) {
@@ -72,7 +67,7 @@ QString QuizQuizInfo::Question::GetViewSentence(int grade) {
         return card->sentence;
     if (CorrectVoca.isEmpty()) {
         CorrectVocaIndex = TypingVocaExtention::GetVocaIndex(card->sentence, grade);
-        const QStringList words = wordsOf(card->sentence);
+        const QStringList words = TypingVocaExtention::GetWords(card->sentence);
         if (CorrectVocaIndex >= 0 && CorrectVocaIndex < words.size())
             CorrectVoca = StringExtension::RemoveSpecialCharacters(withoutTags(words.at(CorrectVocaIndex))).toLower();
     }
@@ -80,7 +75,7 @@ QString QuizQuizInfo::Question::GetViewSentence(int grade) {
 }
 
 QString QuizQuizInfo::Question::GetViewSentence(const QString& replace) const {
-    QStringList words = wordsOf(card->sentence);
+    QStringList words = TypingVocaExtention::GetWords(card->sentence);
     if (CorrectVocaIndex < 0 || CorrectVocaIndex >= words.size())
         return card->sentence;
     const QString own = words.at(CorrectVocaIndex);

@@ -72,8 +72,12 @@ bool isEligible(const QString& word, int grade) {
 
 } // namespace
 
+QStringList GetWords(const QString& sentence) {
+    return sentence.split(u' ', Qt::SkipEmptyParts);
+}
+
 int GetVocaIndex(const QString& sentence, int grade) {
-    const QStringList words = sentence.split(' ', Qt::SkipEmptyParts);
+    const QStringList words = GetWords(sentence);
     for (; grade >= 0; --grade) {
         QList<int> places;
         for (int place = 0; place < words.size(); ++place) {

@@ -4,6 +4,7 @@
 #include "protocol/Forward.h"
 
 #include <QList>
+#include <QStringList>
 
 enum class Grade { F, C, Cp, B, Bp, A, Ap };
 
@@ -26,6 +27,8 @@ QList<BasicCardInfoPtr> GetQuizCardsByUnit(ContentsType contentsType, int unit);
 
 namespace TypingVocaExtention {
 
+/// The sentence's words, among which the blank's place is counted: a space more between two words makes no empty one.
+QStringList GetWords(const QString& sentence);
 /// The place, among the sentence's words, of one that is worth blanking out; the higher the grade (0 to 4), the longer
 /// the word. -1 if the sentence has none.
 int GetVocaIndex(const QString& sentence, int grade);

@@ -551,8 +551,8 @@ void Popup_UGUI_BuildingFriends::OnClickTab(TabType tab) {
         break;
     case TabType::Study:
         // A room entered from here hands back the card sent into it: its detail is made ahead while the learner
-        // looks at the rooms, and goes with the screen.
-        PopupCreator::KeepSpare<Popup_SendedCardDetail>();
+        // looks at the rooms, and goes with them.
+        PopupCreator::KeepSpare<Popup_SendedCardDetail>(this);
         if (!m_study.IsInit)
             m_study.Init(initial, m_selectNewCourses);
         break;

@@ -194,9 +194,7 @@ void TutorialLoadSceneAction::enter() {
                                            LearningExtensions::GetQuizCardsByUnit(MyAccount::CurrentContentsType(), 1);
                                        HTTPDownloader::Instance().RequestCards(
                                            quizCards, {owner(), [](const QList<CardPtr>& cards) {
-                                                           QList<CardPtr> present = cards;
-                                                           present.removeAll(nullptr);
-                                                           LoadLevelController::LoadLevelInOX(1, present);
+                                                           LoadLevelController::LoadLevelInOX(1, cards);
                                                        }});
                                    }});
         break;

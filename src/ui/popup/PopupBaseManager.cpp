@@ -290,6 +290,7 @@ qsizetype PopupBaseManager::frontPlace(const PopupBaseImpl& popup) const {
 
 void PopupBaseManager::finishClosing(PopupBaseImpl& popup) {
     m_popups.removeOne(&popup);
+    dropSparesOf(popup);
     popup.setActive(false);
     stopRoutines(&popup);
     popup.OnDestroy();
@@ -334,9 +335,19 @@ void PopupBaseManager::reportFailure(const char* operation, const std::exception
     clientLog(QString("Popup ") + operation, ClientLogType::Error, QString::fromUtf8(failure.what()));
 }
 
-void PopupBaseManager::keepSpare(const QMetaObject& type, Factory factory) {
-    if (std::ranges::count(m_spares, &type, &Spare::type) == 0)
+void PopupBaseManager::keepSpare(const QMetaObject& type, Factory factory, const PopupBaseImpl* owner) {
+    const auto kept = std::ranges::find(m_spares, &type, &Spare::type);
+    if (kept == m_spares.end()) {
         m_spares.append({.type = &type, .factory = factory});
+        if (owner)
+            m_spares.last().owners.append(owner);
+    } else if (!kept->owners.isEmpty()) {
+        // Kept by popups so far: the screen's keeping, with no owner, outlasts theirs.
+        if (!owner)
+            kept->owners.clear();
+        else if (!kept->owners.contains(owner))
+            kept->owners.append(owner);
+    }
     // The screen that asks has work of its own as it arrives: its spares wait as they would after a touch.
     m_lastTouch = GameClock::now();
     followWithSpares();
@@ -404,9 +415,27 @@ void PopupBaseManager::makeSpare(Spare& spare) {
 
 void PopupBaseManager::dropSpares() {
     m_makingSpares.stop();
-    for (const Spare& spare : std::exchange(m_spares, {})) {
-        if (PopupBaseImpl* popup = spare.popup)
-            atFrameEnd({popup, [popup] { destroy(popup); }});
+    for (const Spare& spare : std::exchange(m_spares, {}))
+        letGo(spare);
+}
+
+void PopupBaseManager::letGo(const Spare& spare) {
+    if (PopupBaseImpl* popup = spare.popup)
+        atFrameEnd({popup, [popup] { destroy(popup); }});
+}
+
+void PopupBaseManager::dropSparesOf(const PopupBaseImpl& owner) {
+    const auto isGone = [&owner](const QPointer<const PopupBaseImpl>& kept) { return !kept || kept == &owner; };
+    for (auto spare = m_spares.begin(); spare != m_spares.end();) {
+        const bool isKeptByPopups = !spare->owners.isEmpty(); // none: the screen keeps it
+        if (isKeptByPopups)
+            spare->owners.removeIf(isGone);
+        if (!isKeptByPopups || !spare->owners.isEmpty()) {
+            ++spare;
+            continue;
+        }
+        letGo(*spare);
+        spare = m_spares.erase(spare);
     }
 }
 

@@ -53,9 +53,11 @@ public:
     /// Keeps a spare of the type, made ahead in frames that leave room for it, for the next opening to take: for
     /// popups that a tap on the screen at hand is likely to open, which then only have to be filled. A spare is made
     /// anew whenever no popup of the type is open and none is waiting, until the next screen comes, which lets the
-    /// spares go. PopupCreator::KeepSpare() is the way to ask for one.
+    /// spares go. PopupCreator::KeepSpare() is the way to ask for one. A popup that asks for it names itself as the
+    /// `owner`: that spare goes as soon as the last popup that asked for it has closed, unless the screen asks for it
+    /// too, which keeps it as long as the screen stands.
     using Factory = PopupBaseImpl* (*)();
-    void keepSpare(const QMetaObject& type, Factory factory);
+    void keepSpare(const QMetaObject& type, Factory factory, const PopupBaseImpl* owner = nullptr);
     /// The spare of the type, made whole now if it was still being made; null if there is none.
     PopupBaseImpl* takeSpare(const QMetaObject& type);
 
@@ -111,6 +113,8 @@ private:
         const QMetaObject* type = nullptr;
         Factory factory = nullptr;
         QPointer<PopupBaseImpl> popup;
+        /// The open popups that asked for it; none if the screen did.
+        QList<QPointer<const PopupBaseImpl>> owners;
     };
 
     static void destroy(PopupBaseImpl* popup);
@@ -133,6 +137,10 @@ private:
     Routine makeSpares();
     void makeSpare(Spare& spare);
     void dropSpares();
+    /// Destroys a spare's popup, made or half-made, once the frame ends.
+    void letGo(const Spare& spare);
+    /// Lets go the spares that only the closing popup still kept.
+    void dropSparesOf(const PopupBaseImpl& owner);
     void SetSortingOrder();
     /// Keeps the start of the hold on touches, from a change of the switch or of the blocks that had them let through.
     void noteInputChange(bool wasEnabled);

@@ -34,10 +34,11 @@ public:
     }
 
     /// Has a spare of T made ahead, in frames that leave room for it, so that opening T only fills it: for a popup
-    /// that a tap on the screen at hand is likely to open.
+    /// that a tap on the screen at hand is likely to open. A popup that opens T asks with itself as the `owner`, and
+    /// the spare goes as it closes, unless the screen keeps one too.
     template <std::derived_from<PopupBaseImpl> T>
-    static void KeepSpare() {
-        PopupBaseManager::Instance().keepSpare(T::staticMetaObject, &make<T>);
+    static void KeepSpare(const PopupBaseImpl* owner = nullptr) {
+        PopupBaseManager::Instance().keepSpare(T::staticMetaObject, &make<T>, owner);
     }
 
     /// Lets the queue go past T, whose action found that it could not open it.

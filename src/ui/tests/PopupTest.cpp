@@ -537,6 +537,45 @@ TEST_F(Popups, ASpareIsMadeInFramesWithRoomAndTheNextOpeningTakesItWhole) {
     EXPECT_EQ(PopupBaseManager::Instance().findChildren<PopupBaseImpl*>(Qt::FindDirectChildrenOnly).size(), 0);
 }
 
+TEST_F(Popups, ASpareThatPopupsKeepGoesWithTheLastOfThemUnlessTheScreenKeepsItToo) {
+    // Opened before there is a layer, as they have no views.
+    auto* first = PopupCreator::CreatePopup<First>();
+    auto* second = PopupCreator::CreatePopup<Second>();
+    auto* third = PopupCreator::CreatePopup<Third>();
+    auto* page = PopupCreator::CreatePopup<Page>();
+    QQuickItem layer;
+    layer.setSize({1080, 1920});
+    PopupBaseManager::Instance().setLayer(&layer);
+    const auto spares = [&layer](const char* type) {
+        return std::ranges::count(layer.childItems(), QString(type), &QQuickItem::objectName);
+    };
+    const auto closeAndWait = [this](PopupBaseImpl* popup) {
+        popup->close();
+        step(2);
+    };
+
+    PopupCreator::KeepSpare<Popup_UGUI_Spinner>(first);
+    PopupCreator::KeepSpare<Popup_UGUI_Spinner>(second);
+    ASSERT_TRUE(stepUntil([&] { return spares("Popup_UGUI_Spinner") == 1; }, 3));
+    closeAndWait(first);
+    EXPECT_EQ(spares("Popup_UGUI_Spinner"), 1) << "the other popup keeps it still";
+    closeAndWait(second);
+    EXPECT_EQ(spares("Popup_UGUI_Spinner"), 0) << "gone with the last, and not made again";
+
+    // The screen's keeping wins, whether it comes after a popup's or before.
+    PopupCreator::KeepSpare<Popup_UGUI_Spinner>(third);
+    PopupCreator::KeepSpare<Popup_UGUI_Spinner>();
+    PopupCreator::KeepSpare<Box>();
+    PopupCreator::KeepSpare<Box>(page);
+    ASSERT_TRUE(
+        stepUntil([&] { return spares("Popup_UGUI_Spinner") == 1 && spares("Popup_UGUI_MessageBox") == 1; }, 5));
+    closeAndWait(third);
+    closeAndWait(page);
+    EXPECT_EQ(spares("Popup_UGUI_Spinner"), 1);
+    EXPECT_EQ(spares("Popup_UGUI_MessageBox"), 1);
+    PopupBaseManager::ClearAllImmediate();
+}
+
 TEST_F(Popups, AFailureToCloseIsLoggedAndTheListIsEmptiedAllTheSame) {
     TestServer server;
     AppConfig::Instance().IPAdress = server.url();
