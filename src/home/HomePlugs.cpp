@@ -135,6 +135,16 @@ Place placeOf(Kind kind) {
     }
 }
 
+/// Home's game room plays word jump in a vocabulary course and true or false in the others; a quest of one game is not
+/// done in the other's room.
+bool isPlayedInGameRoom(Kind kind) {
+    if (kind == Kind::Achieve_Game_JumpQuiz)
+        return MyAccount::IsVoca();
+    if (kind == Kind::Achieve_Game_OXQuiz)
+        return !MyAccount::IsVoca();
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -273,6 +283,7 @@ bool HomeQuestDoors::canGo(QuestCompleteType type) const {
     case Place::Classroom: return row(FeedName::Study) != nullptr;
     case Place::Review: return row(FeedName::Library) != nullptr;
     case Place::FriendRooms: return SocialEntry::get().hasStudyFriends();
+    case Place::Quizzes: return isPlayedInGameRoom(type);
     default: return true;
     }
 }

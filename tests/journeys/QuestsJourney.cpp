@@ -305,6 +305,42 @@ TEST_F(QuestList, GoLeadsToWhereTheQuestIsDone) {
     app.waitFor("Popup_ReadyLearning1");
 }
 
+// Home's game room plays true or false in a sentence course and word jump in a vocabulary course: the quest of each
+// game leads there only in a course whose room plays it, and offers no Go in the other.
+TEST_F(QuestList, AGamesGoLeadsOnlyToARoomThatPlaysIt) {
+    struct Case {
+        ContentsType course;
+        int played;
+        int elsewhere;
+        const char* room;
+    };
+    constexpr int WordJump = 3009;
+    constexpr int TrueOrFalse = 3010;
+    for (const auto& [course, played, elsewhere, room] :
+         {Case{ContentsType::EverydayLife, TrueOrFalse, WordJump, "True or false"},
+          Case{ContentsType::TravelWords, WordJump, TrueOrFalse, "Falling words"}}) {
+        signInAs(app, {.course = course, .studied = 13});
+        app.step(1);
+        if (app.isShown("Popup_UGUI_InAppNotice"))
+            app.closeByBack("Popup_UGUI_InAppNotice");
+        openQuests();
+        app.tap("tg_Achievements");
+        const auto reach = [this](int quest) {
+            for (int drag = 0; drag < 6 && !app.canTap(row(quest, "tmp_Title")); ++drag)
+                app.drag("Popup_UGUI_QuestList/sc_Scrollers", QPointF(0, -250));
+            app.waitFor(row(quest, "tmp_Title"));
+        };
+        reach(elsewhere);
+        EXPECT_FALSE(app.isShown(row(elsewhere, "bt_Go"))) << room;
+        reach(played);
+        app.tap(row(played, "bt_Go"));
+        app.waitUntilGone("Popup_UGUI_QuestList");
+        EXPECT_EQ(app.waitForText("Popup_UGUI_QuizMain/t_Title"), room);
+        app.closeByBack("Popup_UGUI_QuizMain");
+        app.waitForHome();
+    }
+}
+
 TEST_F(QuestList, TheTabsShowTheMainQuestsAndTheAchievements) {
     openQuests();
     app.tap("tg_Main");
