@@ -1,5 +1,6 @@
 #include "tutorial/TutorialPlugs.h"
 
+#include "engine/Routine.h"
 #include "events/challenges/Popup_NewChallenge.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "tutorial/runners/EveryGuide.h"
@@ -95,8 +96,26 @@ void TutorialGuideRunners::homeBuilt() {
     HandedOverGuides::resumeAtHome();
 }
 
-void TutorialGuideRunners::startSmallGuide(SmallGuide::GuideType type) {
+namespace {
+
+/// Starts the small guide once the runner of the one before it has gone, at the end of the frame that ended it.
+Routine startOnceGone(const QObject* /*owner*/, SmallGuide::GuideType type) {
+    co_await until([] { return !GuidePlayMaker::Exists(); });
     GuidePlayMaker::Init(type);
+}
+
+} // namespace
+
+void TutorialGuideRunners::startSmallGuide(SmallGuide::GuideType type) {
+    // The way to a mission closes every popup first, and with them the talk of a small guide still under way, which
+    // would then wait for good on what is gone, and keep links and other guides waiting too: that guide ends, and the
+    // new one takes its place.
+    if (!GuidePlayMaker::Exists()) {
+        GuidePlayMaker::Init(type);
+        return;
+    }
+    GuidePlayMaker::Instance().End();
+    startOnceGone(&TutorialController::Instance(), type);
 }
 
 bool TutorialGuideRunners::ownPageOpened() {
