@@ -108,7 +108,7 @@ void HomeQuests::openDailyPlan() {
 namespace {
 
 using Kind = QuestCompleteType;
-enum class Place { None, Classroom, Review, FriendRooms, Quizzes, Collection, Shop };
+enum class Place { None, Classroom, Review, FriendRooms, Quizzes, Collection, Shop, Wallpapers };
 
 Place placeOf(Kind kind) {
     switch (kind) {
@@ -129,8 +129,8 @@ Place placeOf(Kind kind) {
     case Kind::Achieve_Game_OXQuiz: return Place::Quizzes;
     case Kind::Guide_MyCardVisit:
     case Kind::Guide_CardAutoPlayer: return Place::Collection;
-    case Kind::Achieve_Etc_AvatarCollector:
-    case Kind::Achieve_Etc_WallpaperCollector: return Place::Shop;
+    case Kind::Achieve_Etc_AvatarCollector: return Place::Shop;
+    case Kind::Achieve_Etc_WallpaperCollector: return Place::Wallpapers;
     default: return Place::None;
     }
 }
@@ -307,6 +307,11 @@ void HomeQuestDoors::go(QuestCompleteType type) {
     case Place::Quizzes: GamesEntry::get().openQuizHub(); break;
     case Place::Collection: CollectionEntry::get().open(); break;
     case Place::Shop: ItemShopEntry::get().open(); break;
+    case Place::Wallpapers:
+        ItemShopEntry::get().open();
+        if (auto* shop = Popup_UGUI_Shop::Instance())
+            shop->OnClickTab(Popup_UGUI_Shop::WallPaper);
+        break;
     case Place::None: break;
     }
 }

@@ -341,6 +341,22 @@ TEST_F(QuestList, AGamesGoLeadsOnlyToARoomThatPlaysIt) {
     }
 }
 
+// The shop opens on the tab of what the quest asks the learner to collect.
+TEST_F(QuestList, ACollectorsGoOpensTheShopOnTheTabOfWhatItCollects) {
+    for (const auto& [quest, list] : {std::pair{3018, "sc_Avatar"}, std::pair{3019, "sc_Wallpaper"}}) {
+        openQuests();
+        app.tap("tg_Achievements");
+        for (int drag = 0; drag < 12 && !app.canTap(row(quest, "bt_Go")); ++drag)
+            app.drag("Popup_UGUI_QuestList/sc_Scrollers", QPointF(0, -250));
+        app.tap(row(quest, "bt_Go"));
+        app.waitFor("Popup_UGUI_Shop");
+        EXPECT_TRUE(app.waitFor(list)->isVisible()) << quest;
+        app.screenshot("QuestGoShop_" + QString::number(quest));
+        app.closeByBack("Popup_UGUI_Shop");
+        app.waitForHome();
+    }
+}
+
 TEST_F(QuestList, TheTabsShowTheMainQuestsAndTheAchievements) {
     openQuests();
     app.tap("tg_Main");
