@@ -6,6 +6,8 @@
 #include "tutorial/runners/EveryGuide.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 
+#include <utility>
+
 void TutorialGuideRunners::startTutorial() {
     TutorialPlayMaker::Instance().Init();
 }
@@ -53,6 +55,25 @@ bool TutorialGuideRunners::isChallengeGuideRunning() const {
     return NewChallengeGuidePlayMaker::IsRunning();
 }
 
+namespace {
+
+/// The small guide that waits for the runner of the one before it to go, and what starts it then.
+SmallGuide::GuideType s_nextSmallGuide = SmallGuide::GuideType::None;
+Routine s_smallGuideStart;
+
+bool isSmallGuideComing() {
+    return s_smallGuideStart.isRunning() && s_nextSmallGuide != SmallGuide::GuideType::None;
+}
+
+Routine startNextSmallGuide(const QObject* /*owner*/) {
+    co_await until([] { return !GuidePlayMaker::Exists(); });
+    // What waits for a quiet home hears of it if the guide has no graph to play.
+    if (!GuidePlayMaker::Init(std::exchange(s_nextSmallGuide, SmallGuide::GuideType::None)))
+        emit TutorialController::Instance().guidesChanged();
+}
+
+} // namespace
+
 bool TutorialGuideRunners::isAnyHomeGuideUnderWay() const {
     // The challenges' guide has said all once the challenges that it asks the server for have come: it then waits for
     // the learner to leave them, and what opens meanwhile comes over them.
@@ -60,7 +81,8 @@ bool TutorialGuideRunners::isAnyHomeGuideUnderWay() const {
     const bool areChallengesComing = NewChallengeGuidePlayMaker::IsRunning() &&
                                      NewChallengeGuidePlayMaker::Instance().isPlayingInItsScene() &&
                                      !Popup_NewChallenge::Exists();
-    return areChallengesComing ||
+    // Between the end of one small guide and the start of the next that takes its place, home is not free either.
+    return areChallengesComing || isSmallGuideComing() ||
            NamedGuides<RunnerSet, GuidePlayMaker, DailyPlanGuidePlayMaker, DailyMissionGuidePlayMaker,
                        ChangeContentsPlayMaker>::isAnyShortOfItsEnd();
 }
@@ -96,26 +118,21 @@ void TutorialGuideRunners::homeBuilt() {
     HandedOverGuides::resumeAtHome();
 }
 
-namespace {
-
-/// Starts the small guide once the runner of the one before it has gone, at the end of the frame that ended it.
-Routine startOnceGone(const QObject* /*owner*/, SmallGuide::GuideType type) {
-    co_await until([] { return !GuidePlayMaker::Exists(); });
-    GuidePlayMaker::Init(type);
-}
-
-} // namespace
-
 void TutorialGuideRunners::startSmallGuide(SmallGuide::GuideType type) {
     // The way to a mission closes every popup first, and with them the talk of a small guide still under way, which
     // would then wait for good on what is gone, and keep links and other guides waiting too: that guide ends, and the
-    // new one takes its place.
+    // new one takes its place once the old runner has gone.
     if (!GuidePlayMaker::Exists()) {
+        s_smallGuideStart.stop();
+        s_nextSmallGuide = SmallGuide::GuideType::None;
         GuidePlayMaker::Init(type);
         return;
     }
     GuidePlayMaker::Instance().End();
-    startOnceGone(&TutorialController::Instance(), type);
+    // Asked again before the old runner has gone, the guide asked for last is the one that starts.
+    s_nextSmallGuide = type;
+    if (!s_smallGuideStart.isRunning())
+        s_smallGuideStart = startNextSmallGuide(&TutorialController::Instance());
 }
 
 bool TutorialGuideRunners::ownPageOpened() {

@@ -805,7 +805,8 @@ TEST_F(MyProfile, TheCardPlayerAndTheHelpPageCloseTheirMissionsOfTheSevenDayPlan
 }
 
 // The way to a mission closes every popup, the talk of the guide that still points the way to another mission among
-// them: that guide gives way, the new mission's guide speaks, and home is free again once it has.
+// them: that guide gives way, the new mission's guide speaks, and a link that has waited for the first guide lands
+// only once the new one has spoken, never in between.
 TEST_F(MyProfile, AMissionsGoWhileTheGuideToAnotherStillPointsTheWayLeadsToTheNewMissionsGuide) {
     signInOnTheFirstDay();
     joinTheSevenDayPlan();
@@ -817,14 +818,17 @@ TEST_F(MyProfile, AMissionsGoWhileTheGuideToAnotherStillPointsTheWayLeadsToTheNe
     go(0); // the day's study goal
     app.listenToGuide();
     app.waitFor("Guide_StudyRoom"); // the ring over the classroom's start, which the learner leaves untapped
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
+    app.step(2);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyCard")) << "the guide still points the way";
 
     openThePlanBy("go_7Plan");
     go(2); // a quiz
     app.waitUntilGone("Popup_DailyPlan");
     app.waitUntilTextShows(StringTable::GetString("guide_tryquiz_1"));
     app.screenshot("DailyPlanSecondGuide");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyCard")) << "the new guide speaks";
     app.listenToGuide();
-    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
     app.waitFor("Popup_UGUI_MyCard");
 }
 
