@@ -8,6 +8,7 @@
 #include "protocol/Quest.h"
 #include "services/remote/GroupTestManager.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -76,6 +77,13 @@ protected:
     }
 
     static QString row(int quest, const char* part) { return "QuestItem_" + QString::number(quest) + "/" + part; }
+
+    /// Scrolls the list down until that part of a row can be tapped.
+    void scrollTo(const QString& part) {
+        for (int drag = 0; drag < 12 && !app.canTap(part); ++drag)
+            app.drag("Popup_UGUI_QuestList/sc_Scrollers", QPointF(0, -250));
+        app.waitFor(part);
+    }
 };
 
 TEST_F(QuestList, ADailyRewardIsClaimedOnceAndTheRowIsStamped) {
@@ -320,19 +328,12 @@ TEST_F(QuestList, AGamesGoLeadsOnlyToARoomThatPlaysIt) {
          {Case{ContentsType::EverydayLife, TrueOrFalse, WordJump, "True or false"},
           Case{ContentsType::TravelWords, WordJump, TrueOrFalse, "Falling words"}}) {
         signInAs(app, {.course = course, .studied = 13});
-        app.step(1);
-        if (app.isShown("Popup_UGUI_InAppNotice"))
-            app.closeByBack("Popup_UGUI_InAppNotice");
+        passTheGreetingNotice(app);
         openQuests();
         app.tap("tg_Achievements");
-        const auto reach = [this](int quest) {
-            for (int drag = 0; drag < 6 && !app.canTap(row(quest, "tmp_Title")); ++drag)
-                app.drag("Popup_UGUI_QuestList/sc_Scrollers", QPointF(0, -250));
-            app.waitFor(row(quest, "tmp_Title"));
-        };
-        reach(elsewhere);
+        scrollTo(row(elsewhere, "tmp_Title"));
         EXPECT_FALSE(app.isShown(row(elsewhere, "bt_Go"))) << room;
-        reach(played);
+        scrollTo(row(played, "bt_Go"));
         app.tap(row(played, "bt_Go"));
         app.waitUntilGone("Popup_UGUI_QuestList");
         EXPECT_EQ(app.waitForText("Popup_UGUI_QuizMain/t_Title"), room);
@@ -346,8 +347,7 @@ TEST_F(QuestList, ACollectorsGoOpensTheShopOnTheTabOfWhatItCollects) {
     for (const auto& [quest, list] : {std::pair{3018, "sc_Avatar"}, std::pair{3019, "sc_Wallpaper"}}) {
         openQuests();
         app.tap("tg_Achievements");
-        for (int drag = 0; drag < 12 && !app.canTap(row(quest, "bt_Go")); ++drag)
-            app.drag("Popup_UGUI_QuestList/sc_Scrollers", QPointF(0, -250));
+        scrollTo(row(quest, "bt_Go"));
         app.tap(row(quest, "bt_Go"));
         app.waitFor("Popup_UGUI_Shop");
         EXPECT_TRUE(app.waitFor(list)->isVisible()) << quest;
