@@ -15,6 +15,7 @@
 #include "home/feeds/CourseInfoFeed.h"
 #include "home/feeds/FriendsFeed.h"
 #include "home/feeds/LibraryFeed.h"
+#include "home/feeds/QuizFeed.h"
 #include "home/feeds/StudyFeed.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
@@ -135,13 +136,17 @@ Place placeOf(Kind kind) {
     }
 }
 
-/// Home's game room plays word jump in a vocabulary course and true or false in the others; a quest of one game is not
-/// done in the other's room.
+/// Whether home has a game room that plays the game of the quest: its quiz row plays one game, by the course, and only
+/// once the learner has studied enough of it; a quest of one game is not done in the other's room.
 bool isPlayedInGameRoom(Kind kind) {
+    const auto playsAtHome = [](QuizFeed::Type game) {
+        const auto* quiz = row<QuizFeed>(FeedName::Quiz);
+        return quiz && quiz->type() == game;
+    };
     if (kind == Kind::Achieve_Game_JumpQuiz)
-        return MyAccount::IsVoca();
+        return playsAtHome(QuizFeed::Type::Jump);
     if (kind == Kind::Achieve_Game_OXQuiz)
-        return !MyAccount::IsVoca();
+        return playsAtHome(QuizFeed::Type::OX);
     return true;
 }
 

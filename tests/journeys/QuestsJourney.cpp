@@ -25,6 +25,8 @@
 namespace {
 
 constexpr int ReviewQuest = 1002; // three reviews a day, for ten rubies
+constexpr int WordJump = 3009;
+constexpr int TrueOrFalse = 3010;
 
 class QuestList : public Journey {
 protected:
@@ -322,8 +324,6 @@ TEST_F(QuestList, AGamesGoLeadsOnlyToARoomThatPlaysIt) {
         int elsewhere;
         const char* room;
     };
-    constexpr int WordJump = 3009;
-    constexpr int TrueOrFalse = 3010;
     for (const auto& [course, played, elsewhere, room] :
          {Case{ContentsType::EverydayLife, TrueOrFalse, WordJump, "True or false"},
           Case{ContentsType::TravelWords, WordJump, TrueOrFalse, "Falling words"}}) {
@@ -339,6 +339,19 @@ TEST_F(QuestList, AGamesGoLeadsOnlyToARoomThatPlaysIt) {
         EXPECT_EQ(app.waitForText("Popup_UGUI_QuizMain/t_Title"), room);
         app.closeByBack("Popup_UGUI_QuizMain");
         app.waitForHome();
+    }
+}
+
+// Home opens its game room once the learner has studied enough of the course: before, neither game's quest offers a Go.
+TEST_F(QuestList, NoGamesGoBeforeHomeHasAGameRoom) {
+    signInAs(app, {.course = ContentsType::EverydayLife, .studied = 1});
+    passTheGreetingNotice(app);
+    ASSERT_FALSE(app.isShown("Feed_Quiz"));
+    openQuests();
+    app.tap("tg_Achievements");
+    for (const int quest : {WordJump, TrueOrFalse}) {
+        scrollTo(row(quest, "tmp_Title"));
+        EXPECT_FALSE(app.isShown(row(quest, "bt_Go"))) << quest;
     }
 }
 
