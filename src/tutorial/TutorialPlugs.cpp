@@ -65,11 +65,16 @@ bool isSmallGuideComing() {
     return s_smallGuideStart.isRunning() && s_nextSmallGuide != SmallGuide::GuideType::None;
 }
 
+/// Starts a small guide; what waits for a quiet home hears of it if the guide has no graph to play, since the guide
+/// that was coming counted as under way.
+void startSmallGuideNow(SmallGuide::GuideType type) {
+    if (!GuidePlayMaker::Init(type))
+        emit TutorialController::Instance().guidesChanged();
+}
+
 Routine startNextSmallGuide(const QObject* /*owner*/) {
     co_await until([] { return !GuidePlayMaker::Exists(); });
-    // What waits for a quiet home hears of it if the guide has no graph to play.
-    if (!GuidePlayMaker::Init(std::exchange(s_nextSmallGuide, SmallGuide::GuideType::None)))
-        emit TutorialController::Instance().guidesChanged();
+    startSmallGuideNow(std::exchange(s_nextSmallGuide, SmallGuide::GuideType::None));
 }
 
 } // namespace
@@ -125,7 +130,7 @@ void TutorialGuideRunners::startSmallGuide(SmallGuide::GuideType type) {
     if (!GuidePlayMaker::Exists()) {
         s_smallGuideStart.stop();
         s_nextSmallGuide = SmallGuide::GuideType::None;
-        GuidePlayMaker::Init(type);
+        startSmallGuideNow(type);
         return;
     }
     GuidePlayMaker::Instance().End();
