@@ -15,6 +15,7 @@
 #include "home/feeds/CourseInfoFeed.h"
 #include "home/feeds/FriendsFeed.h"
 #include "home/feeds/LibraryFeed.h"
+#include "home/feeds/QuizFeed.h"
 #include "home/feeds/StudyFeed.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
@@ -108,7 +109,7 @@ void HomeQuests::openDailyPlan() {
 namespace {
 
 using Kind = QuestCompleteType;
-enum class Place { None, Classroom, Review, FriendRooms, Quizzes, Collection, Shop };
+enum class Place { None, Classroom, Review, FriendRooms, Quizzes, Collection, Shop, Wallpapers };
 
 Place placeOf(Kind kind) {
     switch (kind) {
@@ -129,10 +130,24 @@ Place placeOf(Kind kind) {
     case Kind::Achieve_Game_OXQuiz: return Place::Quizzes;
     case Kind::Guide_MyCardVisit:
     case Kind::Guide_CardAutoPlayer: return Place::Collection;
-    case Kind::Achieve_Etc_AvatarCollector:
-    case Kind::Achieve_Etc_WallpaperCollector: return Place::Shop;
+    case Kind::Achieve_Etc_AvatarCollector: return Place::Shop;
+    case Kind::Achieve_Etc_WallpaperCollector: return Place::Wallpapers;
     default: return Place::None;
     }
+}
+
+/// Whether home has a game room that plays the game of the quest: its quiz row plays one game, by the course, and only
+/// once the learner has studied enough of it; a quest of one game is not done in the other's room.
+bool isPlayedInGameRoom(Kind kind) {
+    const auto playsAtHome = [](QuizFeed::Type game) {
+        const auto* quiz = row<QuizFeed>(FeedName::Quiz);
+        return quiz && quiz->type() == game;
+    };
+    if (kind == Kind::Achieve_Game_JumpQuiz)
+        return playsAtHome(QuizFeed::Type::Jump);
+    if (kind == Kind::Achieve_Game_OXQuiz)
+        return playsAtHome(QuizFeed::Type::OX);
+    return true;
 }
 
 } // namespace
@@ -273,6 +288,7 @@ bool HomeQuestDoors::canGo(QuestCompleteType type) const {
     case Place::Classroom: return row(FeedName::Study) != nullptr;
     case Place::Review: return row(FeedName::Library) != nullptr;
     case Place::FriendRooms: return SocialEntry::get().hasStudyFriends();
+    case Place::Quizzes: return isPlayedInGameRoom(type);
     default: return true;
     }
 }
@@ -296,6 +312,11 @@ void HomeQuestDoors::go(QuestCompleteType type) {
     case Place::Quizzes: GamesEntry::get().openQuizHub(); break;
     case Place::Collection: CollectionEntry::get().open(); break;
     case Place::Shop: ItemShopEntry::get().open(); break;
+    case Place::Wallpapers:
+        ItemShopEntry::get().open();
+        if (auto* shop = Popup_UGUI_Shop::Instance())
+            shop->OnClickTab(Popup_UGUI_Shop::WallPaper);
+        break;
     case Place::None: break;
     }
 }

@@ -164,7 +164,7 @@ public:
     /// Home has been built anew. The first lessons' guide goes on from a line that a change of scene took, and the
     /// guide that the first run's end handed the learner over to, if it is not done, starts again once home is clear.
     virtual void homeBuilt() {}
-    /// Starts that small guide unless one plays already.
+    /// Starts that small guide; one that plays already gives way to it.
     virtual void startSmallGuide(SmallGuide::GuideType) {}
     /// The learner's own page has opened: the guide that waits for it goes on. Gives whether one did.
     virtual bool ownPageOpened() { return false; }

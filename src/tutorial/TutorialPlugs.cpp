@@ -1,9 +1,12 @@
 #include "tutorial/TutorialPlugs.h"
 
+#include "engine/Routine.h"
 #include "events/challenges/Popup_NewChallenge.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "tutorial/runners/EveryGuide.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
+
+#include <utility>
 
 void TutorialGuideRunners::startTutorial() {
     TutorialPlayMaker::Instance().Init();
@@ -52,6 +55,30 @@ bool TutorialGuideRunners::isChallengeGuideRunning() const {
     return NewChallengeGuidePlayMaker::IsRunning();
 }
 
+namespace {
+
+/// The small guide that waits for the runner of the one before it to go, and what starts it then.
+SmallGuide::GuideType s_nextSmallGuide = SmallGuide::GuideType::None;
+Routine s_smallGuideStart;
+
+bool isSmallGuideComing() {
+    return s_smallGuideStart.isRunning() && s_nextSmallGuide != SmallGuide::GuideType::None;
+}
+
+/// Starts a small guide; what waits for a quiet home hears of it if the guide has no graph to play, since the guide
+/// that was coming counted as under way.
+void startSmallGuideNow(SmallGuide::GuideType type) {
+    if (!GuidePlayMaker::Init(type))
+        emit TutorialController::Instance().guidesChanged();
+}
+
+Routine startNextSmallGuide(const QObject* /*owner*/) {
+    co_await until([] { return !GuidePlayMaker::Exists(); });
+    startSmallGuideNow(std::exchange(s_nextSmallGuide, SmallGuide::GuideType::None));
+}
+
+} // namespace
+
 bool TutorialGuideRunners::isAnyHomeGuideUnderWay() const {
     // The challenges' guide has said all once the challenges that it asks the server for have come: it then waits for
     // the learner to leave them, and what opens meanwhile comes over them.
@@ -59,7 +86,8 @@ bool TutorialGuideRunners::isAnyHomeGuideUnderWay() const {
     const bool areChallengesComing = NewChallengeGuidePlayMaker::IsRunning() &&
                                      NewChallengeGuidePlayMaker::Instance().isPlayingInItsScene() &&
                                      !Popup_NewChallenge::Exists();
-    return areChallengesComing ||
+    // Between the end of one small guide and the start of the next that takes its place, home is not free either.
+    return areChallengesComing || isSmallGuideComing() ||
            NamedGuides<RunnerSet, GuidePlayMaker, DailyPlanGuidePlayMaker, DailyMissionGuidePlayMaker,
                        ChangeContentsPlayMaker>::isAnyShortOfItsEnd();
 }
@@ -96,7 +124,20 @@ void TutorialGuideRunners::homeBuilt() {
 }
 
 void TutorialGuideRunners::startSmallGuide(SmallGuide::GuideType type) {
-    GuidePlayMaker::Init(type);
+    // The way to a mission closes every popup first, and with them the talk of a small guide still under way, which
+    // would then wait for good on what is gone, and keep links and other guides waiting too: that guide ends, and the
+    // new one takes its place once the old runner has gone.
+    if (!GuidePlayMaker::Exists()) {
+        s_smallGuideStart.stop();
+        s_nextSmallGuide = SmallGuide::GuideType::None;
+        startSmallGuideNow(type);
+        return;
+    }
+    GuidePlayMaker::Instance().End();
+    // Asked again before the old runner has gone, the guide asked for last is the one that starts.
+    s_nextSmallGuide = type;
+    if (!s_smallGuideStart.isRunning())
+        s_smallGuideStart = startNextSmallGuide(&TutorialController::Instance());
 }
 
 bool TutorialGuideRunners::ownPageOpened() {

@@ -3,6 +3,7 @@
 #include "core/WallClock.h"
 #include "courses/catalogue/cells/CourseListItem.h"
 #include "engine/Engine.h"
+#include "engine/RunningGame.h"
 #include "events/quests/QuestItem.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
@@ -793,6 +794,34 @@ TEST_F(MyProfile, TheCardPlayerAndTheHelpPageCloseTheirMissionsOfTheSevenDayPlan
     openThePlanBy("go_7Plan");
     EXPECT_EQ(starsOf(2), 1);
     EXPECT_EQ(starsOf(3), 1);
+}
+
+// The way to a mission closes every popup, the talk of the guide that still points the way to another mission among
+// them: that guide gives way, the new mission's guide speaks, and a link that has waited for the first guide lands
+// only once the new one has spoken, never in between.
+TEST_F(MyProfile, AMissionsGoWhileTheGuideToAnotherStillPointsTheWayLeadsToTheNewMissionsGuide) {
+    signInOnTheFirstDay();
+    joinTheSevenDayPlan();
+    comeBackOn({2027, 3, 2});
+    app.closeAttendance();
+    app.closeFriendsNews();
+    openThePlanBy("go_7Plan");
+    const auto go = [&](int mission) { app.tap(app.findAll("QuestItem/bt_Go").value(mission)); };
+    go(0); // the day's study goal
+    app.listenToGuide();
+    app.waitFor("Guide_StudyRoom"); // the ring over the classroom's start, which the learner leaves untapped
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
+    app.step(2);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyCard")) << "the guide still points the way";
+
+    openThePlanBy("go_7Plan");
+    go(2); // a quiz
+    app.waitUntilGone("Popup_DailyPlan");
+    app.waitUntilTextShows(StringTable::GetString("guide_tryquiz_1"));
+    app.screenshot("DailyPlanSecondGuide");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyCard")) << "the new guide speaks";
+    app.listenToGuide();
+    app.waitFor("Popup_UGUI_MyCard");
 }
 
 TEST_F(MyProfile, TheOwnProfileSeenLateOnTheSevenDayPlansLastDayPaysItsKeysWhenTheLearnerComesBackAfterMidnight) {

@@ -24,6 +24,8 @@
 namespace {
 
 constexpr int ReviewQuest = 1002; // three reviews a day, for ten rubies
+constexpr int WordJump = 3009;
+constexpr int TrueOrFalse = 3010;
 
 class QuestList : public Journey {
 protected:
@@ -74,6 +76,13 @@ protected:
     }
 
     static QString row(int quest, const char* part) { return "QuestItem_" + QString::number(quest) + "/" + part; }
+
+    /// Scrolls the list down until that part of a row can be tapped.
+    void scrollTo(const QString& part) {
+        for (int drag = 0; drag < 12 && !app.canTap(part); ++drag)
+            app.drag("Popup_UGUI_QuestList/sc_Scrollers", QPointF(0, -250));
+        app.waitFor(part);
+    }
 };
 
 TEST_F(QuestList, ADailyRewardIsClaimedOnceAndTheRowIsStamped) {
@@ -300,6 +309,61 @@ TEST_F(QuestList, GoLeadsToWhereTheQuestIsDone) {
     app.tap(row(1001, "bt_Go")); // experience, earned in the classroom
     app.waitUntilGone("Popup_UGUI_QuestList");
     app.waitFor("Popup_ReadyLearning1");
+}
+
+// Home's game room plays true or false in a sentence course and word jump in a vocabulary course: the quest of each
+// game leads there only in a course whose room plays it, and offers no Go in the other.
+TEST_F(QuestList, AGamesGoLeadsOnlyToARoomThatPlaysIt) {
+    struct Case {
+        ContentsType course;
+        int played;
+        int elsewhere;
+        const char* room;
+    };
+    for (const auto& [course, played, elsewhere, room] :
+         {Case{ContentsType::EverydayLife, TrueOrFalse, WordJump, "True or false"},
+          Case{ContentsType::TravelWords, WordJump, TrueOrFalse, "Falling words"}}) {
+        signInAs(app, {.course = course, .studied = 13});
+        passTheGreetingNotice(app);
+        openQuests();
+        app.tap("tg_Achievements");
+        scrollTo(row(elsewhere, "tmp_Title"));
+        EXPECT_FALSE(app.isShown(row(elsewhere, "bt_Go"))) << room;
+        scrollTo(row(played, "bt_Go"));
+        app.tap(row(played, "bt_Go"));
+        app.waitUntilGone("Popup_UGUI_QuestList");
+        EXPECT_EQ(app.waitForText("Popup_UGUI_QuizMain/t_Title"), room);
+        app.closeByBack("Popup_UGUI_QuizMain");
+        app.waitForHome();
+    }
+}
+
+// Home opens its game room once the learner has studied enough of the course: before, neither game's quest offers a Go.
+TEST_F(QuestList, NoGamesGoBeforeHomeHasAGameRoom) {
+    signInAs(app, {.course = ContentsType::EverydayLife, .studied = 1});
+    passTheGreetingNotice(app);
+    ASSERT_FALSE(app.isShown("Feed_Quiz"));
+    openQuests();
+    app.tap("tg_Achievements");
+    for (const int quest : {WordJump, TrueOrFalse}) {
+        scrollTo(row(quest, "tmp_Title"));
+        EXPECT_FALSE(app.isShown(row(quest, "bt_Go"))) << quest;
+    }
+}
+
+// The shop opens on the tab of what the quest asks the learner to collect.
+TEST_F(QuestList, ACollectorsGoOpensTheShopOnTheTabOfWhatItCollects) {
+    for (const auto& [quest, list] : {std::pair{3018, "sc_Avatar"}, std::pair{3019, "sc_Wallpaper"}}) {
+        openQuests();
+        app.tap("tg_Achievements");
+        scrollTo(row(quest, "bt_Go"));
+        app.tap(row(quest, "bt_Go"));
+        app.waitFor("Popup_UGUI_Shop");
+        EXPECT_TRUE(app.waitFor(list)->isVisible()) << quest;
+        app.screenshot("QuestGoShop_" + QString::number(quest));
+        app.closeByBack("Popup_UGUI_Shop");
+        app.waitForHome();
+    }
 }
 
 TEST_F(QuestList, TheTabsShowTheMainQuestsAndTheAchievements) {

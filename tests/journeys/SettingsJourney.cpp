@@ -847,6 +847,19 @@ TEST_F(SettingsScreens, ANoticeHiddenForTodayOpensOnlyFromItsButton) {
     EXPECT_EQ(app.waitForText("tmp_Notice"), "Two");
 }
 
+// A notice whose link leads to no screen of the game offers no button that would do nothing.
+TEST_F(SettingsScreens, ANoticeWhoseLinkLeadsNowhereInTheGameOffersNoButtonForIt) {
+    app.server.db().run("INSERT INTO notices (title, message, link_type) VALUES "
+                        "('Premium', 'One', 'PremiumWebView'), ('Shop', 'Two', 'PremiumShop')");
+    app.signIn();
+    for (const char* text : {"One", "Two"}) {
+        EXPECT_EQ(app.waitForText("tmp_Notice"), text);
+        EXPECT_FALSE(app.isShown("bt_Detail")) << text;
+        app.tap("bt_Confirm");
+    }
+    app.waitUntilGone("Popup_UGUI_InAppNotice");
+}
+
 TEST_F(SettingsScreens, APictureNoticeShowsWhatTheServerServes) {
     app.server.db().run("INSERT INTO notices (title, image_path) VALUES ('Shop', 'Notices/Shop.jpg')");
     app.signIn();

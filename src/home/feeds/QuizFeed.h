@@ -19,6 +19,7 @@ public:
     explicit QuizFeed(QObject* building);
 
     void Init(Type type);
+    Type type() const { return m_Type; }
     Q_INVOKABLE void OnClickChallenge();
 
     static bool isEnglishEdition();

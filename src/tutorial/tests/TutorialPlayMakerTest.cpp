@@ -1,6 +1,8 @@
 #include "tutorial/runners/TutorialPlayMaker.h"
+#include "content/tables/TableManager.h"
 #include "tutorial/TutorialPlugs.h"
 #include "tutorial/runners/FeatureGuides.h"
+#include "tutorial/runners/GuidePlayMaker.h"
 
 #include "support/EngineTest.h"
 #include <QDirIterator>
@@ -92,6 +94,34 @@ TEST_F(TutorialBundle, AGuidesRunnerThatPlaysNothingIsNoGuideUnderWay) {
     RecommendGuidePlayMaker::Instance().CorrectRate = 100;
     ASSERT_TRUE(RecommendGuidePlayMaker::IsRunning());
     EXPECT_FALSE(TutorialGuideRunners().isAnyHomeGuideUnderWay());
+}
+
+class SmallGuides : public EngineTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(TableManager::readBuiltInTables()); }
+};
+
+// A small guide asked for while another plays takes its place: a guide counts as under way at home all the while, and
+// of two asked for before the old one has gone, the last starts, and only once.
+TEST_F(SmallGuides, OneAskedForWhileAnotherPlaysTakesItsPlaceWithNoGapAndTheLastAskedWins) {
+    using Type = SmallGuide::GuideType;
+    TutorialGuideRunners guides;
+    guides.startSmallGuide(Type::StudyRoom);
+    step();
+    ASSERT_TRUE(GuidePlayMaker::IsPlaying(Type::StudyRoom));
+
+    guides.startSmallGuide(Type::ReviewRoom);
+    guides.startSmallGuide(Type::TryQuiz);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(guides.isAnyHomeGuideUnderWay()) << "frame " << frame;
+        step();
+    }
+    EXPECT_TRUE(GuidePlayMaker::IsPlaying(Type::TryQuiz));
+
+    GuidePlayMaker::Instance().End();
+    step(1);
+    EXPECT_FALSE(GuidePlayMaker::Exists()) << "no guide asked for earlier starts of itself";
+    EXPECT_FALSE(guides.isAnyHomeGuideUnderWay());
 }
 
 } // namespace

@@ -36,6 +36,10 @@ void Popup_UGUI_InAppNotice::Next() {
     ++m_CurrentIndex;
     const auto& info = notice();
     m_LinkURL = LinkURL::fromNotice(info.subType, info.subInfo);
+    // The premium pages are no screens that a notice opens: their links offer no button that would do nothing.
+    if (m_LinkURL &&
+        (m_LinkURL->LinkType == LinkURL::Type::PremiumWebView || m_LinkURL->LinkType == LinkURL::Type::PremiumShop))
+        m_LinkURL.reset();
     m_IsJoinedEvent = false;
 
     m_title = *info.title;
