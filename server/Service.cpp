@@ -157,8 +157,11 @@ Service::Reply Service::route(const Request& request) {
         if (operation->access == Router::Access::Anyone && request.body.size() > LargestOpenBody)
             return {Status::TooLarge};
         return transact(request, [&](Call& call) -> std::optional<Page> {
-            if (operation->access == Router::Access::SignedIn && !call.session.isSignedIn())
+            if (operation->access == Router::Access::SignedIn && !call.session.isSignedIn()) {
+                if (std::optional<Page> left = keptForOneWhoLeft(call, *operation, request))
+                    return left;
                 throw Refusal{Status::Unauthorized};
+            }
             return answerOnce(call, *operation, request);
         });
     }
@@ -328,18 +331,31 @@ Page Service::answerOnce(Call& call, const Router::Operation& operation, const R
             }
         });
     }
-    if (learner == 0) {
+    // A learner who has just left has no rows to keep it with, and no session to send it again with: it is kept as a
+    // signed-out request's is, so that the leaving whose answer was lost is answered as done.
+    if (learner == 0 || !call.db.exists("SELECT 1 FROM learners WHERE id = ?", learner)) {
         call.db.run("DELETE FROM anonymous_answers WHERE answered_at <= ?", now - RepeatSeconds);
         call.db.run("REPLACE INTO anonymous_answers VALUES (?, ?, ?, ?)", request.requestId, fingerprint, answer, now);
         return {answer, Thrift};
     }
     call.db.run("DELETE FROM answered_requests WHERE learner_id = ? AND answered_at <= ?", learner,
                 now - RepeatSeconds);
-    // A learner who has just left keeps nothing.
-    call.db.run("INSERT INTO answered_requests SELECT ?1, ?2, ?3, ?4, ?5 WHERE EXISTS "
-                "(SELECT 1 FROM learners WHERE id = ?1)",
-                learner, request.requestId, fingerprint, answer, now);
+    call.db.run("INSERT INTO answered_requests VALUES (?, ?, ?, ?, ?)", learner, request.requestId, fingerprint, answer,
+                now);
     return {answer, Thrift};
+}
+
+/// A request whose session is gone is answered only if it is the repeat of one by which its learner left.
+std::optional<Page> Service::keptForOneWhoLeft(Call& call, const Router::Operation& operation, const Request& request) {
+    if (operation.effect == Router::Effect::Reads || request.requestId.isEmpty() ||
+        request.requestId.size() > LongestRequestId)
+        return std::nullopt;
+    const auto kept = call.db.row<QByteArray, QByteArray>(
+        "SELECT fingerprint, answer FROM anonymous_answers WHERE request_id = ? AND answered_at > ?", request.requestId,
+        WallClock::unixSeconds() - RepeatSeconds);
+    if (!kept || std::get<0>(*kept) != fingerprintOf(request))
+        return std::nullopt;
+    return Page{std::get<1>(*kept), "application/x-thrift"};
 }
 
 } // namespace Server

@@ -471,6 +471,25 @@ TEST(Repeats, ARequestSentSignedOutIsDoneOnceToo) {
     EXPECT_EQ(sent(), first) << "the password mailed first still lets her in";
 }
 
+/// A learner who leaves and loses the answer sends the request again with the session that went with the account:
+/// it is answered as done, and not refused as from nobody, which would have the game sign in to an account anew.
+/// Under another id, or with another request under that id, it still is refused.
+TEST(Repeats, ALeavingWhoseAnswerWasLostIsAnsweredAsDone) {
+    TestServer server;
+    TestClient mia = TestClient::guest(server, "mia");
+    const QByteArray leave = serialize(Login::MemberLeaveReq{});
+    const TestServer::Reply again = mia.sendTwice(Operator::MemberLeaveReq, leave, "leave");
+    ASSERT_EQ(again.status, 200);
+    Login::MemberLeaveAck left;
+    TestServer::read(again.body, left);
+    EXPECT_EQ(left.result, PacketResult::MemberLeave::Success);
+    EXPECT_FALSE(server.db().exists("SELECT 1 FROM identities WHERE login_type = ? AND name = ?", LoginType::Guest,
+                                    Server::Secrets::hashDeviceId("mia")));
+
+    EXPECT_EQ(mia.post(Operator::MemberLeaveReq, leave, "another").status, 401);
+    EXPECT_EQ(mia.post(Operator::AdRewardRubyReq, serialize(Etc::AdRewardRubyReq{}), "leave").status, 401);
+}
+
 TEST(Repeats, ARequestThatSpendsNeedsAnIdAndAnIdNamesOneRequest) {
     TestServer server;
     TestClient mia = TestClient::guest(server, "mia");

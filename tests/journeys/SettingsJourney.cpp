@@ -357,6 +357,31 @@ TEST_F(SettingsScreens, WithdrawalAsksTwiceAndRemovesTheAccount) {
     EXPECT_EQ(app.server.count("MemberLeaveReq"), 1);
 }
 
+// The server takes the withdrawal and stops before its answer goes out; once it is back, the game's try again is
+// answered as the withdrawal that it was, and the game goes to its start as after any withdrawal, making no account.
+TEST_F(SettingsScreens, AWithdrawalWhoseAnswerTheServerLostEndsAtTheStartWithNoNewAccount) {
+    app.signIn();
+    const QByteArray learner = MyAccount::UserGUID();
+    const auto learners = [&] { return *app.server.db().value<int>("SELECT count(*) FROM learners"); };
+    const int before = learners();
+    openSettings(app, "tg_Account");
+    app.server.reviveWhenKilled();
+    app.server.inject("MemberLeaveReq", {.dies = TestServer::Death::BeforeAnswer});
+    app.tap("bt_RemoveAccount");
+    app.tap("bt_Yes");
+    app.waitUntilTextShows("cannot be undone");
+    app.tap("bt_Yes");
+    app.waitUntil([&] { return app.server.revivals() == 1 && app.server.count("MemberLeaveReq") == 1; },
+                  "the withdrawal sent again to the server come back", 15);
+    app.waitUntilTextShows("Let's get started!");
+    app.step(2);
+    app.screenshot("WithdrawalAnswerLost");
+    EXPECT_FALSE(app.isShown("Building"));
+    EXPECT_EQ(learners(), before - 1) << "the account is gone, and none was made in its place";
+    EXPECT_FALSE(app.server.db().exists("SELECT 1 FROM learners WHERE guid = ?", learner));
+    EXPECT_TRUE(MyAccount::UserGUID().isEmpty());
+}
+
 TEST_F(SettingsScreens, QuietHoursReachTheServerAsHoursOfTheDay) {
     app.signIn();
     openSettings(app);
