@@ -15,6 +15,7 @@
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "model/iOSKeyChain.h"
+#include "net/NormalPacket.h"
 #include "operations/Handling.h"
 #include "operations/Log.h"
 #include "operations/Ports.h"
@@ -259,13 +260,40 @@ void ContentsInfoReq(ContentsType contentsType, const Answer<Msg::ContentsInfoAc
              [callback](const auto& packed) { takeContentsInfo(*packed, callback); }));
 }
 
+namespace {
+
+/// The withdrawals on their way, and the count of sign-outs when they were sent: a sign-out drops those that wait.
+struct Leaving {
+    int session = 0;
+    int calls = 0;
+};
+
+Leaving& leaving() {
+    static Leaving calls;
+    return calls;
+}
+
+} // namespace
+
 void MemberLeaveReq(const Answer<Msg::MemberLeaveAck>& callback) {
     const auto endSession = [](const Msg::MemberLeaveAck& ack) {
         if (ack.result == ThPacket::PacketResult::MemberLeave::Success)
             Http::clearCookies();
     };
+    const int session = NormalPacket::Instance().session();
+    if (std::exchange(leaving().session, session) != session)
+        leaving().calls = 0;
+    ++leaving().calls;
+    const auto ended = [session] {
+        if (leaving().session == session && leaving().calls > 0)
+            --leaving().calls;
+    };
     SetSpinner(false);
-    SendAsync(Msg::MemberLeaveReq{}, handled(endSession, callback));
+    SendAsyncTracked(Msg::MemberLeaveReq{}, handled(endSession, callback), Callback<>::permanent(ended));
+}
+
+bool IsLeaving() {
+    return leaving().calls > 0 && leaving().session == NormalPacket::Instance().session();
 }
 
 void TutorialFinishReq(const Answer<Msg::TutorialFinishAck>& callback) {

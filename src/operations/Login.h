@@ -46,6 +46,8 @@ void StreetSelectInfoReq(const Answer<Msg::StreetSelectInfoAck>& callback);
 void ContentsInfoReq(ContentsType contentsType, const Answer<Msg::ContentsInfoAck>& callback);
 /// Deletes the account and, if that succeeds, ends the session.
 void MemberLeaveReq(const Answer<Msg::MemberLeaveAck>& callback);
+/// Whether a withdrawal sent since the last sign-out waits for its answer, or for its next try.
+bool IsLeaving();
 /// Also reports the seconds since the ISO date-time in the preference TutorialElapsedTime.
 void TutorialFinishReq(const Answer<Msg::TutorialFinishAck>& callback);
 /// Keeps now, the device's local time with its offset, in the preference TutorialElapsedTime.
