@@ -48,6 +48,11 @@ QByteArray fingerprintOf(const Service::Request& request) {
     return hash.result();
 }
 
+/// A request that changes something, sent under an id, is kept with its answer for its repeat.
+bool isKept(const Router::Operation& operation, const Service::Request& request) {
+    return operation.effect != Router::Effect::Reads && !request.requestId.isEmpty();
+}
+
 } // namespace
 
 /// A connection of this request's own, given back to the idle ones when it ends.
@@ -286,12 +291,11 @@ std::optional<Service::Reply> Service::attempt(Database& db, const Request& requ
 Page Service::answerOnce(Call& call, const Router::Operation& operation, const Request& request) {
     constexpr auto Thrift = "application/x-thrift";
     const LearnerId learner = call.session.learnerId();
-    const bool isKept = operation.effect != Router::Effect::Reads && !request.requestId.isEmpty();
     if (request.requestId.size() > LongestRequestId)
         throw Refusal{Status::BadRequest};
     if (operation.effect == Router::Effect::Grants && request.requestId.isEmpty())
         throw Refusal{Status::BadRequest};
-    if (!isKept)
+    if (!isKept(operation, request))
         return {operation.answer(call, request.body), Thrift};
 
     const QByteArray fingerprint = fingerprintOf(request);
@@ -301,9 +305,7 @@ Page Service::answerOnce(Call& call, const Router::Operation& operation, const R
             ? call.db.row<QByteArray, QByteArray>("SELECT fingerprint, answer FROM answered_requests "
                                                   "WHERE learner_id = ? AND request_id = ? AND answered_at > ?",
                                                   learner, request.requestId, now - RepeatSeconds)
-            : call.db.row<QByteArray, QByteArray>(
-                  "SELECT fingerprint, answer FROM anonymous_answers WHERE request_id = ? AND answered_at > ?",
-                  request.requestId, now - RepeatSeconds);
+            : keptByIdAlone(call, request.requestId);
     if (kept) {
         if (std::get<0>(*kept) != fingerprint)
             throw Refusal{Status::Unprocessable};
@@ -345,14 +347,19 @@ Page Service::answerOnce(Call& call, const Router::Operation& operation, const R
     return {answer, Thrift};
 }
 
+/// The fingerprint and answer of a request kept by its id alone, while its repeat is still answered from them. An id
+/// too long to be kept finds nothing.
+std::optional<std::tuple<QByteArray, QByteArray>> Service::keptByIdAlone(Call& call, const QByteArray& requestId) {
+    return call.db.row<QByteArray, QByteArray>(
+        "SELECT fingerprint, answer FROM anonymous_answers WHERE request_id = ? AND answered_at > ?", requestId,
+        WallClock::unixSeconds() - RepeatSeconds);
+}
+
 /// A request whose session is gone is answered only if it is the repeat of one by which its learner left.
 std::optional<Page> Service::keptForOneWhoLeft(Call& call, const Router::Operation& operation, const Request& request) {
-    if (operation.effect == Router::Effect::Reads || request.requestId.isEmpty() ||
-        request.requestId.size() > LongestRequestId)
+    if (!isKept(operation, request))
         return std::nullopt;
-    const auto kept = call.db.row<QByteArray, QByteArray>(
-        "SELECT fingerprint, answer FROM anonymous_answers WHERE request_id = ? AND answered_at > ?", request.requestId,
-        WallClock::unixSeconds() - RepeatSeconds);
+    const auto kept = keptByIdAlone(call, request.requestId);
     if (!kept || std::get<0>(*kept) != fingerprintOf(request))
         return std::nullopt;
     return Page{std::get<1>(*kept), "application/x-thrift"};
