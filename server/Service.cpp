@@ -317,15 +317,18 @@ Page Service::answerOnce(Call& call, const Router::Operation& operation, const R
     call.saveLearners();
     if (call.db.totalChanges() == changesBefore)
         return {answer, Thrift};
+    // A learner who has just left has no rows to keep it with, and no session to send it again with: it is kept as a
+    // signed-out request's is, so that the leaving whose answer was lost is answered as done.
+    const bool isByIdAlone = learner == 0 || !call.db.exists("SELECT 1 FROM learners WHERE id = ?", learner);
     if (AfterCommit after = call.takeAfterCommit(); !after.empty()) {
         // The request fails when its work after the commit does, and its repeat must not then be answered as if all
         // of it had been done: what was kept of it is forgotten, so that the repeat does it again.
-        call.afterCommit([after = std::move(after), &db = call.db, learner, id = request.requestId] {
+        call.afterCommit([after = std::move(after), &db = call.db, isByIdAlone, learner, id = request.requestId] {
             try {
                 for (const auto& work : after)
                     work();
             } catch (...) {
-                if (learner == 0)
+                if (isByIdAlone)
                     db.run("DELETE FROM anonymous_answers WHERE request_id = ?", id);
                 else
                     db.run("DELETE FROM answered_requests WHERE learner_id = ? AND request_id = ?", learner, id);
@@ -333,9 +336,7 @@ Page Service::answerOnce(Call& call, const Router::Operation& operation, const R
             }
         });
     }
-    // A learner who has just left has no rows to keep it with, and no session to send it again with: it is kept as a
-    // signed-out request's is, so that the leaving whose answer was lost is answered as done.
-    if (learner == 0 || !call.db.exists("SELECT 1 FROM learners WHERE id = ?", learner)) {
+    if (isByIdAlone) {
         call.db.run("DELETE FROM anonymous_answers WHERE answered_at <= ?", now - RepeatSeconds);
         call.db.run("REPLACE INTO anonymous_answers VALUES (?, ?, ?, ?)", request.requestId, fingerprint, answer, now);
         return {answer, Thrift};
