@@ -48,6 +48,12 @@ QByteArray fingerprintOf(const Service::Request& request) {
     return hash.result();
 }
 
+/// A request kept for one who has left is tied to the session that left too, so that only that phone is answered
+/// with it.
+QByteArray fingerprintOf(const Service::Request& request, const QByteArray& tokenHash) {
+    return QCryptographicHash::hash(fingerprintOf(request) + tokenHash, QCryptographicHash::Sha256);
+}
+
 /// A request that changes something, sent under an id, is kept with its answer for its repeat.
 bool isKept(const Router::Operation& operation, const Service::Request& request) {
     return operation.effect != Router::Effect::Reads && !request.requestId.isEmpty();
@@ -312,6 +318,8 @@ Page Service::answerOnce(Call& call, const Router::Operation& operation, const R
         return {std::get<1>(*kept), Thrift};
     }
 
+    // The operation may end the session, as a leaving does.
+    const QByteArray tokenHash = call.session.tokenHash();
     const qint64 changesBefore = call.db.totalChanges();
     const QByteArray answer = operation.answer(call, request.body);
     call.saveLearners();
@@ -319,7 +327,8 @@ Page Service::answerOnce(Call& call, const Router::Operation& operation, const R
         return {answer, Thrift};
     // A learner who has just left has no rows to keep it with, and no session to send it again with: it is kept as a
     // signed-out request's is, so that the leaving whose answer was lost is answered as done.
-    const bool isByIdAlone = learner == 0 || !call.db.exists("SELECT 1 FROM learners WHERE id = ?", learner);
+    const bool hasLeft = learner != 0 && !call.db.exists("SELECT 1 FROM learners WHERE id = ?", learner);
+    const bool isByIdAlone = learner == 0 || hasLeft;
     if (AfterCommit after = call.takeAfterCommit(); !after.empty()) {
         // The request fails when its work after the commit does, and its repeat must not then be answered as if all
         // of it had been done: what was kept of it is forgotten, so that the repeat does it again.
@@ -338,7 +347,8 @@ Page Service::answerOnce(Call& call, const Router::Operation& operation, const R
     }
     if (isByIdAlone) {
         call.db.run("DELETE FROM anonymous_answers WHERE answered_at <= ?", now - RepeatSeconds);
-        call.db.run("REPLACE INTO anonymous_answers VALUES (?, ?, ?, ?)", request.requestId, fingerprint, answer, now);
+        call.db.run("REPLACE INTO anonymous_answers VALUES (?, ?, ?, ?)", request.requestId,
+                    hasLeft ? fingerprintOf(request, tokenHash) : fingerprint, answer, now);
         return {answer, Thrift};
     }
     call.db.run("DELETE FROM answered_requests WHERE learner_id = ? AND answered_at <= ?", learner,
@@ -356,12 +366,13 @@ std::optional<std::tuple<QByteArray, QByteArray>> Service::keptByIdAlone(Call& c
         WallClock::unixSeconds() - RepeatSeconds);
 }
 
-/// A request whose session is gone is answered only if it is the repeat of one by which its learner left.
+/// A request whose session is gone is answered only if it is the repeat of one by which its learner left, sent with
+/// the cookie of the session that left.
 std::optional<Page> Service::keptForOneWhoLeft(Call& call, const Router::Operation& operation, const Request& request) {
-    if (!isKept(operation, request))
+    if (!isKept(operation, request) || call.session.tokenHash().isEmpty())
         return std::nullopt;
     const auto kept = keptByIdAlone(call, request.requestId);
-    if (!kept || std::get<0>(*kept) != fingerprintOf(request))
+    if (!kept || std::get<0>(*kept) != fingerprintOf(request, call.session.tokenHash()))
         return std::nullopt;
     return Page{std::get<1>(*kept), "application/x-thrift"};
 }
