@@ -24,6 +24,7 @@
 #include "tables/ItemTable.h"
 
 #include <array>
+#include <optional>
 
 namespace Packet::Login {
 
@@ -262,38 +263,36 @@ void ContentsInfoReq(ContentsType contentsType, const Answer<Msg::ContentsInfoAc
 
 namespace {
 
-/// The withdrawals on their way, and the count of sign-outs when they were sent: a sign-out drops those that wait.
-struct Leaving {
-    int session = 0;
-    int calls = 0;
-};
-
-Leaving& leaving() {
-    static Leaving calls;
-    return calls;
+/// The count of sign-outs at which the withdrawal that waits for its answer was sent, while one waits. A sign-out lets
+/// it go: it was another session's.
+std::optional<int>& withdrawalSession() {
+    static std::optional<int> session;
+    return session;
 }
 
 } // namespace
 
 void MemberLeaveReq(const Answer<Msg::MemberLeaveAck>& callback) {
+    // Once the server has taken the first, another is refused for the session that went with the account, which would
+    // have the game sign in again: only the first's answer says whether the account is gone.
+    if (IsLeaving())
+        return;
     const auto endSession = [](const Msg::MemberLeaveAck& ack) {
         if (ack.result == ThPacket::PacketResult::MemberLeave::Success)
             Http::clearCookies();
     };
     const int session = NormalPacket::Instance().session();
-    if (std::exchange(leaving().session, session) != session)
-        leaving().calls = 0;
-    ++leaving().calls;
-    const auto ended = [session] {
-        if (leaving().session == session && leaving().calls > 0)
-            --leaving().calls;
+    withdrawalSession() = session;
+    const auto settled = [session] {
+        if (withdrawalSession() == session)
+            withdrawalSession().reset();
     };
     SetSpinner(false);
-    SendAsyncTracked(Msg::MemberLeaveReq{}, handled(endSession, callback), Callback<>::permanent(ended));
+    SendAsyncTracked(Msg::MemberLeaveReq{}, handled(endSession, callback), Callback<>::permanent(settled));
 }
 
 bool IsLeaving() {
-    return leaving().calls > 0 && leaving().session == NormalPacket::Instance().session();
+    return withdrawalSession() == NormalPacket::Instance().session();
 }
 
 void TutorialFinishReq(const Answer<Msg::TutorialFinishAck>& callback) {

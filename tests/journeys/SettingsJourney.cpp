@@ -377,6 +377,11 @@ TEST_F(SettingsScreens, AWithdrawalWhoseAnswerTheServerLostEndsAtTheStartWithNoN
     app.waitUntil([&] { return app.server.revivals() == 1 && NormalPacket::Instance().isRetrying(); },
                   "the withdrawal waiting to be sent again to the server come back", 15);
     ASSERT_EQ(app.server.count("MemberLeaveReq"), 0) << "the home's question must come before the withdrawal's try";
+    // Asked again meanwhile, the game sends no second withdrawal, which the server would refuse for the session gone.
+    app.tap("bt_RemoveAccount");
+    app.waitUntilTextShows("still being deleted");
+    app.screenshot("WithdrawalUnderWay");
+    EXPECT_FALSE(app.showsText("Delete your account?"));
     emit qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
     app.step(0.1);
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
