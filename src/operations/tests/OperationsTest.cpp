@@ -438,6 +438,27 @@ TEST_F(Operations, ASettingThatFailedIsNotSentAgainOverANewerOneOfTheSameThing) 
     }
 }
 
+/// Whatever the server makes of a withdrawal, once it has said so the game no longer waits for one.
+TEST_F(Operations, AWithdrawalThatTheServerRefusesWaitsNoMore) {
+    const struct {
+        const char* name;
+        TestServer::Fault fault;
+    } cases[] = {
+        {"a study group's leader",
+         {.body = serialize(Login::MemberLeaveAck{.result = PacketResult::MemberLeave::NeedStudyGroupLeaderDelegate})}},
+        {"an error status", {.status = 500}},
+    };
+    for (const auto& [name, fault] : cases) {
+        server.inject("MemberLeaveReq", fault);
+        Packet::Login::MemberLeaveReq({});
+        EXPECT_TRUE(Packet::Login::IsLeaving()) << name;
+        EXPECT_TRUE(stepUntil([] { return !Packet::Login::IsLeaving(); }, 2)) << name;
+        EXPECT_EQ(server.count("MemberLeaveReq"), 1) << name;
+        EXPECT_FALSE(MyAccount::UserGUID().isEmpty()) << name;
+        server.forgetRequests();
+    }
+}
+
 /// The first withdrawal fails on the way and waits for its next try; a second, sent meanwhile, would be refused for
 /// the session that went with the account, had the first been taken. Only the first goes, and only its answer comes.
 TEST_F(Operations, AWithdrawalAskedForWhileAnotherWaitsForItsNextTryIsNotSent) {
