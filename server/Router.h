@@ -17,7 +17,8 @@ public:
 
     /// What an operation does to stored data. The game sends each request with an id of its own, which it keeps
     /// when it sends the request again; the answer to a request that changes something is kept by account and id for
-    /// a day, and a repeat gets that answer instead of being done again.
+    /// a day, and a repeat gets that answer instead of being done again. That of a request by which the learner left
+    /// is kept by its id and the session that left, whose cookie the repeat must bring.
     enum class Effect {
         Reads,   ///< Changes nothing that a repeat would change again.
         Changes, ///< Kept and repeated when it comes with an id.

@@ -48,6 +48,17 @@ QByteArray fingerprintOf(const Service::Request& request) {
     return hash.result();
 }
 
+/// A request kept for one who has left is tied to the session that left too, so that only that phone is answered
+/// with it.
+QByteArray fingerprintOf(const Service::Request& request, const QByteArray& tokenHash) {
+    return QCryptographicHash::hash(fingerprintOf(request) + tokenHash, QCryptographicHash::Sha256);
+}
+
+/// A request that changes something, sent under an id, is kept with its answer for its repeat.
+bool isKept(const Router::Operation& operation, const Service::Request& request) {
+    return operation.effect != Router::Effect::Reads && !request.requestId.isEmpty();
+}
+
 } // namespace
 
 /// A connection of this request's own, given back to the idle ones when it ends.
@@ -157,8 +168,11 @@ Service::Reply Service::route(const Request& request) {
         if (operation->access == Router::Access::Anyone && request.body.size() > LargestOpenBody)
             return {Status::TooLarge};
         return transact(request, [&](Call& call) -> std::optional<Page> {
-            if (operation->access == Router::Access::SignedIn && !call.session.isSignedIn())
+            if (operation->access == Router::Access::SignedIn && !call.session.isSignedIn()) {
+                if (std::optional<Page> left = keptForOneWhoLeft(call, *operation, request))
+                    return left;
                 throw Refusal{Status::Unauthorized};
+            }
             return answerOnce(call, *operation, request);
         });
     }
@@ -283,12 +297,11 @@ std::optional<Service::Reply> Service::attempt(Database& db, const Request& requ
 Page Service::answerOnce(Call& call, const Router::Operation& operation, const Request& request) {
     constexpr auto Thrift = "application/x-thrift";
     const LearnerId learner = call.session.learnerId();
-    const bool isKept = operation.effect != Router::Effect::Reads && !request.requestId.isEmpty();
     if (request.requestId.size() > LongestRequestId)
         throw Refusal{Status::BadRequest};
     if (operation.effect == Router::Effect::Grants && request.requestId.isEmpty())
         throw Refusal{Status::BadRequest};
-    if (!isKept)
+    if (!isKept(operation, request))
         return {operation.answer(call, request.body), Thrift};
 
     const QByteArray fingerprint = fingerprintOf(request);
@@ -298,29 +311,33 @@ Page Service::answerOnce(Call& call, const Router::Operation& operation, const R
             ? call.db.row<QByteArray, QByteArray>("SELECT fingerprint, answer FROM answered_requests "
                                                   "WHERE learner_id = ? AND request_id = ? AND answered_at > ?",
                                                   learner, request.requestId, now - RepeatSeconds)
-            : call.db.row<QByteArray, QByteArray>(
-                  "SELECT fingerprint, answer FROM anonymous_answers WHERE request_id = ? AND answered_at > ?",
-                  request.requestId, now - RepeatSeconds);
+            : keptByIdAlone(call, request.requestId);
     if (kept) {
         if (std::get<0>(*kept) != fingerprint)
             throw Refusal{Status::Unprocessable};
         return {std::get<1>(*kept), Thrift};
     }
 
+    // The operation may end the session, as a leaving does.
+    const QByteArray tokenHash = call.session.tokenHash();
     const qint64 changesBefore = call.db.totalChanges();
     const QByteArray answer = operation.answer(call, request.body);
     call.saveLearners();
     if (call.db.totalChanges() == changesBefore)
         return {answer, Thrift};
+    // A learner who has just left has no rows to keep it with, and no session to send it again with: it is kept as a
+    // signed-out request's is, so that the leaving whose answer was lost is answered as done.
+    const bool hasLeft = learner != 0 && !call.db.exists("SELECT 1 FROM learners WHERE id = ?", learner);
+    const bool isByIdAlone = learner == 0 || hasLeft;
     if (AfterCommit after = call.takeAfterCommit(); !after.empty()) {
         // The request fails when its work after the commit does, and its repeat must not then be answered as if all
         // of it had been done: what was kept of it is forgotten, so that the repeat does it again.
-        call.afterCommit([after = std::move(after), &db = call.db, learner, id = request.requestId] {
+        call.afterCommit([after = std::move(after), &db = call.db, isByIdAlone, learner, id = request.requestId] {
             try {
                 for (const auto& work : after)
                     work();
             } catch (...) {
-                if (learner == 0)
+                if (isByIdAlone)
                     db.run("DELETE FROM anonymous_answers WHERE request_id = ?", id);
                 else
                     db.run("DELETE FROM answered_requests WHERE learner_id = ? AND request_id = ?", learner, id);
@@ -328,18 +345,36 @@ Page Service::answerOnce(Call& call, const Router::Operation& operation, const R
             }
         });
     }
-    if (learner == 0) {
+    if (isByIdAlone) {
         call.db.run("DELETE FROM anonymous_answers WHERE answered_at <= ?", now - RepeatSeconds);
-        call.db.run("REPLACE INTO anonymous_answers VALUES (?, ?, ?, ?)", request.requestId, fingerprint, answer, now);
+        call.db.run("REPLACE INTO anonymous_answers VALUES (?, ?, ?, ?)", request.requestId,
+                    hasLeft ? fingerprintOf(request, tokenHash) : fingerprint, answer, now);
         return {answer, Thrift};
     }
     call.db.run("DELETE FROM answered_requests WHERE learner_id = ? AND answered_at <= ?", learner,
                 now - RepeatSeconds);
-    // A learner who has just left keeps nothing.
-    call.db.run("INSERT INTO answered_requests SELECT ?1, ?2, ?3, ?4, ?5 WHERE EXISTS "
-                "(SELECT 1 FROM learners WHERE id = ?1)",
-                learner, request.requestId, fingerprint, answer, now);
+    call.db.run("INSERT INTO answered_requests VALUES (?, ?, ?, ?, ?)", learner, request.requestId, fingerprint, answer,
+                now);
     return {answer, Thrift};
+}
+
+/// The fingerprint and answer of a request kept by its id alone, while its repeat is still answered from them. An id
+/// too long to be kept finds nothing.
+std::optional<std::tuple<QByteArray, QByteArray>> Service::keptByIdAlone(Call& call, const QByteArray& requestId) {
+    return call.db.row<QByteArray, QByteArray>(
+        "SELECT fingerprint, answer FROM anonymous_answers WHERE request_id = ? AND answered_at > ?", requestId,
+        WallClock::unixSeconds() - RepeatSeconds);
+}
+
+/// A request whose session is gone is answered only if it is the repeat of one by which its learner left, sent with
+/// the cookie of the session that left.
+std::optional<Page> Service::keptForOneWhoLeft(Call& call, const Router::Operation& operation, const Request& request) {
+    if (!isKept(operation, request) || call.session.tokenHash().isEmpty())
+        return std::nullopt;
+    const auto kept = keptByIdAlone(call, request.requestId);
+    if (!kept || std::get<0>(*kept) != fingerprintOf(request, call.session.tokenHash()))
+        return std::nullopt;
+    return Page{std::get<1>(*kept), "application/x-thrift"};
 }
 
 } // namespace Server

@@ -67,6 +67,8 @@ private:
     /// Null for what is not an operation.
     Habits* habitsAt(const QString& path);
     Page answerOnce(Call& call, const Router::Operation& operation, const Request& request);
+    static std::optional<std::tuple<QByteArray, QByteArray>> keptByIdAlone(Call& call, const QByteArray& requestId);
+    std::optional<Page> keptForOneWhoLeft(Call& call, const Router::Operation& operation, const Request& request);
 
     const QString m_databasePath;
     const QString m_contentFolder;

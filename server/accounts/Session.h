@@ -46,6 +46,8 @@ public:
     const QString& deviceKey() const { return m_deviceKey; }
     /// What the client's cookie must hold from now on.
     const QByteArray& token() const { return m_token; }
+    /// Its hash, as it is stored; empty with the token.
+    const QByteArray& tokenHash() const { return m_tokenHash; }
 
     /// Begins anew, with a fresh token. Gives the sessions that it ended: the cookie's own, which goes on in the new
     /// one if it was this learner's on this device, those long unused and those of the learner that made room.

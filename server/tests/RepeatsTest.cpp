@@ -471,6 +471,38 @@ TEST(Repeats, ARequestSentSignedOutIsDoneOnceToo) {
     EXPECT_EQ(sent(), first) << "the password mailed first still lets her in";
 }
 
+/// A learner who leaves and loses the answer sends the request again with the session that went with the account:
+/// it is answered as done, and not refused as from nobody, which would have the game sign in to an account anew.
+/// Under another id, with another request under that id, or from another phone, it still is refused.
+TEST(Repeats, ALeavingWhoseAnswerWasLostIsAnsweredAsDone) {
+    TestServer server;
+    TestClient mia = TestClient::guest(server, "mia");
+    TestClient noah = TestClient::guest(server, "noah");
+    const QByteArray noahsCookie = noah.cookie();
+    noah.call(Login::MemberLeaveReq{});
+    const QByteArray leave = serialize(Login::MemberLeaveReq{});
+    const QString path = TestServer::pathOf(Operator::MemberLeaveReq);
+    const auto sentBy = [&](const QByteArray& cookie) {
+        QMap<QByteArray, QByteArray> headers{{"Idempotency-Key", "leave"}};
+        if (!cookie.isEmpty())
+            headers.insert("Cookie", cookie);
+        return server.request(path, leave, headers).status;
+    };
+    const TestServer::Reply again = mia.sendTwice(Operator::MemberLeaveReq, leave, "leave");
+    ASSERT_EQ(again.status, 200);
+    Login::MemberLeaveAck left;
+    TestServer::read(again.body, left);
+    EXPECT_EQ(left.result, PacketResult::MemberLeave::Success);
+    EXPECT_FALSE(server.db().exists("SELECT 1 FROM identities WHERE login_type = ? AND name = ?", LoginType::Guest,
+                                    Server::Secrets::hashDeviceId("mia")));
+
+    EXPECT_EQ(mia.post(Operator::MemberLeaveReq, leave, "another").status, 401);
+    EXPECT_EQ(mia.post(Operator::AdRewardRubyReq, serialize(Etc::AdRewardRubyReq{}), "leave").status, 401);
+    EXPECT_EQ(sentBy({}), 401) << "with no cookie";
+    EXPECT_EQ(sentBy(noahsCookie), 401) << "with the cookie of another who has left";
+    EXPECT_EQ(sentBy(mia.cookie()), 200);
+}
+
 TEST(Repeats, ARequestThatSpendsNeedsAnIdAndAnIdNamesOneRequest) {
     TestServer server;
     TestClient mia = TestClient::guest(server, "mia");

@@ -9,6 +9,7 @@
 #include "navigation/LoadLevelController.h"
 #include "net/ClientLog.h"
 #include "net/NormalPacket.h"
+#include "operations/Login.h"
 #include "protocol/Catalogue.h"
 #include "protocol/Login.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -41,7 +42,13 @@ NetworkDialogs::~NetworkDialogs() {
 /// The session has ended on the server, after long without use: the game signs in again as it does at launch. The
 /// other requests refused before it has done so are let go, but not the sign-in itself; a refusal in the start scene is
 /// otherwise no lapsed session.
+///
+/// While a withdrawal waits for its answer, a session that has ended is the account's that went with it, whose answer
+/// was lost on the way: the other requests refused meanwhile are let go, and the withdrawal's own answer says what
+/// follows. Signing in again would make a new account with the guest's stored keys.
 bool NetworkDialogs::signInAgain(const QString& url) {
+    if (Packet::Login::IsLeaving() && url != NormalPacket::GetUri(ThPacket::Login::MemberLeaveReq::operation))
+        return true;
     const bool isStart = Engine::scenes().activeSceneName() == "Start";
     if (m_isSigningInAgain)
         return !(isStart && isSignIn(url));

@@ -50,6 +50,12 @@ Exchange exchangeOf(Req req, Success success, Callback<> forbidden) {
     return exchange;
 }
 
+inline void sendAsyncTracked(Exchange exchange, Callback<> finished) {
+    if (finished)
+        exchange.finished = std::move(finished);
+    sendAsync(exchange);
+}
+
 } // namespace detail
 
 /// Does not block.
@@ -125,10 +131,13 @@ void SendAsync(Ntf notice, Callback<> success, Callback<> forbidden = {}) {
 /// sign-out. A failure on the way has it tried again first.
 template <class Ntf>
 void SendAsyncTracked(Ntf notice, Callback<> finished) {
-    Exchange exchange = detail::exchangeOf(std::move(notice), Callback<>());
-    if (finished)
-        exchange.finished = std::move(finished);
-    detail::sendAsync(exchange);
+    detail::sendAsyncTracked(detail::exchangeOf(std::move(notice), Callback<>()), std::move(finished));
+}
+
+/// The same for a request: `finished` runs after `success`, or as for a notice where no answer comes.
+template <class Req, class Ack>
+void SendAsyncTracked(Req req, Answer<Ack> success, Callback<> finished) {
+    detail::sendAsyncTracked(detail::exchangeOf(std::move(req), std::move(success)), std::move(finished));
 }
 
 /// Does not block, for a notice that sets something which the learner may set again at once, as a switch. `subject`

@@ -15,6 +15,7 @@
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "model/iOSKeyChain.h"
+#include "net/NormalPacket.h"
 #include "operations/Handling.h"
 #include "operations/Log.h"
 #include "operations/Ports.h"
@@ -23,6 +24,7 @@
 #include "tables/ItemTable.h"
 
 #include <array>
+#include <optional>
 
 namespace Packet::Login {
 
@@ -259,13 +261,38 @@ void ContentsInfoReq(ContentsType contentsType, const Answer<Msg::ContentsInfoAc
              [callback](const auto& packed) { takeContentsInfo(*packed, callback); }));
 }
 
+namespace {
+
+/// The count of sign-outs at which the withdrawal that waits for its answer was sent, while one waits. A sign-out lets
+/// it go: it was another session's.
+std::optional<int>& withdrawalSession() {
+    static std::optional<int> session;
+    return session;
+}
+
+} // namespace
+
 void MemberLeaveReq(const Answer<Msg::MemberLeaveAck>& callback) {
+    // Once the server has taken the first, another is refused for the session that went with the account, which would
+    // have the game sign in again: only the first's answer says whether the account is gone.
+    if (IsLeaving())
+        return;
     const auto endSession = [](const Msg::MemberLeaveAck& ack) {
         if (ack.result == ThPacket::PacketResult::MemberLeave::Success)
             Http::clearCookies();
     };
+    const int session = NormalPacket::Instance().session();
+    withdrawalSession() = session;
+    const auto settled = [session] {
+        if (withdrawalSession() == session)
+            withdrawalSession().reset();
+    };
     SetSpinner(false);
-    SendAsync(Msg::MemberLeaveReq{}, handled(endSession, callback));
+    SendAsyncTracked(Msg::MemberLeaveReq{}, handled(endSession, callback), Callback<>::permanent(settled));
+}
+
+bool IsLeaving() {
+    return withdrawalSession() == NormalPacket::Instance().session();
 }
 
 void TutorialFinishReq(const Answer<Msg::TutorialFinishAck>& callback) {

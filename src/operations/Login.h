@@ -44,8 +44,11 @@ void AccountGainsReq(const Callback<const AccountGains&>& taken);
 void StreetSelectInfoReq(const Answer<Msg::StreetSelectInfoAck>& callback);
 /// Makes the course the current one at once; its information goes into MyAccount.
 void ContentsInfoReq(ContentsType contentsType, const Answer<Msg::ContentsInfoAck>& callback);
-/// Deletes the account and, if that succeeds, ends the session.
+/// Deletes the account and, if that succeeds, ends the session. While another withdrawal waits, nothing is sent and
+/// `callback` never runs: that one's answer tells.
 void MemberLeaveReq(const Answer<Msg::MemberLeaveAck>& callback);
+/// Whether a withdrawal sent since the last sign-out waits for its answer, or for its next try.
+bool IsLeaving();
 /// Also reports the seconds since the ISO date-time in the preference TutorialElapsedTime.
 void TutorialFinishReq(const Answer<Msg::TutorialFinishAck>& callback);
 /// Keeps now, the device's local time with its offset, in the preference TutorialElapsedTime.

@@ -12,6 +12,7 @@
 #include "engine/speech/TextToSpeech.h"
 #include "model/MyAccount.h"
 #include "model/VersionInfo.h"
+#include "net/NormalPacket.h"
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "server/Database.h"
@@ -355,6 +356,46 @@ TEST_F(SettingsScreens, WithdrawalAsksTwiceAndRemovesTheAccount) {
     app.waitUntilGone("Building");
     EXPECT_FALSE(exists());
     EXPECT_EQ(app.server.count("MemberLeaveReq"), 1);
+}
+
+// The server takes the withdrawal and stops before its answer goes out; once it is back, the game's try again is
+// answered as the withdrawal that it was, and the game goes to its start as after any withdrawal, making no account.
+// Home's question for news, asked as the game comes back to the front before that try, meets the session that went
+// with the account: it is let go, and the game does not sign in again with the guest's stored keys.
+TEST_F(SettingsScreens, AWithdrawalWhoseAnswerTheServerLostEndsAtTheStartWithNoNewAccount) {
+    app.signIn();
+    const QByteArray learner = MyAccount::UserGUID();
+    const auto learners = [&] { return *app.server.db().value<int>("SELECT count(*) FROM learners"); };
+    const int before = learners();
+    openSettings(app, "tg_Account");
+    app.server.reviveWhenKilled();
+    app.server.inject("MemberLeaveReq", {.dies = TestServer::Death::BeforeAnswer});
+    app.tap("bt_RemoveAccount");
+    app.tap("bt_Yes");
+    app.waitUntilTextShows("cannot be undone");
+    app.tap("bt_Yes");
+    app.waitUntil([&] { return app.server.revivals() == 1 && NormalPacket::Instance().isRetrying(); },
+                  "the withdrawal waiting to be sent again to the server come back", 15);
+    ASSERT_EQ(app.server.count("MemberLeaveReq"), 0) << "the home's question must come before the withdrawal's try";
+    // Asked again meanwhile, the game sends no second withdrawal, which the server would refuse for the session gone.
+    app.tap("bt_RemoveAccount");
+    app.waitUntilTextShows("still being deleted");
+    app.screenshot("WithdrawalUnderWay");
+    EXPECT_FALSE(app.showsText("Delete your account?"));
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
+    app.step(0.1);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    app.waitUntil([&] { return app.server.count("ChangedInfoReq") == 1; }, "home's question for news", 4);
+    EXPECT_EQ(app.server.count("MemberLeaveReq"), 0);
+    app.waitUntil([&] { return app.server.count("MemberLeaveReq") == 1; },
+                  "the withdrawal sent again to the server come back", 15);
+    app.waitUntilTextShows("Let's get started!");
+    app.step(5);
+    app.screenshot("WithdrawalAnswerLost");
+    EXPECT_FALSE(app.isShown("Building"));
+    EXPECT_EQ(learners(), before - 1) << "the account is gone, and none was made in its place";
+    EXPECT_FALSE(app.server.db().exists("SELECT 1 FROM learners WHERE guid = ?", learner));
+    EXPECT_TRUE(MyAccount::UserGUID().isEmpty());
 }
 
 TEST_F(SettingsScreens, QuietHoursReachTheServerAsHoursOfTheDay) {

@@ -3,6 +3,7 @@
 #include "core/WallClock.h"
 #include "model/AccountPreferenceScope.h"
 #include "model/MyAccount.h"
+#include "net/NormalPacket.h"
 #include "operations/Answering.h"
 #include "operations/Board.h"
 #include "operations/Building.h"
@@ -435,6 +436,49 @@ TEST_F(Operations, ASettingThatFailedIsNotSentAgainOverANewerOneOfTheSameThing) 
         for (int thing = 1; thing <= otherThings; ++thing)
             EXPECT_EQ(ids.count(ids[thing]), 2) << path << ": another thing's is";
     }
+}
+
+/// Whatever the server makes of a withdrawal, once it has said so the game no longer waits for one.
+TEST_F(Operations, AWithdrawalThatTheServerRefusesWaitsNoMore) {
+    const struct {
+        const char* name;
+        TestServer::Fault fault;
+    } cases[] = {
+        {"a study group's leader",
+         {.body = serialize(Login::MemberLeaveAck{.result = PacketResult::MemberLeave::NeedStudyGroupLeaderDelegate})}},
+        {"an error status", {.status = 500}},
+    };
+    for (const auto& [name, fault] : cases) {
+        server.inject("MemberLeaveReq", fault);
+        Packet::Login::MemberLeaveReq({});
+        EXPECT_TRUE(Packet::Login::IsLeaving()) << name;
+        EXPECT_TRUE(stepUntil([] { return !Packet::Login::IsLeaving(); }, 2)) << name;
+        EXPECT_EQ(server.count("MemberLeaveReq"), 1) << name;
+        EXPECT_FALSE(MyAccount::UserGUID().isEmpty()) << name;
+        server.forgetRequests();
+    }
+}
+
+/// The first withdrawal fails on the way and waits for its next try; a second, sent meanwhile, would be refused for
+/// the session that went with the account, had the first been taken. Only the first goes, and only its answer comes.
+TEST_F(Operations, AWithdrawalAskedForWhileAnotherWaitsForItsNextTryIsNotSent) {
+    server.inject("MemberLeaveReq", {.cutsOff = true});
+    const QObject caller;
+    QList<std::shared_ptr<Login::MemberLeaveAck>> answers;
+    const Answer<Login::MemberLeaveAck> keep{
+        &caller, [&](std::shared_ptr<Login::MemberLeaveAck> ack) { answers.append(std::move(ack)); }};
+    Packet::Login::MemberLeaveReq(keep);
+    ASSERT_TRUE(stepUntil([] { return NormalPacket::Instance().isRetrying(); }, 2));
+    Packet::Login::MemberLeaveReq(keep);
+    EXPECT_TRUE(Packet::Login::IsLeaving());
+    ASSERT_TRUE(stepUntil([&] { return !answers.isEmpty(); }, 8));
+    step(1);
+    const QByteArrayList ids = server.requestIds("MemberLeaveReq");
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_EQ(ids.count(ids[0]), 2) << "the first, sent again";
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(*answers[0]->result, PacketResult::MemberLeave::Success);
+    EXPECT_FALSE(Packet::Login::IsLeaving());
 }
 
 /// Keeps the seven-day plan's answers that would open the popup of its missions done.

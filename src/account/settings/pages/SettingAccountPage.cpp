@@ -101,6 +101,10 @@ void SettingAccountPage::OnClickLogout() {
 }
 
 void SettingAccountPage::OnClickRemoveAccount() {
+    if (Packet::Login::IsLeaving()) {
+        Popup_ToastMessage::showString("withdrawal_under_way");
+        return;
+    }
     auto* box = Box::Create();
     box->Init(StringTable::GetString("noti_28036"), StringTable::GetString("noti_38036"), Box::Type::Choice);
     box->OnYesCallBack = {this, &SettingAccountPage::OnYesRemoveAccount};
