@@ -801,7 +801,7 @@ TEST_F(MyProfile, TheCardPlayerAndTheHelpPageCloseTheirMissionsOfTheSevenDayPlan
 // only once the new one has spoken, never in between.
 TEST_F(MyProfile, AMissionsGoWhileTheGuideToAnotherStillPointsTheWayLeadsToTheNewMissionsGuide) {
     signInOnTheFirstDay();
-    joinTheSevenDayPlan();
+    joinTheSevenDayPlansTrial(app);
     comeBackOn({2027, 3, 2});
     app.closeAttendance();
     app.closeFriendsNews();
