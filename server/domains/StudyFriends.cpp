@@ -175,15 +175,19 @@ FriendRoomDirectReturnAck completeTurn(Call& call, const FriendRoomDirectReturnR
 }
 
 /// Every room of the courses named, or of all, in which it is the learner's turn; paid for all or none, and nothing
-/// when none is left. The answer counts them, and how many of the rooms that the learner saw have gone meanwhile. No
-/// learner has more rooms than a course holds, for every number that a course may have, so a longer list of those seen
-/// is no list that the game sent.
+/// when none is left. The price was quoted for the rooms that the learner saw listed, so where the game names them
+/// only those are bought: a room whose turn came to the learner since is left for them to see. The answer counts the
+/// rooms bought, and how many of those seen have gone meanwhile. No learner has more rooms than a course holds, for
+/// every number that a course may have, so a longer list of those seen is no list that the game sent.
 FriendRoomDirectReturnAllAck completeAllTurns(Call& call, const FriendRoomDirectReturnAllReq& request) {
     Texts::limit(*request.roomGUIDList, qsizetype(FriendRooms::RoomsACourse) * int(ContentsType::Max));
+    const bool isSeenNamed = request.roomGUIDList.isSet();
     QList<RoomInfoPtr> rooms;
-    for (const RoomInfoPtr& room : FriendRooms::open(call))
-        if (request.integratedCourse || request.contentsTypeList->contains(room->contentsType))
+    for (const RoomInfoPtr& room : FriendRooms::open(call)) {
+        const bool isOfCourses = request.integratedCourse || request.contentsTypeList->contains(room->contentsType);
+        if (isOfCourses && (!isSeenNamed || request.roomGUIDList->contains(room->roomGUID)))
             rooms.append(room);
+    }
     const int gone = int(std::ranges::count_if(*request.roomGUIDList, [&](const QByteArray& guid) {
         const auto room = FriendRooms::standing(call, guid);
         return !room || room->owner != call.me().id;

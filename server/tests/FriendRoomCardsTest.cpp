@@ -155,6 +155,39 @@ TEST_F(FriendRoomCards, ABoughtTurnSaysWhetherTheRoomHadGone) {
     EXPECT_EQ(*none.goldKey, *some.goldKey);
 }
 
+/// The price of all the turns is quoted for the rooms that the learner sees listed. A room whose turn comes to the
+/// learner after that, as when a friend answers meanwhile, is neither paid for nor done by it; without a list, as from
+/// a game that sends none, every room of the courses named is.
+TEST_F(FriendRoomCards, BuyingAllTurnsPaysForTheRoomsListedOnly) {
+    TestClient cat = TestClient::guest(server, "cat");
+    const QByteArray listed = roomOf(mia, ben);
+    server.db().run("UPDATE learners SET gold_keys = 50 WHERE guid = ?", guidOf(mia));
+    const auto keys = [&] {
+        return *server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", guidOf(mia));
+    };
+    const auto stateOf = [&](const QByteArray& room) {
+        return server.db().value<int>("SELECT state FROM friend_rooms WHERE guid = ?", room);
+    };
+    const auto all = [&](std::optional<QList<QByteArray>> rooms) {
+        Room::FriendRoomDirectReturnAllReq request{.integratedCourse = false, .contentsTypeList = QList{Course}};
+        if (rooms)
+            request.roomGUIDList = *rooms;
+        return mia.call(request);
+    };
+    const QByteArray later = roomOf(mia, cat); // the friend's turn, done since the list was shown
+
+    const Room::FriendRoomDirectReturnAllAck paid = all(QList{listed});
+    EXPECT_EQ(*paid.completedCount, 1);
+    EXPECT_EQ(keys(), 45) << "one room's price, as quoted";
+    EXPECT_EQ(stateOf(later), int(StudyState::Answering)) << "the unseen room waits for the learner";
+    EXPECT_NE(stateOf(listed), int(StudyState::Answering));
+
+    EXPECT_EQ(*all(QList<QByteArray>{}).completedCount, 0) << "nothing listed, nothing bought";
+    EXPECT_EQ(keys(), 45);
+    EXPECT_EQ(*all(std::nullopt).completedCount, 1);
+    EXPECT_EQ(keys(), 40);
+}
+
 /// The rooms that the game saw listed are at most a few of each course. A list far longer than anyone's rooms is
 /// refused unread and pays for nothing, for looking each one up would hold every other learner's changes back.
 TEST_F(FriendRoomCards, BuyingAllTurnsListsNoMoreRoomsThanALearnerCanHave) {
