@@ -394,6 +394,7 @@ WebExceptionStatus Transfer::connect(const QUrl& url, const QNetworkProxy& proxy
     const auto port = quint16(url.port(isSecure ? 443 : 80));
     m_isClosed = false;
     m_isSecure = false;
+    m_hasSecureClose = false;
 
     const auto patience = m_request.connectTimeout.count() > 0 ? Clock::duration(m_request.connectTimeout)
                                                                : Clock::duration(LongestConnect);
@@ -728,7 +729,8 @@ Transfer::Wait Transfer::waitForBytes(WebExceptionStatus& status) {
         // A secure socket stays connected after its peer has closed until an event loop would have told it, so the
         // close is also taken from the error that the wait reports, and from the peer's close of its TLS, after which
         // nothing more comes though the connection may stay open.
-        if (m_isClosed || m_hasSecureClose || (m_socket && m_socket->state() != QAbstractSocket::ConnectedState))
+        if (m_isClosed || (m_isSecure && m_hasSecureClose) ||
+            (m_socket && m_socket->state() != QAbstractSocket::ConnectedState))
             return Wait::Closed;
         if (const auto late = outOfTime()) {
             status = *late;

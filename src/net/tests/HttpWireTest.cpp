@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -209,15 +210,16 @@ private:
     std::thread m_thread;
 };
 
-/// A server over TLS, with a certificate for 127.0.0.1 that `trusted()` lets the client take. It answers one request
-/// with no length, and ends the connection as told.
+/// A server over TLS, with a certificate for 127.0.0.1 that `trusted()` lets the client take. It answers one request,
+/// by default with no length, and ends the connection as told.
 class SecureServer {
 public:
-    /// A close of TLS and of the connection, a close of TLS alone with the connection held open, a reset, a close of
-    /// the connection alone.
-    enum class End { Close, CloseTlsAlone, Reset, CloseBelowTls };
+    /// A close of TLS and of the connection, the same sent at once with the answer, a close of TLS alone with the
+    /// connection held open, a reset, a close of the connection alone.
+    enum class End { Close, CloseWithAnswer, CloseTlsAlone, Reset, CloseBelowTls };
 
-    explicit SecureServer(End end) : m_listener(false), m_end(end) {
+    explicit SecureServer(End end, QByteArray answer = "HTTP/1.0 200 OK\r\n\r\nhello")
+        : m_listener(false), m_end(end), m_answer(std::move(answer)) {
         m_thread = std::thread([this] { serve(); });
     }
     Q_DISABLE_COPY_MOVE(SecureServer)
@@ -265,12 +267,17 @@ unlkeHDw80gT0M6+/lEPAy4ewQgct99fQQMeaOogLWC9OSZ/t1ahJDwP
         QByteArray request;
         while (!request.contains("\r\n\r\n") && (socket.bytesAvailable() > 0 || socket.waitForReadyRead(5000)))
             request += socket.readAll();
-        socket.write("HTTP/1.0 200 OK\r\n\r\nhello");
+        // Held back until the close, so that the client reads the answer and the close of TLS together.
+        const int corked = m_end == End::CloseWithAnswer;
+        setsockopt(int(socket.socketDescriptor()), IPPROTO_TCP, TCP_CORK, &corked, sizeof corked);
+        socket.write(m_answer);
         while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(5000)) {
         }
-        std::this_thread::sleep_for(50ms);
+        if (!corked)
+            std::this_thread::sleep_for(50ms);
         switch (m_end) {
         case End::Close:
+        case End::CloseWithAnswer:
             socket.disconnectFromHost();
             if (socket.state() != QAbstractSocket::UnconnectedState)
                 socket.waitForDisconnected(2000);
@@ -302,6 +309,7 @@ unlkeHDw80gT0M6+/lEPAy4ewQgct99fQQMeaOogLWC9OSZ/t1ahJDwP
 
     Listener m_listener;
     End m_end;
+    QByteArray m_answer;
     std::thread m_thread;
 };
 
@@ -425,6 +433,7 @@ TEST_F(HttpWireTest, OverTlsAnAnswerWithoutALengthIsWholeOnlyAtATlsClose) {
     QSslConfiguration::setDefaultConfiguration(SecureServer::trusted());
     const std::pair<SecureServer::End, Status> cases[] = {
         {SecureServer::End::Close, Status::Success},
+        {SecureServer::End::CloseWithAnswer, Status::Success},
         {SecureServer::End::CloseTlsAlone, Status::Success},
         {SecureServer::End::Reset, Status::ReceiveFailure},
         {SecureServer::End::CloseBelowTls, Status::ReceiveFailure},
@@ -437,6 +446,20 @@ TEST_F(HttpWireTest, OverTlsAnAnswerWithoutALengthIsWholeOnlyAtATlsClose) {
             EXPECT_EQ(response.status, status) << int(end) << ": " << response.message.toStdString();
             EXPECT_EQ(response.body, status == Status::Success ? "hello" : "") << int(end);
         }
+    }
+
+    // A redirect to plain http whose TLS close came with it: the close ended that connection alone.
+    ScriptedServer plain([](const QByteArray&) {
+        return ScriptedServer::Script{{{"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nhere"}}};
+    });
+    for (const bool blocks : {true, false}) {
+        const SecureServer server(SecureServer::End::CloseWithAnswer,
+                                  "HTTP/1.1 301 Moved\r\nLocation: " + plain.url("file").toLatin1() +
+                                      "\r\nContent-Length: 0\r\n\r\n");
+        const HttpRequest request{.url = server.url(), .readTimeout = 2s};
+        const HttpResponse response = blocks ? Http::send(request) : fetchLater(request);
+        EXPECT_EQ(response.status, Status::Success) << response.message.toStdString();
+        EXPECT_EQ(response.body, "here");
     }
     QSslConfiguration::setDefaultConfiguration(before);
 }
