@@ -3,6 +3,7 @@
 
 #include "support/EngineTest.h"
 
+#include <QCoreApplication>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
@@ -549,14 +550,45 @@ TEST_F(HttpWireTest, ManyCallsAtOnceAllEndWithNoMoreThanAFewRunning) {
     const SlowServer server;
     constexpr int Calls = 3 * Http::MostAtOnce;
     std::vector<HttpResponse> answers;
-    for (int i = 0; i < Calls; ++i) // Half of them by a name, whose lookup the calls under way at once share.
-        Http::get(server.url(i % 2 == 0 ? "localhost" : "127.0.0.1"),
+    for (int i = 0; i < Calls; ++i) // By a name, whose lookup the calls under way at once share.
+        Http::get(server.url("localhost"),
                   {&owner, [&](const HttpResponse& response) { answers.push_back(response); }});
     ASSERT_TRUE(stepUntil([&] { return answers.size() == Calls; }));
     for (const HttpResponse& response : answers)
         EXPECT_EQ(response.body, "ok") << response.message.toStdString();
     EXPECT_LE(server.mostAtOnce(), Http::MostAtOnce);
     EXPECT_GT(server.mostAtOnce(), 1) << "one at a time";
+}
+
+TEST_F(HttpWireTest, CallsToAHostThatKeepsStillHoldUpNoneToAnother) {
+    const Listener stalled(false); // Takes connections, and never reads or answers them.
+    std::vector<HttpCall> waiting;
+    for (int i = 0; i <= Http::MostAtOnce; ++i)
+        waiting.push_back(Http::start({.url = QString("http://127.0.0.1:%1/file").arg(stalled.port())},
+                                      {&owner, [] { ADD_FAILURE() << "answered"; }}));
+    ScriptedServer other(
+        [](const QByteArray&) { return ScriptedServer::Script{{{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}}}; });
+    std::this_thread::sleep_for(200ms);
+
+    // Not stepped, since a step waits for the stalled calls to end.
+    std::optional<HttpResponse> answer;
+    Http::get(other.url("file"), {&owner, [&](const HttpResponse& response) { answer = response; }});
+    for (const auto until = std::chrono::steady_clock::now() + 2s;
+         !answer && std::chrono::steady_clock::now() < until;) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(answer.value_or(HttpResponse{}).body, "ok");
+
+    // The last of the stalled host's calls still waits for its turn, unconnected.
+    int connected = 0;
+    for (pollfd ready{.fd = stalled.descriptor(), .events = POLLIN, .revents = 0}; poll(&ready, 1, 0) == 1;) {
+        close(accept(stalled.descriptor(), nullptr, nullptr));
+        ++connected;
+    }
+    EXPECT_EQ(connected, Http::MostAtOnce);
+    for (HttpCall& call : waiting)
+        call.cancel();
 }
 
 TEST_F(HttpWireTest, ACallStillConnectingEndsSoonOnACancelOrTheShutdown) {
