@@ -312,11 +312,7 @@ void HomeQuestDoors::go(QuestCompleteType type) {
     case Place::Quizzes: GamesEntry::get().openQuizHub(); break;
     case Place::Collection: CollectionEntry::get().open(); break;
     case Place::Shop: ItemShopEntry::get().open(); break;
-    case Place::Wallpapers:
-        ItemShopEntry::get().open();
-        if (auto* shop = Popup_UGUI_Shop::Instance())
-            shop->OnClickTab(Popup_UGUI_Shop::WallPaper);
-        break;
+    case Place::Wallpapers: ItemShopEntry::get().open(ItemShopEntry::Tab::Wallpapers); break;
     case Place::None: break;
     }
 }
@@ -372,8 +368,10 @@ void HomeNoticeActions::startDailyMissionGuide() {
     GuideRunners::get().startDailyMissionGuide();
 }
 
-void ItemShopDoors::open() {
-    Popup_UGUI_Shop::Create();
+void ItemShopDoors::open(Tab tab) {
+    auto* shop = Popup_UGUI_Shop::Create();
+    if (shop && tab == Tab::Wallpapers)
+        shop->OnClickTab(Popup_UGUI_Shop::WallPaper);
 }
 
 void HomeProfileDoors::openShop() {
