@@ -580,13 +580,14 @@ TEST_F(HttpWireTest, CallsToAHostThatKeepsStillHoldUpNoneToAnother) {
     }
     EXPECT_EQ(answer.value_or(HttpResponse{}).body, "ok");
 
-    // The last of the stalled host's calls still waits for its turn, unconnected.
-    int connected = 0;
-    for (pollfd ready{.fd = stalled.descriptor(), .events = POLLIN, .revents = 0}; poll(&ready, 1, 0) == 1;) {
-        close(accept(stalled.descriptor(), nullptr, nullptr));
-        ++connected;
-    }
-    EXPECT_EQ(connected, Http::MostAtOnce);
+    // The last of the stalled host's calls still waits for its turn, unconnected. The connections are closed only once
+    // all are counted, since a closed one ends its call and lets the next one in.
+    std::vector<int> connected;
+    for (pollfd ready{.fd = stalled.descriptor(), .events = POLLIN, .revents = 0}; poll(&ready, 1, 0) == 1;)
+        connected.push_back(accept(stalled.descriptor(), nullptr, nullptr));
+    EXPECT_EQ(std::ssize(connected), Http::MostAtOnce);
+    for (const int connection : connected)
+        close(connection);
     for (HttpCall& call : waiting)
         call.cancel();
 }
