@@ -8,6 +8,7 @@
 
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 #include <condition_variable>
 #include <deque>
@@ -15,8 +16,9 @@
 
 namespace {
 
-/// Runs the asynchronous exchanges on a few threads, each exchange on one while it lasts; those beyond wait their turn
-/// in order. A thread that has finished waits for the next exchange.
+/// Runs the asynchronous exchanges on threads, each exchange on one while it lasts, and at most a few at once to one
+/// host and port: those beyond wait their turn in order, while the exchanges with other hosts go on. A thread that has
+/// finished waits for the next exchange.
 class HttpClient : public QObject, public NonMonoSingletonBase<HttpClient> {
 public:
     ~HttpClient() override {
@@ -56,12 +58,18 @@ public:
         const quint64 id = ++m_lastId;
         const QString url = request.url;
         tell(url, nullptr);
-        auto job = std::make_shared<Job>(id, bool(progress), withPatience(std::move(request)));
+        auto job = std::make_shared<Job>(id, bool(progress), hostOf(url), withPatience(std::move(request)));
         m_callers[id] = {std::move(done), std::move(progress), {}, url, job};
 
         const std::scoped_lock lock(m_mutex);
-        m_queue.push_back(std::move(job));
-        if (qsizetype(m_queue.size()) > m_idle && qsizetype(m_workers.size()) < Http::MostAtOnce) {
+        Host& host = m_hosts[job->host];
+        if (host.admitted == Http::MostAtOnce) {
+            host.waiting.push_back(std::move(job));
+            return id;
+        }
+        ++host.admitted;
+        m_ready.push_back(std::move(job));
+        if (qsizetype(m_ready.size()) > m_idle) {
             m_workers.emplace_back(QThread::create(&HttpClient::work, this));
             m_workers.back()->start();
         }
@@ -78,6 +86,7 @@ private:
     struct Job {
         quint64 id;
         bool reportsProgress;
+        QString host; ///< With its port, what the cap on exchanges at once counts by.
         HttpRequest request;
         std::atomic<bool> cancelled = false;
         std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
@@ -91,21 +100,41 @@ private:
         std::shared_ptr<Job> job;
     };
 
+    /// The exchanges of one host and port: those running or about to, and those waiting for one of them to end.
+    struct Host {
+        int admitted = 0;
+        std::deque<std::shared_ptr<Job>> waiting;
+    };
+
+    static QString hostOf(const QString& url) {
+        const QUrl parsed(url);
+        return parsed.host().toLower() + ':' + QString::number(parsed.port(parsed.scheme() == "https" ? 443 : 80));
+    }
+
     // The workers' threads.
 
     void work() {
         std::unique_lock lock(m_mutex);
         for (;;) {
             ++m_idle;
-            m_wake.wait(lock, [this] { return m_isStopping || !m_queue.empty(); });
+            m_wake.wait(lock, [this] { return m_isStopping || !m_ready.empty(); });
             --m_idle;
             if (m_isStopping)
                 return;
-            const std::shared_ptr<Job> job = std::move(m_queue.front());
-            m_queue.pop_front();
+            const std::shared_ptr<Job> job = std::move(m_ready.front());
+            m_ready.pop_front();
             lock.unlock();
             run(*job);
             lock.lock();
+            // Its host's next waiting exchange takes its place, on this thread or another that is free.
+            const auto host = m_hosts.find(job->host);
+            if (host->second.waiting.empty()) {
+                if (--host->second.admitted == 0)
+                    m_hosts.erase(host);
+            } else {
+                m_ready.push_back(std::move(host->second.waiting.front()));
+                host->second.waiting.pop_front();
+            }
         }
     }
 
@@ -146,7 +175,8 @@ private:
     // Shared, under the mutex.
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<std::shared_ptr<Job>> m_queue;
+    std::deque<std::shared_ptr<Job>> m_ready; ///< In the order they were started, each with a thread to come.
+    std::map<QString, Host> m_hosts;          ///< Only those with an exchange that is running or waits.
     qsizetype m_idle = 0;
     bool m_isStopping = false;
 };

@@ -78,7 +78,8 @@ private:
 ///     Http::get(url, {this, [this](const HttpResponse& response) { ... }});
 namespace Http {
 
-/// Asynchronous exchanges that run at once; those started beyond wait their turn.
+/// Asynchronous exchanges with one host and port that run at once; those started beyond wait their turn, and hold up
+/// none with another host.
 constexpr int MostAtOnce = 6;
 
 using Done = Callback<const HttpResponse&>;

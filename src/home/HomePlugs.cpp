@@ -136,18 +136,17 @@ Place placeOf(Kind kind) {
     }
 }
 
-/// Whether home has a game room that plays the game of the quest: its quiz row plays one game, by the course, and only
-/// once the learner has studied enough of it; a quest of one game is not done in the other's room.
-bool isPlayedInGameRoom(Kind kind) {
-    const auto playsAtHome = [](QuizFeed::Type game) {
-        const auto* quiz = row<QuizFeed>(FeedName::Quiz);
-        return quiz && quiz->type() == game;
-    };
+/// Home's quiz row, where the quest is done: it plays one game, by the course, and only once the learner has studied
+/// enough of it. A quest of one game is not done in the other's room; the day's quiz is any that the row plays.
+QuizFeed* quizRowFor(Kind kind) {
+    auto* quiz = row<QuizFeed>(FeedName::Quiz);
+    if (!quiz)
+        return nullptr;
     if (kind == Kind::Achieve_Game_JumpQuiz)
-        return playsAtHome(QuizFeed::Type::Jump);
+        return quiz->type() == QuizFeed::Type::Jump ? quiz : nullptr;
     if (kind == Kind::Achieve_Game_OXQuiz)
-        return playsAtHome(QuizFeed::Type::OX);
-    return true;
+        return quiz->type() == QuizFeed::Type::OX ? quiz : nullptr;
+    return quiz;
 }
 
 } // namespace
@@ -288,7 +287,7 @@ bool HomeQuestDoors::canGo(QuestCompleteType type) const {
     case Place::Classroom: return row(FeedName::Study) != nullptr;
     case Place::Review: return row(FeedName::Library) != nullptr;
     case Place::FriendRooms: return SocialEntry::get().hasStudyFriends();
-    case Place::Quizzes: return isPlayedInGameRoom(type);
+    case Place::Quizzes: return quizRowFor(type) != nullptr;
     default: return true;
     }
 }
@@ -309,14 +308,13 @@ void HomeQuestDoors::go(QuestCompleteType type) {
             library->OnClickReview();
         break;
     case Place::FriendRooms: SocialEntry::get().openStudyFriends(SocialEntry::StudyFriendsTab::Study, false); break;
-    case Place::Quizzes: GamesEntry::get().openQuizHub(); break;
+    case Place::Quizzes:
+        if (auto* quiz = quizRowFor(type))
+            quiz->OnClickChallenge();
+        break;
     case Place::Collection: CollectionEntry::get().open(); break;
     case Place::Shop: ItemShopEntry::get().open(); break;
-    case Place::Wallpapers:
-        ItemShopEntry::get().open();
-        if (auto* shop = Popup_UGUI_Shop::Instance())
-            shop->OnClickTab(Popup_UGUI_Shop::WallPaper);
-        break;
+    case Place::Wallpapers: ItemShopEntry::get().open(ItemShopEntry::Tab::Wallpapers); break;
     case Place::None: break;
     }
 }
@@ -372,8 +370,10 @@ void HomeNoticeActions::startDailyMissionGuide() {
     GuideRunners::get().startDailyMissionGuide();
 }
 
-void ItemShopDoors::open() {
-    Popup_UGUI_Shop::Create();
+void ItemShopDoors::open(Tab tab) {
+    auto* shop = Popup_UGUI_Shop::Create();
+    if (shop && tab == Tab::Wallpapers)
+        shop->OnClickTab(Popup_UGUI_Shop::WallPaper);
 }
 
 void HomeProfileDoors::openShop() {

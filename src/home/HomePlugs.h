@@ -78,7 +78,7 @@ public:
 
 class ItemShopDoors : public ItemShopEntry {
 public:
-    void open() override;
+    void open(Tab tab) override;
 };
 
 /// The shop and the quest list, for the learner's profile.

@@ -158,7 +158,11 @@ public:
 
 class ItemShopEntry : public Port<ItemShopEntry> {
 public:
-    virtual void open() { notAvailable(); }
+    /// The tabs that the shop opens on.
+    enum class Tab { Avatar, Wallpapers };
+
+    virtual void open(Tab /*tab*/) { notAvailable(); }
+    void open() { open(Tab::Avatar); }
 };
 
 /// The offer to restart after a long absence. While it shows, home asks the server nothing.

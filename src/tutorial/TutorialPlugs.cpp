@@ -77,6 +77,15 @@ Routine startNextSmallGuide(const QObject* /*owner*/) {
     startSmallGuideNow(std::exchange(s_nextSmallGuide, SmallGuide::GuideType::None));
 }
 
+/// Starts a guide unless one plays. While one small guide hands over to another, this one takes the place of the one
+/// that waits, and starts once the old runner has gone: the guide asked for last is the one that starts.
+bool startUnlessOnePlays(SmallGuide::GuideType type) {
+    if (!isSmallGuideComing())
+        return GuidePlayMaker::Init(type);
+    s_nextSmallGuide = type;
+    return true;
+}
+
 } // namespace
 
 bool TutorialGuideRunners::isAnyHomeGuideUnderWay() const {
@@ -110,11 +119,11 @@ void TutorialGuideRunners::startDailyMissionGuide() {
 }
 
 void TutorialGuideRunners::startPlanDayGuide() {
-    GuidePlayMaker::Init(GuidePlayMaker::GuideType::DailyPlanAttendance);
+    startUnlessOnePlays(SmallGuide::GuideType::DailyPlanAttendance);
 }
 
 void TutorialGuideRunners::startPlanExitGuide() {
-    GuidePlayMaker::Init(GuidePlayMaker::GuideType::DailyPlanCloseButton);
+    startUnlessOnePlays(SmallGuide::GuideType::DailyPlanCloseButton);
 }
 
 void TutorialGuideRunners::homeBuilt() {
@@ -171,7 +180,7 @@ void TutorialMovie::sendBack() {
 }
 
 bool CourseInProgressGuide::start() {
-    return GuidePlayMaker::Init(GuidePlayMaker::GuideType::VisitCourseInprogress);
+    return startUnlessOnePlays(SmallGuide::GuideType::VisitCourseInprogress);
 }
 
 LessonGuides::TutorialLesson TutorialLessons::tutorialLesson() const {

@@ -26,6 +26,7 @@ namespace {
 constexpr int ReviewQuest = 1002; // three reviews a day, for ten rubies
 constexpr int WordJump = 3009;
 constexpr int TrueOrFalse = 3010;
+constexpr int DailyQuiz = 1005; // a quiz of either game, once a day
 
 class QuestList : public Journey {
 protected:
@@ -312,7 +313,8 @@ TEST_F(QuestList, GoLeadsToWhereTheQuestIsDone) {
 }
 
 // Home's game room plays true or false in a sentence course and word jump in a vocabulary course: the quest of each
-// game leads there only in a course whose room plays it, and offers no Go in the other.
+// game leads there only in a course whose room plays it, and offers no Go in the other. The day's quiz leads to either,
+// and each Go enters the room as its own tap does.
 TEST_F(QuestList, AGamesGoLeadsOnlyToARoomThatPlaysIt) {
     struct Case {
         ContentsType course;
@@ -325,25 +327,35 @@ TEST_F(QuestList, AGamesGoLeadsOnlyToARoomThatPlaysIt) {
           Case{ContentsType::TravelWords, WordJump, TrueOrFalse, "Falling words"}}) {
         signInAs(app, {.course = course, .studied = 13});
         passTheGreetingNotice(app);
+        const auto goesToTheRoom = [this, title = QString(room)](int quest) {
+            MyAccount::LastMainFeature() = FunctionType::PlayStudy;
+            scrollTo(row(quest, "bt_Go"));
+            app.tap(row(quest, "bt_Go"));
+            app.waitUntilGone("Popup_UGUI_QuestList");
+            EXPECT_EQ(app.waitForText("Popup_UGUI_QuizMain/t_Title"), title) << quest;
+            EXPECT_EQ(MyAccount::LastMainFeature(), FunctionType::PlayQuiz) << quest;
+            app.closeByBack("Popup_UGUI_QuizMain");
+            app.waitForHome();
+        };
+        openQuests();
+        goesToTheRoom(DailyQuiz);
         openQuests();
         app.tap("tg_Achievements");
         scrollTo(row(elsewhere, "tmp_Title"));
         EXPECT_FALSE(app.isShown(row(elsewhere, "bt_Go"))) << room;
-        scrollTo(row(played, "bt_Go"));
-        app.tap(row(played, "bt_Go"));
-        app.waitUntilGone("Popup_UGUI_QuestList");
-        EXPECT_EQ(app.waitForText("Popup_UGUI_QuizMain/t_Title"), room);
-        app.closeByBack("Popup_UGUI_QuizMain");
-        app.waitForHome();
+        goesToTheRoom(played);
     }
 }
 
-// Home opens its game room once the learner has studied enough of the course: before, neither game's quest offers a Go.
+// Home opens its game room once the learner has studied enough of the course: before, neither game's quest nor the
+// day's quiz offers a Go.
 TEST_F(QuestList, NoGamesGoBeforeHomeHasAGameRoom) {
     signInAs(app, {.course = ContentsType::EverydayLife, .studied = 1});
     passTheGreetingNotice(app);
     ASSERT_FALSE(app.isShown("Feed_Quiz"));
     openQuests();
+    scrollTo(row(DailyQuiz, "tmp_Title"));
+    EXPECT_FALSE(app.isShown(row(DailyQuiz, "bt_Go")));
     app.tap("tg_Achievements");
     for (const int quest : {WordJump, TrueOrFalse}) {
         scrollTo(row(quest, "tmp_Title"));

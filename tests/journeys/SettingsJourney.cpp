@@ -901,6 +901,25 @@ TEST_F(SettingsScreens, ANoticeWhoseLinkLeadsNowhereInTheGameOffersNoButtonForIt
     app.waitUntilGone("Popup_UGUI_InAppNotice");
 }
 
+// An event's notice is joined by its button once: the server hears of it, and the notice stays away afterwards.
+TEST_F(SettingsScreens, AnEventsNoticeIsJoinedByItsButtonAndThenStaysAway) {
+    app.server.db().run("INSERT INTO notices (title, message, link_type) VALUES "
+                        "('Offers', 'One', 'ThirdPartyOfferAgree'), ('Second', 'Two', '')");
+    app.signIn();
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "One");
+    app.tap("bt_Detail");
+    app.waitUntil([this] { return app.server.count("NoticeConfirmNtf") == 1; }, "the server hears of the join");
+    app.tap("bt_Confirm");
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Two");
+    EXPECT_FALSE(app.isShown("bt_Detail")) << "a notice without a link";
+    app.tap("bt_Confirm");
+    app.waitUntilGone("Popup_UGUI_InAppNotice");
+
+    app.quit();
+    app.signIn();
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Two");
+}
+
 TEST_F(SettingsScreens, APictureNoticeShowsWhatTheServerServes) {
     app.server.db().run("INSERT INTO notices (title, image_path) VALUES ('Shop', 'Notices/Shop.jpg')");
     app.signIn();

@@ -10,7 +10,6 @@
 
 #include <climits>
 #include <condition_variable>
-#include <deque>
 #include <map>
 #include <thread>
 
@@ -108,13 +107,11 @@ struct Lookup {
     addrinfo* addresses = nullptr;
 };
 
-/// Looks hosts up on a few threads at most. The calls for one host and port share its lookup while it is under way, so
-/// a resolver that hangs on a name holds one thread however many ask for it; a lookup that every caller has given up on
-/// before its turn is dropped. A caller waits no longer than its own deadline, whatever is ahead of it.
+/// Looks hosts up, each lookup on a thread of its own, so that none waits behind a hung lookup of another name. The
+/// calls for one host and port share its lookup while it is under way, so a resolver that hangs on a name holds one
+/// thread however many ask for it. A caller waits no longer than its own deadline.
 class Resolver {
 public:
-    static constexpr int MostThreads = 4;
-
     static Resolver& instance() {
         // Never destroyed, since a thread may still be in a lookup as the process ends.
         static auto* const resolver = new Resolver;
@@ -127,11 +124,11 @@ public:
         std::shared_ptr<Lookup>& under = m_underWay[Lookup::keyOf(host, service)];
         if (!under) {
             under = std::make_shared<Lookup>(host, service);
-            m_queue.push_back(under);
-            if (m_threads < MostThreads) {
-                ++m_threads;
-                std::thread([this] { work(); }).detach();
-            }
+            std::thread([this, lookup = under] {
+                lookup->run();
+                const std::scoped_lock finished(m_mutex);
+                m_underWay.erase(lookup->key()); // A later caller for the host asks afresh.
+            }).detach();
         }
         return under;
     }
@@ -139,28 +136,8 @@ public:
 private:
     Resolver() = default;
 
-    void work() {
-        std::unique_lock lock(m_mutex);
-        while (!m_queue.empty()) {
-            const std::shared_ptr<Lookup> lookup = std::move(m_queue.front());
-            m_queue.pop_front();
-            const QByteArray key = lookup->key();
-            // Only this thread and the list of lookups under way hold it once its callers have given up, and none can
-            // come back but through that list, under the lock.
-            if (lookup.use_count() > 2) {
-                lock.unlock();
-                lookup->run();
-                lock.lock();
-            }
-            m_underWay.erase(key); // A later caller for the host asks afresh.
-        }
-        --m_threads;
-    }
-
     std::mutex m_mutex;
-    std::deque<std::shared_ptr<Lookup>> m_queue;
     std::map<QByteArray, std::shared_ptr<Lookup>> m_underWay;
-    int m_threads = 0;
 };
 
 /// The milliseconds left until `deadline`, at least 1 and at most `longest`, for a wait that ends there.
@@ -394,6 +371,7 @@ WebExceptionStatus Transfer::connect(const QUrl& url, const QNetworkProxy& proxy
     const auto port = quint16(url.port(isSecure ? 443 : 80));
     m_isClosed = false;
     m_isSecure = false;
+    m_hasSecureClose = false;
 
     const auto patience = m_request.connectTimeout.count() > 0 ? Clock::duration(m_request.connectTimeout)
                                                                : Clock::duration(LongestConnect);
@@ -728,7 +706,8 @@ Transfer::Wait Transfer::waitForBytes(WebExceptionStatus& status) {
         // A secure socket stays connected after its peer has closed until an event loop would have told it, so the
         // close is also taken from the error that the wait reports, and from the peer's close of its TLS, after which
         // nothing more comes though the connection may stay open.
-        if (m_isClosed || m_hasSecureClose || (m_socket && m_socket->state() != QAbstractSocket::ConnectedState))
+        if (m_isClosed || (m_isSecure && m_hasSecureClose) ||
+            (m_socket && m_socket->state() != QAbstractSocket::ConnectedState))
             return Wait::Closed;
         if (const auto late = outOfTime()) {
             status = *late;

@@ -3,6 +3,7 @@
 
 #include "support/EngineTest.h"
 
+#include <QCoreApplication>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
@@ -10,6 +11,7 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -209,15 +211,16 @@ private:
     std::thread m_thread;
 };
 
-/// A server over TLS, with a certificate for 127.0.0.1 that `trusted()` lets the client take. It answers one request
-/// with no length, and ends the connection as told.
+/// A server over TLS, with a certificate for 127.0.0.1 that `trusted()` lets the client take. It answers one request,
+/// by default with no length, and ends the connection as told.
 class SecureServer {
 public:
-    /// A close of TLS and of the connection, a close of TLS alone with the connection held open, a reset, a close of
-    /// the connection alone.
-    enum class End { Close, CloseTlsAlone, Reset, CloseBelowTls };
+    /// A close of TLS and of the connection, the same sent at once with the answer, a close of TLS alone with the
+    /// connection held open, a reset, a close of the connection alone.
+    enum class End { Close, CloseWithAnswer, CloseTlsAlone, Reset, CloseBelowTls };
 
-    explicit SecureServer(End end) : m_listener(false), m_end(end) {
+    explicit SecureServer(End end, QByteArray answer = "HTTP/1.0 200 OK\r\n\r\nhello")
+        : m_listener(false), m_end(end), m_answer(std::move(answer)) {
         m_thread = std::thread([this] { serve(); });
     }
     Q_DISABLE_COPY_MOVE(SecureServer)
@@ -265,12 +268,17 @@ unlkeHDw80gT0M6+/lEPAy4ewQgct99fQQMeaOogLWC9OSZ/t1ahJDwP
         QByteArray request;
         while (!request.contains("\r\n\r\n") && (socket.bytesAvailable() > 0 || socket.waitForReadyRead(5000)))
             request += socket.readAll();
-        socket.write("HTTP/1.0 200 OK\r\n\r\nhello");
+        // Held back until the close, so that the client reads the answer and the close of TLS together.
+        const int corked = m_end == End::CloseWithAnswer;
+        setsockopt(int(socket.socketDescriptor()), IPPROTO_TCP, TCP_CORK, &corked, sizeof corked);
+        socket.write(m_answer);
         while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(5000)) {
         }
-        std::this_thread::sleep_for(50ms);
+        if (!corked)
+            std::this_thread::sleep_for(50ms);
         switch (m_end) {
         case End::Close:
+        case End::CloseWithAnswer:
             socket.disconnectFromHost();
             if (socket.state() != QAbstractSocket::UnconnectedState)
                 socket.waitForDisconnected(2000);
@@ -302,6 +310,7 @@ unlkeHDw80gT0M6+/lEPAy4ewQgct99fQQMeaOogLWC9OSZ/t1ahJDwP
 
     Listener m_listener;
     End m_end;
+    QByteArray m_answer;
     std::thread m_thread;
 };
 
@@ -425,6 +434,7 @@ TEST_F(HttpWireTest, OverTlsAnAnswerWithoutALengthIsWholeOnlyAtATlsClose) {
     QSslConfiguration::setDefaultConfiguration(SecureServer::trusted());
     const std::pair<SecureServer::End, Status> cases[] = {
         {SecureServer::End::Close, Status::Success},
+        {SecureServer::End::CloseWithAnswer, Status::Success},
         {SecureServer::End::CloseTlsAlone, Status::Success},
         {SecureServer::End::Reset, Status::ReceiveFailure},
         {SecureServer::End::CloseBelowTls, Status::ReceiveFailure},
@@ -437,6 +447,20 @@ TEST_F(HttpWireTest, OverTlsAnAnswerWithoutALengthIsWholeOnlyAtATlsClose) {
             EXPECT_EQ(response.status, status) << int(end) << ": " << response.message.toStdString();
             EXPECT_EQ(response.body, status == Status::Success ? "hello" : "") << int(end);
         }
+    }
+
+    // A redirect to plain http whose TLS close came with it: the close ended that connection alone.
+    ScriptedServer plain([](const QByteArray&) {
+        return ScriptedServer::Script{{{"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nhere"}}};
+    });
+    for (const bool blocks : {true, false}) {
+        const SecureServer server(SecureServer::End::CloseWithAnswer,
+                                  "HTTP/1.1 301 Moved\r\nLocation: " + plain.url("file").toLatin1() +
+                                      "\r\nContent-Length: 0\r\n\r\n");
+        const HttpRequest request{.url = server.url(), .readTimeout = 2s};
+        const HttpResponse response = blocks ? Http::send(request) : fetchLater(request);
+        EXPECT_EQ(response.status, Status::Success) << response.message.toStdString();
+        EXPECT_EQ(response.body, "here");
     }
     QSslConfiguration::setDefaultConfiguration(before);
 }
@@ -526,14 +550,46 @@ TEST_F(HttpWireTest, ManyCallsAtOnceAllEndWithNoMoreThanAFewRunning) {
     const SlowServer server;
     constexpr int Calls = 3 * Http::MostAtOnce;
     std::vector<HttpResponse> answers;
-    for (int i = 0; i < Calls; ++i) // Half of them by a name, whose lookup the calls under way at once share.
-        Http::get(server.url(i % 2 == 0 ? "localhost" : "127.0.0.1"),
+    for (int i = 0; i < Calls; ++i) // By a name, whose lookup the calls under way at once share.
+        Http::get(server.url("localhost"),
                   {&owner, [&](const HttpResponse& response) { answers.push_back(response); }});
     ASSERT_TRUE(stepUntil([&] { return answers.size() == Calls; }));
     for (const HttpResponse& response : answers)
         EXPECT_EQ(response.body, "ok") << response.message.toStdString();
     EXPECT_LE(server.mostAtOnce(), Http::MostAtOnce);
     EXPECT_GT(server.mostAtOnce(), 1) << "one at a time";
+}
+
+TEST_F(HttpWireTest, CallsToAHostThatKeepsStillHoldUpNoneToAnother) {
+    const Listener stalled(false); // Takes connections, and never reads or answers them.
+    std::vector<HttpCall> waiting;
+    for (int i = 0; i <= Http::MostAtOnce; ++i)
+        waiting.push_back(Http::start({.url = QString("http://127.0.0.1:%1/file").arg(stalled.port())},
+                                      {&owner, [] { ADD_FAILURE() << "answered"; }}));
+    ScriptedServer other(
+        [](const QByteArray&) { return ScriptedServer::Script{{{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}}}; });
+    std::this_thread::sleep_for(200ms);
+
+    // Not stepped, since a step waits for the stalled calls to end.
+    std::optional<HttpResponse> answer;
+    Http::get(other.url("file"), {&owner, [&](const HttpResponse& response) { answer = response; }});
+    for (const auto until = std::chrono::steady_clock::now() + 2s;
+         !answer && std::chrono::steady_clock::now() < until;) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(answer.value_or(HttpResponse{}).body, "ok");
+
+    // The last of the stalled host's calls still waits for its turn, unconnected. The connections are closed only once
+    // all are counted, since a closed one ends its call and lets the next one in.
+    std::vector<int> connected;
+    for (pollfd ready{.fd = stalled.descriptor(), .events = POLLIN, .revents = 0}; poll(&ready, 1, 0) == 1;)
+        connected.push_back(accept(stalled.descriptor(), nullptr, nullptr));
+    EXPECT_EQ(std::ssize(connected), Http::MostAtOnce);
+    for (const int connection : connected)
+        close(connection);
+    for (HttpCall& call : waiting)
+        call.cancel();
 }
 
 TEST_F(HttpWireTest, ACallStillConnectingEndsSoonOnACancelOrTheShutdown) {

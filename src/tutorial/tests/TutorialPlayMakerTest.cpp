@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 TEST(TutorialPlayMaker, AGraphsVersionIsTheNumberInItsName) {
@@ -122,6 +124,32 @@ TEST_F(SmallGuides, OneAskedForWhileAnotherPlaysTakesItsPlaceWithNoGapAndTheLast
     step(1);
     EXPECT_FALSE(GuidePlayMaker::Exists()) << "no guide asked for earlier starts of itself";
     EXPECT_FALSE(guides.isAnyHomeGuideUnderWay());
+}
+
+// A guide that the plan or the course list starts while one small guide hands over to another is the last asked for:
+// the one that waited does not start late, after it.
+TEST_F(SmallGuides, AGuideStartedDuringAHandoverTakesThePlaceOfTheOneThatWaited) {
+    using Type = SmallGuide::GuideType;
+    TutorialGuideRunners guides;
+    CourseInProgressGuide courseList;
+    const std::pair<std::function<void()>, Type> starts[] = {
+        {[&] { guides.startPlanDayGuide(); }, Type::DailyPlanAttendance},
+        {[&] { guides.startPlanExitGuide(); }, Type::DailyPlanCloseButton},
+        {[&] { EXPECT_TRUE(courseList.start()); }, Type::VisitCourseInprogress},
+    };
+    for (const auto& [start, type] : starts) {
+        guides.startSmallGuide(Type::StudyRoom);
+        step();
+        ASSERT_TRUE(GuidePlayMaker::IsPlaying(Type::StudyRoom));
+        guides.startSmallGuide(Type::ReviewRoom);
+        start();
+        step(1);
+        EXPECT_TRUE(GuidePlayMaker::IsPlaying(type)) << int(type);
+
+        GuidePlayMaker::Instance().End();
+        step(1);
+        EXPECT_FALSE(GuidePlayMaker::Exists()) << int(type) << ": the guide that waited starts late";
+    }
 }
 
 } // namespace

@@ -36,17 +36,14 @@ void Popup_UGUI_InAppNotice::Next() {
     ++m_CurrentIndex;
     const auto& info = notice();
     m_LinkURL = LinkURL::fromNotice(info.subType, info.subInfo);
-    // The premium pages are no screens that a notice opens: their links offer no button that would do nothing.
-    if (m_LinkURL &&
-        (m_LinkURL->LinkType == LinkURL::Type::PremiumWebView || m_LinkURL->LinkType == LinkURL::Type::PremiumShop))
-        m_LinkURL.reset();
     m_IsJoinedEvent = false;
 
     m_title = *info.title;
     m_message = *info.message;
     m_imageUrl = *info.type == "Image" ? AppConfig::Instance().IPAdressDownload + *info.imageURL : QString();
     const QString detailKey = info.detailBtnStringKey->isEmpty() ? QString("330") : *info.detailBtnStringKey;
-    m_detailText = m_LinkURL ? StringTable::GetString(detailKey) : QString();
+    // A link that leads nowhere offers no button that would do nothing.
+    m_detailText = m_LinkURL && followerOf(*m_LinkURL) ? StringTable::GetString(detailKey) : QString();
     m_isNotToday = !NoticeControl::CheckShow(info.index);
     emit changed();
     log("Event_BannerInApp_Open_{0}");
@@ -62,26 +59,36 @@ void Popup_UGUI_InAppNotice::OnClickConfirm() {
 }
 
 void Popup_UGUI_InAppNotice::OnClickDetail() {
-    if (!m_LinkURL)
+    const std::function<void()> follow = m_LinkURL ? followerOf(*m_LinkURL) : nullptr;
+    if (!follow)
         return;
-    const QString url = m_LinkURL->URL;
-    switch (m_LinkURL->LinkType) {
-    case LinkURL::Type::Web: SafeBrowsing::LaunchURL(url); break;
-    case LinkURL::Type::Store: Device::Instance().openUrl(url); break;
-    case LinkURL::Type::Scene:
-        if (const auto contents = MyAccount::ContentsInfo())
-            contents->contentsNoticeFlag = 0;
-        LoadLevelController::LoadLevelNoticeQuick(url);
-        break;
-    case LinkURL::Type::Tutoring: joinTutoring(); break;
-    case LinkURL::Type::ServerReqeust:
-        Popup_ToastMessage::showString("completejoinevent");
-        Packet::Etc::NoticeConfirmNtf(url);
-        m_IsJoinedEvent = true;
-        break;
-    default: break;
-    }
+    follow();
     log("Event_BannerInApp_Btn_Click_{0}");
+}
+
+std::function<void()> Popup_UGUI_InAppNotice::followerOf(const LinkURL& link) {
+    const QString url = link.URL;
+    switch (link.LinkType) {
+    case LinkURL::Type::Web: return [url] { SafeBrowsing::LaunchURL(url); };
+    case LinkURL::Type::Store: return [url] { Device::Instance().openUrl(url); };
+    case LinkURL::Type::Scene:
+        return [url] {
+            if (const auto contents = MyAccount::ContentsInfo())
+                contents->contentsNoticeFlag = 0;
+            LoadLevelController::LoadLevelNoticeQuick(url);
+        };
+    case LinkURL::Type::Tutoring: return [this] { joinTutoring(); };
+    case LinkURL::Type::ServerReqeust:
+        return [this, url] {
+            Popup_ToastMessage::showString("completejoinevent");
+            Packet::Etc::NoticeConfirmNtf(url);
+            m_IsJoinedEvent = true;
+        };
+    // The premium pages are no screens that a notice opens.
+    case LinkURL::Type::PremiumWebView:
+    case LinkURL::Type::PremiumShop: return nullptr;
+    }
+    return nullptr;
 }
 
 void Popup_UGUI_InAppNotice::joinTutoring() {

@@ -4,6 +4,8 @@
 #include "services/web/UrlExtension.h"
 #include "ui/popup/PopupBase.h"
 
+#include <functional>
+
 /// Shows notices one after another: a text or a picture, perhaps with a link.
 class Popup_UGUI_InAppNotice : public PopupBaseImpl, public SingletonPopupBase<Popup_UGUI_InAppNotice> {
     Q_OBJECT
@@ -29,6 +31,8 @@ signals:
 private:
     void InitInstance() override;
     void Next();
+    /// What the button does for the link, or nothing for a link that leads nowhere from a notice.
+    std::function<void()> followerOf(const LinkURL& link);
     void joinTutoring();
     void log(const QString& eventPattern) const;
     const ThPacket::Etc::NoticeInfo& notice() const { return *m_NoticeInfos[m_CurrentIndex]; }
