@@ -325,8 +325,9 @@ Page Service::answerOnce(Call& call, const Router::Operation& operation, const R
     call.saveLearners();
     if (call.db.totalChanges() == changesBefore)
         return {answer, Thrift};
-    // A learner who has just left has no rows to keep it with, and no session to send it again with: it is kept as a
-    // signed-out request's is, so that the leaving whose answer was lost is answered as done.
+    // A learner who has just left has no rows to keep it with, and their session has ended with them: its repeat comes
+    // with that session's cookie and finds no learner by it. It is kept as a signed-out request's is, tied to the
+    // session that left, so that the leaving whose answer was lost is answered as done.
     const bool hasLeft = learner != 0 && !call.db.exists("SELECT 1 FROM learners WHERE id = ?", learner);
     const bool isByIdAlone = learner == 0 || hasLeft;
     if (AfterCommit after = call.takeAfterCommit(); !after.empty()) {

@@ -276,8 +276,8 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
         QuestProgress game{.kind = isVocabulary(course) ? QuestCompleteType::Achieve_Game_JumpQuiz
                                                         : QuestCompleteType::Achieve_Game_OXQuiz};
         call.announce(game);
-        // The quiz passes by the try alone, whatever the unit was before: a failed replay of a unit passed before
-        // passes none.
+        // The quiz passes by this try: by its score, or as the automatic pass of a unit not passed yet. A unit passed
+        // before does not pass it, so a failed replay of one passes none.
         if (gameTryPasses(course, unit, *request.takeScore)) {
             UnitQuizPassed passed;
             call.announce(passed);

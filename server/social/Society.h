@@ -30,7 +30,8 @@ struct Parted {
     LearnerId other;
 };
 
-/// Announced when a learner blocks another, after the two have parted; again for a block that stands already.
+/// Announced when a learner blocks another, after the two have parted; again for a block that stands already, as long
+/// as the learner's list of blocks is not full.
 struct Blocked {
     LearnerId by;
     LearnerId whom;

@@ -660,14 +660,11 @@ namespace {
 
 class Profiles : public Friends {
 protected:
-    /// Opens the profile of a learner shown in the friends list by a tap on their portrait.
-    void openProfileOf(const QString& nickname) { JourneyFriends::openProfileOf(app, nickname); }
-
     QString firstFriend() { return JourneyFriends::firstFriend(app); }
 
     /// Hana's guestbook opened with two posts shown; the ids of her two newest, the first shown first.
     QList<QByteArray> openHanasNewestPosts() {
-        openProfileOf("Hana");
+        JourneyFriends::openProfileOf(app, "Hana");
         app.waitUntil([&] { return app.findAll("Popup_UGUI_MyInfo/tg_Comment").size() >= 2; }, "two posts");
         return db().column<QByteArray>(
             R"(SELECT p.guid FROM guestbook_posts p JOIN learners l ON l.id = p.owner_id WHERE l.nickname = 'Hana'
@@ -680,7 +677,7 @@ protected:
 };
 
 TEST_F(Profiles, AFriendRequestFromAGuestbookIsAcceptedAndLastsARestart) {
-    openProfileOf("Hana");
+    JourneyFriends::openProfileOf(app, "Hana");
     app.screenshot("Guestbook");
     EXPECT_EQ(app.waitForText("Popup_UGUI_MyInfo/t_Nickname"), "Hana");
     app.tap("bt_AddFriend");
@@ -693,7 +690,7 @@ TEST_F(Profiles, AFriendRequestFromAGuestbookIsAcceptedAndLastsARestart) {
     app.signIn();
     EXPECT_EQ(friendsOnServer(hana), 1);
     EXPECT_EQ(friendsOnServer(MyAccount::UserGUID()), 4);
-    openProfileOf("Hana");
+    JourneyFriends::openProfileOf(app, "Hana");
     EXPECT_TRUE(app.isShown("Popup_UGUI_MyInfo/friends"));
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/bt_AddFriend"));
 }
@@ -701,7 +698,7 @@ TEST_F(Profiles, AFriendRequestFromAGuestbookIsAcceptedAndLastsARestart) {
 /// Hana takes the request while her page is still open: asking again finds the two friends, which the page shows, and
 /// tells no refusal; Sora's request still waits and is still counted.
 TEST_F(Profiles, AskingAgainOnceTheRequestWasTakenShowsTheTwoFriends) {
-    openProfileOf("Hana");
+    JourneyFriends::openProfileOf(app, "Hana");
     app.tap("Popup_UGUI_MyInfo/bt_AddFriend");
     app.waitUntilTextShows("Friend request sent.");
     app.server.advanceClock(Server::Society::AnswerSeconds + 1);
@@ -720,7 +717,7 @@ TEST_F(Profiles, AskingAgainOnceTheRequestWasTakenShowsTheTwoFriends) {
 /// friends at once, the page and the friends list show it, and the request is counted no more.
 TEST_F(Profiles, AskingBackALearnerWhoHasAskedMakesThemFriendsOnTheirPage) {
     EXPECT_EQ(badge().text(), "1");
-    openProfileOf("Sora");
+    JourneyFriends::openProfileOf(app, "Sora");
     app.tap("Popup_UGUI_MyInfo/bt_AddFriend");
     app.waitUntilTextShows("You are friends now.");
     app.waitFor("Popup_UGUI_MyInfo/friends");
@@ -746,7 +743,7 @@ TEST_F(Profiles, AskingBackWithFriendsEnoughSendsARequestAndTellsNoRefusal) {
         const qint64 other = *db().value<qint64>("SELECT max(id) FROM learners");
         db().run("INSERT INTO friends VALUES (?, ?, 0), (?, ?, 0)", me, other, other, me);
     }
-    openProfileOf("Sora");
+    JourneyFriends::openProfileOf(app, "Sora");
     app.tap("Popup_UGUI_MyInfo/bt_AddFriend");
     app.waitUntilTextShows("Friend request sent.");
     EXPECT_FALSE(app.showsText("Sora is not taking friend requests."));
@@ -756,7 +753,7 @@ TEST_F(Profiles, AskingBackWithFriendsEnoughSendsARequestAndTellsNoRefusal) {
 /// A second tap on the request before its answer asks nothing more: the two are friends by then, and the server would
 /// refuse it, which the page would tell as Sora's refusal.
 TEST_F(Profiles, ADoubleTapOnAskingBackAsksOnceAndTellsNoRefusal) {
-    openProfileOf("Sora");
+    JourneyFriends::openProfileOf(app, "Sora");
     app.waitFor("Popup_UGUI_MyInfo/bt_AddFriend");
     app.step(1); // the page at rest, where the finger lands twice
     app.whileHeld(
@@ -777,7 +774,7 @@ TEST_F(Profiles, ADoubleTapOnAskingBackAsksOnceAndTellsNoRefusal) {
 // The friends list, refilled as Sora becomes a friend, is closed while the server, which refused the refill once, is
 // asked again: the refill opens no list over home.
 TEST_F(Profiles, AFriendsListClosedBeforeItsRefillComesStaysClosed) {
-    openProfileOf("Sora");
+    JourneyFriends::openProfileOf(app, "Sora");
     app.server.inject("FriendAcceptListReq", {.refuses = true});
     const int asked = app.server.count("MyFriendReq");
     app.tap("Popup_UGUI_MyInfo/bt_AddFriend");
@@ -796,7 +793,7 @@ TEST_F(Profiles, AFriendsListClosedBeforeItsRefillComesStaysClosed) {
 /// of requests comes, and requests that come while home shows are counted within the ten seconds of a check.
 TEST_F(Profiles, TheFriendsTabCountsTheRequestsThatTheServerHolds) {
     EXPECT_EQ(badge().text(), "1");
-    openProfileOf("Sora");
+    JourneyFriends::openProfileOf(app, "Sora");
     app.tap("Popup_UGUI_MyInfo/bt_Ban");
     app.tap("bt_Yes");
     app.waitUntilGone("Popup_UGUI_MyInfo/bt_Ban");
@@ -824,7 +821,7 @@ TEST_F(Profiles, TheFriendsTabCountsTheRequestsThatTheServerHolds) {
 /// requests, at once: the server has ended their request with the block.
 TEST_F(Profiles, AnAskerBlockedFromTheirProfileLeavesTheRequestsAtOnce) {
     EXPECT_EQ(badge().text(), "1");
-    openProfileOf("Sora");
+    JourneyFriends::openProfileOf(app, "Sora");
     app.tap("Popup_UGUI_MyInfo/bt_Ban");
     app.tap("bt_Yes");
     app.waitUntilGone("Popup_UGUI_MyInfo/bt_Ban");
@@ -862,7 +859,7 @@ TEST_F(Friends, AskingBackALearnerFoundBySearchMakesThemFriends) {
 }
 
 TEST_F(Profiles, ACommentCountsInThePopupAndTheListAndAPostIsReportedOnce) {
-    openProfileOf("Hana");
+    JourneyFriends::openProfileOf(app, "Hana");
     app.waitFor("Popup_UGUI_MyInfo/tmp_Post");
     EXPECT_EQ(app.waitForText("Popup_UGUI_MyInfo/tmp_Comment"), "0");
     app.tap("Popup_UGUI_MyInfo/tg_Comment");
@@ -909,7 +906,7 @@ TEST_F(Profiles, ACommentCountsInThePopupAndTheListAndAPostIsReportedOnce) {
 
     app.quit();
     app.signIn();
-    openProfileOf("Hana");
+    JourneyFriends::openProfileOf(app, "Hana");
     app.tap("Popup_UGUI_MyInfo/bt_Report");
     app.waitUntilTextShows("You have reported this already.");
     EXPECT_FALSE(app.isShown("Popup_UGUI_Report")) << "the server remembers the report";
@@ -1011,7 +1008,7 @@ TEST_F(Profiles, ACommentThatTheGuestbooksOwnerNoLongerTakesSaysItWasNotPostedAn
 }
 
 TEST_F(Profiles, AVisitorWritesInAGuestbookByTouchAndEditsWhatTheyWrote) {
-    openProfileOf("Hana");
+    JourneyFriends::openProfileOf(app, "Hana");
     app.type("input_Post", "Hello <i>Hana</i>, see you 😀");
     app.tap("Popup_UGUI_MyInfo/bt_Post");
     app.tap("bt_Yes");
@@ -1033,7 +1030,7 @@ TEST_F(Profiles, AVisitorWritesInAGuestbookByTouchAndEditsWhatTheyWrote) {
 }
 
 TEST_F(Profiles, TheGuestbookBoxEmptiesOnceThePostIsTakenAndKeepsATextThatIsNot) {
-    openProfileOf("Hana");
+    JourneyFriends::openProfileOf(app, "Hana");
     const auto box = [&] { return JourneyDriver::textOf(app.find("Popup_UGUI_MyInfo/input_Post")); };
     app.type("input_Post", "See you at noon");
     app.tap("Popup_UGUI_MyInfo/bt_Post");
@@ -1057,7 +1054,7 @@ TEST_F(Profiles, TheGuestbookBoxEmptiesOnceThePostIsTakenAndKeepsATextThatIsNot)
 /// The guestbook comes back minutes after the post was written, as it does when the first try's answer was lost and
 /// a retry is answered from what the server kept then: the post is still the one sent.
 TEST_F(Profiles, APostWrittenMinutesBeforeTheGuestbookComesBackCountsAsPosted) {
-    openProfileOf("Hana");
+    JourneyFriends::openProfileOf(app, "Hana");
     const auto box = [&] { return JourneyDriver::textOf(app.find("Popup_UGUI_MyInfo/input_Post")); };
     app.type("input_Post", "See you at noon");
     const int asked = app.server.count("GuestBookListReq");
@@ -1075,7 +1072,7 @@ TEST_F(Profiles, APostWrittenMinutesBeforeTheGuestbookComesBackCountsAsPosted) {
 
 /// The owner keeps the guestbook for friends while the learner, a stranger, has it open: the server keeps nothing.
 TEST_F(Profiles, APostTheGuestbookNoLongerTakesSaysItWasNotPostedAndKeepsItsText) {
-    openProfileOf("Hana");
+    JourneyFriends::openProfileOf(app, "Hana");
     app.waitFor("Popup_UGUI_MyInfo/input_Post");
     db().run("UPDATE learners SET options = options | ? WHERE nickname = 'Hana'",
              1 << int(UserOptionFlag::GuestBookOnlyFriend));
@@ -1095,7 +1092,7 @@ TEST_F(Profiles, AGuestbookClosedToTheLearnerSaysSoOnEveryWayToWrite) {
     const QString owner = firstFriend();
     db().run("INSERT INTO blocks SELECT l.id, me.id FROM learners l, learners me WHERE l.nickname = ? AND me.guid = ?",
              owner, MyAccount::UserGUID());
-    openProfileOf(owner);
+    JourneyFriends::openProfileOf(app, owner);
     app.waitFor("Popup_UGUI_MyInfo/tmp_Post");
     app.server.forgetRequests();
     const auto noticeShown = [&] {
@@ -1116,14 +1113,13 @@ TEST_F(Profiles, AGuestbookClosedToTheLearnerSaysSoOnEveryWayToWrite) {
 TEST_F(Profiles, AGuestbookForFriendsOnlyTakesAFriendsPostAndNotAStrangers) {
     const QString friendOf = firstFriend();
     // Hana's guestbook is first seen while anyone may write there, so it has posts when she keeps it for friends.
-    openProfileOf("Hana");
+    JourneyFriends::openProfileOf(app, "Hana");
     app.waitFor("Popup_UGUI_MyInfo/tmp_Post");
     app.back();
     app.waitUntilGone("Popup_UGUI_MyInfo");
     db().run("UPDATE learners SET options = options | ? WHERE nickname IN ('Hana', ?)",
              1 << int(UserOptionFlag::GuestBookOnlyFriend), friendOf);
-    app.tap(JourneyFriends::portraitOf(app, "Hana"));
-    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    JourneyFriends::openProfileOf(app, "Hana");
     app.waitFor("Popup_UGUI_MyInfo/tmp_Post");
     app.tap("Popup_UGUI_MyInfo/bt_Post");
     EXPECT_EQ(app.waitForText("Popup_ToastMessage/tmp_Message"), "You cannot write in this guestbook.");
@@ -1133,8 +1129,7 @@ TEST_F(Profiles, AGuestbookForFriendsOnlyTakesAFriendsPostAndNotAStrangers) {
 
     app.back();
     app.waitUntilGone("Popup_UGUI_MyInfo");
-    app.tap(JourneyFriends::portraitOf(app, friendOf));
-    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    JourneyFriends::openProfileOf(app, friendOf);
     app.type("input_Post", "Only for friends");
     app.tap("Popup_UGUI_MyInfo/bt_Post");
     app.tap("Popup_UGUI_MessageBox/bt_Yes");
@@ -1145,7 +1140,7 @@ TEST_F(Profiles, AGuestbookForFriendsOnlyTakesAFriendsPostAndNotAStrangers) {
 TEST_F(Profiles, AFriendIsDeletedThenBlockedAndReportedOnceFromTheirHeader) {
     const QString friendName = firstFriend();
     const QByteArray other = guidOf(friendName);
-    openProfileOf(friendName);
+    JourneyFriends::openProfileOf(app, friendName);
     EXPECT_TRUE(app.isShown("Popup_UGUI_MyInfo/friends"));
     // A friend's header shows the most: each part of it lies wholly on the card.
     const QQuickItem* card = app.find("Popup_UGUI_MyInfo/go_Profile");
@@ -1208,7 +1203,7 @@ TEST_F(Profiles, ALearnersReportInKoreanAndJapaneseAsksForAReasonWithoutAListToP
     for (const auto& [language, choose] :
          {std::pair{LanguageType::Korean, QString("선택")}, std::pair{LanguageType::Japanese, QString("選")}}) {
         app.relaunchIn(language);
-        openProfileOf("Hana");
+        JourneyFriends::openProfileOf(app, "Hana");
         app.tap("Popup_UGUI_MyInfo/bt_ReportUser");
         app.waitFor("Popup_UGUI_Report/tmp_Input_Reason");
         EXPECT_FALSE(app.isShown("Popup_UGUI_Report/tg_Reason0"));
@@ -1226,7 +1221,7 @@ TEST_F(Profiles, ALearnersReportInKoreanAndJapaneseAsksForAReasonWithoutAListToP
 /// shows that friend no more, nor counts them.
 TEST_F(Profiles, AFriendDeletedOnTheirProfileStaysOutOfTheFriendsListReloadedMeanwhile) {
     const QString friendName = firstFriend();
-    openProfileOf(friendName);
+    JourneyFriends::openProfileOf(app, friendName);
     const UserList& friends = *Popup_UGUI_Friends::Instance()->list();
     app.whileHeld("FriendDeleteNtf", [&] {
         const int asked = app.server.count("MyFriendReq");
@@ -1246,7 +1241,7 @@ TEST_F(Profiles, AFriendDeletedOnTheirProfileStaysOutOfTheFriendsListReloadedMea
 /// again.
 TEST_F(Profiles, AFriendDeletedAndBefriendedAgainShowsInTheFriendsList) {
     const QString friendName = firstFriend();
-    openProfileOf(friendName);
+    JourneyFriends::openProfileOf(app, friendName);
     app.tap("Popup_UGUI_MyInfo/bt_Friends");
     app.tap("bt_Yes");
     app.waitUntil([&] { return friendsOnServer(MyAccount::UserGUID()) == 2; }, "the deletion");
@@ -1270,7 +1265,7 @@ TEST_F(Profiles, ABlockPastTheLimitIsRefusedInWordsAndAPlaceFreedLetsItThrough) 
              MyAccount::UserGUID());
     app.quit();
     app.signIn();
-    openProfileOf(stranger);
+    JourneyFriends::openProfileOf(app, stranger);
     app.tap("Popup_UGUI_MyInfo/bt_Ban");
     app.waitUntilTextShows(format(StringTable::GetString("friend_block_full"), 50));
     app.screenshot("GuestbookBlockListFull");
@@ -1299,7 +1294,7 @@ TEST_F(Profiles, ABlockPastTheLimitIsRefusedInWordsAndAPlaceFreedLetsItThrough) 
 /// and the chat left from before says why a line to them is not sent.
 TEST_F(Profiles, ABlockHoldsAfterARestartOnTheLearnersPageAndInTheChat) {
     const QString friendName = firstFriend();
-    openProfileOf(friendName);
+    JourneyFriends::openProfileOf(app, friendName);
     app.tap("Popup_UGUI_MyInfo/bt_Chat");
     app.waitFor("Popup_UGUI_Chatroom");
     app.type("Popup_UGUI_Chatroom/input", "hello");

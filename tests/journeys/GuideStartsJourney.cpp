@@ -51,12 +51,6 @@ protected:
         WallClock::set(time);
     }
 
-    /// Home as the learners of the seven-day plan's trial see it, with the plan's row.
-    void joinThePlan() {
-        joinTheSevenDayPlansTrial(app);
-        app.reloadHome();
-    }
-
     void openPlanOn(int day) {
         app.tap("go_7Plan");
         app.waitFor("Popup_DailyPlan");
@@ -111,7 +105,7 @@ protected:
 TEST_F(GuideStarts, APlanQuestThatAChallengeCourseCannotHoldSwitchesBackToThePlansCourse) {
     app.signIn();
     app.closeAttendance();
-    joinThePlan();
+    joinTheSevenDayPlansTrial(app, HomeAfterwards::Reloaded);
     const auto switchedTo = [this](ContentsType course) {
         return MyAccount::CurrentContentsType() == course && app.isHomeUsable();
     };
@@ -133,7 +127,7 @@ TEST_F(GuideStarts, APlanQuestThatAChallengeCourseCannotHoldSwitchesBackToThePla
 TEST_F(GuideStarts, TheDaysQuestsAndThePlansExitStartTheirGuidesByTouch) {
     app.signIn();
     app.closeAttendance();
-    joinThePlan();
+    joinTheSevenDayPlansTrial(app, HomeAfterwards::Reloaded);
 
     openPlanOn(1);
     goFrom("quest_goal_goal");
@@ -167,7 +161,7 @@ TEST_F(GuideStarts, EveryDayOfThePlanLeadsToItsOwnGuide) {
     setDay({2027, 3, 7}); // the plan's last day, when every day may be chosen
     app.signIn();
     app.closeAttendance();
-    joinThePlan();
+    joinTheSevenDayPlansTrial(app, HomeAfterwards::Reloaded);
     const std::vector<std::tuple<int, const char*, GuideType>> quests{
         {2, "quest_goal_quiz_once", GuideType::TryQuiz},     {3, "quest_goal_faq", GuideType::VisitFAQ},
         {5, "quest_goal_ranking", GuideType::RankingButton}, {6, "quest_goal_courses", GuideType::VisitCourseList},

@@ -46,8 +46,6 @@ protected:
 
     QString firstFriend() { return JourneyFriends::firstFriend(app); }
 
-    void openProfileOf(const QString& nickname) { JourneyFriends::openProfileOf(app, nickname); }
-
     /// The mails that home counts, the badge on home's mail button, and the mails that the server holds unclaimed.
     static int homeCount() { return *BuildingManager::Instance().Info->mailCount; }
     static int badge() { return BuildingManager::Instance().bottomBar()->mailBadge()->Count; }
@@ -238,7 +236,7 @@ protected:
 
 TEST_F(Messages, AFriendAnswersAChatAndTheChatListCountsWhatIsUnreadUntilItIsRead) {
     const QString name = firstFriend();
-    openProfileOf(name);
+    JourneyFriends::openProfileOf(app, name);
     app.tap("Popup_UGUI_MyInfo/bt_Chat");
     app.waitFor("Popup_UGUI_Chatroom");
     EXPECT_TRUE(app.showsText(StringTable::GetString("chatting_notice")));
@@ -340,7 +338,7 @@ TEST_F(Messages, AChatTurnedToAnotherLearnerKeepsNothingHalfTypedToTheFirst) {
 
 /// The portrait on a row of the chat list is part of the row: a tap on it opens the chat, as a tap beside it does.
 TEST_F(Messages, ATapOnTheSendersPortraitInTheChatListOpensTheChat) {
-    openProfileOf(firstFriend());
+    JourneyFriends::openProfileOf(app, firstFriend());
     app.tap("Popup_UGUI_MyInfo/bt_Chat");
     send("hello");
     app.back();
@@ -354,7 +352,7 @@ TEST_F(Messages, ATapOnTheSendersPortraitInTheChatListOpensTheChat) {
 
 /// A Japanese keyboard puts an ideographic space between words: a banned word after one is still found.
 TEST_F(Messages, ABannedWordAfterAJapaneseSpaceKeepsTheLineBack) {
-    openProfileOf(firstFriend());
+    JourneyFriends::openProfileOf(app, firstFriend());
     app.tap("Popup_UGUI_MyInfo/bt_Chat");
     app.type("Popup_UGUI_Chatroom/input", "よろしく\u3000死ね");
     app.tap("Popup_UGUI_Chatroom/bt_Send");
@@ -369,7 +367,7 @@ TEST_F(Messages, ABannedWordAfterAJapaneseSpaceKeepsTheLineBack) {
 /// A box that opens over the chat takes the keyboard from its field: Enter and the keys typed while it shows reach
 /// neither the field nor the send below it.
 TEST_F(Messages, TheKeyboardLeftUpUnderABannedWordBoxTypesAndSendsNothingBelowIt) {
-    openProfileOf(firstFriend());
+    JourneyFriends::openProfileOf(app, firstFriend());
     app.tap("Popup_UGUI_MyInfo/bt_Chat");
     app.type("Popup_UGUI_Chatroom/input", "死ね");
     QTest::keyClick(&app.window(), Qt::Key_Return);
@@ -387,7 +385,7 @@ TEST_F(Messages, TheKeyboardLeftUpUnderABannedWordBoxTypesAndSendsNothingBelowIt
 
 /// Send tapped twice before the line has gone: it goes once.
 TEST_F(Messages, ALineSentWithTwoQuickTapsGoesOnce) {
-    openProfileOf(firstFriend());
+    JourneyFriends::openProfileOf(app, firstFriend());
     app.tap("Popup_UGUI_MyInfo/bt_Chat");
     app.type("Popup_UGUI_Chatroom/input", "only once");
     app.tap("Popup_UGUI_Chatroom/bt_Send");
@@ -407,7 +405,7 @@ TEST_F(Messages, ALineSentWithTwoQuickTapsGoesOnce) {
 /// the box to keep, nothing of it is stored, and the game goes on.
 TEST_F(Messages, ALineToALearnerWhoBlockedTheLearnerMeanwhileSaysItWasNotTakenAndStaysInTheBox) {
     const QString name = firstFriend();
-    openProfileOf(name);
+    JourneyFriends::openProfileOf(app, name);
     app.tap("Popup_UGUI_MyInfo/bt_Chat");
     app.waitFor("Popup_UGUI_Chatroom");
     send("hello");
@@ -433,7 +431,7 @@ TEST_F(Messages, ALineToALearnerWhoBlockedTheLearnerMeanwhileSaysItWasNotTakenAn
 
 /// The server refuses a line with a character that no one may be shown, which would close the game: it goes without.
 TEST_F(Messages, ALineWithATabOrADirectionMarkGoesWithoutThem) {
-    openProfileOf(firstFriend());
+    JourneyFriends::openProfileOf(app, firstFriend());
     app.tap("Popup_UGUI_MyInfo/bt_Chat");
     app.type("Popup_UGUI_Chatroom/input", QString("see\tyou\u200E soon"));
     app.tap("Popup_UGUI_Chatroom/bt_Send");
@@ -457,7 +455,7 @@ TEST_F(Messages, AChatShowsAFriendsNameAsWrittenAndKeepsLongLinesInTheirBubbles)
                 FROM learners me, learners f, (SELECT ? AS message, 120 AS ago UNION ALL SELECT ?, 60) m
                 WHERE me.guid = ? AND f.nickname = ?)",
              word, breaks, MyAccount::UserGUID(), hostile);
-    openProfileOf(hostile);
+    JourneyFriends::openProfileOf(app, hostile);
     app.tap("Popup_UGUI_MyInfo/bt_Chat");
     app.waitUntil([&] { return app.findAll("Popup_UGUI_Chatroom/t_OtherMessage").size() == 2; }, "the two lines");
     EXPECT_EQ(app.waitForText("Popup_UGUI_Chatroom/tmp_Title"), StringTable::GetString("chat") + " · " + hostile);
@@ -497,7 +495,7 @@ TEST_F(Messages, TheChatListShowsALastLineOfSeveralLinesOnOneLineInsideItsRow) {
 TEST_F(Messages, OlderLinesComeAPageAtATimeWhenTheChatIsScrolledToItsTop) {
     const QString name = firstFriend();
     seedLines(name, 15);
-    openProfileOf(name);
+    JourneyFriends::openProfileOf(app, name);
     app.tap("Popup_UGUI_MyInfo/bt_Chat");
     app.waitUntilTextShows("line 15");
     const auto rows = [&] { return app.find("Popup_UGUI_Chatroom/sc_Scroller")->property("count").toInt(); };
@@ -515,7 +513,7 @@ TEST_F(Messages, OlderLinesComeAPageAtATimeWhenTheChatIsScrolledToItsTop) {
 TEST_F(Messages, AnAnswerThatComesWhileTheChatIsScrolledBackJoinsTheLinesEachOnceAndKeepsThoseScrolledBackThrough) {
     const QString name = firstFriend();
     seedLines(name, 20);
-    openProfileOf(name);
+    JourneyFriends::openProfileOf(app, name);
     app.tap("Popup_UGUI_MyInfo/bt_Chat");
     app.waitUntilTextShows("line 20");
     Popup_UGUI_Chatroom& room = *Popup_UGUI_Chatroom::Instance();
@@ -874,7 +872,7 @@ TEST_F(Messages, FriendsNewsOpensOnArrivalAtHomeUntilItIsSwitchedOffAndSettingsS
 /// news at the next arrival at home: what the learner had not been shown of them goes with the friendship.
 TEST_F(Messages, NoNewsOfAFriendDeletedAndBlockedOpensAtTheNextArrival) {
     const QString parted = firstFriend();
-    openProfileOf(parted);
+    JourneyFriends::openProfileOf(app, parted);
     app.tap("Popup_UGUI_MyInfo/bt_Friends");
     app.tap("bt_Yes");
     app.tap(app.waitFor("Popup_UGUI_MyInfo/bt_Ban"));
@@ -1662,7 +1660,7 @@ TEST_F(Messages, TheBoardTheMailboxAndTheChatSpeakKoreanAndJapanese) {
         app.screenshot(QString("MailBoxNotices") + name);
         app.back();
         app.waitUntilGone("Popup_UGUI_MailBox");
-        openProfileOf(firstFriend());
+        JourneyFriends::openProfileOf(app, firstFriend());
         app.tap("Popup_UGUI_MyInfo/bt_Chat");
         send("hello");
         const int answers = int(app.findAll("Popup_UGUI_Chatroom/t_OtherMessage").size());

@@ -90,8 +90,7 @@ protected:
 
     /// The learner joins the plan's trial, and home opens the plan.
     void openTheSevenDayPlan() {
-        joinTheSevenDayPlansTrial(app);
-        app.reloadHome();
+        joinTheSevenDayPlansTrial(app, HomeAfterwards::Reloaded);
         openThePlanBy("go_7Plan");
     }
 
@@ -619,8 +618,7 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     app.waitUntilGone("Popup_UGUI_MyInfo");
 
     // Home tells of the earliest of the missions of days 1 and 2 that have closed since, and leads to the plan.
-    joinTheSevenDayPlansTrial(app);
-    app.reloadHome();
+    joinTheSevenDayPlansTrial(app, HomeAfterwards::Reloaded);
     EXPECT_EQ(app.waitForText("Popup_DailyReward/t_Nilo"), "You have done a mission of the plan!");
     openThePlanBy("Popup_DailyReward/bt_GoToPlan");
     app.screenshot("DailyPlan");

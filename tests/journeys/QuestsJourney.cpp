@@ -53,16 +53,10 @@ protected:
         app.waitFor("Popup_UGUI_QuestList");
     }
 
-    /// Home offers the seven-day plan to the learners of its trial, whom the server names at each sign-in.
-    void joinTheSevenDayPlan() {
-        joinTheSevenDayPlansTrial(app);
-        app.reloadHome();
-    }
-
     /// The lesson meets the day's goal, after a visit to the learner's own profile earlier today: the first mission is
     /// told during the lesson, and its "Go to plan" leads home, where the second is told.
     void goToThePlanFromALessonThatClosesBothOfTheDaysMissions() {
-        joinTheSevenDayPlan();
+        joinTheSevenDayPlansTrial(app, HomeAfterwards::Reloaded);
         startLesson(app);
         const qint64 today = WallClock::toServiceTime(WallClock::utcNow()).date().toJulianDay();
         app.server.db().run("INSERT INTO study_days SELECT id, ?, 600, 1 FROM learners WHERE guid = ?", today,
@@ -413,7 +407,7 @@ TEST_F(QuestList, AMissionOfTheSevenDayPlanDoneLeadsToThePlan) {
 
 // Told of during a lesson, the mission leads home, where the plan opens once home is quiet.
 TEST_F(QuestList, AMissionOfTheSevenDayPlanToldDuringALessonLeadsToThePlanAtHome) {
-    joinTheSevenDayPlan();
+    joinTheSevenDayPlansTrial(app, HomeAfterwards::Reloaded);
     startLesson(app);
     Popup_DailyReward::Queue(missionDone());
     app.tap(app.waitFor("Popup_DailyReward/bt_GoToPlan"));
@@ -452,7 +446,7 @@ void goToThePlanFromALessonWhile(JourneyDriver& app, const std::function<void()>
 
 // The plan that opens by itself at home stands back for what has come over home while it was being asked for.
 TEST_F(QuestList, ThePlanAskedForDuringALessonOpensNothingOverWhatCameAtHomeMeanwhile) {
-    joinTheSevenDayPlan();
+    joinTheSevenDayPlansTrial(app, HomeAfterwards::Reloaded);
     goToThePlanFromALessonWhile(app, [&] {
         Popup_DailyReward::Queue(missionDone());
         app.waitFor("Popup_DailyReward/bt_GoToPlan");
@@ -484,7 +478,7 @@ TEST_F(QuestList, ThePlanThatWaitsForAQuietHomeCostsNothingWhileHomeStandsStill)
 // What comes and goes by itself while the plan is asked for at home leaves the way to it open: a toast, as that of a
 // new week, and a tap that the busy sign keeps from home.
 TEST_F(QuestList, ThePlanAskedForDuringALessonOpensThoughAToastOrATapOnTheBusySignCameMeanwhile) {
-    joinTheSevenDayPlan();
+    joinTheSevenDayPlansTrial(app, HomeAfterwards::Reloaded);
     goToThePlanFromALessonWhile(app, [&] {
         Popup_ToastMessage::showString("noti_24002");
         app.waitFor("Popup_ToastMessage");

@@ -35,7 +35,9 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QSignalSpy>
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -360,39 +362,48 @@ TEST_F(SettingsScreens, WithdrawalAsksTwiceAndRemovesTheAccount) {
 
 // The server takes the withdrawal and stops before its answer goes out; once it is back, the game's try again is
 // answered as the withdrawal that it was, and the game goes to its start as after any withdrawal, making no account.
-// Home's question for news, asked as the game comes back to the front before that try, meets the session that went
-// with the account: it is let go, and the game does not sign in again with the guest's stored keys.
+// Home's question for news, asked as the game comes back to the front while that try is held at the server, meets the
+// session that went with the account: it is let go, and the game does not sign in again with the guest's stored keys.
 TEST_F(SettingsScreens, AWithdrawalWhoseAnswerTheServerLostEndsAtTheStartWithNoNewAccount) {
     app.signIn();
     const QByteArray learner = MyAccount::UserGUID();
     const auto learners = [&] { return *app.server.db().value<int>("SELECT count(*) FROM learners"); };
     const int before = learners();
     openSettings(app, "tg_Account");
-    app.server.reviveWhenKilled();
+    app.server.reviveWhenKilled({{"MemberLeaveReq", {.delayMs = 60'000}}});
     app.server.inject("MemberLeaveReq", {.dies = TestServer::Death::BeforeAnswer});
-    app.tap("bt_RemoveAccount");
-    app.tap("bt_Yes");
-    app.waitUntilTextShows("cannot be undone");
-    app.tap("bt_Yes");
-    app.waitUntil([&] { return app.server.revivals() == 1 && NormalPacket::Instance().isRetrying(); },
-                  "the withdrawal waiting to be sent again to the server come back", 15);
-    ASSERT_EQ(app.server.count("MemberLeaveReq"), 0) << "the home's question must come before the withdrawal's try";
-    // Asked again meanwhile, the game sends no second withdrawal, which the server would refuse for the session gone.
-    app.tap("bt_RemoveAccount");
-    app.waitUntilTextShows("still being deleted");
-    app.screenshot("WithdrawalUnderWay");
-    EXPECT_FALSE(app.showsText("Delete your account?"));
-    emit qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
-    app.step(0.1);
-    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-    app.waitUntil([&] { return app.server.count("ChangedInfoReq") == 1; }, "home's question for news", 4);
-    EXPECT_EQ(app.server.count("MemberLeaveReq"), 0);
-    app.waitUntil([&] { return app.server.count("MemberLeaveReq") == 1; },
-                  "the withdrawal sent again to the server come back", 15);
+    QSignalSpy settled(&NormalPacket::Instance(), &NormalPacket::settled);
+    app.whileServerHolds([&] {
+        app.tap("bt_RemoveAccount");
+        app.tap("bt_Yes");
+        app.waitUntilTextShows("cannot be undone");
+        app.tap("bt_Yes");
+        app.waitUntil([&] { return app.server.revivals() == 1 && app.server.count("MemberLeaveReq") == 1; },
+                      "the withdrawal sent again to the server come back", 15);
+        // Asked again meanwhile, the game sends no second withdrawal, which the server would refuse for the session
+        // gone.
+        app.tap("bt_RemoveAccount");
+        app.waitUntilTextShows("still being deleted");
+        app.screenshot("WithdrawalUnderWay");
+        EXPECT_FALSE(app.showsText("Delete your account?"));
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
+        app.step(0.1);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        app.waitUntil(
+            [&] {
+                const QByteArrayList asked = app.server.requestIds("ChangedInfoReq");
+                return !asked.isEmpty() &&
+                       std::ranges::any_of(settled, [&](const auto& args) { return args[0] == asked.first(); });
+            },
+            "home's question for news answered", 4);
+        // A sign-in would have closed the settings at once, and may be done before the withdrawal's answer is back.
+        EXPECT_TRUE(app.isShown("bt_RemoveAccount")) << "the game went to sign in again";
+    });
     app.waitUntilTextShows("Let's get started!");
     app.step(5);
     app.screenshot("WithdrawalAnswerLost");
     EXPECT_FALSE(app.isShown("Building"));
+    EXPECT_EQ(app.server.count("MemberLeaveReq"), 1);
     EXPECT_EQ(learners(), before - 1) << "the account is gone, and none was made in its place";
     EXPECT_FALSE(app.server.db().exists("SELECT 1 FROM learners WHERE guid = ?", learner));
     EXPECT_TRUE(MyAccount::UserGUID().isEmpty());

@@ -370,10 +370,14 @@ void JourneyDriver::giveAvatar() {
 
 void JourneyDriver::whileHeld(const QString& operation, const std::function<void()>& act, Held held, int times) {
     constexpr int HeldMs = 60'000; // in real time, or until heal()
-    // A failed wait throws: the pace, the background waits and the server come back as they were all the same.
-    const QScopedValueRollback noBackgroundWaits(waitsForBackgroundWork, false);
     server.inject(operation, held == Held::Request ? TestServer::Fault{.times = times, .delayMs = HeldMs}
                                                    : TestServer::Fault{.times = times, .answerDelayMs = HeldMs});
+    whileServerHolds(act);
+}
+
+void JourneyDriver::whileServerHolds(const std::function<void()>& act) {
+    // A failed wait throws: the pace, the background waits and the server come back as they were all the same.
+    const QScopedValueRollback noBackgroundWaits(waitsForBackgroundWork, false);
     const auto healed = qScopeGuard([this] { server.heal(); });
     inRealTime(act);
 }

@@ -77,6 +77,9 @@ public:
     /// a lost connection.
     void whileHeld(const QString& operation, const std::function<void()>& act, Held held = Held::Request,
                    int times = 1);
+    /// Runs `act` as whileHeld() does, while the server holds back what faults set otherwise tell it to, as those
+    /// that it is revived with, and then lets all through.
+    void whileServerHolds(const std::function<void()>& act);
     /// Runs `act` with the game's clock kept to real time, as while an answer that the server holds for a while, in
     /// real time, is awaited.
     void inRealTime(const std::function<void()>& act);

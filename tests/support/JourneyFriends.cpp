@@ -35,8 +35,10 @@ QQuickItem* portraitOf(JourneyDriver& app, const QString& nickname, const QStrin
 }
 
 void openProfileOf(JourneyDriver& app, const QString& nickname) {
-    app.tap("bt_Friends");
-    app.waitFor("Popup_UGUI_Friends");
+    if (!app.isShown("Popup_UGUI_Friends")) {
+        app.tap("bt_Friends");
+        app.waitFor("Popup_UGUI_Friends");
+    }
     app.tap(portraitOf(app, nickname));
     app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
 }

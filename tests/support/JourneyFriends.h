@@ -14,7 +14,8 @@ QString openGroup(JourneyDriver& app);
 /// The topmost portrait of that learner, once one shows: in the friends list, a group's members and the like, or
 /// only in the list named `within`.
 QQuickItem* portraitOf(JourneyDriver& app, const QString& nickname, const QString& within = {});
-/// From home, opens the friends' list and, by a tap on their portrait, that friend's profile, once its guestbook shows.
+/// Opens the friends' list from home, unless it is open already, and by a tap on their portrait that friend's profile,
+/// once its guestbook shows.
 void openProfileOf(JourneyDriver& app, const QString& nickname);
 /// The row of a list of people that shows that learner's nickname, once one shows; only in the list named `within`
 /// if one is.

@@ -20,10 +20,12 @@ void reachRow(JourneyDriver& app, const QString& button) {
     JourneyItems::scrollTo(app.waitFor(button));
 }
 
-void joinTheSevenDayPlansTrial(JourneyDriver& app) {
+void joinTheSevenDayPlansTrial(JourneyDriver& app, HomeAfterwards home) {
     app.server.joinThePlansTrial(MyAccount::UserGUID());
     GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
                                       ContentsType::Max);
+    if (home == HomeAfterwards::Reloaded)
+        app.reloadHome();
 }
 
 void tapRow(JourneyDriver& app, const QString& button) {

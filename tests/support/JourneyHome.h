@@ -22,9 +22,11 @@ void letAFriendsNewsCome(JourneyDriver& app);
 int signInWithTheNewsHeldUp(JourneyDriver& app, int refusals);
 /// Closes the notice with which the Korean edition greets a learner at home, if it is open a second after arrival.
 void passTheGreetingNotice(JourneyDriver& app);
+/// Whether home is built anew after a change that it shows only so.
+enum class HomeAfterwards { AsItIs, Reloaded };
 /// Puts the signed-in learner in the seven-day plan's trial: at the server, which names them so at each sign-in, and in
 /// the game, as their sign-in would have told it. Home offers the plan once it is built anew.
-void joinTheSevenDayPlansTrial(JourneyDriver& app);
+void joinTheSevenDayPlansTrial(JourneyDriver& app, HomeAfterwards home = HomeAfterwards::AsItIs);
 /// Waits for home's top bar to name the course shown by that short name.
 void waitForCourseName(JourneyDriver& app, const QString& name);
 /// Switches to that course through home's course button, and waits for the top bar to name it.

@@ -80,11 +80,14 @@ void TestServer::start() {
                      [this](int, QProcess::ExitStatus status) {
                          if (!m_revives || status != QProcess::CrashExit)
                              return;
-                         // Not from within the signal of the process that is let go.
+                         // Not from within the signal of the process that is let go. The game's main thread
+                         // waits meanwhile, so no call that it makes from now on finds the server without them.
                          QTimer::singleShot(0, m_revivalContext.get(), [this] {
                              start();
                              if (m_clock)
                                  setClock(*m_clock);
+                             for (const auto& [pathPart, fault] : m_revivalFaults)
+                                 inject(pathPart, fault);
                              ++m_revivals;
                          });
                      });
@@ -126,8 +129,9 @@ bool TestServer::launch() {
     return true;
 }
 
-void TestServer::reviveWhenKilled() {
+void TestServer::reviveWhenKilled(const QList<std::pair<QString, Fault>>& faults) {
     m_revives = true;
+    m_revivalFaults = faults;
 }
 
 void TestServer::joinThePlansTrial(qint64 learnerId) {

@@ -82,8 +82,9 @@ public:
     void stop();
     void restart();
     /// From now on, whenever the server is killed it is started again at once, on its clock as it was set. Its
-    /// faults and its list of requests are gone.
-    void reviveWhenKilled();
+    /// faults and its list of requests are gone; `faults`, each with the part of the path that it is for, are set
+    /// again before the game can send it anything.
+    void reviveWhenKilled(const QList<std::pair<QString, Fault>>& faults = {});
     /// How often it has been started again so.
     int revivals() const { return m_revivals; }
     /// Stops the server, copies its data folder into `folder`, and starts it again.
@@ -196,6 +197,7 @@ private:
     /// The clock as it was last set, to set it so again after a revival.
     std::optional<QDateTime> m_clock;
     bool m_revives = false;
+    QList<std::pair<QString, Fault>> m_revivalFaults;
     int m_revivals = 0;
     /// Ends the revivals that are on their way when the server goes.
     std::unique_ptr<QObject> m_revivalContext = std::make_unique<QObject>();
