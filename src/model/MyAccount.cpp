@@ -85,8 +85,12 @@ qint32 withBit(qint32 word, Flag flag, bool value) {
     return UtilApp::SetBitArray(word, static_cast<int>(flag), value);
 }
 
+QDate serversDayOf(const QDateTime& time) {
+    return time.toUTC().addSecs(qint64{state().studyDayOffsetHours} * 3600).date();
+}
+
 QDate serversStudyDay() {
-    return WallClock::utcNow().addSecs(qint64{state().studyDayOffsetHours} * 3600).date();
+    return serversDayOf(WallClock::utcNow());
 }
 
 int avatarEffectIndex(const QString& vfxName) {
@@ -265,6 +269,10 @@ void SetStudyDayOffset(int hoursAheadOfUtc) {
 
 QDate ServersToday() {
     return serversStudyDay();
+}
+
+QDate ServersDayOf(const QDateTime& time) {
+    return serversDayOf(time);
 }
 
 void TurnStudyDay() {

@@ -79,6 +79,8 @@ void SetStudyDayOffset(int hoursAheadOfUtc);
 /// Today in the learner's day as the server counts it, which may differ from the phone's date: the offset that
 /// sign-in told is in whole hours, and the phone's zone may have changed since.
 QDate ServersToday();
+/// The learner's day of a moment, as the server counts it.
+QDate ServersDayOf(const QDateTime& time);
 /// Once that day has turned, starts the next one as the server does: nothing learned yet and no reward taken.
 void TurnStudyDay();
 /// The account's age in whole days; 1 before sign-in.

@@ -605,6 +605,32 @@ TEST_F(MyProfile, TheCalendarOnAPhoneBehindGoesOnToTheFirstMonthAndNotBeforeIt) 
     app.screenshot("CalendarOnAPhoneBehind");
 }
 
+// Ten hours behind UTC, an account made in the first hours of April by UTC was made on the learner's 31 March, which
+// the server counts as the first day attended: a later month leads back to it.
+TEST_F(MyProfile, TheCalendarFarBehindUtcGoesBackToTheMonthOfTheFirstDayAttended) {
+    const QTimeZone hawaii(-10 * 3600);
+    const auto signInAt = [&](const QDateTime& time) {
+        WallClock::setTimeZone(hawaii);
+        setDay(time.date(), time.time());
+        app.signIn();
+    };
+    signInAt({{2027, 4, 1}, QTime(5, 0), Qt::UTC});
+    ASSERT_EQ(ObjectIdUtil::GetCreationTime(MyAccount::UserGUID()).toUTC().date(), QDate(2027, 4, 1));
+    app.quit();
+    signInAt({{2027, 4, 5}, QTime(22, 0), Qt::UTC});
+
+    Popup_UGUI_Calendar::Open();
+    app.waitFor("Popup_UGUI_Calendar");
+    ASSERT_EQ(app.waitForText("t_Year") + " " + app.waitForText("t_Month"), "2027 / 4");
+    EXPECT_EQ(app.findAll("sp_Attneded").size(), 1) << "today's attendance";
+    EXPECT_EQ(app.waitForText("t_Record"), "Best streak: 1 · Days attended: 2\nJoined 2027-04-01");
+    app.tap("bt_PreviousMonth");
+    app.waitUntil([&] { return app.waitForText("t_Year") + " " + app.waitForText("t_Month") == "2027 / 3"; }, "March");
+    EXPECT_EQ(app.findAll("sp_Attneded").size(), 1) << "the first day's attendance, on 31 March";
+    EXPECT_FALSE(app.canTap("bt_PreviousMonth")) << "no month before the first day attended";
+    app.screenshot("CalendarFarBehindUtc");
+}
+
 TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) {
     signInOnTheFirstDay();
     comeBackOn({2027, 3, 2});

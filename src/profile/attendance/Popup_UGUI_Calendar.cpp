@@ -9,6 +9,8 @@
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
 
+#include <algorithm>
+
 void CalendarDays::set(const QList<CalendarController::DayData>& days, const QList<Marks>& marks) {
     beginResetModel();
     m_days = days;
@@ -60,7 +62,8 @@ void Popup_UGUI_Calendar::Init() {
 }
 
 void Popup_UGUI_Calendar::SetCalendar(const ThPacket::User::MonthlyAttendanceDaysAck& ack) {
-    // The join date is told in the service's time; the first month that can be shown is the one of UTC.
+    // The join date is told in the service's time; the first month that can be shown is the one of UTC, or the one
+    // before where the learner's own day of it, which the server counts as attended, still lay in that month.
     const QDateTime created = ObjectIdUtil::GetCreationTime(MyAccount::UserGUID()).toUTC();
     m_record = format(StringTable::GetString("attendance_record"), *ack.maxConsecutiveCount, *ack.totalAttendanceCount,
                       WallClock::toServiceTime(created).toString("yyyy-MM-dd"));
@@ -79,7 +82,7 @@ void Popup_UGUI_Calendar::SetCalendar(const ThPacket::User::MonthlyAttendanceDay
     }
     m_days.set(*shown().DayDatas, marks);
     emit changed();
-    setFirstMonth(created.date());
+    setFirstMonth(std::min(created.date(), MyAccount::ServersDayOf(created)));
 }
 
 void Popup_UGUI_Calendar::ask(int year, int month, const Callback<>& turn) {
