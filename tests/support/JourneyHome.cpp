@@ -10,6 +10,10 @@
 #include "support/JourneyItems.h"
 #include "tables/UtilContents.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 
 void reachRow(JourneyDriver& app, const QString& button) {
@@ -110,6 +114,17 @@ void signInByEmail(JourneyDriver& app, const QString& address, const QString& pa
     app.type("id", address);
     app.type("password", password);
     app.tap("bt_OK");
+}
+
+QStringList reinstalled(JourneyDriver& app, const QString& folder) {
+    QFile old(app.dataFolder() + "/credentials.json");
+    EXPECT_TRUE(old.open(QIODevice::ReadOnly));
+    const QJsonObject kept = QJsonDocument::fromJson(old.readAll()).object();
+    EXPECT_TRUE(QDir().mkpath(folder));
+    QFile fresh(folder + "/credentials.json");
+    EXPECT_TRUE(fresh.open(QIODevice::WriteOnly));
+    fresh.write(QJsonDocument(QJsonObject{{"InstallationId", kept.value("InstallationId")}}).toJson());
+    return {"--data", folder};
 }
 
 void signUpAnotherLearner(JourneyDriver& app, const QString& address) {

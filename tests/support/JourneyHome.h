@@ -3,6 +3,7 @@
 #include "protocol/Common.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -40,5 +41,8 @@ void openMailbox(JourneyDriver& app);
 void claimMail(JourneyDriver& app, QQuickItem* mail, const std::function<bool()>& claimed, const QString& what);
 /// From the sign-in screen, signs in by e-mail with that address and password.
 void signInByEmail(JourneyDriver& app, const QString& address, const QString& password);
+/// The arguments that launch the game on a new data folder there, as on the same phone with the game installed
+/// afresh: the phone keeps its id, and nothing else is kept.
+QStringList reinstalled(JourneyDriver& app, const QString& folder);
 /// Signs the learner out, and signs a new one up by e-mail with that address, on the same phone; returns at home.
 void signUpAnotherLearner(JourneyDriver& app, const QString& address);
