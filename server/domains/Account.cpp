@@ -149,7 +149,9 @@ UserInfoCompleteAck completeProfile(Call& call, const UserInfoCompleteReq& reque
         me.yearOfBirth = request.yearOfBirth;
     if (!request.countryCode->isEmpty())
         me.countryCode = shownCountryCode(request.countryCode);
-    if (request.contentsLanguageType.isSet())
+    // The proposal is only the device's language, which the game sends again with an agreement to new terms: after
+    // the tutorial the learner chooses the meanings in the settings.
+    if (request.contentsLanguageType.isSet() && !me.flags.has(UserInfoExFlag::TutorialFinished))
         me.contentsLanguage = readableContentsLanguage(request);
     if (request.UILanguageType.isSet())
         me.uiLanguage = *request.UILanguageType;
