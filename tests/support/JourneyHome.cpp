@@ -5,6 +5,7 @@
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
 #include "protocol/Enum.h"
+#include "protocol/Login.h"
 #include "services/remote/GroupTestManager.h"
 #include "support/Journey.h"
 #include "support/JourneyItems.h"
@@ -88,6 +89,20 @@ void chooseScreenLanguage(JourneyDriver& app, const QString& name) {
     app.tapText(name);
     app.tap("bt_Confirm");
     app.waitUntil([&] { return !before; }, "another home");
+    app.waitForHome();
+}
+
+void chooseMeaningsLanguage(JourneyDriver& app, const QString& name, LanguageType language) {
+    openSettings(app);
+    app.tap("bt_ContentsLanguage");
+    app.tapText(name);
+    app.tap("bt_Confirm");
+    app.waitUntil(
+        [language] {
+            const auto account = MyAccount::AccountData();
+            return account && *account->contentsLanguageType == language;
+        },
+        "the account in " + enumName(language));
     app.waitForHome();
 }
 

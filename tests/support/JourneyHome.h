@@ -35,6 +35,9 @@ void switchCourse(JourneyDriver& app, ContentsType course);
 void openSettings(JourneyDriver& app, const QString& tab = {});
 /// Chooses the screen language in the settings, by its name there, and waits for home to be built anew in it.
 void chooseScreenLanguage(JourneyDriver& app, const QString& name);
+/// Chooses the language of the cards' meanings in the settings, by its name there, and waits for the account to hold it
+/// and for home.
+void chooseMeaningsLanguage(JourneyDriver& app, const QString& name, LanguageType language);
 /// Opens the mailbox from home, through the menu of the floating button.
 void openMailbox(JourneyDriver& app);
 /// Taps a mail that holds a reward, and reads it first where its text is too long for its row, until `claimed`.
