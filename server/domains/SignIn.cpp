@@ -168,16 +168,9 @@ void endSessions(Call& call, QList<EndedSession> ended) {
     call.announce(notice);
 }
 
-/// A game that asks has nothing stored to sign in with, as once it is installed afresh. One told to sign in by e-mail
-/// then goes on as the device's guest, which is the learner only while their guest is still theirs: a device with no
-/// guest of its own, as after its guest signed out, is offered the ways in, or the learner would be made someone new.
 CheckDeviceIDAck checkDevice(Call& call, const CheckDeviceIDReq& request) {
-    const QString device = Secrets::hashDeviceId(request.deviceID);
-    const auto last = call.db.value<LoginType>("SELECT login_type FROM devices WHERE id = ?", device);
-    const bool hasGuest =
-        call.db.exists("SELECT 1 FROM identities WHERE login_type = ? AND name = ?", LoginType::Guest, device);
-    if (last == LoginType::Email && !hasGuest)
-        return {.newUserAutoLogin = false, .loginType = LoginType::None};
+    const auto last = call.db.value<LoginType>("SELECT login_type FROM devices WHERE id = ?",
+                                               Secrets::hashDeviceId(request.deviceID));
     return {.newUserAutoLogin = false, .loginType = last.value_or(LoginType::Guest)};
 }
 

@@ -89,27 +89,7 @@ TEST_F(Accounts, ALinkedAccountNeedsItsPasswordAfterSigningOut) {
     EXPECT_EQ(mia.statusOf(AccountDataReq{}), 401);
     EXPECT_EQ(signIn(mia, "secret"), Authentication::Success);
     EXPECT_EQ(guidOf(mia), guid);
-}
-
-// A game installed afresh has no address nor password stored: told to sign in by e-mail, it goes on as the device's
-// guest. That is the learner where their guest is theirs still; where it is not, the ways in are offered instead.
-TEST_F(Accounts, AGameInstalledAfreshGoesOnAsTheGuestOnlyWhereTheGuestIsTheLearner) {
-    TestClient mia = TestClient::guest(server, "phone");
-    linkEmail(mia);
-    ASSERT_EQ(signIn(mia, "secret", "phone"), Authentication::Success);
-    TestClient tablet(server);
-    ASSERT_EQ(signIn(tablet, "secret", "tablet"), Authentication::Success);
-    const auto check = [&](const QString& device) {
-        return TestClient(server).call(CheckDeviceIDReq{.deviceID = device});
-    };
-    EXPECT_EQ(check("phone").loginType, LoginType::Email) << "the phone's guest is Mia";
-    EXPECT_EQ(check("tablet").loginType, LoginType::None) << "the tablet has no guest";
-    EXPECT_FALSE(*check("tablet").newUserAutoLogin);
-
-    mia.call(UserLogoutNtf{});
-    ASSERT_EQ(signIn(mia, "secret", "phone"), Authentication::Success);
-    EXPECT_EQ(check("phone").loginType, LoginType::None) << "the phone's guest went with the sign-out";
-    EXPECT_EQ(check("new-phone").loginType, LoginType::Guest);
+    EXPECT_EQ(lastLoginType(), LoginType::Email);
 }
 
 TEST_F(Accounts, AnAccountMadeOnTheEmailFormExplainsItsCardsByTheCountryOfItsFirstSignIn) {
