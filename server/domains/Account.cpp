@@ -149,8 +149,8 @@ UserInfoCompleteAck completeProfile(Call& call, const UserInfoCompleteReq& reque
         me.yearOfBirth = request.yearOfBirth;
     if (!request.countryCode->isEmpty())
         me.countryCode = shownCountryCode(request.countryCode);
-    // The proposal is only the device's language, which the game sends again with an agreement to new terms: after
-    // the tutorial the learner chooses the meanings in the settings.
+    // The proposal settles the first meanings, which are read by the edition and the country; after the tutorial the
+    // learner chooses them in the settings, and a profile sent again, as with an agreement to new terms, keeps that.
     if (request.contentsLanguageType.isSet() && !me.flags.has(UserInfoExFlag::TutorialFinished))
         me.contentsLanguage = readableContentsLanguage(request);
     if (request.UILanguageType.isSet())

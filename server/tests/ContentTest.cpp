@@ -149,8 +149,8 @@ TEST_F(Content, OnlyThoseWhoReadKoreanStartWithKoreanMeaningsAndThoseOnJapaneseS
     }
 }
 
-// The profile's proposal is the device's language, which the game sends again with each agreement to new terms: once
-// the tutorial is over, the meanings that the learner chose in the settings stay.
+// A profile sent again once the tutorial is over, as with an agreement to new terms, leaves the meanings that the
+// learner chose in the settings, whatever it proposes.
 TEST_F(Content, AnAgreementToNewTermsAfterTheTutorialKeepsTheMeaningsChosen) {
     using namespace ThPacket::Login;
     using enum LanguageType;

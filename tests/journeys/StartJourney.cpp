@@ -294,8 +294,8 @@ TEST_F(Start, NewTermsThatTheServerRefusesSaySoAndStayToBeAgreedTo) {
     app.waitUntilGone("Popup_Account");
 }
 
-// The meanings that the learner chose in the settings stay theirs once they have agreed to new terms, which the game
-// sends with the device's own language.
+// The meanings that the learner chose in the settings stay theirs once they have agreed to new terms, which sends the
+// profile again.
 TEST_F(Start, AgreeingToNewTermsKeepsTheMeaningsThatTheLearnerChose) {
     app.signIn();
     chooseMeaningsLanguage(app, "日本語", LanguageType::Japanese);
@@ -305,6 +305,8 @@ TEST_F(Start, AgreeingToNewTermsKeepsTheMeaningsThatTheLearnerChose) {
     app.tap("Popup_Account/tg_PolicyAll");
     app.tap("Popup_Account/bt_Ok");
     app.waitUntilGone("Popup_Account");
+    EXPECT_EQ(*app.server.last<ThPacket::Login::UserInfoCompleteReq>().contentsLanguageType, LanguageType::Japanese)
+        << "the agreement carries the learner's meanings, for a server that keeps what it is sent";
     app.signIn();
     openSettings(app);
     EXPECT_EQ(app.waitForText("bt_ContentsLanguage"), "日本語");
