@@ -149,7 +149,9 @@ UserInfoCompleteAck completeProfile(Call& call, const UserInfoCompleteReq& reque
         me.yearOfBirth = request.yearOfBirth;
     if (!request.countryCode->isEmpty())
         me.countryCode = shownCountryCode(request.countryCode);
-    if (request.contentsLanguageType.isSet())
+    // The proposal settles the first meanings, which are read by the edition and the country; after the tutorial the
+    // learner chooses them in the settings, and a profile sent again, as with an agreement to new terms, keeps that.
+    if (request.contentsLanguageType.isSet() && !me.flags.has(UserInfoExFlag::TutorialFinished))
         me.contentsLanguage = readableContentsLanguage(request);
     if (request.UILanguageType.isSet())
         me.uiLanguage = *request.UILanguageType;

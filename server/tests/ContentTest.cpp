@@ -136,6 +136,7 @@ TEST_F(Content, OnlyThoseWhoReadKoreanStartWithKoreanMeaningsAndThoseOnJapaneseS
         {Korean, CountryType::Global, English, English, English, English},
         {Korean, CountryType::Global, English, English, Korean, English},
     };
+    server.setTutorial(true); // a profile proposes its meanings amid the tutorial
     int device = 0;
     for (const auto& [edition, country, first, proposed, interface, settled] : cases) {
         server.setEdition(edition);
@@ -146,6 +147,22 @@ TEST_F(Content, OnlyThoseWhoReadKoreanStartWithKoreanMeaningsAndThoseOnJapaneseS
         client.call(UserInfoCompleteReq{.contentsLanguageType = proposed, .UILanguageType = interface});
         EXPECT_EQ(*client.account()->contentsLanguageType, settled) << device;
     }
+}
+
+// A profile sent again once the tutorial is over, as with an agreement to new terms, leaves the meanings that the
+// learner chose in the settings, whatever it proposes.
+TEST_F(Content, AnAgreementToNewTermsAfterTheTutorialKeepsTheMeaningsChosen) {
+    using namespace ThPacket::Login;
+    using enum LanguageType;
+    server.setTutorial(true);
+    TestClient client = TestClient::guest(server);
+    client.call(UserInfoCompleteReq{.nickname = "Mia", .contentsLanguageType = Korean, .UILanguageType = Korean});
+    ASSERT_EQ(*client.account()->contentsLanguageType, Korean) << "taken amid the tutorial";
+    client.call(TutorialFinishReq{});
+    client.call(ThPacket::Contents::ChangeContentsLanguageNtf{.languageType = Japanese});
+    ASSERT_EQ(*client.account()->contentsLanguageType, Japanese);
+    client.call(UserInfoCompleteReq{.thirdPartyOffer = true, .contentsLanguageType = Korean, .UILanguageType = Korean});
+    EXPECT_EQ(*client.account()->contentsLanguageType, Japanese);
 }
 
 TEST_F(Content, AnUnknownCardIsRefusedAloneAndLeftOutOfAList) {

@@ -110,6 +110,15 @@ void takeProfile(const Msg::UserInfoCompleteReq& profile, const QString& recomme
     services.setUserAccount();
 }
 
+/// The meanings' language that a profile carries: the device's while the learner has none of their own yet, and after
+/// the tutorial the one that they chose in the settings, which a profile sent again must not undo.
+LanguageType profileContentsLanguage() {
+    const auto account = MyAccount::AccountData();
+    if (account && MyAccount::HasFlag(UserInfoExFlag::TutorialFinished))
+        return *account->contentsLanguageType;
+    return UtilPlayerPrefs::GetContentLanguageType();
+}
+
 void reportTutorialTime() {
     const QString stored = UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::TutorialElapsedTime);
     if (const auto since = QDateTime::fromString(stored, Qt::ISODate); since.isValid())
@@ -185,7 +194,7 @@ void UserInfoCompleteReq(const QString& nickname, const QString& recommenderCode
                                                   .yearOfBirth = yearofBirth,
                                                   .thirdPartyOffer = thirdPartyOffer,
                                                   .countryCode = region.isEmpty() ? QString() : region,
-                                                  .contentsLanguageType = UtilPlayerPrefs::GetContentLanguageType(),
+                                                  .contentsLanguageType = profileContentsLanguage(),
                                                   .UILanguageType = AppConfig::Instance().UILanguageType};
     Send(request, Answer<Msg::UserInfoCompleteAck>::permanent([=](const auto& ack) {
              if (!MyAccount::AccountData())

@@ -31,17 +31,7 @@ TEST_F(ServedContent, ALearnerOfKoreanWhoChoosesJapaneseReadsTheCardsInJapanese)
     signInAs(app, {.course = ContentsType::KoreanWords, .arguments = {"--edition", "korean"}});
     passTheGreetingNotice(app);
     chooseScreenLanguage(app, "日本語");
-    openSettings(app);
-    app.tap("bt_ContentsLanguage");
-    app.tapText("日本語");
-    app.tap("bt_Confirm");
-    app.waitUntil(
-        [] {
-            const auto account = MyAccount::AccountData();
-            return account && *account->contentsLanguageType == LanguageType::Japanese;
-        },
-        "the account in Japanese");
-    app.waitForHome();
+    chooseMeaningsLanguage(app, "日本語", LanguageType::Japanese);
 
     app.tap("bt_Start");
     app.waitFor("Popup_ReadyLearning1");

@@ -14,6 +14,7 @@
 #include "services/links/LandingActionManager.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyTutorial.h"
 #include "tables/StringTable.h"
@@ -23,10 +24,6 @@
 #include "ui/popup/PopupBase.h"
 #include "ui/popup/PopupBaseManager.h"
 
-#include <QDir>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMetaEnum>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -192,18 +189,6 @@ protected:
         }
         EXPECT_FALSE(anyPopupShown()) << PopupBaseManager::FrontPopup()->name().toStdString();
         app.waitUntil([&] { return app.isHomeUsable(); }, "home after " + guide.name);
-    }
-
-    /// A new data folder for the game on the same device, which keeps its id.
-    QStringList reinstalled(const QString& folder) {
-        QFile old(app.dataFolder() + "/credentials.json");
-        EXPECT_TRUE(old.open(QIODevice::ReadOnly));
-        const QJsonObject kept = QJsonDocument::fromJson(old.readAll()).object();
-        EXPECT_TRUE(QDir().mkpath(folder));
-        QFile fresh(folder + "/credentials.json");
-        EXPECT_TRUE(fresh.open(QIODevice::WriteOnly));
-        fresh.write(QJsonDocument(QJsonObject{{"InstallationId", kept.value("InstallationId")}}).toJson());
-        return {"--data", folder};
     }
 };
 
@@ -521,7 +506,7 @@ TEST_F(Guides, OnlyTheLibraryGuideRunsWhileTheBattleOneIsSeenAndNotAgainAfterARe
         app.server.db().exists("SELECT 1 FROM completed_guides WHERE learner_id = ? AND name = 'Battle'", learner));
 
     const QTemporaryDir second;
-    app.launch(reinstalled(second.path()));
+    app.launch(reinstalled(app, second.path()));
     app.waitForHome();
     app.closeAttendance();
     app.waitUntil([] { return LibraryGuidePlayMaker::IsRunning(); }, "the library guide");
@@ -534,7 +519,7 @@ TEST_F(Guides, OnlyTheLibraryGuideRunsWhileTheBattleOneIsSeenAndNotAgainAfterARe
     app.quit();
 
     const QTemporaryDir third;
-    app.launch(reinstalled(third.path()));
+    app.launch(reinstalled(app, third.path()));
     app.waitForHome();
     app.closeAttendance();
     app.step(2);

@@ -530,3 +530,35 @@ TEST_F(SignIn, AnAccountDeletedOnAnotherDeviceLeadsBackToTheWaysIn) {
     EXPECT_EQ(UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::Password), "");
     EXPECT_EQ(Device::Instance().record().quitRequests, 0);
 }
+
+// The learner's guest linked an address, signed out and signed in again by it. Installed afresh, the game has no
+// password stored: it offers the ways in, and the learner finds their own account by its address, as they left it,
+// instead of being made a new guest who could neither sign out nor link that address.
+TEST_F(SignIn, AGameInstalledAfreshOnAPhoneWhoseGuestSignedOutFindsTheLearnerByTheirAddress) {
+    app.signIn();
+    const QByteArray learner = MyAccount::UserGUID();
+    openSettings(app, "tg_Account");
+    app.tap("Link_Email/bt_Connect");
+    app.type("id", Address);
+    choosePassword(Password);
+    app.waitUntilGone("Popup_CreateEmailAccount");
+    app.tap("bt_Logout");
+    app.tap("bt_Yes");
+    app.waitFor("Popup_Login");
+    signInByEmail(app, Address, Password);
+    app.waitForHome();
+    ASSERT_EQ(MyAccount::UserGUID(), learner);
+    const int learners = *app.server.db().value<int>("SELECT count(*) FROM learners");
+    app.quit();
+
+    const QTemporaryDir fresh;
+    app.launch(reinstalled(app, fresh.path()));
+    app.waitFor("Popup_Login");
+    app.screenshot("Popup_Login_InstalledAfresh");
+    signInByEmail(app, Address, Password);
+    app.waitForHome();
+    EXPECT_EQ(MyAccount::UserGUID(), learner);
+    EXPECT_FALSE(app.isShown("Popup_AvatarCreation"));
+    EXPECT_EQ(*app.server.db().value<int>("SELECT count(*) FROM learners"), learners) << "nobody new";
+    app.quit(); // before its data folder goes
+}

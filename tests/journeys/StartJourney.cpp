@@ -13,6 +13,7 @@
 #include "server/Database.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyItems.h"
 #include "support/LiveObjects.h"
 
@@ -291,6 +292,24 @@ TEST_F(Start, NewTermsThatTheServerRefusesSaySoAndStayToBeAgreedTo) {
     app.step(2);
     app.tap("Popup_Account/bt_Ok");
     app.waitUntilGone("Popup_Account");
+}
+
+// The meanings that the learner chose in the settings stay theirs once they have agreed to new terms, which sends the
+// profile again.
+TEST_F(Start, AgreeingToNewTermsKeepsTheMeaningsThatTheLearnerChose) {
+    app.signIn();
+    chooseMeaningsLanguage(app, "日本語", LanguageType::Japanese);
+    changeSyncFile("version", versionPart("1.0.0", 1, 2));
+    app.signIn();
+    app.waitFor("Popup_Account");
+    app.tap("Popup_Account/tg_PolicyAll");
+    app.tap("Popup_Account/bt_Ok");
+    app.waitUntilGone("Popup_Account");
+    EXPECT_EQ(*app.server.last<ThPacket::Login::UserInfoCompleteReq>().contentsLanguageType, LanguageType::Japanese)
+        << "the agreement carries the learner's meanings, for a server that keeps what it is sent";
+    app.signIn();
+    openSettings(app);
+    EXPECT_EQ(app.waitForText("bt_ContentsLanguage"), "日本語");
 }
 
 TEST_F(Start, ThePartnersLogoFollowsInJapan) {

@@ -5,11 +5,16 @@
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
 #include "protocol/Enum.h"
+#include "protocol/Login.h"
 #include "services/remote/GroupTestManager.h"
 #include "support/Journey.h"
 #include "support/JourneyItems.h"
 #include "tables/UtilContents.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 
 void reachRow(JourneyDriver& app, const QString& button) {
@@ -89,6 +94,20 @@ void chooseScreenLanguage(JourneyDriver& app, const QString& name) {
     app.waitForHome();
 }
 
+void chooseMeaningsLanguage(JourneyDriver& app, const QString& name, LanguageType language) {
+    openSettings(app);
+    app.tap("bt_ContentsLanguage");
+    app.tapText(name);
+    app.tap("bt_Confirm");
+    app.waitUntil(
+        [language] {
+            const auto account = MyAccount::AccountData();
+            return account && *account->contentsLanguageType == language;
+        },
+        "the account in " + enumName(language));
+    app.waitForHome();
+}
+
 void openMailbox(JourneyDriver& app) {
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Mail");
@@ -112,6 +131,17 @@ void signInByEmail(JourneyDriver& app, const QString& address, const QString& pa
     app.type("id", address);
     app.type("password", password);
     app.tap("bt_OK");
+}
+
+QStringList reinstalled(JourneyDriver& app, const QString& folder) {
+    QFile old(app.dataFolder() + "/credentials.json");
+    EXPECT_TRUE(old.open(QIODevice::ReadOnly));
+    const QJsonObject kept = QJsonDocument::fromJson(old.readAll()).object();
+    EXPECT_TRUE(QDir().mkpath(folder));
+    QFile fresh(folder + "/credentials.json");
+    EXPECT_TRUE(fresh.open(QIODevice::WriteOnly));
+    fresh.write(QJsonDocument(QJsonObject{{"InstallationId", kept.value("InstallationId")}}).toJson());
+    return {"--data", folder};
 }
 
 void signUpAnotherLearner(JourneyDriver& app, const QString& address) {

@@ -3,6 +3,7 @@
 #include "protocol/Common.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -36,11 +37,17 @@ void switchCourse(JourneyDriver& app, ContentsType course);
 void openSettings(JourneyDriver& app, const QString& tab = {});
 /// Chooses the screen language in the settings, by its name there, and waits for home to be built anew in it.
 void chooseScreenLanguage(JourneyDriver& app, const QString& name);
+/// Chooses the language of the cards' meanings in the settings, by its name there, and waits for the account to hold it
+/// and for home.
+void chooseMeaningsLanguage(JourneyDriver& app, const QString& name, LanguageType language);
 /// Opens the mailbox from home, through the menu of the floating button.
 void openMailbox(JourneyDriver& app);
 /// Taps a mail that holds a reward, and reads it first where its text is too long for its row, until `claimed`.
 void claimMail(JourneyDriver& app, QQuickItem* mail, const std::function<bool()>& claimed, const QString& what);
 /// From the sign-in screen, signs in by e-mail with that address and password.
 void signInByEmail(JourneyDriver& app, const QString& address, const QString& password);
+/// The arguments that launch the game on a new data folder there, as on the same phone with the game installed
+/// afresh: the phone keeps its id, and nothing else is kept.
+QStringList reinstalled(JourneyDriver& app, const QString& folder);
 /// Signs the learner out, and signs a new one up by e-mail with that address, on the same phone; returns at home.
 void signUpAnotherLearner(JourneyDriver& app, const QString& address);

@@ -177,6 +177,7 @@ Routine LoginManager::LoadAsyncScene() {
 }
 
 void LoginManager::CheckLoginType() {
+    m_isDevicesLastWay = false;
     if (UtilPlayerPrefs::GetInt(Pref::Logout) == 1) {
         openSignInPopup();
         return;
@@ -188,6 +189,7 @@ void LoginManager::CheckLoginType() {
     }
     const auto takeVerdict = [this](const std::shared_ptr<ThPacket::Login::CheckDeviceIDAck>& ack) {
         LoginType = ack->loginType;
+        m_isDevicesLastWay = LoginType != LoginType::None && LoginType != LoginType::Guest;
         if (LoginType != LoginType::None)
             LoginByPlatform(LoginType, false, false);
         else if (ack->newUserAutoLogin)
@@ -209,6 +211,7 @@ void LoginManager::LoginByPlatform(::LoginType type, bool isSelectedLogin, bool 
         return;
     }
     m_IsSelectedLogin = isSelectedLogin;
+    m_isDevicesLastWay = m_isDevicesLastWay && !isSelectedLogin && type == LoginType;
     m_isStandIn = m_isStandIn && type == LoginType::Guest && !isSelectedLogin; // Only FailLogin()'s road stands in.
     LoginType = type;
     m_createsAccount = create;
@@ -232,6 +235,13 @@ void LoginManager::FailLogin() {
     signOutOf(LoginType);
     if (!m_IsSelectedLogin) {
         holdForAwayLearner();
+        if (std::exchange(m_isDevicesLastWay, false)) {
+            // The game had nothing stored to sign in by, as once it is installed afresh, and only the server's word
+            // of how the phone last signed in: the phone's guest may be another learner or nobody yet, so the learner
+            // is asked for their way in.
+            openSignInPopup();
+            return;
+        }
         m_isStandIn = true;
         LoginByPlatform(LoginType::Guest, false, false);
         return;

@@ -121,6 +121,8 @@ private:
     bool m_createsAccount = false;
     /// The guest's sign-in that the game tries by itself in place of a provider that failed is on its way.
     bool m_isStandIn = false;
+    /// The sign-in by itself runs by the provider that the server says the phone last used, with nothing stored.
+    bool m_isDevicesLastWay = false;
 };
 
 /// The first-run tutorial, which waits for sign-in at two points.
