@@ -5,6 +5,7 @@
 #include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 
+#include <QDateTime>
 #include <QQuickItem>
 
 namespace {
@@ -112,7 +113,12 @@ TEST_F(RealReward, APrizeAskedForWhileTheFriendsNewsComesStillOpensAndTheNewsFol
     arriveAsAlmostWinner();
     openTheEvent();
     claimTheQuests();
-    letAFriendsNewsCome(app);
+    // The friend's greeting, set for hours on, is brought to now: hours that passed could bring the service's next
+    // day, and its attendance, with them.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    app.server.db().run("UPDATE friend_news SET written = ? WHERE written > ? AND learner_id = "
+                        "(SELECT id FROM learners WHERE guid = ?)",
+                        now - 60, now, MyAccount::UserGUID());
     app.quit();
     const int news = app.server.count("FriendNewsReq_V2");
     const int prize = app.server.count("RealRewardEventRewardInfoReq");
