@@ -108,7 +108,7 @@ private:
 
     static QString hostOf(const QString& url) {
         const QUrl parsed(url);
-        return parsed.host().toLower() + ':' + QString::number(parsed.port(parsed.scheme() == "https" ? 443 : 80));
+        return parsed.host().toLower() + ':' + QString::number(parsed.port(defaultPortOf(parsed)));
     }
 
     // The workers' threads.

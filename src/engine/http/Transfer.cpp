@@ -152,6 +152,10 @@ HttpResponse fail(WebExceptionStatus status, QString message) {
 
 } // namespace
 
+int defaultPortOf(const QUrl& url) {
+    return url.scheme() == "https" ? 443 : 80;
+}
+
 int connectToFirst(const addrinfo* addresses, std::chrono::steady_clock::time_point deadline,
                    const std::atomic<bool>* cancelled, int& error) {
     using Clock = std::chrono::steady_clock;
@@ -368,7 +372,7 @@ WebExceptionStatus Transfer::exchange(const QUrl& url, Answer& answer) {
 WebExceptionStatus Transfer::connect(const QUrl& url, const QNetworkProxy& proxy, bool viaHttpProxy) {
     const bool isSecure = url.scheme() == "https";
     const QString host = url.host();
-    const auto port = quint16(url.port(isSecure ? 443 : 80));
+    const auto port = quint16(url.port(defaultPortOf(url)));
     m_isClosed = false;
     m_isSecure = false;
     m_hasSecureClose = false;
@@ -519,7 +523,7 @@ QByteArray Transfer::requestFor(const QUrl& url, const QNetworkProxy& proxy, boo
     };
     const auto add = [&head](const QByteArray& line) { head += line + "\r\n"; };
 
-    const bool hasOwnPort = url.port() != -1 && url.port() != (url.scheme() == "https" ? 443 : 80);
+    const bool hasOwnPort = url.port() != -1 && url.port() != defaultPortOf(url);
     if (QByteArray host = address.host(QUrl::FullyEncoded).toLatin1(); !isGiven("Host"))
         add("Host: " + (host.contains(':') ? '[' + host + ']' : host) +
             (hasOwnPort ? ':' + QByteArray::number(url.port()) : ""));

@@ -15,6 +15,9 @@ class QSslSocket;
 class QTcpSocket;
 struct addrinfo;
 
+/// The port of `url`'s scheme when the address names none.
+int defaultPortOf(const QUrl& url);
+
 /// Connects a non-blocking descriptor to the first of `addresses` that answers by `deadline`, and gives it, or -1
 /// with the last error in `error`: ETIMEDOUT if time ran out, ECANCELED once `cancelled` is set.
 int connectToFirst(const addrinfo* addresses, std::chrono::steady_clock::time_point deadline,
