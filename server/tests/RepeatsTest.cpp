@@ -261,6 +261,7 @@ std::multimap<Operator, Sample> samples() {
         sample(Quiz::QuizInfoReq{.testReviewUnitIndex = 1}, failedQuiz),
         sample(Quiz::ProficiencyTestResultReq{.takeScore = 80}, examStarted),
         sample(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 60}, quizStarted),
+        sample(Quiz::QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 70}, quizStarted),
         sample(lessonResult(RoomType::Classroom), lesson),
         sample(InRoom::RevivalComboCountReq{.type = ComboRevivalType::GoldKey}, brokenCombo),
         sample(Room::FriendRoomWakeupReq{.contentsType = ContentsType::EverydayLife}, sleepingFriend),
@@ -276,6 +277,15 @@ std::multimap<Operator, Sample> samples() {
             },
             sleepingFriend),
         sample(Room::FriendRoomDirectReturnAllReq{.integratedCourse = true}, sleepingFriend),
+        sample<Room::FriendRoomDirectReturnAllReq>(
+            [](TestServer& server, qint64 learner) { // the rooms that home listed
+                return Room::FriendRoomDirectReturnAllReq{
+                    .integratedCourse = true,
+                    .roomGUIDList = server.db().column<QByteArray>(
+                        "SELECT guid FROM friend_rooms WHERE learner_id = ? AND state = ? ORDER BY rowid", learner,
+                        StudyState::Answering)};
+            },
+            sleepingFriend),
         sample<MailBox::MailItemGetReq>(firstMail, openMailBox),
         sample<Quiz::QuizQuizResultInfoReq>(contestWon, contestGame),
         sample<StudyGroup::StudyGroupCreateReq>(groupName),
@@ -363,6 +373,31 @@ TEST(Repeats, ARequestWhoseAnswerWasLostIsDoneOnceWhenItComesAgain) {
                 EXPECT_NE(ends.last(), start) << "the sample spends or grants nothing";
             }
             EXPECT_EQ(ends.first(), ends.last());
+        }
+    }
+}
+
+/// The repeat gets the answer that the first sending got, which the game shows: the keys left, the rooms bought, the
+/// unit's rank. One worked out again would tell of nothing bought or refuse a try that is over.
+TEST(Repeats, ARepeatIsAnsweredAsTheFirstSendingWas) {
+    Bench bench;
+    auto& [service, known, server, databasePath] = bench;
+    for (const Operator op : repeatable(service, known)) {
+        if (op == Operator::AccountDataReq) // reads the account as it is now, with what the first paid
+            continue;
+        const auto [first, last] = known.equal_range(op);
+        for (auto entry = first; entry != last; ++entry) {
+            const QString name = enumName(op) + QString::number(std::distance(first, entry));
+            SCOPED_TRACE(name.toStdString());
+            auto [client, learner] = claimantFor(server, entry->second, name + "-answered");
+            const QByteArray body = entry->second.request(server, learner);
+            const QByteArray id = "request-" + name.toUtf8();
+            const TestServer::Reply answered = client.post(op, body, id);
+            const QStringList held = holdingsOf(databasePath, learner);
+            const TestServer::Reply again = client.post(op, body, id);
+            EXPECT_EQ(again.status, answered.status);
+            EXPECT_EQ(again.body, answered.body);
+            EXPECT_EQ(holdingsOf(databasePath, learner), held);
         }
     }
 }
@@ -501,6 +536,27 @@ TEST(Repeats, ALeavingWhoseAnswerWasLostIsAnsweredAsDone) {
     EXPECT_EQ(sentBy({}), 401) << "with no cookie";
     EXPECT_EQ(sentBy(noahsCookie), 401) << "with the cookie of another who has left";
     EXPECT_EQ(sentBy(mia.cookie()), 200);
+}
+
+/// A tutorial given up takes its account with it, and that notice may be sent again when its answer is lost: the
+/// repeat is answered as done, and takes nothing of the guest account that the phone has made since.
+TEST(Repeats, ATutorialAccountsDeletionWhoseAnswerWasLostIsAnsweredAsDone) {
+    TestServer server;
+    server.setTutorial(true);
+    TestClient mia = TestClient::guest(server, "mia");
+    TestClient noah = TestClient::guest(server, "noah");
+    const qint64 tutorials = learnerOf(server.db(), "mia");
+    const QByteArray deletion = serialize(Login::TutorialAccountDeleteNtf{});
+    EXPECT_EQ(mia.sendTwice(Operator::TutorialAccountDeleteNtf, deletion, "give-up").status, 200);
+    EXPECT_FALSE(server.db().exists("SELECT 1 FROM learners WHERE id = ?", tutorials));
+
+    TestClient::guest(server, "mia"); // the phone starts again
+    const qint64 next = learnerOf(server.db(), "mia");
+    EXPECT_EQ(mia.post(Operator::TutorialAccountDeleteNtf, deletion, "give-up").status, 200);
+    EXPECT_EQ(mia.post(Operator::TutorialAccountDeleteNtf, deletion, "another").status, 401);
+    EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM learners WHERE id IN (?, ?)", next,
+                                      learnerOf(server.db(), "noah")),
+              2);
 }
 
 TEST(Repeats, ARequestThatSpendsNeedsAnIdAndAnIdNamesOneRequest) {
