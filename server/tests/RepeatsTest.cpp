@@ -242,7 +242,11 @@ std::multimap<Operator, Sample> samples() {
         sample(Coupon::UseCouponReq{.couponCode = QString("flashsale")}), // starts a sale
         sample(Etc::GoldKeyUseReq{.useType = GoldKeyUseType::ErrorCheck, .needGoldKey = 4}),
         sample(Quiz::QuizInfoReq{.testReviewUnitIndex = 1}, studiedCard),
-        sample(Contents::ContentsDeleteReq{.contentsType = ContentsType::EverydayLife}, lesson),
+        sample(Contents::ContentsDeleteReq{.contentsType = ContentsType::EverydayLife},
+               [studiedCard, lesson](TestServer& server, TestClient& client, qint64 learner) {
+                   studiedCard(server, client, learner); // a course with nothing studied is started over for free
+                   lesson(server, client, learner);
+               }),
         sample(
             InRoom::DialogRoomResultReq{
                 .contentsType = ContentsType::SmallTalk, .currentStep = 1, .progress = 100, .resultScore = 90},
