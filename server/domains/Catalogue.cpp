@@ -77,16 +77,20 @@ UserItemInfoPtr spendResetTicket(Call& call) {
     return nullptr;
 }
 
-/// A request that has been paid for is announced, so that other domains forget the course too.
+/// A request that has been paid for is announced, so that other domains forget the course too. A course of which no
+/// card is studied, as one started over on another device meanwhile, has nothing to start over: it costs nothing.
 ContentsDeleteAck resetCourse(Call& call, const ContentsDeleteReq& request) {
     if (!Courses::of(call).find(request.contentsType))
         throw Refusal{};
     ContentsDeleteAck ack;
-    if (const UserItemInfoPtr tickets = spendResetTicket(call))
-        ack.resetItemInfo = tickets;
-    else
-        payKeys(call.me(), CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::ContentsReset));
-    UserCards::of(call).reset(request.contentsType);
+    UserCards cards = UserCards::of(call);
+    if (cards.hasAny(request.contentsType)) {
+        if (const UserItemInfoPtr tickets = spendResetTicket(call))
+            ack.resetItemInfo = tickets;
+        else
+            payKeys(call.me(), CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::ContentsReset));
+    }
+    cards.reset(request.contentsType);
     ContentsDeleteReq granted = request;
     call.announce(granted);
     ack.goldKey = call.me().goldKeys;

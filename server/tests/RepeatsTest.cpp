@@ -242,7 +242,13 @@ std::multimap<Operator, Sample> samples() {
         sample(Coupon::UseCouponReq{.couponCode = QString("flashsale")}), // starts a sale
         sample(Etc::GoldKeyUseReq{.useType = GoldKeyUseType::ErrorCheck, .needGoldKey = 4}),
         sample(Quiz::QuizInfoReq{.testReviewUnitIndex = 1}, studiedCard),
-        sample(Contents::ContentsDeleteReq{.contentsType = ContentsType::EverydayLife}, lesson),
+        sample(Contents::ContentsDeleteReq{.contentsType = ContentsType::EverydayLife},
+               [lesson](TestServer& server, TestClient& client, qint64 learner) {
+                   // a course with nothing studied is started over for free, whichever course the learner is on
+                   server.db().run("INSERT INTO user_cards (learner_id, course, card) VALUES (?, ?, 1)", learner,
+                                   int(ContentsType::EverydayLife));
+                   lesson(server, client, learner);
+               }),
         sample(
             InRoom::DialogRoomResultReq{
                 .contentsType = ContentsType::SmallTalk, .currentStep = 1, .progress = 100, .resultScore = 90},

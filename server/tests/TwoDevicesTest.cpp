@@ -1,6 +1,7 @@
 // One learner signed in on two devices at once, each playing a game of its own to its end.
 
 #include "protocol/Common.h"
+#include "protocol/Contents.h"
 #include "protocol/InRoom.h"
 #include "protocol/Login.h"
 #include "protocol/Quiz.h"
@@ -264,6 +265,39 @@ TEST_F(TwoDevices, ADevicesOpenGamesGoWhenItsSessionEnds) {
         EXPECT_EQ(server.db().value<int>(Stray), 0);
         EXPECT_EQ(server.db().value<int>(Open), open / 2) << "the phone's stay";
         EXPECT_TRUE(phone.call(lessonResult(RoomType::Classroom, 1)).success);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The course started over on one device is empty by the time that the other asks for the same: that second reset has
+// nothing left to do and takes neither keys nor a ticket.
+TEST_F(TwoDevices, ACourseStartedOverOnOneIsNotPaidForAgainOnTheOther) {
+    constexpr int Ticket = 10800002;
+    ASSERT_TRUE(TableManager::readBuiltInTables());
+    const auto course = ContentsType(value("SELECT course FROM learners WHERE id = 1"));
+    const auto reset = ThPacket::Contents::ContentsDeleteReq{.contentsType = course};
+    const int price = CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::ContentsReset);
+    ASSERT_GT(price, 0);
+    const auto keys = [this] { return value("SELECT gold_keys FROM learners WHERE id = 1"); };
+    const auto tickets = [this] { return value("SELECT coalesce(sum(count), 0) FROM items WHERE learner_id = 1"); };
+    for (const bool withTicket : {false, true}) {
+        SCOPED_TRACE(withTicket ? "with a ticket" : "with keys");
+        server.db().run("UPDATE learners SET gold_keys = ? WHERE id = 1", 2 * price);
+        server.db().run("DELETE FROM items WHERE learner_id = 1");
+        if (withTicket)
+            server.db().run("INSERT INTO items (learner_id, item_index, count) VALUES (1, ?, 2)", Ticket);
+        studyFirstCards(server, 3);
+
+        EXPECT_EQ(phone.call(reset).goldKey, withTicket ? 2 * price : price);
+        EXPECT_EQ(tickets(), withTicket ? 1 : 0);
+        const auto again = tablet.call(reset);
+        EXPECT_EQ(again.goldKey, keys());
+        EXPECT_EQ(keys(), withTicket ? 2 * price : price) << "no keys for a course with nothing to start over";
+        EXPECT_EQ(tickets(), withTicket ? 1 : 0) << "nor a ticket";
+        EXPECT_EQ(value("SELECT count(*) FROM user_cards WHERE learner_id = 1"), 0);
     }
 }
 
