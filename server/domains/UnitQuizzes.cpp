@@ -327,7 +327,8 @@ QuizChallengeInfoAck listUnits(Call& call, const QuizChallengeInfoReq&) {
     return ack;
 }
 
-/// The unit's best scores, the highest first.
+/// The unit's best scores, the highest first. An entry is known by its learner's public id, which its member shows
+/// anyway: the database's own number for a learner tells others how many came before them, and goes to nobody.
 QuizRankingAck_Bin ranking(Call& call, const QuizRankingReq& request) {
     requireUnit(request.testReviewUnitIndex);
     Society::meet(call);
@@ -337,10 +338,9 @@ QuizRankingAck_Bin ranking(Call& call, const QuizRankingReq& request) {
              "SELECT learner_id, best FROM unit_quizzes WHERE course = ? AND unit = ? AND plays > 0 "
              "ORDER BY best DESC, learner_id LIMIT ?",
              call.me().course, request.testReviewUnitIndex, RankingRows)) {
-        items.append(std::make_shared<QuizRankingItem>(
-            QuizRankingItem{.rankingGUID = QByteArray::number(id),
-                            .score = best,
-                            .memberItem = Learners::memberItem(call, *call.learner(id))}));
+        const Learner& learner = *call.learner(id);
+        items.append(std::make_shared<QuizRankingItem>(QuizRankingItem{
+            .rankingGUID = learner.guid, .score = best, .memberItem = Learners::memberItem(call, learner)}));
     }
     return {.count = int(items.size()), .rankingData = PackedWriter().put(items).bytes()};
 }

@@ -120,8 +120,10 @@ TEST(UnitQuizzes, TheRankingIsOfBestScoresTheHighestFirstAndTheListMarksUnitsWit
     ASSERT_GT(seeded, 0);
     ASSERT_EQ(rows.size(), seeded + 2);
     QList<int> scores;
-    for (const auto& row : rows)
+    for (const auto& row : rows) {
         scores.append(row->score);
+        EXPECT_EQ(row->rankingGUID, row->memberItem->userGUID) << "an entry tells no learner's number in the database";
+    }
     EXPECT_TRUE(std::ranges::is_sorted(scores, std::greater{})) << "the highest first";
     EXPECT_TRUE(scores.contains(70) && scores.contains(50)) << "each guest's best";
     EXPECT_EQ(
