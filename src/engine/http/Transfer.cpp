@@ -207,13 +207,19 @@ EnvironmentProxies::EnvironmentProxies() {
             m_exempt.append(domain);
     }
     const QByteArray fallback = variable("all_proxy");
+    const auto proxyOf = [&fallback](QByteArray setting) -> QNetworkProxy {
+        if (setting.isEmpty())
+            setting = fallback;
+        if (setting.isEmpty())
+            return QNetworkProxy::NoProxy;
+        const QUrl proxy = QUrl::fromEncoded(setting.contains("://") ? setting : "http://" + setting);
+        const bool isSocks = proxy.scheme().startsWith("socks");
+        return {isSocks ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, proxy.host(),
+                quint16(proxy.port(1080)), proxy.userName(), proxy.password()};
+    };
     // Only the lower case name counts for plain http, where a server's program could be handed HTTP_PROXY.
-    m_http = qgetenv("http_proxy");
-    m_https = variable("https_proxy");
-    if (m_http.isEmpty())
-        m_http = fallback;
-    if (m_https.isEmpty())
-        m_https = fallback;
+    m_http = proxyOf(qgetenv("http_proxy"));
+    m_https = proxyOf(variable("https_proxy"));
 }
 
 QNetworkProxy EnvironmentProxies::proxyFor(const QUrl& url) const {
@@ -224,14 +230,7 @@ QNetworkProxy EnvironmentProxies::proxyFor(const QUrl& url) const {
         if (domain == "*" || host == domain || host.endsWith('.' + domain))
             return QNetworkProxy::NoProxy;
     }
-    const QByteArray& setting = url.scheme() == "https" ? m_https : m_http;
-    if (setting.isEmpty())
-        return QNetworkProxy::NoProxy;
-
-    const QUrl proxy = QUrl::fromEncoded(setting.contains("://") ? setting : "http://" + setting);
-    const bool isSocks = proxy.scheme().startsWith("socks");
-    return {isSocks ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, proxy.host(), quint16(proxy.port(1080)),
-            proxy.userName(), proxy.password()};
+    return url.scheme() == "https" ? m_https : m_http;
 }
 
 QByteArray CookieJar::cookiesFor(const QUrl& url) const {

@@ -52,8 +52,8 @@ public:
 
 private:
     QStringList m_exempt;
-    QByteArray m_http;
-    QByteArray m_https;
+    QNetworkProxy m_http;
+    QNetworkProxy m_https;
 };
 
 /// One exchange, with redirects followed for all but a post. It blocks the thread that runs it, on which it makes its
