@@ -150,6 +150,13 @@ HttpResponse fail(WebExceptionStatus status, QString message) {
     return {.status = status, .message = std::move(message)};
 }
 
+/// Whether the TLS stack tells the alerts that the other end sends, its close among them: the library's, for the run.
+/// One that tells none leaves the end of the connection to tell where an answer ends.
+bool isSecureCloseTold() {
+    static const bool isTold = QSslSocket::isFeatureSupported(QSsl::SupportedFeature::Alerts);
+    return isTold;
+}
+
 } // namespace
 
 int defaultPortOf(const QUrl& url) {
@@ -427,8 +434,6 @@ std::unique_ptr<QSslSocket> Transfer::secureSocket() {
     auto secure = std::make_unique<QSslSocket>();
     m_isSecure = true;
     m_hasSecureClose = false;
-    // A TLS stack that reports no alerts leaves the end of the connection to tell where an answer ends.
-    m_isSecureCloseTold = QSslSocket::isFeatureSupported(QSsl::SupportedFeature::Alerts);
     // Told while the socket is waited on, on this thread.
     QObject::connect(secure.get(), &QSslSocket::alertReceived, secure.get(),
                      [this](QSsl::AlertLevel, QSsl::AlertType type, const QString&) {
@@ -623,7 +628,7 @@ WebExceptionStatus Transfer::readBody(Answer& answer) {
         case Wait::Closed:
             // The close marks the end of an answer that gave no length; over TLS, only the close that TLS itself
             // says, where the stack tells it, since a reset or a close below it is taken for a close as well.
-            if (length < 0 && (!m_isSecure || m_hasSecureClose || !m_isSecureCloseTold))
+            if (length < 0 && (!m_isSecure || m_hasSecureClose || !isSecureCloseTold()))
                 return Success;
             if (length < 0) {
                 m_failure = "The connection ended without its secure close, after " +
