@@ -26,11 +26,16 @@ void openQuitBox() {
     box->OnYesCallBack = Callback<>::permanent([] { Device::Instance().quit(); });
 }
 
+/// Whether a request's address is the call that `operation` names.
+bool isTo(const QString& url, Operator operation) {
+    return url == NormalPacket::GetUri(operation);
+}
+
 /// The calls by which the game signs in. In the start scene they wait for their answer, so a refusal of one there is
 /// the new session's.
 bool isSignIn(const QString& url) {
-    const auto isTo = [&url](Operator operation) { return url == NormalPacket::GetUri(operation); };
-    return isTo(ThPacket::Login::CheckDeviceIDReq::operation) || isTo(ThPacket::Login::AuthenticationReq::operation);
+    return isTo(url, ThPacket::Login::CheckDeviceIDReq::operation) ||
+           isTo(url, ThPacket::Login::AuthenticationReq::operation);
 }
 
 } // namespace
@@ -47,7 +52,7 @@ NetworkDialogs::~NetworkDialogs() {
 /// was lost on the way: the other requests refused meanwhile are let go, and the withdrawal's own answer says what
 /// follows. Signing in again would make a new account with the guest's stored keys.
 bool NetworkDialogs::signInAgain(const QString& url) {
-    if (Packet::Login::IsLeaving() && url != NormalPacket::GetUri(ThPacket::Login::MemberLeaveReq::operation))
+    if (Packet::Login::IsLeaving() && !isTo(url, ThPacket::Login::MemberLeaveReq::operation))
         return true;
     const bool isStart = Engine::scenes().activeSceneName() == "Start";
     if (m_isSigningInAgain)

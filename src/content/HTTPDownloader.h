@@ -45,7 +45,8 @@ public:
 
     /// A record that is in memory is handed over before the call returns.
     Routine RequestCard(QString url, Callback<CardPtr> callback);
-    /// One callback for the batch: in the references' order if all were in memory, else in the order of arrival.
+    /// One callback for the batch, with the records in the references' order; one that could not be had is left out, so
+    /// none is null.
     Routine RequestCards(CardInfos cards, Callback<QList<CardPtr>> callback);
     Routine RequestCards(const UserCards& cards, Callback<QList<CardPtr>> callback);
     /// One of the course's records that are in memory, or null.

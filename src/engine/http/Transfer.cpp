@@ -150,6 +150,13 @@ HttpResponse fail(WebExceptionStatus status, QString message) {
     return {.status = status, .message = std::move(message)};
 }
 
+/// Whether the TLS stack tells the alerts that the other end sends, its close among them: the library's, for the run.
+/// One that tells none leaves the end of the connection to tell where an answer ends.
+bool isSecureCloseTold() {
+    static const bool isTold = QSslSocket::isFeatureSupported(QSsl::SupportedFeature::Alerts);
+    return isTold;
+}
+
 } // namespace
 
 int defaultPortOf(const QUrl& url) {
@@ -207,13 +214,19 @@ EnvironmentProxies::EnvironmentProxies() {
             m_exempt.append(domain);
     }
     const QByteArray fallback = variable("all_proxy");
+    const auto proxyOf = [&fallback](QByteArray setting) -> QNetworkProxy {
+        if (setting.isEmpty())
+            setting = fallback;
+        if (setting.isEmpty())
+            return QNetworkProxy::NoProxy;
+        const QUrl proxy = QUrl::fromEncoded(setting.contains("://") ? setting : "http://" + setting);
+        const bool isSocks = proxy.scheme().startsWith("socks");
+        return {isSocks ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, proxy.host(),
+                quint16(proxy.port(1080)), proxy.userName(), proxy.password()};
+    };
     // Only the lower case name counts for plain http, where a server's program could be handed HTTP_PROXY.
-    m_http = qgetenv("http_proxy");
-    m_https = variable("https_proxy");
-    if (m_http.isEmpty())
-        m_http = fallback;
-    if (m_https.isEmpty())
-        m_https = fallback;
+    m_http = proxyOf(qgetenv("http_proxy"));
+    m_https = proxyOf(variable("https_proxy"));
 }
 
 QNetworkProxy EnvironmentProxies::proxyFor(const QUrl& url) const {
@@ -224,14 +237,7 @@ QNetworkProxy EnvironmentProxies::proxyFor(const QUrl& url) const {
         if (domain == "*" || host == domain || host.endsWith('.' + domain))
             return QNetworkProxy::NoProxy;
     }
-    const QByteArray& setting = url.scheme() == "https" ? m_https : m_http;
-    if (setting.isEmpty())
-        return QNetworkProxy::NoProxy;
-
-    const QUrl proxy = QUrl::fromEncoded(setting.contains("://") ? setting : "http://" + setting);
-    const bool isSocks = proxy.scheme().startsWith("socks");
-    return {isSocks ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, proxy.host(), quint16(proxy.port(1080)),
-            proxy.userName(), proxy.password()};
+    return url.scheme() == "https" ? m_https : m_http;
 }
 
 QByteArray CookieJar::cookiesFor(const QUrl& url) const {
@@ -428,8 +434,6 @@ std::unique_ptr<QSslSocket> Transfer::secureSocket() {
     auto secure = std::make_unique<QSslSocket>();
     m_isSecure = true;
     m_hasSecureClose = false;
-    // A TLS stack that reports no alerts leaves the end of the connection to tell where an answer ends.
-    m_isSecureCloseTold = QSslSocket::isFeatureSupported(QSsl::SupportedFeature::Alerts);
     // Told while the socket is waited on, on this thread.
     QObject::connect(secure.get(), &QSslSocket::alertReceived, secure.get(),
                      [this](QSsl::AlertLevel, QSsl::AlertType type, const QString&) {
@@ -624,7 +628,7 @@ WebExceptionStatus Transfer::readBody(Answer& answer) {
         case Wait::Closed:
             // The close marks the end of an answer that gave no length; over TLS, only the close that TLS itself
             // says, where the stack tells it, since a reset or a close below it is taken for a close as well.
-            if (length < 0 && (!m_isSecure || m_hasSecureClose || !m_isSecureCloseTold))
+            if (length < 0 && (!m_isSecure || m_hasSecureClose || !isSecureCloseTold()))
                 return Success;
             if (length < 0) {
                 m_failure = "The connection ended without its secure close, after " +

@@ -52,8 +52,8 @@ public:
 
 private:
     QStringList m_exempt;
-    QByteArray m_http;
-    QByteArray m_https;
+    QNetworkProxy m_http;
+    QNetworkProxy m_https;
 };
 
 /// One exchange, with redirects followed for all but a post. It blocks the thread that runs it, on which it makes its
@@ -117,10 +117,9 @@ private:
     /// Qt's socket, for https or through a proxy that it speaks to; plain HTTP without one reads the descriptor.
     std::unique_ptr<QTcpSocket> m_socket;
     int m_descriptor = -1;
-    bool m_isClosed = false;          ///< By the other end.
-    bool m_isSecure = false;          ///< Over TLS.
-    bool m_hasSecureClose = false;    ///< The other end closed its TLS, as it does at the end of what it sends.
-    bool m_isSecureCloseTold = false; ///< The TLS stack reports that close.
-    QByteArray m_buffer;              ///< Read from the socket and not yet parsed.
-    QString m_failure;                ///< What went wrong, for the log.
+    bool m_isClosed = false;       ///< By the other end.
+    bool m_isSecure = false;       ///< Over TLS.
+    bool m_hasSecureClose = false; ///< The other end closed its TLS, as it does at the end of what it sends.
+    QByteArray m_buffer;           ///< Read from the socket and not yet parsed.
+    QString m_failure;             ///< What went wrong, for the log.
 };

@@ -105,7 +105,7 @@ void Popup_UGUI_QuizRank::StartInQuizRoom() {
 }
 
 void Popup_UGUI_QuizRank::takeCards(const QList<CardPtr>& cards) {
-    const bool hasCards = std::ranges::any_of(cards, [](const CardPtr& card) { return card != nullptr; });
+    const bool hasCards = !cards.isEmpty();
     // A game plays only the cards that came with what it asks of them: with none of them it would have nothing to play.
     QList<CardPtr> present =
         MyAccount::IsVoca() ? GameInfo::playableOf(cards)
