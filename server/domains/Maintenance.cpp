@@ -35,6 +35,16 @@ QString windowText(qint64 startsAt, qint64 endsAt) {
     return QString("%1 – %2 UTC").arg(from, end.toString("yyyy-MM-dd HH:mm"));
 }
 
+/// The end of the maintenance that runs until `end`: a window that begins by then, where another ends, carries it on
+/// without a break, so the service is back only once the last of such windows is over.
+qint64 stretchedEnd(Call& call, qint64 end) {
+    while (const auto later = call.db.value<qint64>(
+               "SELECT ends_at FROM maintenance WHERE starts_at <= ? AND ? < ends_at ORDER BY ends_at DESC LIMIT 1",
+               end, end))
+        end = *later;
+    return end;
+}
+
 std::optional<Page> syncFile(Call& call, const PageRequest& request) {
     const qint64 now = WallClock::unixSeconds();
     const auto window = call.db.row<qint64, qint64, bool>(
@@ -51,7 +61,7 @@ std::optional<Page> syncFile(Call& call, const PageRequest& request) {
     const auto& [startsAt, endsAt, isUrgent] = *window;
     file["serverInspectionNotice"] = QJsonObject{
         {"inProgress", true},
-        {"message", windowText(startsAt, endsAt)},
+        {"message", windowText(startsAt, stretchedEnd(call, endsAt))},
         {"urgent", isUrgent},
     };
     page->body = QJsonDocument(file).toJson(QJsonDocument::Compact);

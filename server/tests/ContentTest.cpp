@@ -95,6 +95,31 @@ TEST_F(Content, TheSyncFileAnnouncesMaintenanceOnlyWhileAWindowRuns) {
     }
 }
 
+// A window planned to begin where the running one ends, or before, keeps the service down with no break between them:
+// the notice names the hour when the last of them is over, which is when the game can be played again.
+TEST_F(Content, TheNoticeOfWindowsThatMeetOrOverlapEndsWithTheLastOfThem) {
+    const QDateTime nine(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+    const qint64 at = nine.toSecsSinceEpoch();
+    // 09:00–10:00 meets 10:00–11:00, which 10:30–12:00 overlaps; 12:30–13:00 comes after a break.
+    server.db().run("INSERT INTO maintenance VALUES (?, ?, 0), (?, ?, 0), (?, ?, 0), (?, ?, 0)", at, at + 3600,
+                    at + 3600, at + 7200, at + 5400, at + 10800, at + 12600, at + 14400);
+    const struct {
+        int secondsOn;
+        QString message;
+    } cases[] = {
+        {0, "2026-03-02 09:00–12:00 UTC"},
+        {3600, "2026-03-02 10:00–12:00 UTC"},
+        {10799, "2026-03-02 10:30–12:00 UTC"},
+        {12600, "2026-03-02 12:30–13:00 UTC"},
+    };
+    for (const auto& [secondsOn, message] : cases) {
+        server.setClock(nine.addSecs(secondsOn));
+        const auto sync = server.request("/content/LumoraEnglish/Version/SyncInfo_v3.json");
+        EXPECT_EQ(QJsonDocument::fromJson(sync.body)["serverInspectionNotice"]["message"].toString(), message)
+            << secondsOn;
+    }
+}
+
 TEST_F(Content, ACardReferenceLeadsToTheRecordInTheLearnersLanguage) {
     using enum LanguageType;
     const std::tuple<LanguageType, ContentsType, int, LanguageType, QString> cases[] = {

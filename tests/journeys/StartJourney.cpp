@@ -203,6 +203,22 @@ TEST_F(Start, ANewMinorVersionIsForced) {
     app.screenshot("Start");
 }
 
+// A service that names no address to write to leaves the forced update's box without a line that would name one.
+TEST_F(Start, AForcedUpdateWithoutAContactAddressAsksNobodyToBeWrittenTo) {
+    changeSyncFile("version", versionPart("2.0.0"));
+    app.server.replace(SyncFile, [&] {
+        auto file = QJsonDocument::fromJson(app.server.request("/content/LumoraEnglish/Version/SyncInfo_v3.json").body)
+                        .object();
+        file["config"] = QJsonObject{{"contactEmail", ""}, {"enableRubyShop", true}};
+        return QJsonDocument(file).toJson();
+    }());
+    app.launch();
+    EXPECT_TRUE(app.waitForText(Box).contains("Please update Lumora"));
+    EXPECT_FALSE(app.showsText("Write to")) << app.textOf(app.findAll(Box).value(0)).toStdString();
+    app.tapText("OK");
+    EXPECT_EQ(device().quitRequests, 1);
+}
+
 TEST_F(Start, MaintenanceStopsAtItsPopupUntilItsWindowIsOver) {
     const QDateTime two({2026, 3, 2}, {2, 0}, Qt::UTC);
     app.server.setClock(two);

@@ -31,9 +31,11 @@ void openStoreAndQuit() {
 }
 
 void demandUpdate() {
+    // The line asks the learner to write to the service's address, so it is left out where the service names none.
     QString description;
-    if (UtilApp::GetStoreType() == StoreType::GooglePlay)
-        description = format(StringTable::GetString("noti_31010"), VersionInfo::Instance().appConfig.contactEmail);
+    const QString& contactEmail = VersionInfo::Instance().appConfig.contactEmail;
+    if (UtilApp::GetStoreType() == StoreType::GooglePlay && !contactEmail.trimmed().isEmpty())
+        description = format(StringTable::GetString("noti_31010"), contactEmail);
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString("noti_11008"), StringTable::GetString("noti_21008"), description, BoxType::Confirm,
               false);
