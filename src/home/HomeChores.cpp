@@ -51,6 +51,7 @@ constexpr double FirstRunSettleSeconds = 1;
 constexpr int MostFriendRoomsForRecommendation = 10;
 
 constexpr int ReminderNeverSet = -1;
+constexpr int ReminderOff = 0;
 constexpr int ReminderToReschedule = 1;
 constexpr int ReminderOn = 2;
 
@@ -70,6 +71,10 @@ void scheduleStudyReminder() {
         // Push messages or their sound may have changed on another phone, or been switched off while this learner was
         // signed out here: the reminder comes again with the sound they now ask for, or is put away.
         pushes.FollowPushMessages();
+    else if (state == ReminderOff)
+        // What the phone still has is another learner's, who was signed in before without signing out, as when the
+        // game signs in by itself to another account: it would come to this learner under that learner's name.
+        pushes.CancelReservedPushNotification(ReservedPush::ReapeatPushID);
 }
 
 void showNotices() {

@@ -425,6 +425,28 @@ TEST_F(SharedPhone, EachLearnerKeepsTheirOwnStudyReminder) {
     EXPECT_FALSE(isReminderShownOn());
 }
 
+// The game signs in by itself as a learner who turned the reminder off: the one before them is not reminded in
+// their place, nor under their own name on this phone.
+TEST_F(SharedPhone, TheReminderOfTheLearnerBeforeDoesNotComeInTheAccountThatTheGameSignedInByItselfNext) {
+    app.signIn();
+    app.tap("DailyGoalControl");
+    app.tap("tg_TimeReminder");
+    app.tap("bt_Save");
+    app.waitUntilGone("Popup_UGUI_StudySetting");
+    signOut(FirstAddress);
+    signUp(SecondAddress);
+    const QByteArray second = MyAccount::UserGUID();
+    ASSERT_TRUE(reminder().body.contains(MyAccount::NickName()));
+    UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::AccountID, FirstAddress, true);
+    UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::Password, Util::GetMd5Hash(Password), true);
+    lapseTheSessionIntoAnotherAccount(second, false);
+    EXPECT_TRUE(reminder().title.isEmpty()) << reminder().body.toStdString();
+
+    signOut();
+    signInWith(SecondAddress);
+    EXPECT_TRUE(reminder().body.contains(MyAccount::NickName())) << "the second learner's reminder comes again";
+}
+
 TEST_F(SharedPhone, TheLearnerSignedInBeforeAnUpdateKeepsTheReminderAndGuidesThatThePhoneKept) {
     using UtilPlayerPrefs::Type;
     app.signIn();
