@@ -50,10 +50,6 @@ constexpr double PushGraceSeconds = 15;
 constexpr double FirstRunSettleSeconds = 1;
 constexpr int MostFriendRoomsForRecommendation = 10;
 
-constexpr int ReminderNeverSet = -1;
-constexpr int ReminderToReschedule = 1;
-constexpr int ReminderOn = 2;
-
 bool isChallengeCourse() {
     return UtilContents::IsChallenge(MyAccount::CurrentContentsType());
 }
@@ -61,15 +57,19 @@ bool isChallengeCourse() {
 void scheduleStudyReminder() {
     using UtilPlayerPrefs::Type;
     PushNotificationManager& pushes = PushNotificationManager::Instance();
-    const int state = UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder, {}, ReminderNeverSet);
-    if (state == ReminderNeverSet)
+    const int state = UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder, {}, StudyReminder::NeverSet);
+    if (state == StudyReminder::NeverSet)
         pushes.SetLearningTimeReminder(WallClock::now().time().addSecs(-60), true);
-    else if (state == ReminderToReschedule)
+    else if (state == StudyReminder::ToRenew)
         pushes.SetLearningTimeReminder(PushNotificationManager::LearningTimeOrNow(), true);
-    else if (state == ReminderOn)
+    else if (state == StudyReminder::On)
         // Push messages or their sound may have changed on another phone, or been switched off while this learner was
         // signed out here: the reminder comes again with the sound they now ask for, or is put away.
         pushes.FollowPushMessages();
+    else if (state == StudyReminder::Off)
+        // What the phone still has is another learner's, who was signed in before without signing out, as when the
+        // game signs in by itself to another account: it would come to this learner under that learner's name.
+        pushes.CancelReservedPushNotification(ReservedPush::ReapeatPushID);
 }
 
 void showNotices() {

@@ -75,7 +75,7 @@ bool Popup_UGUI_StudySetting::pushMessagesOff() {
 
 void Popup_UGUI_StudySetting::loadReminder() {
     using UtilPlayerPrefs::Type;
-    m_isReminderOn = UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder) != 0;
+    m_isReminderOn = UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder) != StudyReminder::Off;
     QTime time = PushNotificationManager::LearningTime();
     if (!time.isValid())
         time = {DefaultReminderHour, 0};

@@ -425,6 +425,50 @@ TEST_F(SharedPhone, EachLearnerKeepsTheirOwnStudyReminder) {
     EXPECT_FALSE(isReminderShownOn());
 }
 
+// A push or a link that waits for home was the learner's before: the account that the game signed in by itself next,
+// another learner's, does not open it.
+TEST_F(SharedPhone, APushOrALinkWaitingForHomeIsNotOpenedInTheAccountThatTheGameSignedInByItselfNext) {
+    app.signIn();
+    signOut(FirstAddress);
+    signUp(SecondAddress);
+    const QByteArray second = MyAccount::UserGUID();
+    app.tap("bt_Start");
+    app.waitFor("Popup_ReadyLearning1");
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://push?message=MyInfo&params={}"));
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
+    app.step(1);
+    ASSERT_FALSE(app.isShown("Popup_UGUI_MyInfo")) << "the ready popup holds the push back";
+    ASSERT_FALSE(app.isShown("Popup_UGUI_MyCard")) << "and the link";
+    UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::AccountID, FirstAddress, true);
+    UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::Password, Util::GetMd5Hash(Password), true);
+    lapseTheSessionIntoAnotherAccount(second, false);
+    app.step(5);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo"));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyCard"));
+}
+
+// The game signs in by itself as a learner who turned the reminder off: the one before them is not reminded in
+// their place, nor under their own name on this phone.
+TEST_F(SharedPhone, TheReminderOfTheLearnerBeforeDoesNotComeInTheAccountThatTheGameSignedInByItselfNext) {
+    app.signIn();
+    app.tap("DailyGoalControl");
+    app.tap("tg_TimeReminder");
+    app.tap("bt_Save");
+    app.waitUntilGone("Popup_UGUI_StudySetting");
+    signOut(FirstAddress);
+    signUp(SecondAddress);
+    const QByteArray second = MyAccount::UserGUID();
+    ASSERT_TRUE(reminder().body.contains(MyAccount::NickName()));
+    UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::AccountID, FirstAddress, true);
+    UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::Password, Util::GetMd5Hash(Password), true);
+    lapseTheSessionIntoAnotherAccount(second, false);
+    EXPECT_TRUE(reminder().title.isEmpty()) << reminder().body.toStdString();
+
+    signOut();
+    signInWith(SecondAddress);
+    EXPECT_TRUE(reminder().body.contains(MyAccount::NickName())) << "the second learner's reminder comes again";
+}
+
 TEST_F(SharedPhone, TheLearnerSignedInBeforeAnUpdateKeepsTheReminderAndGuidesThatThePhoneKept) {
     using UtilPlayerPrefs::Type;
     app.signIn();

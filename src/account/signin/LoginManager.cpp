@@ -340,9 +340,10 @@ void LoginManager::welcomeBackOrLetGo() {
             packets.DropRetries();
         }
     } else if (!state.learner.isEmpty() && learner != state.learner) {
-        // Signed in by itself as another account, as when the phone's account has changed: the calls that wait were
-        // the learner's who signed in before.
+        // Signed in by itself as another account, as when the phone's account has changed: the calls that wait, and
+        // the push or the link that waits for home, were the learner's who signed in before.
         packets.DropRetries();
+        dropLandingsForTheLearner();
     }
     if (!state.keptFor.isEmpty()) {
         if (learner == state.keptFor) {

@@ -26,9 +26,6 @@
 namespace {
 
 constexpr double ActingTimeAfterResume = 10;
-constexpr int ReminderOff = 0;
-constexpr int ReminderToRenew = 1;
-constexpr int ReminderOn = 2;
 constexpr int NoticeTab = 2;
 constexpr int MyPostsTab = 3;
 
@@ -244,9 +241,9 @@ void PushNotificationManager::SetLearningTimeReminder(QTime timeOfDay, bool isSe
     if (isSet)
         StoreLearningTime(timeOfDay);
     UtilPlayerPrefs::SetIntWithAccount(Type::OnLearningTimeReminder, {},
-                                       !isSet  ? ReminderOff
-                                       : comes ? ReminderOn
-                                               : ReminderToRenew);
+                                       !isSet  ? StudyReminder::Off
+                                       : comes ? StudyReminder::On
+                                               : StudyReminder::ToRenew);
 }
 
 void PushNotificationManager::FollowPushMessages() {
@@ -254,7 +251,7 @@ void PushNotificationManager::FollowPushMessages() {
     if (isTutorial())
         return;
     const int state = UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder);
-    if (state != ReminderOn && state != ReminderToRenew)
+    if (state != StudyReminder::On && state != StudyReminder::ToRenew)
         return;
     if (MyAccount::HasFlag(UserOptionFlag::PushMessage))
         SetLearningTimeReminder(LearningTimeOrNow(), true);
@@ -279,8 +276,8 @@ QTime PushNotificationManager::LearningTimeOrNow() {
 
 void PushNotificationManager::RenewLearningTimeReminder() {
     using UtilPlayerPrefs::Type;
-    if (UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder) == ReminderOn)
-        UtilPlayerPrefs::SetIntWithAccount(Type::OnLearningTimeReminder, {}, ReminderToRenew);
+    if (UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder) == StudyReminder::On)
+        UtilPlayerPrefs::SetIntWithAccount(Type::OnLearningTimeReminder, {}, StudyReminder::ToRenew);
 }
 
 void PushNotificationManager::PutAwayLearningTimeReminder() {

@@ -6,6 +6,14 @@
 #include <QDateTime>
 #include <QMap>
 
+/// What the learner chose for the daily study reminder, as each account keeps it on the phone.
+namespace StudyReminder {
+constexpr int NeverSet = -1;
+constexpr int Off = 0;
+constexpr int ToRenew = 1; ///< On, to be scheduled again as home next opens.
+constexpr int On = 2;
+} // namespace StudyReminder
+
 /// A local notification to schedule.
 struct ReservedPush {
     static constexpr int ReapeatPushID = 1000; ///< The daily study reminder.
