@@ -1,5 +1,6 @@
 #include "tables/Card.h"
 
+#include "tables/CardChunks.h"
 #include "tables/readers/JsonValues.h"
 
 #include <QJsonArray>
@@ -109,4 +110,8 @@ const Card::Example* Card::GetExample(AnswerLevel answerLevel, int exampleIndex)
 int Card::GetExampleCount(AnswerLevel answerLevel) const {
     const QList<Example>* examples = GetExampleList(answerLevel);
     return examples ? static_cast<int>(examples->size()) : 0;
+}
+
+bool hasSentenceChunks(const Card& card) {
+    return card.GetExampleCount(AnswerLevel::Level1) > 0;
 }
