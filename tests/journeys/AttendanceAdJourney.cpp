@@ -138,6 +138,21 @@ TEST_F(AttendanceAd, AnAnswerThatNamesNothingLeavesThePurseAtTheServersBalance) 
     }
 }
 
+// The attendance opens once a day: with no ad to be had the offer stays open, with word of why, until one has come.
+TEST_F(AttendanceAd, WithNoAdReadyTheOfferStaysUntilOneComes) {
+    Popup_GDPR::setConsent(false);
+    app.server.inject("services/ads/", {.times = TestServer::Always, .status = 503});
+    comeBack(Noon.addDays(1));
+    app.step(Popup_UGUI_Attendance::StampDelay + Popup_UGUI_Attendance::StampSeconds + 0.5);
+    app.tap("Popup_UGUI_Attendance/bt_Ads");
+    app.waitUntilTextShows("No ad is ready yet. Try again in a moment.");
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Attendance/bt_Ads"));
+    app.screenshot("AttendanceAdNotReady");
+    app.server.heal();
+    askForTheAd();
+    watchTheAdThenTheNews();
+}
+
 // A learner who signs out with the consent question open asked for the ad no more: neither the question nor the ad
 // comes over the sign-in screen, and nothing is claimed.
 TEST_F(AttendanceAd, SigningOutAtTheConsentQuestionDropsTheAd) {
