@@ -1,6 +1,8 @@
 #include "account/settings/notices/Popup_GDPR.h"
+#include "account/signin/LoginManager.h"
 #include "events/attendance/Popup_UGUI_Attendance.h"
 #include "model/MyAccount.h"
+#include "navigation/LoadLevelController.h"
 #include "protocol/Etc.h"
 #include "server/Database.h"
 #include "services/ads/AppLovinMaxManager.h"
@@ -134,6 +136,34 @@ TEST_F(AttendanceAd, AnAnswerThatNamesNothingLeavesThePurseAtTheServersBalance) 
         EXPECT_EQ(app.waitForText("TopUI/t_Ruby"), QString::number(MyAccount::Ruby()));
         EXPECT_EQ(app.isShown("Popup_ToastMessage"), paid) << "the word of the reward";
     }
+}
+
+// The attendance opens once a day: with no ad to be had the offer stays open, with word of why, until one has come.
+TEST_F(AttendanceAd, WithNoAdReadyTheOfferStaysUntilOneComes) {
+    Popup_GDPR::setConsent(false);
+    app.server.inject("services/ads/", {.times = TestServer::Always, .status = 503});
+    comeBack(Noon.addDays(1));
+    app.step(Popup_UGUI_Attendance::StampDelay + Popup_UGUI_Attendance::StampSeconds + 0.5);
+    app.tap("Popup_UGUI_Attendance/bt_Ads");
+    app.waitUntilTextShows("No ad is ready yet. Try again in a moment.");
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Attendance/bt_Ads"));
+    app.screenshot("AttendanceAdNotReady");
+    app.server.heal();
+    askForTheAd();
+    watchTheAdThenTheNews();
+}
+
+// A learner who signs out with the consent question open asked for the ad no more: neither the question nor the ad
+// comes over the sign-in screen, and nothing is claimed.
+TEST_F(AttendanceAd, SigningOutAtTheConsentQuestionDropsTheAd) {
+    returnAndAskForTheAd();
+    app.waitFor("Popup_GDPR");
+    LoginManager::Instance().Logout(false, Callback<>::permanent(&LoadLevelController::LoadLevelStart));
+    app.waitFor("Popup_Login");
+    app.step(8);
+    EXPECT_FALSE(app.isShown("Popup_GDPR"));
+    EXPECT_FALSE(app.isShown("Popup_RewardedAd"));
+    EXPECT_EQ(app.server.count("AdRewardAttendanceReq"), 0);
 }
 
 } // namespace

@@ -145,6 +145,10 @@ void Popup_UGUI_Attendance::OnClickClose() {
 void Popup_UGUI_Attendance::OnClickAds() {
     if (!m_canClose)
         return;
-    AppLovinMaxManager::Instance().ShowAD(ADRewardType::BonusAttendance);
-    close();
+    // With no ad to be had the offer stays, to be taken once one has come: the attendance does not open again today.
+    auto& ads = AppLovinMaxManager::Instance();
+    const bool hasAd = ads.isAdReady();
+    ads.ShowAD(ADRewardType::BonusAttendance);
+    if (hasAd)
+        close();
 }

@@ -14,6 +14,7 @@
 #include "services/web/UrlExtension.h"
 #include "tables/ItemTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
 namespace {
@@ -78,7 +79,12 @@ void AppLovinMaxManager::ShowAD(ADRewardType type) {
         return;
     }
     if (!Preferences::HasKey(ConsentKey)) {
-        AdConsent::get().ask({this, [this, type] { ShowAD(type); }});
+        // The question closes too when the learner goes elsewhere, as by signing out: the ad they asked for is then
+        // no longer wanted.
+        AdConsent::get().ask({this, [this, type, asked = AskedFrom()] {
+                                  if (!asked.isSceneLeft())
+                                      ShowAD(type);
+                              }});
         return;
     }
 
