@@ -305,6 +305,22 @@ TEST_F(Tutorial, ALearnerInATestGroupPlaysItsVariantFromTheBundleWhereTheyLeftIt
     app.waitUntilTextShows("Let's start with a few questions");
 }
 
+TEST_F(Tutorial, ALearnerInATestGroupGoesOnWhereTheyLeftItThoughTheFirstAskForWhereFails) {
+    const qint64 id = joinTheSecondVersion();
+    Server::Items::add(app.server.db(), id, 10100001);
+    Server::Items::setEquipped(app.server.db(), id, 10100001, true);
+
+    app.server.inject("TutorialMarkingPointInfoReq", {.refuses = true});
+    app.launch();
+    app.waitFor("Popup_UGUI_MessageBox");
+    EXPECT_FALSE(TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying());
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
+                  "the tutorial");
+    EXPECT_EQ(tutorial().name(), "Tutorial_2");
+    EXPECT_EQ(tutorial().activeStateName(), "Survey_0");
+}
+
 /// Where the game is cut off, as if it were killed: its state goes, the server's stays.
 struct CutPoint {
     const char* name;
