@@ -1,3 +1,4 @@
+#include "account/signin/LoginManager.h"
 #include "content/FileCache.h"
 #include "content/HTTPDownloader.h"
 #include "core/WallClock.h"
@@ -279,6 +280,23 @@ TEST_F(Start, TablesThatNeverArriveEndInTheRetryBox) {
     app.waitUntilTextShows("can't reach the server");
     app.tapText("OK");
     app.waitForHome();
+    EXPECT_EQ(app.server.count("TableDataReq"), 2);
+}
+
+// A table's request that fails asks once to try again, however long the learner leaves the box: once the tables have
+// come, home shows no box that says the server is out of reach, nor asks for them again.
+TEST_F(Start, ATableRequestThatFailsAsksOnceAndLeavesNoBoxOverHome) {
+    app.server.inject("TableDataReq", {.times = TestServer::Always, .refuses = true});
+    app.launch();
+    app.waitFor(Box);
+    app.step(LoginManager::TablesTimeout + 5);
+    EXPECT_EQ(app.findAll(Box).size(), 1);
+
+    app.server.heal();
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitForHome();
+    app.step(2);
+    EXPECT_FALSE(app.isShown(Box));
     EXPECT_EQ(app.server.count("TableDataReq"), 2);
 }
 

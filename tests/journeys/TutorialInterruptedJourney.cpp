@@ -106,16 +106,21 @@ namespace {
 using Box = Popup_UGUI_MessageBox;
 
 /// A new learner's first launch, whose request for the course of the last sign-in is refused once: the box that asks
-/// to try again opens first, and the onboarding's first page after it.
+/// to try again opens over the title, and the onboarding's first page only once the request has been answered.
 class TutorialLastCourseRefused : public Journey {
 protected:
     TutorialLastCourseRefused() {
         app.server.setTutorial(true);
         app.server.inject("LastLoginContentsInfoReq", {.refuses = true});
-        TutorialPlayer::launchIntoTheTutorial(app);
-        app.waitUntil([] { return TutorialPlayer::onPage(Popup_InitialUX::PopupType::Initial); }, "the onboarding");
+        app.launch();
         EXPECT_EQ(app.waitForText("Popup_UGUI_MessageBox/tmp_Message"), StringTable::GetString("noti_21015"));
         app.step(1.2);
+        EXPECT_FALSE(TutorialPlayer::onPage(Popup_InitialUX::PopupType::Initial))
+            << "the tutorial began before it knew where the learner had left off";
+    }
+
+    void waitForTheOnboarding() {
+        app.waitUntil([] { return TutorialPlayer::onPage(Popup_InitialUX::PopupType::Initial); }, "the onboarding");
     }
 
     /// Only the box takes touches: neither the page nor anything that opened after it.
@@ -132,14 +137,14 @@ protected:
     TutorialPlayer player{app};
 };
 
-TEST_F(TutorialLastCourseRefused, TheBoxLiesInFrontOfThePageAndItsOkLetsTheOnboardingGoOn) {
+TEST_F(TutorialLastCourseRefused, TheBoxComesBeforeThePageAndItsOkLetsTheOnboardingBegin) {
     app.screenshot("TutorialLastCourseRefused");
-    expectTheBoxInFront("Popup_InitialUX/bt_Button_1");
+    EXPECT_EQ(app.hindrance("Popup_UGUI_MessageBox/bt_Ok"), "");
 
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
     app.waitUntilGone("Popup_UGUI_MessageBox");
     expectSentAgain();
-    EXPECT_TRUE(TutorialPlayer::onPage(Popup_InitialUX::PopupType::Initial));
+    waitForTheOnboarding();
     player.playToHome();
 }
 
@@ -147,6 +152,7 @@ TEST_F(TutorialLastCourseRefused, TheBackKeyAnswersTheBoxAndThenLeavesThePageAsI
     app.backAtOnce();
     app.waitUntilGone("Popup_UGUI_MessageBox");
     expectSentAgain();
+    waitForTheOnboarding();
 
     // The page itself keeps the back key from the tutorial, as without the box.
     app.back();
@@ -168,11 +174,12 @@ TEST_F(TutorialLastCourseRefused, AQuitBoxThatOpensMeanwhileWaitsBehindTheBoxAnd
     EXPECT_EQ(Device::Instance().record().quitRequests, 0);
     ASSERT_EQ(app.findAll("Popup_UGUI_MessageBox").size(), 1);
 
-    // Now the quit box is in front, over the page, which keeps the back key from it as from itself.
+    // The onboarding begins once the answer has come; the back key, which its page keeps from what lies under it,
+    // quits nothing meanwhile.
+    waitForTheOnboarding();
     app.back();
-    EXPECT_TRUE(app.isShown("Popup_UGUI_MessageBox/bt_Yes"));
-    app.tap("Popup_UGUI_MessageBox/bt_No");
-    app.waitUntilGone("Popup_UGUI_MessageBox");
+    app.step(0.5);
+    EXPECT_TRUE(TutorialPlayer::onPage(Popup_InitialUX::PopupType::Initial));
     EXPECT_EQ(Device::Instance().record().quitRequests, 0);
     player.playToHome();
 }

@@ -268,6 +268,29 @@ TEST_F(Tutorial, ALearnerWhoLeftAfterTheFirstLessonGoesOnFromThere) {
     app.waitUntilTextShows("Welcome back!");
 }
 
+// The request that tells where the learner left off may fail on a network that has only just come back: its second
+// try's answer still says where they go on, rather than the tutorial starting again from its first words.
+TEST_F(Tutorial, ALearnerWhoLeftGoesOnFromThereThoughTheFirstAskForWhereFails) {
+    launchIntoTheTutorial();
+    const QByteArray learner = MyAccount::UserGUID();
+    app.quit();
+    const auto id = *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", learner);
+    Server::UserCards(app.server.db(), id).record({.course = ContentsType::EverydayLife, .index = 1, .basicStars = 3});
+
+    app.server.inject("LastLoginContentsInfoReq", {.refuses = true});
+    app.launch();
+    app.waitFor("Popup_UGUI_MessageBox");
+    EXPECT_FALSE(TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying())
+        << "the tutorial began before it knew where";
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
+                  "the tutorial");
+    EXPECT_EQ(tutorial().activeStateName(), TutorialPlayMaker::ResumeState);
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayLife);
+    app.waitUntilTextShows("Welcome back!");
+    EXPECT_EQ(app.server.count("LastLoginContentsInfoReq"), 3) << "once at each launch, and once more after the OK";
+}
+
 TEST_F(Tutorial, ALearnerInATestGroupPlaysItsVariantFromTheBundleWhereTheyLeftIt) {
     const qint64 id = joinTheSecondVersion();
     Server::Database& db = app.server.db();
@@ -280,6 +303,22 @@ TEST_F(Tutorial, ALearnerInATestGroupPlaysItsVariantFromTheBundleWhereTheyLeftIt
     EXPECT_EQ(TutorialController::Instance().ObtainableCount, 1);
     EXPECT_EQ(tutorial().activeStateName(), "Survey_0");
     app.waitUntilTextShows("Let's start with a few questions");
+}
+
+TEST_F(Tutorial, ALearnerInATestGroupGoesOnWhereTheyLeftItThoughTheFirstAskForWhereFails) {
+    const qint64 id = joinTheSecondVersion();
+    Server::Items::add(app.server.db(), id, 10100001);
+    Server::Items::setEquipped(app.server.db(), id, 10100001, true);
+
+    app.server.inject("TutorialMarkingPointInfoReq", {.refuses = true});
+    app.launch();
+    app.waitFor("Popup_UGUI_MessageBox");
+    EXPECT_FALSE(TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying());
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
+                  "the tutorial");
+    EXPECT_EQ(tutorial().name(), "Tutorial_2");
+    EXPECT_EQ(tutorial().activeStateName(), "Survey_0");
 }
 
 /// Where the game is cut off, as if it were killed: its state goes, the server's stays.

@@ -34,6 +34,7 @@
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
+#include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundController.h"
 
@@ -446,7 +447,11 @@ void LoginManager::requestHomeData() {
 }
 
 Routine LoginManager::WaitForStringData() {
-    if (!co_await until([this] { return areTablesRead() && m_AsyncScene; }, TablesTimeout)) {
+    // A table's request that fails has its own box, which sends it again: while that box waits for the learner, a
+    // second one would ask for the tables twice, and stay over home once the first had brought them.
+    while (!co_await until([this] { return areTablesRead() && m_AsyncScene; }, TablesTimeout)) {
+        if (PopupBaseManager::WaitingFront())
+            continue;
         const auto askAgain = [this] {
             requestTables();
             WaitForStringData();

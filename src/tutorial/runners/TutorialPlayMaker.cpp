@@ -110,30 +110,30 @@ Routine TutorialPlayMaker::StartTutorialFSM() {
     GuideGlobals::Instance().set("Version", version);
     AnalyticsManager::Instance().SetUserProperty(
         "Tutorial Group", enumName(static_cast<ThPacket::User::GroupTestGroupType>(groups.GetGroupType("Tutorial"))));
-    const QString start = chooseStart(version, *graph);
-    if (!play(std::move(graph), start))
+    // Where the learner left off comes from the server; a request that fails is tried again, after the learner's OK
+    // where it keeps failing, and the tutorial begins only once its answer has come.
+    const auto start = std::make_shared<Start>();
+    chooseStart(version, *graph, start);
+    co_await until([start] { return start->pending == 0; });
+    if (!play(std::move(graph), start->state))
         TutorialController::Instance().playTutorial = false;
 }
 
-QString TutorialPlayMaker::chooseStart(int version, const GuideGraph& graph) {
+void TutorialPlayMaker::chooseStart(int version, const GuideGraph& graph, const std::shared_ptr<Start>& start) {
     auto& guides = TutorialController::Instance();
-    // A blocking request answers before it returns; one that is sent again later comes too late to count.
-    const auto start = std::make_shared<QString>();
     if (version == 2) {
         guides.ObtainableCount = 1;
-        Packet::Login::TutorialMarkingPointInfoReq(
-            {this, [start](const auto& ack) { *start = resumeStateOf(*ack->markingPointType); }});
-        // A point that leads to the card may have been recorded before its lesson was studied: one who already holds
-        // the card that this version teaches goes on after the lesson rather than being taught a second as the first.
-        if (*start == "GetCard") {
-            Packet::User::LastLoginContentsInfoReq({this, [start](const auto& ack) {
-                                                        const auto& course = ack->contentsInfo;
-                                                        if (course.isSet() && course->obtainCardInfo.isSet() &&
-                                                            *course->obtainCardInfo->studyCardCount >=
-                                                                TutorialController::Instance().ObtainableCount)
-                                                            *start = "CourseTypeChallengeQuiz";
+        ++start->pending;
+        Packet::Login::TutorialMarkingPointInfoReq({this, [this, start](const auto& ack) {
+                                                        start->state = resumeStateOf(*ack->markingPointType);
+                                                        // A point that leads to the card may have been recorded
+                                                        // before its lesson was studied: one who already holds the
+                                                        // card that this version teaches goes on after the lesson
+                                                        // rather than being taught a second as the first.
+                                                        if (start->state == "GetCard")
+                                                            askWhetherTheCardIsHeld(start);
+                                                        --start->pending;
                                                     }});
-        }
     } else if (version == 1) {
         const bool isApplied =
             GroupTestManager::Instance().GetGroupType("TutorialLearningCardCount") == GroupTestGroupType::Apply;
@@ -141,8 +141,10 @@ QString TutorialPlayMaker::chooseStart(int version, const GuideGraph& graph) {
         AnalyticsManager::Instance().SetUserProperty("Tutorial_obtainable_cardcount", guides.ObtainableCount);
         if (Engine::scenes().activeSceneName() == "Start") {
             const bool canResumeAtHome = graph.state(HomeResumeState) != nullptr;
+            ++start->pending;
             Packet::User::LastLoginContentsInfoReq(
                 {this, [start, canResumeAtHome](const auto& ack) {
+                     --start->pending;
                      if (!ack->contentsInfo.isSet())
                          return;
                      MyAccount::SetCurrentContentsType(*ack->contentsInfo->contensType);
@@ -153,9 +155,20 @@ QString TutorialPlayMaker::chooseStart(int version, const GuideGraph& graph) {
                      const auto& studied = ack->contentsInfo->obtainCardInfo;
                      const bool isDone =
                          studied.isSet() && *studied->studyCardCount >= TutorialController::Instance().ObtainableCount;
-                     *start = isDone && canResumeAtHome ? HomeResumeState : ResumeState;
+                     start->state = isDone && canResumeAtHome ? HomeResumeState : ResumeState;
                  }});
         }
     }
-    return *start;
+}
+
+void TutorialPlayMaker::askWhetherTheCardIsHeld(const std::shared_ptr<Start>& start) {
+    ++start->pending;
+    Packet::User::LastLoginContentsInfoReq({this, [start](const auto& ack) {
+                                                --start->pending;
+                                                const auto& course = ack->contentsInfo;
+                                                if (course.isSet() && course->obtainCardInfo.isSet() &&
+                                                    *course->obtainCardInfo->studyCardCount >=
+                                                        TutorialController::Instance().ObtainableCount)
+                                                    start->state = "CourseTypeChallengeQuiz";
+                                            }});
 }
