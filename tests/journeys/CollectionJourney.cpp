@@ -380,6 +380,27 @@ TEST_F(Collection, BookmarkedCardsOfWordsAloneAreListedWhicheverWayThePageLoadsA
     EXPECT_EQ(collection().bookmarks()->datas().size(), 3) << "after a filter change, of both courses";
 }
 
+// The study page counts the favourites again after a bookmark made or taken off since it was first shown.
+TEST_F(Collection, TheStudyPagesFavouritesFollowTheBookmarksMadeSinceItShowed) {
+    seed({{Sentences, 3}});
+    openCollection();
+    app.tap("tg_MyStudy");
+    const auto expectFavourites = [&](const QString& count, const char* when) {
+        app.tap("tg_MyStudy");
+        EXPECT_EQ(app.waitForText("t_FavoriteCardPlayerCount"), count) << when;
+        EXPECT_EQ(app.waitForText("t_FavoriteCardStudyCount"), count) << when;
+    };
+    expectFavourites("0", "at first");
+    app.tap("tg_AllCards");
+    app.tap("bt_MyCard1/tg_Bookmark1");
+    app.tap("bt_MyCard3/tg_Bookmark1");
+    expectFavourites("2", "after two bookmarks");
+    app.tap("tg_Bookmarks");
+    app.tap("bt_MyCard1/tg_Bookmark1");
+    expectFavourites("1", "after one taken off");
+    EXPECT_EQ(collection().bookmarks()->cardCount(), 1);
+}
+
 TEST_F(Collection, MemosArePostedEditedAndDeletedAndStayAsTheyWereLeft) {
     seed({{Sentences, 3}});
     openCollection();
