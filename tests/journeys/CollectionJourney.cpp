@@ -319,6 +319,31 @@ TEST_F(Collection, MusicLoweredWhileACardsVoiceHoldsItBackComesBackAtTheNewVolum
     EXPECT_TRUE(musicPlaysAt(lowered));
 }
 
+// A card's voice ends when the detail steps to another card, whose own voice plays at its tap.
+TEST_F(Collection, TheDetailStepsToAnotherCardWithoutTheVoiceOfTheCardLeft) {
+    seed({{Sentences, 3}});
+    openCollection();
+    app.tap("bt_MyCard2/bt_Card");
+    CardPlayerSoundController& sounds = Popup_UGUI_MyCardDetail::Instance()->card()->sounds();
+    const auto voiceOf = [&](int card) {
+        app.tap(app.waitFor("Popup_UGUI_MyCardDetail/bt_Card"));
+        app.waitUntil([&] { return sounds.audioSource().isPlaying(); }, "the voice");
+        EXPECT_EQ(sounds.audioSource().clip(), sounds.SentenceClip());
+        EXPECT_EQ(Popup_UGUI_MyCardDetail::Instance()->CardIndex(), card);
+    };
+    const auto stepTo = [&](const char* button, int card) {
+        app.tap(button);
+        app.waitUntil([&] { return Popup_UGUI_MyCardDetail::Instance()->CardIndex() == card; }, "the card stepped to");
+        EXPECT_FALSE(sounds.audioSource().isPlaying()) << "card " << card << " shows";
+    };
+    voiceOf(2);
+    stepTo("bt_Next", 3);
+    voiceOf(3);
+    stepTo("bt_Prev", 2);
+    stepTo("bt_Prev", 1);
+    voiceOf(1);
+}
+
 TEST_F(Collection, TheFilterNarrowsByCourseAndDifficultyAndClearingItBringsEveryCardBack) {
     seed({{Sentences, 4}, {Words, 3}, {WordsOnly, 2}});
     MyAccount::SetCurrentContentsType(Sentences);
