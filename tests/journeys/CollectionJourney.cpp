@@ -1009,6 +1009,24 @@ TEST_F(Player, PreviousAndNextDuringAPlaybackStayWithinTheRangeAndPlayingOnceEnd
     EXPECT_EQ(played, (QList<int>{2, 2, 3, 4, 4}));
 }
 
+// A range of one card can be chosen neither before a playback nor after it; one of more cards can again after it.
+TEST_F(Player, TheRangeOfASingleCardStaysFixedAfterAPlayback) {
+    for (const int cards : {1, 2}) {
+        seed({{Sentences, cards}});
+        openCollection();
+        app.tap("bt_Player");
+        app.waitFor("sc_ScrollView");
+        Popup_UGUI_MyCardPlayer& player = *Popup_UGUI_MyCardPlayer::Instance();
+        EXPECT_EQ(app.canTap("bt_Right"), cards > 1) << cards << " cards, at first";
+        app.tap("bt_Play");
+        app.waitUntil([&] { return player.sounds().isPlaying(); }, "the first card's sound");
+        EXPECT_FALSE(app.canTap("bt_Right")) << "while it plays";
+        app.tap("bt_Stop");
+        EXPECT_EQ(app.canTap("bt_Right"), cards > 1) << cards << " cards, after the playback";
+        app.backToHome();
+    }
+}
+
 TEST_F(Player, APlaybackHoldsItsCardWhileTheGameIsAwayAndGoesOnWhenItIsBack) {
     Popup_UGUI_MyCardPlayer& player = openPlayer();
     app.tap("bt_Play");
