@@ -32,6 +32,14 @@ int currentStageCount() {
                                                          MyAccount::CurrentContentsStudyProgressType()));
 }
 
+QString favouriteCount() {
+    return grouped(int(UserCardProcessor::GetObtainCardListAll(CardAttributeFlag::Bookmark).size()));
+}
+
+/// Where the counts of the favourites for the player and for study stand.
+constexpr int FavouritesForPlayer = 2;
+constexpr int FavouritesForStudy = 3;
+
 } // namespace
 
 void MyStudyDailyGoalGroup::Init(int dailyGoalCardCount, int todayObtainedCardCount) {
@@ -108,13 +116,19 @@ void MyStudyPage::Init(const ThPacket::User::DashboardPageInfoAck* packetInfo) {
         m_goal.Init(account ? *account->dailyGoalCardCount : 0, info.todayObtainCardCount);
         m_record.Init(int(cards.size()), int(reviewed), BuildingInfo::Instance().AnswerComboCount,
                       info.totalLearningTime, info.totalAttendanceCount, info.consecutiveAttendanceDays);
-        const int favourites = int(UserCardProcessor::GetObtainCardListAll(CardAttributeFlag::Bookmark).size());
         m_counts = {
-            grouped(currentStageCount()), grouped(info.friendRoomCardCount), grouped(favourites),
-            grouped(favourites),          grouped(info.forgottenCardCount),  grouped(info.toBeForgottenCardCount)};
+            grouped(currentStageCount()),     grouped(info.friendRoomCardCount),   favouriteCount(), favouriteCount(),
+            grouped(info.forgottenCardCount), grouped(info.toBeForgottenCardCount)};
         m_joinedChallenge = info.joinedChallenge;
     }
     IsInit = true;
+    emit changed();
+}
+
+void MyStudyPage::OnChangeBookmarkCards() {
+    if (m_counts.size() <= FavouritesForStudy)
+        return;
+    m_counts[FavouritesForPlayer] = m_counts[FavouritesForStudy] = favouriteCount();
     emit changed();
 }
 

@@ -94,6 +94,8 @@ public:
     void load();
     void Init(const ThPacket::User::DashboardPageInfoAck* packetInfo);
     void Refresh() {}
+    /// Counts the favourites again, which the learner's bookmarks make.
+    void OnChangeBookmarkCards();
 
     Q_INVOKABLE void OnClickFriends();
     Q_INVOKABLE void OnClickChallenge();

@@ -103,6 +103,7 @@ void Popup_UGUI_MyCard::OnChangeBookmarkCards() {
     FilterCardList();
     m_allCards.OnChangeBookmarkCards();
     m_bookmarks.OnChangeBookmarkCards();
+    m_myStudy.OnChangeBookmarkCards();
 }
 
 void Popup_UGUI_MyCard::OnClickTab(int index) {

@@ -37,6 +37,9 @@ void Popup_UGUI_MyCardDetail::OnDestroy() {
 void Popup_UGUI_MyCardDetail::Init(const BasicCardInfoPtr& cardInfo, const CardPtr& card, bool isObtain, int index) {
     if (!card)
         return;
+    // The card left behind says no more under the one shown now.
+    if (m_Card && (m_Card->contentsType != card->contentsType || m_Card->cardIndex != card->cardIndex))
+        m_cardControl.sounds().Stop();
     m_CardInfo = cardInfo;
     m_Card = card;
     m_IsObtain = isObtain;

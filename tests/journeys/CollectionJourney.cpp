@@ -319,6 +319,31 @@ TEST_F(Collection, MusicLoweredWhileACardsVoiceHoldsItBackComesBackAtTheNewVolum
     EXPECT_TRUE(musicPlaysAt(lowered));
 }
 
+// A card's voice ends when the detail steps to another card, whose own voice plays at its tap.
+TEST_F(Collection, TheDetailStepsToAnotherCardWithoutTheVoiceOfTheCardLeft) {
+    seed({{Sentences, 3}});
+    openCollection();
+    app.tap("bt_MyCard2/bt_Card");
+    CardPlayerSoundController& sounds = Popup_UGUI_MyCardDetail::Instance()->card()->sounds();
+    const auto voiceOf = [&](int card) {
+        app.tap(app.waitFor("Popup_UGUI_MyCardDetail/bt_Card"));
+        app.waitUntil([&] { return sounds.audioSource().isPlaying(); }, "the voice");
+        EXPECT_EQ(sounds.audioSource().clip(), sounds.SentenceClip());
+        EXPECT_EQ(Popup_UGUI_MyCardDetail::Instance()->CardIndex(), card);
+    };
+    const auto stepTo = [&](const char* button, int card) {
+        app.tap(button);
+        app.waitUntil([&] { return Popup_UGUI_MyCardDetail::Instance()->CardIndex() == card; }, "the card stepped to");
+        EXPECT_FALSE(sounds.audioSource().isPlaying()) << "card " << card << " shows";
+    };
+    voiceOf(2);
+    stepTo("bt_Next", 3);
+    voiceOf(3);
+    stepTo("bt_Prev", 2);
+    stepTo("bt_Prev", 1);
+    voiceOf(1);
+}
+
 TEST_F(Collection, TheFilterNarrowsByCourseAndDifficultyAndClearingItBringsEveryCardBack) {
     seed({{Sentences, 4}, {Words, 3}, {WordsOnly, 2}});
     MyAccount::SetCurrentContentsType(Sentences);
@@ -378,6 +403,27 @@ TEST_F(Collection, BookmarkedCardsOfWordsAloneAreListedWhicheverWayThePageLoadsA
     app.tap("bt_Ok");
     app.waitUntilGone("Popup_UGUI_MyCardFilter");
     EXPECT_EQ(collection().bookmarks()->datas().size(), 3) << "after a filter change, of both courses";
+}
+
+// The study page counts the favourites again after a bookmark made or taken off since it was first shown.
+TEST_F(Collection, TheStudyPagesFavouritesFollowTheBookmarksMadeSinceItShowed) {
+    seed({{Sentences, 3}});
+    openCollection();
+    app.tap("tg_MyStudy");
+    const auto expectFavourites = [&](const QString& count, const char* when) {
+        app.tap("tg_MyStudy");
+        EXPECT_EQ(app.waitForText("t_FavoriteCardPlayerCount"), count) << when;
+        EXPECT_EQ(app.waitForText("t_FavoriteCardStudyCount"), count) << when;
+    };
+    expectFavourites("0", "at first");
+    app.tap("tg_AllCards");
+    app.tap("bt_MyCard1/tg_Bookmark1");
+    app.tap("bt_MyCard3/tg_Bookmark1");
+    expectFavourites("2", "after two bookmarks");
+    app.tap("tg_Bookmarks");
+    app.tap("bt_MyCard1/tg_Bookmark1");
+    expectFavourites("1", "after one taken off");
+    EXPECT_EQ(collection().bookmarks()->cardCount(), 1);
 }
 
 TEST_F(Collection, MemosArePostedEditedAndDeletedAndStayAsTheyWereLeft) {
@@ -961,6 +1007,24 @@ TEST_F(Player, PreviousAndNextDuringAPlaybackStayWithinTheRangeAndPlayingOnceEnd
     app.tap("bt_Next");
     app.waitUntil([&] { return !player.IsPlaying; }, "the end of the playback", 60);
     EXPECT_EQ(played, (QList<int>{2, 2, 3, 4, 4}));
+}
+
+// A range of one card can be chosen neither before a playback nor after it; one of more cards can again after it.
+TEST_F(Player, TheRangeOfASingleCardStaysFixedAfterAPlayback) {
+    for (const int cards : {1, 2}) {
+        seed({{Sentences, cards}});
+        openCollection();
+        app.tap("bt_Player");
+        app.waitFor("sc_ScrollView");
+        Popup_UGUI_MyCardPlayer& player = *Popup_UGUI_MyCardPlayer::Instance();
+        EXPECT_EQ(app.canTap("bt_Right"), cards > 1) << cards << " cards, at first";
+        app.tap("bt_Play");
+        app.waitUntil([&] { return player.sounds().isPlaying(); }, "the first card's sound");
+        EXPECT_FALSE(app.canTap("bt_Right")) << "while it plays";
+        app.tap("bt_Stop");
+        EXPECT_EQ(app.canTap("bt_Right"), cards > 1) << cards << " cards, after the playback";
+        app.backToHome();
+    }
 }
 
 TEST_F(Player, APlaybackHoldsItsCardWhileTheGameIsAwayAndGoesOnWhenItIsBack) {

@@ -231,7 +231,8 @@ void Popup_UGUI_MyCardPlayer::OnStop() {
     stopTimers();
     m_sounds.Stop();
     IsPlaying = false;
-    m_options.range()->IsEnable(true);
+    // A range of one card has nothing to choose, as when the list was shown.
+    m_options.range()->IsEnable(m_CardInfoList.size() > 1);
     m_options.setBookmarkEnabled(true);
     Refresh();
     MyStudyDoors::get().refreshHomeTopBar();
