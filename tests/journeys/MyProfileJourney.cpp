@@ -74,9 +74,10 @@ protected:
         app.signIn();
     }
 
-    /// What a test sets of the clock lasts until the game shuts down.
+    /// What a test sets of the clock lasts until the game shuts down: the phone stays in the server's time zone.
     void comeBackOn(QDate day, QTime at = QTime(10, 0)) {
         app.quit();
+        WallClock::setTimeZone(QTimeZone(0));
         setDay(day, at);
         app.signIn();
     }
