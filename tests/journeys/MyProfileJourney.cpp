@@ -256,7 +256,7 @@ TEST_F(MyProfile, TheInfoTabCountsTheLearnersCardsAndTodaysStudyAndLeadsToTheirR
                  MyAccount::CurrentContentsType(), card, studied, studied, MyAccount::UserGUID());
     }
     db().run("INSERT INTO study_days SELECT id, ?, 1500, 0 FROM learners WHERE guid = ?",
-             WallClock::utcNow().date().toJulianDay(), MyAccount::UserGUID());
+             MyAccount::ServersToday().toJulianDay(), MyAccount::UserGUID()); // by the phone's zone
     app.quit();
     app.signIn();
 
@@ -912,11 +912,12 @@ TEST_F(MyProfile, TheStudyPageShowsWhatWasStudiedAndTheCardGoalChanges) {
                  "SELECT id, ?, ?, ?, ?, ? FROM learners WHERE guid = ?",
                  MyAccount::CurrentContentsType(), card, attributes, obtained, studied, MyAccount::UserGUID());
     }
-    db().run("INSERT INTO study_days SELECT id, ?, 1500, 1 FROM learners WHERE guid = ?",
-             WallClock::utcNow().date().toJulianDay(), MyAccount::UserGUID());
+    // Today as the server counts the learner's days, by the phone's zone, which need not be the UTC date.
+    const qint64 today = MyAccount::ServersToday().toJulianDay();
+    db().run("INSERT INTO study_days SELECT id, ?, 1500, 1 FROM learners WHERE guid = ?", today, MyAccount::UserGUID());
     db().run("INSERT INTO card_review_days SELECT learner_id, course, card, ? FROM user_cards WHERE attributes = 3 "
              "AND learner_id IN (SELECT id FROM learners WHERE guid = ?)",
-             WallClock::utcNow().date().toJulianDay(), MyAccount::UserGUID()); // the first card, reviewed today
+             today, MyAccount::UserGUID()); // the first card, reviewed today
     db().run("UPDATE learners SET combo_count = 4 WHERE guid = ?", MyAccount::UserGUID());
     app.quit();
     app.signIn();
