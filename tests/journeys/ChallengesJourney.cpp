@@ -477,9 +477,14 @@ TEST_F(Challenges, RequestsAnsweredOnTheFriendsTabLeaveHomesCountOfRequests) {
         app.waitUntilGone("Popup_NewChallengeDetail/t_Request");
         EXPECT_EQ(requests(), 0);
     });
-    EXPECT_FALSE(app.server.db().exists("SELECT 1 FROM friend_requests r JOIN learners me ON me.id = r.to_id "
-                                        "WHERE me.guid = ?",
-                                        MyAccount::UserGUID()));
+    // The refusal is sent without waiting for its answer, so the server may take it a moment after the row goes.
+    app.waitUntil(
+        [&] {
+            return !app.server.db().exists("SELECT 1 FROM friend_requests r JOIN learners me ON me.id = r.to_id "
+                                           "WHERE me.guid = ?",
+                                           MyAccount::UserGUID());
+        },
+        "both requests answered on the server");
 }
 
 /// A recommended learner who became a friend meanwhile, as by taking a request on another phone: asking them from the

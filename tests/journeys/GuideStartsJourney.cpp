@@ -158,7 +158,9 @@ TEST_F(GuideStarts, EveryDayOfThePlanLeadsToItsOwnGuide) {
     setDay({2027, 3, 1});
     app.signIn();
     app.quit();
-    setDay({2027, 3, 7}); // the plan's last day, when every day may be chosen
+    // The new run has forgotten the phone's zone. The plan's last day, when every day may be chosen:
+    WallClock::setTimeZone(QTimeZone(0));
+    setDay({2027, 3, 7});
     app.signIn();
     app.closeAttendance();
     joinTheSevenDayPlansTrial(app, HomeAfterwards::Reloaded);

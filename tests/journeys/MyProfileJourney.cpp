@@ -74,9 +74,10 @@ protected:
         app.signIn();
     }
 
-    /// What a test sets of the clock lasts until the game shuts down.
+    /// What a test sets of the clock lasts until the game shuts down: the phone stays in the server's time zone.
     void comeBackOn(QDate day, QTime at = QTime(10, 0)) {
         app.quit();
+        WallClock::setTimeZone(QTimeZone(0));
         setDay(day, at);
         app.signIn();
     }
@@ -255,7 +256,7 @@ TEST_F(MyProfile, TheInfoTabCountsTheLearnersCardsAndTodaysStudyAndLeadsToTheirR
                  MyAccount::CurrentContentsType(), card, studied, studied, MyAccount::UserGUID());
     }
     db().run("INSERT INTO study_days SELECT id, ?, 1500, 0 FROM learners WHERE guid = ?",
-             WallClock::utcNow().date().toJulianDay(), MyAccount::UserGUID());
+             MyAccount::ServersToday().toJulianDay(), MyAccount::UserGUID()); // by the phone's zone
     app.quit();
     app.signIn();
 
@@ -911,11 +912,12 @@ TEST_F(MyProfile, TheStudyPageShowsWhatWasStudiedAndTheCardGoalChanges) {
                  "SELECT id, ?, ?, ?, ?, ? FROM learners WHERE guid = ?",
                  MyAccount::CurrentContentsType(), card, attributes, obtained, studied, MyAccount::UserGUID());
     }
-    db().run("INSERT INTO study_days SELECT id, ?, 1500, 1 FROM learners WHERE guid = ?",
-             WallClock::utcNow().date().toJulianDay(), MyAccount::UserGUID());
+    // Today as the server counts the learner's days, by the phone's zone, which need not be the UTC date.
+    const qint64 today = MyAccount::ServersToday().toJulianDay();
+    db().run("INSERT INTO study_days SELECT id, ?, 1500, 1 FROM learners WHERE guid = ?", today, MyAccount::UserGUID());
     db().run("INSERT INTO card_review_days SELECT learner_id, course, card, ? FROM user_cards WHERE attributes = 3 "
              "AND learner_id IN (SELECT id FROM learners WHERE guid = ?)",
-             WallClock::utcNow().date().toJulianDay(), MyAccount::UserGUID()); // the first card, reviewed today
+             today, MyAccount::UserGUID()); // the first card, reviewed today
     db().run("UPDATE learners SET combo_count = 4 WHERE guid = ?", MyAccount::UserGUID());
     app.quit();
     app.signIn();

@@ -46,14 +46,15 @@ private:
 /// A learner who studied on the Monday of one week comes back on the Monday of the next.
 class NewWeek : public AttendanceJourney {
 protected:
-    NewWeek() : AttendanceJourney(Monday) {}
+    NewWeek() : AttendanceJourney(Monday), m_firstDay(MyAccount::ServersToday().toJulianDay()) {}
 
     static inline const QDateTime Monday{QDate(2026, 5, 4), QTime(12, 0), Qt::UTC};
+    /// The day of that first sign-in as the server counts the learner's days, by the phone's zone.
+    const qint64 m_firstDay;
 
     void comeBackNextWeek(const std::function<void()>& meanwhile = {}) {
         comeBack(Monday.addDays(7), [&] {
-            app.server.db().run("REPLACE INTO study_days VALUES (?, ?, 900, 0)", m_learner,
-                                Monday.date().toJulianDay());
+            app.server.db().run("REPLACE INTO study_days VALUES (?, ?, 900, 0)", m_learner, m_firstDay);
             if (meanwhile)
                 meanwhile();
         });
@@ -76,7 +77,7 @@ TEST_F(NewWeek, TheFirstArrivalOfANewWeekSaysSoAndShowsTheWeekJustPast) {
                             Monday.addDays(7).addSecs(-3600), m_learner);
         app.server.db().run("INSERT INTO card_review_days SELECT learner_id, course, card, ? FROM user_cards "
                             "WHERE learner_id = ?",
-                            Monday.date().toJulianDay(), m_learner);
+                            m_firstDay, m_learner);
     });
     EXPECT_TRUE(app.showsText("A new week has begun!"));
     closeAttendance();

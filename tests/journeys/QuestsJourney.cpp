@@ -58,7 +58,8 @@ protected:
     void goToThePlanFromALessonThatClosesBothOfTheDaysMissions() {
         joinTheSevenDayPlansTrial(app, HomeAfterwards::Reloaded);
         startLesson(app);
-        const qint64 today = WallClock::toServiceTime(WallClock::utcNow()).date().toJulianDay();
+        // The plan's days are the learner's, by the phone's zone.
+        const qint64 today = MyAccount::ServersToday().toJulianDay();
         app.server.db().run("INSERT INTO study_days SELECT id, ?, 600, 1 FROM learners WHERE guid = ?", today,
                             MyAccount::UserGUID());
         app.server.db().run("INSERT INTO own_profile_days SELECT id, ? FROM learners WHERE guid = ?", today,

@@ -29,8 +29,10 @@ Layout layoutOf(const CalendarController& calendar) {
 
 class Calendar : public EngineTest {
 protected:
+    /// A phone in the zone that the server counts the learner's days in, so that its day and the server's agree.
     static CalendarController at(QDate day) {
-        WallClock::set(QDateTime(day, QTime(10, 30)));
+        WallClock::setTimeZone(QTimeZone::utc());
+        WallClock::set(QDateTime(day, QTime(10, 30), QTimeZone::utc()));
         return {};
     }
 };
