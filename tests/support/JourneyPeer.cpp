@@ -86,6 +86,11 @@ QString run(JourneyDriver& app, const QString& command) {
 PeerGame::PeerGame(JourneyDriver& app) : m_app(app), m_process(std::make_unique<QProcess>()) {
     app.speedLimit = SpeedLimit;
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A run split into shards gives each of its processes its own share; the other game takes none of this one's.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("GTEST_TOTAL_SHARDS");
+    environment.remove("GTEST_SHARD_INDEX");
+    m_process->setProcessEnvironment(environment);
     m_process->start(
         QCoreApplication::applicationDirPath() + '/' + Program,
         {"--server-port", QString::number(QUrl(app.server.url()).port()), "--server-data", app.server.dataFolder()});
