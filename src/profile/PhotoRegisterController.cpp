@@ -17,12 +17,24 @@ constexpr int PhotoWidth = 256;
 /// Taller photos could outgrow what the server takes in one upload. Portraits show the middle of a photo, which a cut
 /// to this height keeps.
 constexpr int TallestPhoto = 8 * PhotoWidth;
+/// The widest that a picked picture is decoded at: enough for a smooth scaling to the photo's width.
+constexpr int WidestRead = 4 * PhotoWidth;
 constexpr double HandOverDelay = 1;
 constexpr auto ReadPhotos = PermissionRequester::AndroidPermissions::READ_EXTERNAL_STORAGE;
 
 QImage readScaled(const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
+    // A camera's photo, read whole, can pass what a picture may take in memory and not be read at all; it is read at
+    // a few times the photo's width, which a JPEG is decoded at directly. The size is the one stored, before the turn
+    // that the camera's tag asks for.
+    const QSize stored = reader.size();
+    const bool isTurned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    if (const int width = isTurned ? stored.height() : stored.width(); stored.isValid() && width > WidestRead) {
+        const double factor = double{WidestRead} / width;
+        reader.setScaledSize(
+            QSize(std::max(1, roundToInt(factor * stored.width())), std::max(1, roundToInt(factor * stored.height()))));
+    }
     const QImage picture = reader.read();
     if (picture.isNull())
         return {};

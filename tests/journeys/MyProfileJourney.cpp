@@ -7,6 +7,8 @@
 #include "events/quests/QuestItem.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
+#include "profile/PhotoRegisterController.h"
+#include "profile/Portrait.h"
 #include "profile/attendance/Popup_UGUI_Calendar.h"
 #include "profile/plan/Popup_DailyPlan.h"
 #include "protocol/Board.h"
@@ -448,6 +450,34 @@ TEST_F(MyProfile, AResolutionOfBlanksAloneIsNotSent) {
     app.waitUntilGone("Popup_MyResolution");
     app.step(1);
     EXPECT_EQ(app.server.count("ChangeMentionNtf"), 0);
+}
+
+TEST_F(MyProfile, TheLearnersOwnPortraitInTheirProfileChoosesTheirPhotoWhichHomeShowsToo) {
+    app.signIn();
+    PhotoRegisterController::Instance().onSavePhoto = {};
+    // The learner taps their portrait in their profile and picks a file of one colour in the device's picker.
+    const auto choose = [&](Qt::GlobalColor colour, int sent) {
+        const QString file = app.dataFolder() + "/photo.png";
+        QImage photo(300, 200, QImage::Format_RGB32);
+        photo.fill(colour);
+        photo.save(file);
+        app.tap("TopUI/portrait");
+        app.tap("MyInfoPage/portrait");
+        PhotoRegisterController::Instance().onPicked(QUrl::fromLocalFile(file));
+        app.waitUntil([&] { return app.server.count("PhotoUploadNtf") == sent; }, "the photo sent", 5);
+        app.screenshot("OwnPhotoInProfile");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_MyInfo");
+    };
+    const auto shownAtHome = [&] {
+        const auto* top = qobject_cast<Portrait*>(app.find("TopUI/portrait")->property("control").value<QObject*>());
+        return top && top->hasTexture() ? top->texture().pixelColor(0, 0) : QColor();
+    };
+    choose(Qt::red, 1);
+    EXPECT_EQ(shownAtHome(), QColor(Qt::red));
+    app.screenshot("OwnPhotoAtHome");
+    choose(Qt::blue, 2);
+    EXPECT_EQ(shownAtHome(), QColor(Qt::blue)) << "the new photo in place of the old";
 }
 
 TEST_F(MyProfile, TheStudyTabShowsTheCoursesOfWhoeverTheProfileIs) {

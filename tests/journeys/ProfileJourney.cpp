@@ -23,7 +23,9 @@
 #include "tables/ItemTable.h"
 #include "ui/popup/PopupCreator.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QQuickItem>
 
 namespace {
@@ -106,6 +108,44 @@ TEST_F(Profile, APickedPhotoShowsAtOnceAndComesBackFromTheServer) {
     loadAccount();
     app.waitUntil([&] { return own.hasTexture() && app.server.count("UserPhoto/100/") > 0; }, "the photo");
     EXPECT_EQ(own.texture().pixelColor(0, 0), QColor(Qt::red));
+}
+
+/// A JPEG as a phone's camera saves it: the pixels as the sensor lay, and a tag that says how to turn them upright.
+QByteArray cameraJpeg(const QImage& sensor, quint16 orientation) {
+    QBuffer jpeg;
+    jpeg.open(QIODevice::WriteOnly);
+    sensor.save(&jpeg, "JPEG", 50);
+    // One tag in a big-endian block: the orientation, a short.
+    const QByteArray tiff = QByteArray("MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 18) + char(orientation >> 8) +
+                            char(orientation & 0xFF) + QByteArray(6, '\0');
+    const QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
+    const quint16 length = app1.size() + 2;
+    return jpeg.data().left(2) + "\xFF\xE1" + char(length >> 8) + char(length & 0xFF) + app1 + jpeg.data().mid(2);
+}
+
+TEST_F(Profile, ALargeCameraPhotoIsTakenAndTurnedUpright) {
+    auto& own = make<Portrait>();
+    own.SetUserPortrait(MyAccount::Member());
+    // 36 megapixels, lying on its side: its left half is the top of the scene.
+    QImage sensor(8000, 4500, QImage::Format_RGB888);
+    sensor.fill(Qt::blue);
+    for (int y = 0; y < sensor.height(); ++y)
+        std::fill_n(sensor.scanLine(y), 3 * 4000, 0); // black on the left
+    const QString file = app.dataFolder() + "/camera.jpg";
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(cameraJpeg(sensor, 6)); // turned a quarter clockwise to stand upright
+    }
+    sensor = {};
+
+    PhotoRegisterController::Instance().onSavePhoto = {&own, &Portrait::SavePhoto};
+    PhotoRegisterController::Instance().onPicked(QUrl::fromLocalFile(file));
+    app.waitUntil([&] { return app.server.count("PhotoUploadNtf") == 1; }, "the photo sent", 10);
+    const QImage shown = own.texture();
+    EXPECT_EQ(shown.size(), QSize(256, 455)) << "upright: taller than wide";
+    EXPECT_LT(shown.pixelColor(128, 20).value(), 40) << "the top of the scene at the top";
+    EXPECT_GT(shown.pixelColor(128, 435).blue(), 200) << "and its foot at the foot";
 }
 
 TEST_F(Profile, APhotoWhoseFirstTryFailsIsNotPutBackOverTheOnePickedAfterIt) {

@@ -34,7 +34,10 @@ constexpr float LeastBar = 0.05F;
 
 } // namespace
 
-MyInfoPage::MyInfoPage(QObject* parent) : QObject(parent) {}
+MyInfoPage::MyInfoPage(QObject* parent) : QObject(parent) {
+    // On the learner's own profile, their portrait is where they choose their photo.
+    m_portrait.place = Portrait::Place::UserInfoPopup;
+}
 
 QString MyInfoPage::serverTimeText(const QDateTime& time) {
     const bool isGerman = AppConfig::Instance().UILanguageType == LanguageType::German_DE;
