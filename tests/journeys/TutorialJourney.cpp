@@ -280,11 +280,9 @@ TEST_F(Tutorial, ALearnerWhoLeftGoesOnFromThereThoughTheFirstAskForWhereFails) {
     app.server.inject("LastLoginContentsInfoReq", {.refuses = true});
     app.launch();
     app.waitFor("Popup_UGUI_MessageBox");
-    EXPECT_FALSE(TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying())
-        << "the tutorial began before it knew where";
+    EXPECT_FALSE(TutorialPlayer::isPlaying()) << "the tutorial began before it knew where";
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
-    app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
-                  "the tutorial");
+    TutorialPlayer::waitUntilItPlays(app);
     EXPECT_EQ(tutorial().activeStateName(), TutorialPlayMaker::ResumeState);
     EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayLife);
     app.waitUntilTextShows("Welcome back!");
@@ -313,10 +311,9 @@ TEST_F(Tutorial, ALearnerInATestGroupGoesOnWhereTheyLeftItThoughTheFirstAskForWh
     app.server.inject("TutorialMarkingPointInfoReq", {.refuses = true});
     app.launch();
     app.waitFor("Popup_UGUI_MessageBox");
-    EXPECT_FALSE(TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying());
+    EXPECT_FALSE(TutorialPlayer::isPlaying());
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
-    app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
-                  "the tutorial");
+    TutorialPlayer::waitUntilItPlays(app);
     EXPECT_EQ(tutorial().name(), "Tutorial_2");
     EXPECT_EQ(tutorial().activeStateName(), "Survey_0");
 }

@@ -58,10 +58,17 @@ void studyForTheComboChallenge(JourneyDriver& app) {
     app.tap(app.waitFor("Popup_NewChallengeDetail/bt_ChallengeStudy"));
 }
 
+bool TutorialPlayer::isPlaying() {
+    return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying();
+}
+
+void TutorialPlayer::waitUntilItPlays(JourneyDriver& app) {
+    app.waitUntil(&TutorialPlayer::isPlaying, "the tutorial");
+}
+
 void TutorialPlayer::launchIntoTheTutorial(JourneyDriver& app, const QStringList& arguments) {
     app.launch(arguments);
-    app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
-                  "the tutorial");
+    waitUntilItPlays(app);
 }
 
 QString TutorialPlayer::state() {

@@ -29,6 +29,9 @@ public:
 
     /// Launches the game with those arguments, as a new learner would, and waits until the tutorial's graph plays.
     static void launchIntoTheTutorial(JourneyDriver& app, const QStringList& arguments = {});
+    /// Whether the main tutorial has begun to play.
+    static bool isPlaying();
+    static void waitUntilItPlays(JourneyDriver& app);
     /// The state that the tutorial's graph is in; empty when it does not run.
     static QString state();
     /// Whether the onboarding shows that page.
