@@ -1,6 +1,7 @@
 #include "model/VersionInfo.h"
 
 #include "core/AppConfig.h"
+#include "core/Format.h"
 #include "core/UtilApp.h"
 #include "core/UtilString.h"
 #include "engine/UtilPlayerPrefs.h"
@@ -105,6 +106,10 @@ VersionInfo::Update VersionInfo::updateFor(const QVersionNumber& local, const QV
     const bool isOnlyPatch =
         local.majorVersion() == store.majorVersion() && local.minorVersion() == store.minorVersion();
     return isOnlyPatch ? Update::Optional : Update::Forced;
+}
+
+QString VersionInfo::Config::writeToLine(const QString& pattern) const {
+    return contactEmail.trimmed().isEmpty() ? QString() : format(pattern, contactEmail);
 }
 
 bool VersionInfo::isUsable(const QJsonObject& file) {

@@ -26,6 +26,10 @@ struct VersionInfo : NonMonoSingletonBase<VersionInfo> {
     struct Config {
         QString contactEmail;
         bool enableRubyShop = false;
+
+        /// A line that asks the learner to write to the service, `pattern` with its address; none where the service
+        /// names no address.
+        QString writeToLine(const QString& pattern) const;
     };
 
     Config appConfig;

@@ -401,6 +401,20 @@ TEST_F(SignIn, NoRefusalLeavesTheTitleWithoutAWayOn) {
     app.waitFor("Popup_Login");
 }
 
+/// The restriction's notice asks the learner to write to the service only where the service names an address.
+TEST_F(SignIn, ARestrictionOfAServiceWithoutAContactAddressAsksNobodyToBeWrittenTo) {
+    QJsonObject file =
+        QJsonDocument::fromJson(app.server.request("/content/LumoraEnglish/Version/SyncInfo_v3.json").body).object();
+    file["config"] = QJsonObject{{"contactEmail", ""}, {"enableRubyShop", true}};
+    app.server.replace("SyncInfo_v3.json", QJsonDocument(file).toJson());
+    app.server.answer<LoginRestrictionInfoReq>({.restrictionDay = 3});
+    refuseOnce(Authentication::LoginRestriction);
+    app.launch();
+    app.waitFor("Popup_UGUI_MessageBox");
+    EXPECT_FALSE(app.showsText("Write to"));
+    app.tapText("OK");
+}
+
 TEST_F(SignIn, AStaleAppleTokenIsNotSentTwice) {
     app.launchBare();
     UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::LoginType, "Apple", true);

@@ -127,7 +127,7 @@ void showRestriction(const std::shared_ptr<ThPacket::Login::LoginRestrictionInfo
     const QString message = StringTable::GetString(restriction->restrictionDay < 0 ? "noti_28045" : "noti_28044");
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(format(message, *restriction->reason, end),
-              format(StringTable::GetString("noti_38044"), VersionInfo::Instance().appConfig.contactEmail),
+              VersionInfo::Instance().appConfig.writeToLine(StringTable::GetString("noti_38044")),
               Popup_UGUI_MessageBox::Type::Confirm);
     box->confirmOnEveryExit();
     box->OnYesCallBack = {&Device::Instance(), &Device::quit};

@@ -31,11 +31,9 @@ void openStoreAndQuit() {
 }
 
 void demandUpdate() {
-    // The line asks the learner to write to the service's address, so it is left out where the service names none.
     QString description;
-    const QString& contactEmail = VersionInfo::Instance().appConfig.contactEmail;
-    if (UtilApp::GetStoreType() == StoreType::GooglePlay && !contactEmail.trimmed().isEmpty())
-        description = format(StringTable::GetString("noti_31010"), contactEmail);
+    if (UtilApp::GetStoreType() == StoreType::GooglePlay)
+        description = VersionInfo::Instance().appConfig.writeToLine(StringTable::GetString("noti_31010"));
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString("noti_11008"), StringTable::GetString("noti_21008"), description, BoxType::Confirm,
               false);
