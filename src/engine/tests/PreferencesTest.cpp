@@ -151,6 +151,30 @@ TEST_F(StoredPreferences, AWriteThatAFullDiskRefusesIsReportedAndLeavesTheFileBe
     EXPECT_FALSE(QFile::exists(DataFolder::filePath("preferences.json.damaged")));
 }
 
+// A sign-in stored while the disk was full reaches it once there is room, on a pause or as the run ends, as the
+// settings that name the way in do: else the next start would sign in by a way whose secrets are gone.
+TEST_F(StoredPreferences, CredentialsThatAFullDiskRefusedAreWrittenOnPauseOrAtTheEnd) {
+    CredentialStore::set("InstallationId", "guest");
+    for (const bool pauses : {true, false}) {
+        SCOPED_TRACE(pauses ? "paused" : "ended");
+        testing::internal::CaptureStderr();
+        {
+            const FullDisk full;
+            SetString(Type::AccountID, pauses ? "paused@mail.example" : "ended@mail.example", true);
+            SetString(Type::Password, pauses ? "paused" : "ended", true);
+            SetInt(Type::Logout, 0, true);
+        }
+        testing::internal::GetCapturedStderr();
+        if (pauses)
+            Engine::instance().setPaused(true);
+        restartEngine();
+        EXPECT_EQ(GetInt(Type::Logout, 1), 0);
+        EXPECT_EQ(GetString(Type::AccountID), QString(pauses ? "paused@mail.example" : "ended@mail.example"));
+        EXPECT_EQ(GetString(Type::Password), QString(pauses ? "paused" : "ended"));
+        EXPECT_EQ(CredentialStore::get("InstallationId"), "guest");
+    }
+}
+
 TEST_F(StoredPreferences, CredentialsStayOutOfThePlainFile) {
     Preferences::SetString("AccountID", "old@mail.example");
     EXPECT_EQ(GetString(Type::AccountID), "old@mail.example");
