@@ -37,8 +37,8 @@ class SignedIn : public PreferenceScope {
 
 class StoredPreferences : public EngineTest {
 protected:
-    static QByteArray onDisk() {
-        QFile file(DataFolder::filePath("preferences.json"));
+    static QByteArray onDisk(const QString& name = "preferences.json") {
+        QFile file(DataFolder::filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
@@ -165,8 +165,11 @@ TEST_F(StoredPreferences, CredentialsThatAFullDiskRefusedAreWrittenOnPauseOrAtTh
             SetInt(Type::Logout, 0, true);
         }
         testing::internal::GetCapturedStderr();
-        if (pauses)
+        if (pauses) { // a game put away may be ended by the phone with no word: the pause alone must write them
             Engine::instance().setPaused(true);
+            EXPECT_TRUE(onDisk("credentials.json").contains("paused@mail.example"));
+            Engine::instance().setPaused(false);
+        }
         restartEngine();
         EXPECT_EQ(GetInt(Type::Logout, 1), 0);
         EXPECT_EQ(GetString(Type::AccountID), QString(pauses ? "paused@mail.example" : "ended@mail.example"));
