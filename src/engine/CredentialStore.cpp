@@ -4,6 +4,7 @@
 #include "core/Singleton.h"
 #include "core/Util.h"
 #include "engine/Device.h"
+#include "engine/Engine.h"
 #include "engine/Preferences.h"
 #include "engine/storage/JsonFile.h"
 
@@ -68,6 +69,10 @@ void dropPlainCopy(const QString& key) {
 class Vault : public QObject, public NonMonoSingletonBase<Vault> {
 public:
     Vault() {
+        // A write that failed, as on a full disk, is made again when the game is put away, as the preferences are:
+        // they may meanwhile name a way in whose secrets are only here.
+        if (Engine::exists())
+            connect(&Engine::instance(), &Engine::paused, this, &Vault::writeAgain);
         applyPending();
         for (const QString& key : m_entries.keys()) {
             if (m_entries.value(key).isString())
@@ -83,6 +88,7 @@ public:
             if (!m_adopting.contains(key))
                 record(key, m_secrets.value(key));
         }
+        writeAgain();
     }
 
     bool isReadable() const { return !m_file.isUnread(); }
@@ -198,8 +204,12 @@ private:
         for (const QString& key : inKeyring)
             m_entries.insert(key, true);
         m_isPendingUnwritten = true;
-        if (m_file.write(m_entries))
-            clearPending();
+        writeEntries();
+    }
+
+    void writeAgain() {
+        if (m_isUnwritten && !m_file.isUnread())
+            writeEntries();
     }
 
     /// Once the file is written without them the lists are done with: kept, they would undo a later change.
@@ -212,7 +222,12 @@ private:
 
     bool record(const QString& key, const QJsonValue& entry) {
         m_entries.insert(key, entry); // An undefined value takes the key out.
+        return writeEntries();
+    }
+
+    bool writeEntries() {
         const bool isWritten = m_file.write(m_entries);
+        m_isUnwritten = !isWritten;
         if (isWritten && m_isPendingUnwritten)
             clearPending();
         return isWritten;
@@ -227,6 +242,7 @@ private:
     QSet<QString> m_unsaved;           ///< On their way into the keyring.
     QSet<QString> m_adopting;          ///< Those of them that the plain preferences still hold.
     bool m_isPendingUnwritten = false; ///< The file does not yet take in what an unreadable run left waiting.
+    bool m_isUnwritten = false;        ///< The last write failed: the file lacks what is here.
 };
 
 void adoptPlainCopy(const QString& key) {

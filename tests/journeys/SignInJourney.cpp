@@ -11,6 +11,7 @@
 #include "protocol/Login.h"
 #include "server/Database.h"
 #include "support/AnalyticsLog.h"
+#include "support/FullDisk.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
 #include "tables/StringTable.h"
@@ -445,6 +446,26 @@ TEST_F(SignIn, AGuestIsStillThemselvesAfterTheSettingsFileIsDamaged) {
     app.signIn();
     EXPECT_EQ(MyAccount::UserGUID(), guest);
     EXPECT_EQ(learners(), before) << "a new guest was made";
+}
+
+// The disk was full as the learner signed up. Room is made while the game still runs (here, before it ends): the next
+// start signs them in by their address, as the settings say, with the secrets that go with it.
+TEST_F(SignIn, AnEmailSignUpThatAFullDiskHeldBackIsKeptOnceThereIsRoom) {
+    launchSignedOut();
+    app.tap("tmp_CreateEmail");
+    app.type("id", Address);
+    {
+        const FullDisk full;
+        choosePassword(Password);
+        app.waitForHome();
+    }
+    const QByteArray learner = MyAccount::UserGUID();
+    app.quit();
+
+    app.launch();
+    app.waitForHome();
+    EXPECT_EQ(app.server.last<AuthenticationReq>().loginType, LoginType::Email);
+    EXPECT_EQ(MyAccount::UserGUID(), learner);
 }
 
 TEST_F(SignIn, AGuestWhoseIdAnEarlierVersionKeptInTheSettingsIsStillThemselves) {

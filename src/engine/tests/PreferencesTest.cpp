@@ -37,8 +37,8 @@ class SignedIn : public PreferenceScope {
 
 class StoredPreferences : public EngineTest {
 protected:
-    static QByteArray onDisk() {
-        QFile file(DataFolder::filePath("preferences.json"));
+    static QByteArray onDisk(const QString& name = "preferences.json") {
+        QFile file(DataFolder::filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
@@ -149,6 +149,33 @@ TEST_F(StoredPreferences, AWriteThatAFullDiskRefusesIsReportedAndLeavesTheFileBe
     restartEngine();
     EXPECT_EQ(Preferences::GetString("earlier"), "kept");
     EXPECT_FALSE(QFile::exists(DataFolder::filePath("preferences.json.damaged")));
+}
+
+// A sign-in stored while the disk was full reaches it once there is room, on a pause or as the run ends, as the
+// settings that name the way in do: else the next start would sign in by a way whose secrets are gone.
+TEST_F(StoredPreferences, CredentialsThatAFullDiskRefusedAreWrittenOnPauseOrAtTheEnd) {
+    CredentialStore::set("InstallationId", "guest");
+    for (const bool pauses : {true, false}) {
+        SCOPED_TRACE(pauses ? "paused" : "ended");
+        testing::internal::CaptureStderr();
+        {
+            const FullDisk full;
+            SetString(Type::AccountID, pauses ? "paused@mail.example" : "ended@mail.example", true);
+            SetString(Type::Password, pauses ? "paused" : "ended", true);
+            SetInt(Type::Logout, 0, true);
+        }
+        testing::internal::GetCapturedStderr();
+        if (pauses) { // a game put away may be ended by the phone with no word: the pause alone must write them
+            Engine::instance().setPaused(true);
+            EXPECT_TRUE(onDisk("credentials.json").contains("paused@mail.example"));
+            Engine::instance().setPaused(false);
+        }
+        restartEngine();
+        EXPECT_EQ(GetInt(Type::Logout, 1), 0);
+        EXPECT_EQ(GetString(Type::AccountID), QString(pauses ? "paused@mail.example" : "ended@mail.example"));
+        EXPECT_EQ(GetString(Type::Password), QString(pauses ? "paused" : "ended"));
+        EXPECT_EQ(CredentialStore::get("InstallationId"), "guest");
+    }
 }
 
 TEST_F(StoredPreferences, CredentialsStayOutOfThePlainFile) {
