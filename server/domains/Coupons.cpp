@@ -1,6 +1,6 @@
 // Coupon codes. Each code names a kind of coupon of the coupon table, whose items it gives; an account may use a code
-// once, and not after the code's last day. Codes are read in upper case. The server starts with a few sample codes;
-// FLASHSALE starts a sale.
+// once, and not after the code's last day. Codes are read as typed in any case and width. The server starts with a few
+// sample codes; FLASHSALE starts a sale.
 
 #include "protocol/Coupon.h"
 #include "server/Router.h"
@@ -37,7 +37,7 @@ constexpr int LongestCode = 32;
 
 UseCouponAck useCoupon(Call& call, const UseCouponReq& request) {
     Texts::limit(*request.couponCode, LongestCode);
-    const QString code = request.couponCode->trimmed().toUpper();
+    const QString code = Texts::typedCode(*request.couponCode);
     const auto row =
         call.db.row<int, std::optional<QString>>("SELECT coupon, last_day FROM coupon_codes WHERE code = ?", code);
     if (!row)
