@@ -286,6 +286,19 @@ TEST_F(Shop, ACouponCodeTypedInFullWidthOrPastedWithSpacesIsTheSameCode) {
     }
 }
 
+/// A coupon that a device may take once is not taken again there by another of its learners, who is told why; the
+/// learner who was refused may take other codes there, and the coupon on a phone of their own.
+TEST_F(Shop, ACouponForOnceADeviceIsRefusedToTheDevicesNextLearner) {
+    using ThPacket::Coupon::UseCouponReq;
+    EXPECT_EQ(mia.call(UseCouponReq{.couponCode = u"WELCOME"_s}).result, UseCoupon::Success);
+    TestClient ben = TestClient::guest(server, "ben");
+    TestClient bensOnMiasPhone = secondDevice(server, ben, "mia");
+    EXPECT_EQ(bensOnMiasPhone.call(UseCouponReq{.couponCode = u"WELCOME"_s}).result, UseCoupon::OnceDevice);
+    EXPECT_EQ(bensOnMiasPhone.call(UseCouponReq{.couponCode = u"GIFT25"_s}).result, UseCoupon::Success);
+    EXPECT_EQ(mia.call(UseCouponReq{.couponCode = u"WELCOME"_s}).result, UseCoupon::AlreadyUse) << "her own reason";
+    EXPECT_EQ(ben.call(UseCouponReq{.couponCode = u"WELCOME"_s}).result, UseCoupon::Success) << "on his own phone";
+}
+
 } // namespace
 
 TEST_F(Shop, AProductForRealMoneyMayBeBoughtWhileOnOfferAndNoSaleRuns) {
