@@ -8,11 +8,13 @@
 #include "events/attendance/Popup_UGUI_TreasureChest.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
+#include "model/iOSKeyChain.h"
 #include "protocol/Common.h"
 #include "protocol/Coupon.h"
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "server/Database.h"
+#include "server/tests/Learners.h"
 #include "shop/Popup_UGUI_Shop.h"
 #include "shop/Popup_UGUI_ShopConfirm.h"
 #include "support/AnalyticsLog.h"
@@ -29,6 +31,8 @@
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -640,6 +644,38 @@ TEST_F(ItemShop, ACouponCodeIsSentInCapitalsAndGivesItsRubiesOnce) {
     app.tap("Popup_UGUI_Coupon/bt_Confirm");
     app.waitUntilTextShows(StringTable::GetString("noti_21055"));
     EXPECT_EQ(MyAccount::Ruby(), 55);
+}
+
+/// A learner on a Japanese keyboard types the codes in its full-width letters. The phone's other learner took the
+/// welcome coupon, which a phone takes once: the learner is told so in their language, and the gift code's rubies
+/// reach home's purse.
+TEST_F(ItemShop, ACouponCodeTypedInFullWidthIsTakenAndAPhonesOnceOnlyCouponIsRefusedWithItsReason) {
+    TestClient sibling = TestClient::guest(app.server, "sibling's phone");
+    TestClient siblingHere = secondDevice(app.server, sibling, iOSKeyChain::GetUUID());
+    ASSERT_EQ(siblingHere.call(ThPacket::Coupon::UseCouponReq{.couponCode = QString("WELCOME")}).result,
+              ThPacket::PacketResult::UseCoupon::Success);
+    app.relaunchIn(LanguageType::Japanese);
+    setBalances(30, 0);
+    openSettings(app, "tg_CS");
+    app.tap("bt_Coupon");
+    app.waitFor("Popup_UGUI_Coupon");
+
+    app.type("tmp_Input", u"ｗｅｌｃｏｍｅ"_s);
+    app.tap("Popup_UGUI_Coupon/bt_Confirm");
+    app.waitUntilTextShows(u"このクーポンは端末ごとに一度だけ使えます。"_s);
+    app.screenshot("CouponOnceADevice_Japanese");
+    app.closeByTap("Popup_UGUI_MessageBox", "bt_Ok");
+    EXPECT_EQ(JourneyDriver::textOf(app.find("tmp_Input")), u"ＷＥＬＣＯＭＥ"_s) << "the code stays to be mended";
+    EXPECT_EQ(MyAccount::GoldKey(), 0);
+
+    app.type("tmp_Input", u"ｇｉｆｔ２５"_s);
+    app.tap("Popup_UGUI_Coupon/bt_Confirm");
+    EXPECT_EQ(app.waitForText("Popup_GetRewards/tmp_Count"), "x25");
+    app.screenshot("CouponRewards_Japanese");
+    app.tap("Popup_GetRewards/bt_Ok");
+    app.closeByBack("Popup_UGUI_Coupon");
+    app.closeByBack("Popup_UGUI_Settings");
+    EXPECT_EQ(app.waitForText("TopUI/t_Ruby"), "55") << "home's purse";
 }
 
 TEST_F(ItemShop, ACouponCodeTooLongInALinkIsCutAsTheFieldShowsItAndRefusedAsNoCode) {
