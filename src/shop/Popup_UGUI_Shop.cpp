@@ -29,6 +29,12 @@ Popup_UGUI_Shop::Popup_UGUI_Shop() {
 void Popup_UGUI_Shop::InitInstance() {
     top()->Init(true, false, true);
     connect(&AccountEvents::Instance(), &AccountEvents::currenciesChanged, this, &Popup_UGUI_Shop::RefreshMoney);
+    // An item gained while the shop is open, as from a coupon that a link brought, shows on its cell at once as the
+    // learner's, and is no longer offered for sale.
+    connect(&AccountEvents::Instance(), &AccountEvents::itemsChanged, this, [this] {
+        for (const ShopType shopType : {ShopType::Avatar, ShopType::WallPaper, ShopType::BackgroundEffect})
+            refreshCells(shopType);
+    });
     RefreshMoney();
     Packet::Etc::PlaceVisitNtf("store");
 }

@@ -37,8 +37,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// The bear hood is new, so it leads the list of all kinds; the calm face is in its second row.
-constexpr int Cap = 10080005, Tee = 10020001, Dress = 10050001, BearHood = 10080021, CalmFace = 10000002,
-              Library = 10200001, Petals = 10600001;
+constexpr int Cap = 10080005, GraduationCap = 10080024, Tee = 10020001, Dress = 10050001, BearHood = 10080021,
+              CalmFace = 10000002, Library = 10200001, Petals = 10600001;
 
 class ItemShop : public Journey {
 protected:
@@ -676,6 +676,27 @@ TEST_F(ItemShop, ACouponCodeTypedInFullWidthIsTakenAndAPhonesOnceOnlyCouponIsRef
     app.closeByBack("Popup_UGUI_Coupon");
     app.closeByBack("Popup_UGUI_Settings");
     EXPECT_EQ(app.waitForText("TopUI/t_Ruby"), "55") << "home's purse";
+}
+
+/// A coupon's link comes while the learner looks at the hats: the cap that it gives is theirs on its cell at once, to
+/// put on, where the cell still offered it for rubies.
+TEST_F(ItemShop, AnItemThatACouponFromALinkGivesShowsAsTheLearnersInTheShopOpenBeneath) {
+    openShop();
+    app.drag("Categories", {-700, 0});
+    app.step(1);
+    app.tap("tg_Kind_8");
+    app.waitFor(cell(GraduationCap, "bt_BuyWithRuby"));
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=coupon&couponcode=GRADUATE"));
+    app.waitFor("Popup_UGUI_Coupon");
+    app.tap("Popup_UGUI_Coupon/bt_Confirm");
+    app.tap("Popup_GetRewards/bt_Ok");
+    app.closeByBack("Popup_UGUI_Coupon");
+    app.waitFor(cell(GraduationCap, "bt_Use"));
+    EXPECT_FALSE(app.isShown(cell(GraduationCap, "bt_BuyWithRuby")));
+    app.screenshot("ShopAfterCoupon");
+    app.tap(cell(GraduationCap, "bt_Use"));
+    app.waitFor(cell(GraduationCap, "bt_InUse"));
+    EXPECT_TRUE(wears(GraduationCap));
 }
 
 TEST_F(ItemShop, ACouponCodeTooLongInALinkIsCutAsTheFieldShowsItAndRefusedAsNoCode) {
