@@ -6,6 +6,7 @@
 #include "engine/Http.h"
 #include "engine/RunningGame.h"
 #include "events/attendance/Popup_UGUI_TreasureChest.h"
+#include "model/AccountEvents.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "model/iOSKeyChain.h"
@@ -403,6 +404,32 @@ TEST_F(ItemShop, WhatIsTriedOnIsStillWornWhenTheAvatarTabComesBack) {
     EXPECT_TRUE(previewWears(BearHood));
     EXPECT_TRUE(previewWears(CalmFace));
     app.screenshot("ShopAvatarTabAgain");
+}
+
+/// A face tried on keeps its mark and its tab's preview when a wallpaper is bought meanwhile.
+TEST_F(ItemShop, AFaceTriedOnIsStillMarkedAfterAWallpaperIsBought) {
+    openShop();
+    app.tap(cell(CalmFace, "tg_Item"));
+    ASSERT_TRUE(isMarked(CalmFace));
+    buyLibraryWithKeys();
+    app.waitFor(cell(Library, "bt_Use"));
+    app.tap("tg_Avatar");
+    app.waitFor(cell(CalmFace, "tg_Item"));
+    EXPECT_TRUE(isMarked(CalmFace)) << "the wallpaper bought takes no avatar item's mark";
+    EXPECT_TRUE(previewWears(CalmFace));
+}
+
+/// Many items changed at once, as when every owned item is updated, fill a cell once.
+TEST_F(ItemShop, ABurstOfItemChangesFillsTheCellsOnce) {
+    openShop();
+    QObject* face = app.waitFor("ShopItem_item_name_" + QString::number(CalmFace))->property("cell").value<QObject*>();
+    ASSERT_TRUE(face);
+    QSignalSpy filled(face, SIGNAL(changed()));
+    for (int i = 0; i < 5; ++i)
+        emit AccountEvents::Instance().itemsChanged();
+    app.waitUntil([&] { return filled.count() > 0; }, "the cell filled again");
+    app.step(1);
+    EXPECT_EQ(filled.count(), 1);
 }
 
 /// A worn cap taken off in the shop stays off the preview when the avatar tab comes back.
