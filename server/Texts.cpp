@@ -14,6 +14,10 @@ void limit(qsizetype count, qsizetype most) {
         throw Refusal{Status::TooLarge};
 }
 
+QString typedCode(const QString& text) {
+    return text.normalized(QString::NormalizationForm_KC).trimmed().toUpper();
+}
+
 QString cut(const QString& text, qsizetype longest) {
     if (text.size() <= longest)
         return text;

@@ -22,6 +22,10 @@ void limit(const Container& container, qsizetype most) {
 /// At most `longest` UTF-16 units of the text, ending on a whole character: for what is kept in part, such as a log.
 QString cut(const QString& text, qsizetype longest);
 
+/// A code as a learner typed or pasted it, as codes are kept: the full-width letters and digits of a Korean or Japanese
+/// keyboard read as the plain ones, with no spaces or line breaks around it, in capitals.
+QString typedCode(const QString& text);
+
 /// Whether a text may hold line breaks: a name or a greeting is one line, a post or a notice may be several.
 enum class Lines { One, Many };
 

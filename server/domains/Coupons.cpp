@@ -1,6 +1,7 @@
 // Coupon codes. Each code names a kind of coupon of the coupon table, whose items it gives; an account may use a code
-// once, and not after the code's last day. Codes are read in upper case. The server starts with a few sample codes;
-// FLASHSALE starts a sale.
+// once, and not after the code's last day; a coupon that a device may take once is not taken by a second account
+// there. Codes are read as typed in any case and width. The server starts with a few
+// sample codes; FLASHSALE starts a sale.
 
 #include "protocol/Coupon.h"
 #include "server/Router.h"
@@ -33,11 +34,21 @@ constexpr Sql Tables = R"(
         ('SPRING2026', 3, '2026-05-31');
 )";
 
+/// The devices, by their stored key, that took a code of a coupon that a device may take once, whichever of their
+/// accounts sent it.
+constexpr Sql CouponDevices = R"(
+    CREATE TABLE coupon_devices (
+        device_key TEXT NOT NULL,
+        code TEXT NOT NULL REFERENCES coupon_codes ON DELETE CASCADE,
+        PRIMARY KEY (device_key, code)
+    );
+)";
+
 constexpr int LongestCode = 32;
 
 UseCouponAck useCoupon(Call& call, const UseCouponReq& request) {
     Texts::limit(*request.couponCode, LongestCode);
-    const QString code = request.couponCode->trimmed().toUpper();
+    const QString code = Texts::typedCode(*request.couponCode);
     const auto row =
         call.db.row<int, std::optional<QString>>("SELECT coupon, last_day FROM coupon_codes WHERE code = ?", code);
     if (!row)
@@ -48,8 +59,13 @@ UseCouponAck useCoupon(Call& call, const UseCouponReq& request) {
         return {.result = Result::InvalidCouponCode};
     if (lastDay && Learner::rewardDay() > QDate::fromString(*lastDay, Qt::ISODate))
         return {.result = Result::Expiration};
-    if (call.db.run("INSERT OR IGNORE INTO coupon_uses VALUES (?, ?)", call.me().id, code) == 0)
+    if (call.db.exists("SELECT 1 FROM coupon_uses WHERE learner_id = ? AND code = ?", call.me().id, code))
         return {.result = Result::AlreadyUse};
+    // The device signed in on, rather than one that a request might name.
+    if (coupon->onceDevice &&
+        call.db.run("INSERT OR IGNORE INTO coupon_devices VALUES (?, ?)", call.session.deviceKey(), code) == 0)
+        return {.result = Result::OnceDevice};
+    call.db.run("INSERT INTO coupon_uses VALUES (?, ?)", call.me().id, code);
 
     QList<UserItemInfoPtr> totals;
     if (coupon->itemInfo) {
@@ -66,7 +82,7 @@ UseCouponAck useCoupon(Call& call, const UseCouponReq& request) {
 } // namespace
 
 void serveCoupons(Router& router) {
-    router.tables("Coupons", {Tables});
+    router.tables("Coupons", {Tables, CouponDevices});
     router.on(&useCoupon, Router::Grants);
 }
 

@@ -3,6 +3,7 @@
 #include "protocol/Etc.h"
 #include "protocol/StudyMember.h"
 #include "server/Router.h"
+#include "server/Texts.h"
 #include "server/accounts/Items.h"
 #include "server/accounts/Mails.h"
 #include "tables/CommonConfigTable.h"
@@ -148,8 +149,8 @@ FriendInviteCodeInputAck acceptInvitation(Call& call, const FriendInviteCodeInpu
     if (deviceHasInvited(call))
         return {.success = false};
     const bool isAccepted = call.db.run("INSERT OR IGNORE INTO invitations SELECT ?1, id FROM learners "
-                                        "WHERE id != ?1 AND hex(substr(guid, -4)) = upper(?2) LIMIT 1",
-                                        call.me().id, request.code) > 0;
+                                        "WHERE id != ?1 AND hex(substr(guid, -4)) = ?2 LIMIT 1",
+                                        call.me().id, Texts::typedCode(*request.code)) > 0;
     if (isAccepted) {
         call.db.run("INSERT OR IGNORE INTO invite_devices VALUES (?)", call.session.deviceKey());
         for (const auto& reward : CommonConfigTable::FriendInvite().ReceiverRewardList)

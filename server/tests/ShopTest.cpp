@@ -24,6 +24,7 @@ using namespace ThPacket::Store;
 using testing::UnorderedElementsAre;
 using ThPacket::PacketResult::ShopPurchase;
 using ThPacket::PacketResult::UseCoupon;
+using namespace Qt::StringLiterals;
 
 // Products of the shop table.
 constexpr int Cap = 61, Library = 72, Petals = 78, ComboRevivals = 1;
@@ -270,6 +271,32 @@ TEST_F(Shop, ACouponCodeIsUsedOncePerAccountInAnyCase) {
 
     TestClient ben = TestClient::guest(server, "ben");
     EXPECT_EQ(ben.call(UseCouponReq{.couponCode = QString("GIFT25")}).result, UseCoupon::Success);
+}
+
+/// A code typed on a Korean or Japanese keyboard in its full-width letters, or pasted with the spaces and the line
+/// break around it, is the same code.
+TEST_F(Shop, ACouponCodeTypedInFullWidthOrPastedWithSpacesIsTheSameCode) {
+    using ThPacket::Coupon::UseCouponReq;
+    for (const QString& code : {u"ｇｉｆｔ２５"_s, u"\u3000ＧＩＦＴ25\n"_s, u" Gift25\r\n"_s}) {
+        TestClient learner = TestClient::guest(server, "phone of " + code);
+        const int rubies = learner.account()->coin;
+        EXPECT_EQ(learner.call(UseCouponReq{.couponCode = code}).result, UseCoupon::Success) << code.toStdString();
+        EXPECT_EQ(learner.account()->coin, rubies + 25) << code.toStdString();
+        EXPECT_EQ(learner.call(UseCouponReq{.couponCode = u"GIFT25"_s}).result, UseCoupon::AlreadyUse);
+    }
+}
+
+/// A coupon that a device may take once is not taken again there by another of its learners, who is told why; the
+/// learner who was refused may take other codes there, and the coupon on a phone of their own.
+TEST_F(Shop, ACouponForOnceADeviceIsRefusedToTheDevicesNextLearner) {
+    using ThPacket::Coupon::UseCouponReq;
+    EXPECT_EQ(mia.call(UseCouponReq{.couponCode = u"WELCOME"_s}).result, UseCoupon::Success);
+    TestClient ben = TestClient::guest(server, "ben");
+    TestClient bensOnMiasPhone = secondDevice(server, ben, "mia");
+    EXPECT_EQ(bensOnMiasPhone.call(UseCouponReq{.couponCode = u"WELCOME"_s}).result, UseCoupon::OnceDevice);
+    EXPECT_EQ(bensOnMiasPhone.call(UseCouponReq{.couponCode = u"GIFT25"_s}).result, UseCoupon::Success);
+    EXPECT_EQ(mia.call(UseCouponReq{.couponCode = u"WELCOME"_s}).result, UseCoupon::AlreadyUse) << "her own reason";
+    EXPECT_EQ(ben.call(UseCouponReq{.couponCode = u"WELCOME"_s}).result, UseCoupon::Success) << "on his own phone";
 }
 
 } // namespace

@@ -89,6 +89,17 @@ TEST_F(StudyFriendRules, InvitationsCountWhoJoinedWithTheLearnersCode) {
     EXPECT_EQ(invited.call(StudyMember::FriendInviteInfoReq{}).totalCount, 0);
 }
 
+/// A friend's code typed on a Korean or Japanese keyboard in full-width small letters is that friend's code.
+TEST_F(StudyFriendRules, AnInviteCodeTypedInFullWidthIsTheFriendsCode) {
+    const QString code = *me.call(Login::AccountDataReq{}).inviteCode;
+    QString typed;
+    for (const QChar letter : code.toLower())
+        typed.append(QChar(letter.unicode() + 0xFEE0)); // the full-width form of a letter or digit
+    TestClient invited = TestClient::guest(server, "invited");
+    EXPECT_TRUE(invited.call(StudyMember::FriendInviteCodeInputReq{.code = typed + '\n'}).success);
+    EXPECT_EQ(me.call(StudyMember::FriendInviteInfoReq{}).totalCount, 1);
+}
+
 /// A phone takes one code: an account made anew on it, once the one that took a code has gone, is told that the phone
 /// used one, and a code that it sends pays neither side.
 TEST_F(StudyFriendRules, APhoneTakesOneInviteCodeWhateverAccountSendsIt) {

@@ -71,6 +71,11 @@ void ItemShopPanel::RefreshCellView() {
         cell->Init(cell->Product);
 }
 
+void ItemShopPanel::RefreshOwnership() {
+    for (ItemShopScrollItem* cell : std::as_const(m_cells))
+        cell->Init(cell->Product, true);
+}
+
 void ItemShopPanel::Deselect(const ItemShopScrollItem* keep) {
     for (ItemShopScrollItem* cell : std::as_const(m_cells)) {
         if (cell != keep && cell->isSelected())

@@ -29,6 +29,8 @@ public:
     Q_INVOKABLE void SetWidth(qreal width);
     /// Fills the cells that show again, where they are.
     void RefreshCellView();
+    /// Fills again what the cells show of the learner's items and prices, keeping their selection.
+    void RefreshOwnership();
     /// Takes the selection from every cell but this one.
     void Deselect(const ItemShopScrollItem* keep);
     /// No cell is selected any more, nor is any item the shop's selection.

@@ -34,7 +34,7 @@ QString markOf(ShopTable::Tag tag) {
 
 ItemShopScrollItem::ItemShopScrollItem(Popup_UGUI_Shop& shop, QObject* parent) : QObject(parent), m_shop(shop) {}
 
-void ItemShopScrollItem::Init(const ShopTable::ProductPtr& product) {
+void ItemShopScrollItem::Init(const ShopTable::ProductPtr& product, bool keepSelection) {
     Product = product;
     Info = product->GetItemInfo();
     if (!Info)
@@ -58,7 +58,7 @@ void ItemShopScrollItem::Init(const ShopTable::ProductPtr& product) {
     m_amount = MyAccount::ItemUtil::GetItemCount(Info->Index);
     m_iconPath = TexturePathExtension::IconPath(*Info);
     m_nameKey = Info->NameIndex;
-    if (m_shop.selectedItemInfo) {
+    if (!keepSelection && m_shop.selectedItemInfo) {
         m_isSelected = m_shop.selectedItemInfo == Info;
         if (!m_isSelected)
             m_remainingTime.clear();

@@ -33,7 +33,8 @@ public:
     ItemInfoPtr Info;
     ShopTable::ProductPtr Product;
 
-    void Init(const ShopTable::ProductPtr& product);
+    /// Fills the cell; with keepSelection its mark and time left stay as they are.
+    void Init(const ShopTable::ProductPtr& product, bool keepSelection = false);
     bool CanTakeOff() const;
     bool isSelected() const { return m_isSelected; }
 

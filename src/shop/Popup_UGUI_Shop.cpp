@@ -11,6 +11,8 @@
 #include "shop/ShopExtensions.h"
 #include "ui/popup/PopupCreator.h"
 
+#include <QTimer>
+
 namespace {
 
 constexpr auto EmptyWall = "Shop/WallPaper/Building_Wall_Empty";
@@ -29,6 +31,19 @@ Popup_UGUI_Shop::Popup_UGUI_Shop() {
 void Popup_UGUI_Shop::InitInstance() {
     top()->Init(true, false, true);
     connect(&AccountEvents::Instance(), &AccountEvents::currenciesChanged, this, &Popup_UGUI_Shop::RefreshMoney);
+    // An item gained while the shop is open, as from a coupon that a link brought, shows on its cell at once as the
+    // learner's, and is no longer offered for sale. Each tab keeps its own selection, and a burst of changes, as when
+    // every item is updated, fills the cells once.
+    connect(&AccountEvents::Instance(), &AccountEvents::itemsChanged, this, [this] {
+        if (m_ownershipRefreshPending)
+            return;
+        m_ownershipRefreshPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_ownershipRefreshPending = false;
+            for (const ShopType shopType : {ShopType::Avatar, ShopType::WallPaper, ShopType::BackgroundEffect})
+                panelOf(shopType)->RefreshOwnership();
+        });
+    });
     RefreshMoney();
     Packet::Etc::PlaceVisitNtf("store");
 }

@@ -77,6 +77,7 @@ private:
     ItemShopClassic m_itemShopClassic{this};
     MixAvatarController* m_shownAvatar = m_itemShopAvatar.avatar();
     int m_tab = Avatar;
+    bool m_ownershipRefreshPending = false;
     QString m_ruby;
     QString m_goldKey;
     QString m_wallpaper;

@@ -6,13 +6,16 @@
 #include "engine/Http.h"
 #include "engine/RunningGame.h"
 #include "events/attendance/Popup_UGUI_TreasureChest.h"
+#include "model/AccountEvents.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
+#include "model/iOSKeyChain.h"
 #include "protocol/Common.h"
 #include "protocol/Coupon.h"
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "server/Database.h"
+#include "server/tests/Learners.h"
 #include "shop/Popup_UGUI_Shop.h"
 #include "shop/Popup_UGUI_ShopConfirm.h"
 #include "support/AnalyticsLog.h"
@@ -30,11 +33,13 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 /// The bear hood is new, so it leads the list of all kinds; the calm face is in its second row.
-constexpr int Cap = 10080005, Tee = 10020001, Dress = 10050001, BearHood = 10080021, CalmFace = 10000002,
-              Library = 10200001, Petals = 10600001;
+constexpr int Cap = 10080005, GraduationCap = 10080024, Tee = 10020001, Dress = 10050001, BearHood = 10080021,
+              CalmFace = 10000002, Library = 10200001, Petals = 10600001;
 
 class ItemShop : public Journey {
 protected:
@@ -401,6 +406,32 @@ TEST_F(ItemShop, WhatIsTriedOnIsStillWornWhenTheAvatarTabComesBack) {
     app.screenshot("ShopAvatarTabAgain");
 }
 
+/// A face tried on keeps its mark and its tab's preview when a wallpaper is bought meanwhile.
+TEST_F(ItemShop, AFaceTriedOnIsStillMarkedAfterAWallpaperIsBought) {
+    openShop();
+    app.tap(cell(CalmFace, "tg_Item"));
+    ASSERT_TRUE(isMarked(CalmFace));
+    buyLibraryWithKeys();
+    app.waitFor(cell(Library, "bt_Use"));
+    app.tap("tg_Avatar");
+    app.waitFor(cell(CalmFace, "tg_Item"));
+    EXPECT_TRUE(isMarked(CalmFace)) << "the wallpaper bought takes no avatar item's mark";
+    EXPECT_TRUE(previewWears(CalmFace));
+}
+
+/// Many items changed at once, as when every owned item is updated, fill a cell once.
+TEST_F(ItemShop, ABurstOfItemChangesFillsTheCellsOnce) {
+    openShop();
+    QObject* face = app.waitFor("ShopItem_item_name_" + QString::number(CalmFace))->property("cell").value<QObject*>();
+    ASSERT_TRUE(face);
+    QSignalSpy filled(face, SIGNAL(changed()));
+    for (int i = 0; i < 5; ++i)
+        emit AccountEvents::Instance().itemsChanged();
+    app.waitUntil([&] { return filled.count() > 0; }, "the cell filled again");
+    app.step(1);
+    EXPECT_EQ(filled.count(), 1);
+}
+
 /// A worn cap taken off in the shop stays off the preview when the avatar tab comes back.
 TEST_F(ItemShop, AnItemTakenOffStaysOffWhenTheAvatarTabComesBack) {
     give(Cap, true);
@@ -640,6 +671,59 @@ TEST_F(ItemShop, ACouponCodeIsSentInCapitalsAndGivesItsRubiesOnce) {
     app.tap("Popup_UGUI_Coupon/bt_Confirm");
     app.waitUntilTextShows(StringTable::GetString("noti_21055"));
     EXPECT_EQ(MyAccount::Ruby(), 55);
+}
+
+/// A learner on a Japanese keyboard types the codes in its full-width letters. The phone's other learner took the
+/// welcome coupon, which a phone takes once: the learner is told so in their language, and the gift code's rubies
+/// reach home's purse.
+TEST_F(ItemShop, ACouponCodeTypedInFullWidthIsTakenAndAPhonesOnceOnlyCouponIsRefusedWithItsReason) {
+    TestClient sibling = TestClient::guest(app.server, "sibling's phone");
+    TestClient siblingHere = secondDevice(app.server, sibling, iOSKeyChain::GetUUID());
+    ASSERT_EQ(siblingHere.call(ThPacket::Coupon::UseCouponReq{.couponCode = QString("WELCOME")}).result,
+              ThPacket::PacketResult::UseCoupon::Success);
+    app.relaunchIn(LanguageType::Japanese);
+    setBalances(30, 0);
+    openSettings(app, "tg_CS");
+    app.tap("bt_Coupon");
+    app.waitFor("Popup_UGUI_Coupon");
+
+    app.type("tmp_Input", u"ｗｅｌｃｏｍｅ"_s);
+    app.tap("Popup_UGUI_Coupon/bt_Confirm");
+    app.waitUntilTextShows(u"このクーポンは端末ごとに一度だけ使えます。"_s);
+    app.screenshot("CouponOnceADevice_Japanese");
+    app.closeByTap("Popup_UGUI_MessageBox", "bt_Ok");
+    EXPECT_EQ(JourneyDriver::textOf(app.find("tmp_Input")), u"ＷＥＬＣＯＭＥ"_s) << "the code stays to be mended";
+    EXPECT_EQ(MyAccount::GoldKey(), 0);
+
+    app.type("tmp_Input", u"ｇｉｆｔ２５"_s);
+    app.tap("Popup_UGUI_Coupon/bt_Confirm");
+    EXPECT_EQ(app.waitForText("Popup_GetRewards/tmp_Count"), "x25");
+    app.screenshot("CouponRewards_Japanese");
+    app.tap("Popup_GetRewards/bt_Ok");
+    app.closeByBack("Popup_UGUI_Coupon");
+    app.closeByBack("Popup_UGUI_Settings");
+    EXPECT_EQ(app.waitForText("TopUI/t_Ruby"), "55") << "home's purse";
+}
+
+/// A coupon's link comes while the learner looks at the hats: the cap that it gives is theirs on its cell at once, to
+/// put on, where the cell still offered it for rubies.
+TEST_F(ItemShop, AnItemThatACouponFromALinkGivesShowsAsTheLearnersInTheShopOpenBeneath) {
+    openShop();
+    app.drag("Categories", {-700, 0});
+    app.step(1);
+    app.tap("tg_Kind_8");
+    app.waitFor(cell(GraduationCap, "bt_BuyWithRuby"));
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=coupon&couponcode=GRADUATE"));
+    app.waitFor("Popup_UGUI_Coupon");
+    app.tap("Popup_UGUI_Coupon/bt_Confirm");
+    app.tap("Popup_GetRewards/bt_Ok");
+    app.closeByBack("Popup_UGUI_Coupon");
+    app.waitFor(cell(GraduationCap, "bt_Use"));
+    EXPECT_FALSE(app.isShown(cell(GraduationCap, "bt_BuyWithRuby")));
+    app.screenshot("ShopAfterCoupon");
+    app.tap(cell(GraduationCap, "bt_Use"));
+    app.waitFor(cell(GraduationCap, "bt_InUse"));
+    EXPECT_TRUE(wears(GraduationCap));
 }
 
 TEST_F(ItemShop, ACouponCodeTooLongInALinkIsCutAsTheFieldShowsItAndRefusedAsNoCode) {
