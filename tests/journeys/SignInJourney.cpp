@@ -411,7 +411,7 @@ TEST_F(SignIn, ARestrictionOfAServiceWithoutAContactAddressAsksNobodyToBeWritten
     app.server.answer<LoginRestrictionInfoReq>({.restrictionDay = 3});
     refuseOnce(Authentication::LoginRestriction);
     app.launch();
-    app.waitFor("Popup_UGUI_MessageBox");
+    ASSERT_TRUE(app.waitForText("Popup_UGUI_MessageBox/tmp_Message").contains("Your account is suspended"));
     EXPECT_FALSE(app.showsText("Write to"));
     app.tapText("OK");
 }

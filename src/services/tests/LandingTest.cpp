@@ -253,7 +253,7 @@ TEST_F(ServicesTest, TheReminderComesOnlyWhilePushMessagesAreOnAndSoundsOnlyWith
     EXPECT_TRUE(scheduled.isEmpty());
     pushes.SetLearningTimeReminder({19, 0}, true); // saved while push messages are off
     EXPECT_TRUE(scheduled.isEmpty());
-    EXPECT_NE(UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder), 0); // still shown on
+    EXPECT_NE(UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder), StudyReminder::Off); // still shown on
 
     MyAccount::SetUserOptionFlag(UserOptionFlag::PushMessage, true);
     pushes.FollowPushMessages();
