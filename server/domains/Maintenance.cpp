@@ -35,22 +35,23 @@ QString windowText(qint64 startsAt, qint64 endsAt) {
     return QString("%1 – %2 UTC").arg(from, end.toString("yyyy-MM-dd HH:mm"));
 }
 
+/// The window of maintenance under way at `moment` that ends last: its start, end and urgency.
+std::optional<std::tuple<qint64, qint64, bool>> windowAt(Call& call, qint64 moment) {
+    return call.db.row<qint64, qint64, bool>("SELECT starts_at, ends_at, urgent FROM maintenance WHERE starts_at <= ? "
+                                             "AND ? < ends_at ORDER BY ends_at DESC LIMIT 1",
+                                             moment, moment);
+}
+
 /// The end of the maintenance that runs until `end`: a window that begins by then, where another ends, carries it on
 /// without a break, so the service is back only once the last of such windows is over.
 qint64 stretchedEnd(Call& call, qint64 end) {
-    while (const auto later = call.db.value<qint64>(
-               "SELECT ends_at FROM maintenance WHERE starts_at <= ? AND ? < ends_at ORDER BY ends_at DESC LIMIT 1",
-               end, end))
-        end = *later;
+    while (const auto later = windowAt(call, end))
+        end = std::get<1>(*later);
     return end;
 }
 
 std::optional<Page> syncFile(Call& call, const PageRequest& request) {
-    const qint64 now = WallClock::unixSeconds();
-    const auto window = call.db.row<qint64, qint64, bool>(
-        "SELECT starts_at, ends_at, urgent FROM maintenance WHERE starts_at <= ? AND ? < ends_at "
-        "ORDER BY ends_at DESC LIMIT 1",
-        now, now);
+    const auto window = windowAt(call, WallClock::unixSeconds());
     if (!window)
         return std::nullopt;
     std::optional<Page> page = readContentFile(call.content.folder, request.path.mid(ContentPath.size()));

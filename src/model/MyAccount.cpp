@@ -85,12 +85,8 @@ qint32 withBit(qint32 word, Flag flag, bool value) {
     return UtilApp::SetBitArray(word, static_cast<int>(flag), value);
 }
 
-QDate serversDayOf(const QDateTime& time) {
-    return time.toUTC().addSecs(qint64{state().studyDayOffsetHours} * 3600).date();
-}
-
 QDate serversStudyDay() {
-    return serversDayOf(WallClock::utcNow());
+    return MyAccount::ServersDayOf(WallClock::utcNow());
 }
 
 int avatarEffectIndex(const QString& vfxName) {
@@ -272,7 +268,7 @@ QDate ServersToday() {
 }
 
 QDate ServersDayOf(const QDateTime& time) {
-    return serversDayOf(time);
+    return time.toUTC().addSecs(qint64{state().studyDayOffsetHours} * 3600).date();
 }
 
 void TurnStudyDay() {

@@ -433,7 +433,6 @@ WebExceptionStatus Transfer::connect(const QUrl& url, const QNetworkProxy& proxy
 std::unique_ptr<QSslSocket> Transfer::secureSocket() {
     auto secure = std::make_unique<QSslSocket>();
     m_isSecure = true;
-    m_hasSecureClose = false;
     // Told while the socket is waited on, on this thread.
     QObject::connect(secure.get(), &QSslSocket::alertReceived, secure.get(),
                      [this](QSsl::AlertLevel, QSsl::AlertType type, const QString&) {
@@ -714,8 +713,7 @@ Transfer::Wait Transfer::waitForBytes(WebExceptionStatus& status) {
         // A secure socket stays connected after its peer has closed until an event loop would have told it, so the
         // close is also taken from the error that the wait reports, and from the peer's close of its TLS, after which
         // nothing more comes though the connection may stay open.
-        if (m_isClosed || (m_isSecure && m_hasSecureClose) ||
-            (m_socket && m_socket->state() != QAbstractSocket::ConnectedState))
+        if (m_isClosed || m_hasSecureClose || (m_socket && m_socket->state() != QAbstractSocket::ConnectedState))
             return Wait::Closed;
         if (const auto late = outOfTime()) {
             status = *late;
