@@ -116,9 +116,9 @@ void MyStudyPage::Init(const ThPacket::User::DashboardPageInfoAck* packetInfo) {
         m_goal.Init(account ? *account->dailyGoalCardCount : 0, info.todayObtainCardCount);
         m_record.Init(int(cards.size()), int(reviewed), BuildingInfo::Instance().AnswerComboCount,
                       info.totalLearningTime, info.totalAttendanceCount, info.consecutiveAttendanceDays);
-        m_counts = {
-            grouped(currentStageCount()),     grouped(info.friendRoomCardCount),   favouriteCount(), favouriteCount(),
-            grouped(info.forgottenCardCount), grouped(info.toBeForgottenCardCount)};
+        const QString favourites = favouriteCount();
+        m_counts = {grouped(currentStageCount()),     grouped(info.friendRoomCardCount),   favourites, favourites,
+                    grouped(info.forgottenCardCount), grouped(info.toBeForgottenCardCount)};
         m_joinedChallenge = info.joinedChallenge;
     }
     IsInit = true;

@@ -66,14 +66,9 @@ ItemShopScrollItem* ItemShopPanel::cellOf(const ShopTable::ProductPtr& product) 
     return cell;
 }
 
-void ItemShopPanel::RefreshCellView() {
+void ItemShopPanel::RefreshCellView(bool keepSelection) {
     for (ItemShopScrollItem* cell : std::as_const(m_cells))
-        cell->Init(cell->Product);
-}
-
-void ItemShopPanel::RefreshOwnership() {
-    for (ItemShopScrollItem* cell : std::as_const(m_cells))
-        cell->Init(cell->Product, true);
+        cell->Init(cell->Product, keepSelection);
 }
 
 void ItemShopPanel::Deselect(const ItemShopScrollItem* keep) {

@@ -27,10 +27,9 @@ public:
 
     /// Cells per row: five when the list is wider than a row of five, four when wider than four, else three.
     Q_INVOKABLE void SetWidth(qreal width);
-    /// Fills the cells that show again, where they are.
-    void RefreshCellView();
-    /// Fills again what the cells show of the learner's items and prices, keeping their selection.
-    void RefreshOwnership();
+    /// Fills the cells that show again, where they are; with keepSelection, only what they show of the learner's items
+    /// and prices, their selection kept.
+    void RefreshCellView(bool keepSelection = false);
     /// Takes the selection from every cell but this one.
     void Deselect(const ItemShopScrollItem* keep);
     /// No cell is selected any more, nor is any item the shop's selection.

@@ -41,7 +41,7 @@ void Popup_UGUI_Shop::InitInstance() {
         QTimer::singleShot(0, this, [this] {
             m_ownershipRefreshPending = false;
             for (const ShopType shopType : {ShopType::Avatar, ShopType::WallPaper, ShopType::BackgroundEffect})
-                panelOf(shopType)->RefreshOwnership();
+                panelOf(shopType)->RefreshCellView(true);
         });
     });
     RefreshMoney();
