@@ -140,6 +140,16 @@ constexpr Sql Missed = "ALTER TABLE battle_sides ADD COLUMN missed INTEGER NOT N
 /// none won this week so far.
 constexpr Sql WeekWins = "ALTER TABLE battle_players ADD COLUMN week_wins INTEGER NOT NULL DEFAULT 0";
 
+/// The first servers with battles made their tables without the side that left a battle, and some made the places
+/// missed a count of passes: those worlds took the later steps with neither column. A battle kept then was left by
+/// nobody and missed no place.
+void addColumnsOfTheFirstBattles(Database& db) {
+    if (!db.exists("SELECT 1 FROM pragma_table_info('battles') WHERE name = 'left_by'"))
+        db.run("ALTER TABLE battles ADD COLUMN left_by INTEGER NOT NULL DEFAULT -1");
+    if (!db.exists("SELECT 1 FROM pragma_table_info('battle_sides') WHERE name = 'missed'"))
+        db.run("ALTER TABLE battle_sides ADD COLUMN missed INTEGER NOT NULL DEFAULT 0");
+}
+
 enum class Kind { Random, Friend, Training };
 /// Cancelled by the inviter, who knows of it; Withdrawn by the server, which tells the inviter as a refusal.
 enum class Invitation { Pending, Accepted, Refused, Cancelled, Withdrawn };
@@ -1196,7 +1206,8 @@ void openBattleRow(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& buildin
 } // namespace
 
 void serveBattles(Router& router) {
-    router.tables("Battles", {Tables, Rewards, Withdrawals, InviteeNames, Missed, WeekWins});
+    router.tables("Battles",
+                  {Tables, Rewards, Withdrawals, InviteeNames, Missed, WeekWins, &addColumnsOfTheFirstBattles});
     router.when(&openBattleRow);
     router.on(&enterLobby, Router::Changes);
     router.on(&exitLobby, Router::Changes);

@@ -44,6 +44,9 @@ constexpr Sql CouponDevices = R"(
     );
 )";
 
+/// The sale's code came after the first sample codes, so a world begun before it takes it here.
+constexpr Sql SaleCode = "INSERT OR IGNORE INTO coupon_codes VALUES ('FLASHSALE', 5, NULL)";
+
 constexpr int LongestCode = 32;
 
 UseCouponAck useCoupon(Call& call, const UseCouponReq& request) {
@@ -82,7 +85,7 @@ UseCouponAck useCoupon(Call& call, const UseCouponReq& request) {
 } // namespace
 
 void serveCoupons(Router& router) {
-    router.tables("Coupons", {Tables, CouponDevices});
+    router.tables("Coupons", {Tables, CouponDevices, SaleCode});
     router.on(&useCoupon, Router::Grants);
 }
 

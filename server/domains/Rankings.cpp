@@ -45,6 +45,10 @@ constexpr Sql Passes = R"(
 /// A week's places, the best first, read and counted without a pass over every week's scores.
 constexpr Sql Places = "CREATE INDEX ranking_scores_by_place ON ranking_scores (kind, week, value, learner_id)";
 
+/// The contest's tab once kept a copy of the contest's scores here (9 is the contest's kind); the tab reads the
+/// contest itself now. Worlds that took this step once count it among theirs, so it stays.
+constexpr Sql ContestsOwnScores = "DELETE FROM ranking_scores WHERE kind = 9";
+
 /// The bit of a lesson's result that says the learner has passed someone in the week's ranking of friends.
 constexpr int RankChangedBit = 1 << 0;
 
@@ -260,7 +264,7 @@ void addUnitGame(Call& call, UnitGamePlayed& played) {
 } // namespace
 
 void serveRankings(Router& router) {
-    router.tables("Rankings", {Tables, Passes, Places});
+    router.tables("Rankings", {Tables, Passes, Places, ContestsOwnScores});
     router.on(&ranking, Router::Changes);
     router.when(&addLesson);
     router.on(&lastPass);

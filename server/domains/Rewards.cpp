@@ -48,6 +48,8 @@ constexpr Sql InviterRewards = R"(
 /// The devices, by their stored key, on which an invite code was taken: a device takes one, whichever of its accounts
 /// sends it, and keeps it though that account goes.
 constexpr Sql InviteDevices = "CREATE TABLE invite_devices (device_key TEXT PRIMARY KEY)";
+/// A server of an earlier day took a fourth step of its own, since dropped, and its worlds skipped the one above.
+constexpr Sql InviteDevicesOfEveryWorld = "CREATE TABLE IF NOT EXISTS invite_devices (device_key TEXT PRIMARY KEY)";
 
 constexpr int RubiesAnAd = 1;
 constexpr int InviteRewardDays = 30;
@@ -174,7 +176,8 @@ ReviewEventRewardAck rewardReview(Call& call, const ReviewEventRewardReq&) {
 } // namespace
 
 void serveRewards(Router& router) {
-    router.tables("Rewards", {Tables, DailyAdsAndInvitations, InviterRewards, InviteDevices});
+    router.tables("Rewards",
+                  {Tables, DailyAdsAndInvitations, InviterRewards, InviteDevices, InviteDevicesOfEveryWorld});
     router.on(&checkRubyAds);
     router.on(&rewardRubyAd, Router::Grants);
     router.on(&rewardAttendanceAd, Router::Grants);

@@ -35,7 +35,14 @@ constexpr Sql Tables = R"(
 )";
 
 /// Only whether a course was chosen at the survey's end is read: the course itself is the learner's current one.
-constexpr Sql ChosenOnly = "ALTER TABLE tutorial_courses DROP COLUMN course";
+/// A world from a server that kept no course of the survey at all gets the table as it is now.
+void keepOnlyWhetherChosen(Database& db) {
+    if (db.hasTable("tutorial_courses"))
+        db.run("ALTER TABLE tutorial_courses DROP COLUMN course");
+    else
+        db.run("CREATE TABLE tutorial_courses (learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE "
+               "CASCADE)");
+}
 
 /// The learner's test groups, as the game reads them.
 QString testGroupsOf(Call& call) {
@@ -118,7 +125,7 @@ User::GroupTestInfoAck testGroups(Call& call, const User::GroupTestInfoReq&) {
 } // namespace
 
 void serveTutorial(Router& router) {
-    router.tables("Tutorial", {Tables, ChosenOnly});
+    router.tables("Tutorial", {Tables, &keepOnlyWhetherChosen});
     router.when(&addTestGroups);
     router.when(&noteChosenCourse);
     router.on(&markingPoint);

@@ -183,6 +183,30 @@ TEST(Battles, RightAnswersScoreTheirChunksTheComboAndWinAtCompletePoint) {
         << "nothing is left for the robot to read";
 }
 
+/// The first servers with battles kept no side that left one, and for a while counted a side's passes where its
+/// missed places are now; their worlds were brought up to date by every later server all the same.
+TEST(Battles, AWorldOfTheFirstBattleServersStillPlaysThem) {
+    for (const bool keptPasses : {false, true}) {
+        SCOPED_TRACE(keptPasses ? "passes kept in place of missed places" : "no side that left kept");
+        TestServer server;
+        server.setClock(Noon);
+        TestClient learner = TestClient::guest(server);
+        server.stop();
+        if (keptPasses)
+            server.db().run("ALTER TABLE battle_sides RENAME COLUMN missed TO passes");
+        else
+            server.db().run("ALTER TABLE battles DROP COLUMN left_by");
+        server.db().run("UPDATE schema_versions SET version = 6 WHERE owner = 'Battles'"); // every step of the day
+        server.start();
+
+        startTraining(learner);
+        EXPECT_TRUE(learner.call(BattleSyncUpdateReq{}).bothReady);
+        const QList<int> cards = cardsOf(learner);
+        ASSERT_FALSE(cards.isEmpty());
+        EXPECT_EQ(answerInTurn(learner, 1, 1).takePoint, 30);
+    }
+}
+
 /// A guest in a training battle against robot 1 that has begun, and its cards in the game's order.
 class ATrainingBattle : public testing::Test {
 protected:

@@ -65,4 +65,17 @@ TEST(Rankings, TheFriendsTabListsEveryFriendPlacedAmongThemWithTies) {
     EXPECT_EQ(friends.myRanking->value, 300);
 }
 
+/// A server of an earlier day took one step more over the rankings' tables, to let go of the contest tab's own scores;
+/// its world still opens, and the rankings still answer from it.
+TEST(Rankings, AWorldThatLetGoOfTheContestTabsOwnScoresStillOpens) {
+    TestServer server;
+    TestClient mia = TestClient::guest(server, "mia");
+    server.stop();
+    server.db().run("UPDATE schema_versions SET version = 4 WHERE owner = 'Rankings'");
+    server.start();
+    const RankingAck_Bin friends = mia.call(RankingReq{
+        .kind = RankingKind::LibraryFriendScore, .span = RankingSpan::Overall, .range = RankingRange::Memebers});
+    EXPECT_GT(friends.count, 0);
+}
+
 } // namespace

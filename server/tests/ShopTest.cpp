@@ -317,6 +317,16 @@ TEST_F(Shop, AProductForRealMoneyMayBeBoughtWhileOnOfferAndNoSaleRuns) {
     EXPECT_FALSE(sale.popupBanner);
 }
 
+/// A world begun before the sale coupon came takes its code on the update.
+TEST_F(Shop, TheSaleCouponIsTakenOnAWorldBegunBeforeIt) {
+    using ThPacket::Coupon::UseCouponReq;
+    server.stop();
+    server.db().run("DELETE FROM coupon_codes WHERE code = 'FLASHSALE'");
+    server.db().run("UPDATE schema_versions SET version = 2 WHERE owner = 'Coupons'");
+    server.start();
+    EXPECT_EQ(mia.call(UseCouponReq{.couponCode = u"FLASHSALE"_s}).result, UseCoupon::Success);
+}
+
 TEST_F(Shop, TheSaleCouponStartsADaysSaleForItsLearnerAlone) {
     using ThPacket::Coupon::UseCouponReq;
     const auto hasEventProduct = [](TestClient& learner) {

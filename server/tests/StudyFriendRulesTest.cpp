@@ -122,6 +122,19 @@ TEST_F(StudyFriendRules, APhoneTakesOneInviteCodeWhateverAccountSendsIt) {
     EXPECT_TRUE(other.call(StudyMember::FriendInviteCodeInputReq{.code = code}).success);
 }
 
+/// For a while a server took a fourth step over the reward tables that let go of who reached a step, where the fourth
+/// now keeps the phones that took a code: its world has the count of steps but not that table.
+TEST_F(StudyFriendRules, AWorldWhoseFourthRewardStepWasAnotherStillTakesInviteCodes) {
+    server.stop();
+    server.db().run("DROP TABLE invite_devices");
+    server.db().run("UPDATE schema_versions SET version = 4 WHERE owner = 'Rewards'");
+    server.start();
+    const QString code = *me.call(Login::AccountDataReq{}).inviteCode;
+    TestClient invited = TestClient::guest(server, "phone");
+    EXPECT_TRUE(invited.call(StudyMember::FriendInviteCodeInputReq{.code = code}).success);
+    EXPECT_TRUE(invited.call(StudyMember::FriendInviteUsedDeviceIDReq{.deviceID = "phone"}).used);
+}
+
 TEST_F(StudyFriendRules, TheInviterIsMailedEachRewardStepOnceAsItIsReached) {
     ASSERT_TRUE(TableManager::ReadCommonTables());
     const auto line = [](int item, int count, const QString& joined) {

@@ -78,6 +78,28 @@ TEST_F(Tutorial, TheCourseOpenedAtTheSurveysEndIsTheOneThatTheTutorialGoesOnWith
         << "a learner who never reached the survey's end has no course to resume with";
 }
 
+/// Servers kept first no table of the survey's courses, and then one that held the course itself too.
+TEST_F(Tutorial, AWorldKeptByAnOlderServerStillNotesTheSurveysCourse) {
+    for (const bool keptTheCourse : {false, true}) {
+        SCOPED_TRACE(keptTheCourse ? "with the course kept too" : "before the survey's course was kept");
+        TestClient mia = TestClient::guest(server, keptTheCourse ? "mia" : "ben");
+        server.stop();
+        server.db().run("DROP TABLE tutorial_courses");
+        if (keptTheCourse) {
+            server.db().run("CREATE TABLE tutorial_courses (learner_id INTEGER PRIMARY KEY REFERENCES learners "
+                            "ON DELETE CASCADE, course INTEGER NOT NULL)");
+        }
+        server.db().run("UPDATE schema_versions SET version = 1 WHERE owner = 'Tutorial'");
+        server.start();
+
+        EXPECT_FALSE(mia.call(User::LastLoginContentsInfoReq{}).contentsInfo.isSet());
+        mia.call(Login::ContentsInfoReq{.contentsType = ContentsType::AtWork});
+        const auto last = mia.call(User::LastLoginContentsInfoReq{}).contentsInfo;
+        ASSERT_TRUE(last.isSet());
+        EXPECT_EQ(*last->contensType, ContentsType::AtWork);
+    }
+}
+
 TEST_F(Tutorial, TheGuidesListTellsTheSeenFromTheUnseenAndAResetPlaysThemAgain) {
     TestClient mia = TestClient::guest(server, "mia");
     mia.call(User::GuideTutorialCompleteNtf{.key = "Quest"});
