@@ -298,6 +298,14 @@ bool nameIsTaken(Call& call, const QString& name) {
     return call.db.exists("SELECT 1 FROM study_groups WHERE name = ?", name);
 }
 
+/// Whether a rename of the group that the learner leads to `name` would take another group's name, or change nothing:
+/// the group's own name in other capitals is free to it.
+bool nameIsTakenForRename(Call& call, const QString& name) {
+    const auto led = groupLed(call);
+    return call.db.exists("SELECT 1 FROM study_groups WHERE name = ?1 AND (id IS NOT ?2 OR name = ?1 COLLATE BINARY)",
+                          name, led ? std::optional<qint64>(led->id) : std::nullopt);
+}
+
 qint64 insertGroup(Call& call, const QString& name, LearnerId leader, bool review, const QString& introduction) {
     call.db.run(
         "INSERT INTO study_groups (guid, name, leader_id, review, introduction, created_at) VALUES (?, ?, ?, ?, "
@@ -776,13 +784,13 @@ void expand(Call& call, const ExpandGroupMemberNtf&) {
 
 ExistGroupNameAck existName(Call& call, const ExistGroupNameReq& request) {
     Texts::limit(request.name, LongestMessage);
-    return {.exist = nameIsTaken(call, request.name)};
+    return {.exist = nameIsTakenForRename(call, request.name)};
 }
 
 /// Takes one rename item.
 ChangeGroupNameAck changeName(Call& call, const ChangeGroupNameReq& request) {
     const Group group = ledGroup(call);
-    if (!isValidName(request.name) || (nameIsTaken(call, request.name) && request.name != group.name))
+    if (!isValidName(request.name) || nameIsTakenForRename(call, request.name))
         return {.success = false};
     if (!Items::spend(call.db, call.me().id, itemOfKind(ItemKind::ChangeGroupName)))
         return {.success = false};

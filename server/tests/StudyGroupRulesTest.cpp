@@ -348,6 +348,31 @@ TEST_F(StudyGroupRules, CapacityGrowsWithContributionsAndWithEachExtensionItemUn
               Result::StudyGroupJoin::MemberFull);
 }
 
+/// A rename takes one item, and only a name that no other group has: the group's own name, in other capitals, is its
+/// own.
+TEST_F(StudyGroupRules, ARenameTakesAnItemAndANameThatNoOtherGroupHas) {
+    server.db().run("UPDATE learners SET gold_keys = 100");
+    found(me, "owls");
+    TestClient mia = TestClient::guest(server, "mia");
+    found(mia, "Bats");
+    const int item = ItemTable::GetInfosByKind(ItemKind::ChangeGroupName).first()->Index;
+    server.db().run("INSERT INTO items (learner_id, item_index, count) VALUES (?, ?, 2)", idOf(me), item);
+    const auto itemsLeft = [&] {
+        return *server.db().value<int>("SELECT count FROM items WHERE learner_id = ? AND item_index = ?", idOf(me),
+                                       item);
+    };
+
+    EXPECT_TRUE(*me.call(ExistGroupNameReq{.name = QString("bats")}).exist);
+    EXPECT_FALSE(*me.call(ChangeGroupNameReq{.name = QString("bats")}).success) << "Mia's group's name";
+    EXPECT_EQ(itemsLeft(), 2);
+
+    EXPECT_FALSE(*me.call(ExistGroupNameReq{.name = QString("Owls")}).exist) << "the group's own name";
+    EXPECT_TRUE(*mia.call(ExistGroupNameReq{.name = QString("Owls")}).exist) << "to another group's leader";
+    EXPECT_TRUE(*me.call(ChangeGroupNameReq{.name = QString("Owls")}).success);
+    EXPECT_EQ(me.call(MyStudyGroupInfoReq{}).groupName, "Owls");
+    EXPECT_EQ(itemsLeft(), 1);
+}
+
 TEST_F(StudyGroupRules, OnlyMembersReadAndWriteTheGuestbookAndTheLeaderDeletesAnyPost) {
     found(me, "Owls");
     TestClient ana = TestClient::guest(server, "ana");

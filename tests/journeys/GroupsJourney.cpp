@@ -463,6 +463,19 @@ TEST_F(Groups, RenamingByALeaderWhoHandedTheGroupOnElsewhereSaysSoAndKeepsTheIte
     expectOwlsKeptWithTheItem(item);
 }
 
+/// The group's own name in other capitals is free to it: the rename takes the item and the group shows its new name.
+TEST_F(Groups, ALeaderRenamesTheGroupToItsOwnNameInOtherCapitals) {
+    const int item = renameOwlsUpToTheQuestion("OWLS");
+    agree();
+    app.waitUntilGone("Popup_UGUI_ChangeName");
+    openGroups("JoinedUI");
+    EXPECT_EQ(app.waitForText("t_GroupName"), "OWLS");
+    app.screenshot("GroupRenamedInCapitals");
+    EXPECT_EQ(MyAccount::StudyGroupName(), "OWLS");
+    EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(item), 0);
+    EXPECT_TRUE(db().exists("SELECT 1 FROM study_groups WHERE name = 'OWLS' COLLATE BINARY"));
+}
+
 /// A name that another group takes between its check and the rename is shown as taken, and the item stays.
 TEST_F(Groups, AGroupNameTakenAfterItsCheckIsShownTakenAndKeepsTheItem) {
     const int item = renameOwlsUpToTheQuestion("Larks");
