@@ -60,6 +60,21 @@ TEST_F(Permissions, AMicrophoneRefusedOnceGradesNothingAndLeavesTheStepToTryAgai
     EXPECT_EQ(points(), 100);
 }
 
+TEST_F(Permissions, AMicrophoneRefusedForGoodLeadsToThePhonesSettings) {
+    reachSpeakingWithMicrophone(Simulated::RefusedForGood);
+    allowTheMicrophone();
+    app.waitFor("bt_Skip");
+    EXPECT_EQ(phone().settingsOpened(), 0) << "the screen opens first";
+    tapToSpeak(sentence());
+    allowTheMicrophone();
+    app.step(1);
+    EXPECT_EQ(phone().settingsOpened(), 1);
+    app.tap("bt_Skip");
+    app.waitFor("UIResult");
+    EXPECT_EQ(points(), 0);
+    EXPECT_EQ(app.server.count("STTResultNtf"), 0);
+}
+
 TEST_F(Permissions, AMicrophoneGrantedWhenAskedListensAtOnce) {
     reachSpeakingWithMicrophone(Simulated::GrantedWhenAsked);
     allowTheMicrophone();
@@ -82,6 +97,38 @@ TEST_F(Permissions, TheReasonsReadWellInKoreanAndJapanese) {
         app.tap("Popup_UGUI_MessageBox/bt_Ok");
         app.waitUntilGone("Popup_UGUI_MessageBox");
     }
+}
+
+TEST_F(Permissions, PhotosRefusedOnceOrForGoodExplainWhyAndOnlyTheSecondLeadsToTheSettings) {
+    constexpr auto Photos = PermissionRequester::AndroidPermissions::READ_EXTERNAL_STORAGE;
+    app.signIn();
+    app.tap("TopUI/portrait");
+    for (const auto& [answer, settings] : {std::pair{Simulated::RefusedWhenAsked, 0}, {Simulated::RefusedForGood, 1}}) {
+        phone().simulate(Photos, answer);
+        app.tap("MyInfoPage/portrait");
+        EXPECT_EQ(app.waitForText("Popup_UGUI_MessageBox/tmp_Message"), StringTable::GetString("noti_28714"));
+        app.tap("Popup_UGUI_MessageBox/bt_Ok");
+        app.waitUntilGone("Popup_UGUI_MessageBox");
+        app.step(1);
+        EXPECT_EQ(phone().settingsOpened(), settings);
+        EXPECT_TRUE(app.isShown("MyInfoPage/portrait")) << "the profile stays as it was";
+    }
+}
+
+TEST_F(Permissions, ShadowingWithTheMicrophoneRefusedForGoodLeadsToTheSettingsAndOpensOnceItIsGiven) {
+    signInAs(app);
+    startLesson(app);
+    answerQuestions(app);
+    phone().simulate(Microphone_, Simulated::RefusedForGood);
+    app.tap("bt_Shadowing");
+    allowTheMicrophone();
+    app.step(1);
+    EXPECT_EQ(phone().settingsOpened(), 1);
+    EXPECT_FALSE(app.isShown("Popup_Shadowing"));
+
+    phone().simulate(Microphone_, Simulated::Granted);
+    app.tap("bt_Shadowing");
+    app.waitFor("Popup_Shadowing");
 }
 
 } // namespace
