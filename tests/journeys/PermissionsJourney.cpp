@@ -131,4 +131,21 @@ TEST_F(Permissions, ShadowingWithTheMicrophoneRefusedForGoodLeadsToTheSettingsAn
     app.waitFor("Popup_Shadowing");
 }
 
+TEST_F(Permissions, AnAssessmentThatListensByItselfAsksAndWithTheMicrophoneRefusedCanBeSkippedForNoPoints) {
+    signInAs(app, {.studied = 36});
+    app.quit();
+    app.server.db().run("UPDATE user_cards SET attributes = 7");
+    app.signIn();
+    phone().simulate(Microphone_, Simulated::RefusedWhenAsked);
+    startLesson(app);
+    allowTheMicrophone();
+    allowTheMicrophone();
+    app.step(1);
+    app.screenshot("Permission_AssessmentRefused", 0.5);
+    app.tap("bt_Skip");
+    app.waitFor("UIResult");
+    EXPECT_EQ(points(), 0);
+    EXPECT_EQ(app.server.count("PronunciationAssessmentReq"), 0);
+}
+
 } // namespace
