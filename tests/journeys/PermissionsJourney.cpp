@@ -11,6 +11,8 @@
 #include "support/Voice.h"
 #include "tables/StringTable.h"
 
+#include <QGuiApplication>
+
 namespace {
 
 using Simulated = PermissionRequester::Simulated;
@@ -40,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(Permissions, AMicrophoneRefusedOnceGradesNothingAndLeavesTheStepToTryAgainOrSkip) {
+TEST_F(Permissions, AMicrophoneRefusedOnceGradesNothingAndTheStepCanBeSkipped) {
     reachSpeakingWithMicrophone(Simulated::RefusedWhenAsked);
     // The first speaking screen asks once as it opens, and opens all the same.
     app.waitFor("Popup_UGUI_MessageBox");
@@ -50,17 +52,14 @@ TEST_F(Permissions, AMicrophoneRefusedOnceGradesNothingAndLeavesTheStepToTryAgai
     tapToSpeak(sentence());
     allowTheMicrophone();
     app.step(1);
-    EXPECT_EQ(app.server.count("STTResultNtf"), 0);
     EXPECT_EQ(phone().settingsOpened(), 0) << "a learner who may still be asked is not sent to the settings";
-
-    // Allowed later in the phone's settings, the next tap listens without asking.
-    phone().simulate(Microphone_, Simulated::Granted);
-    tapToSpeak(sentence());
+    app.tap("bt_Skip");
     app.waitFor("UIResult");
-    EXPECT_EQ(points(), 100);
+    EXPECT_EQ(points(), 0);
+    EXPECT_EQ(app.server.count("STTResultNtf"), 0);
 }
 
-TEST_F(Permissions, AMicrophoneRefusedForGoodLeadsToThePhonesSettings) {
+TEST_F(Permissions, AMicrophoneRefusedForGoodLeadsToThePhonesSettingsAndListensOnceAllowedThere) {
     reachSpeakingWithMicrophone(Simulated::RefusedForGood);
     allowTheMicrophone();
     app.waitFor("bt_Skip");
@@ -69,10 +68,15 @@ TEST_F(Permissions, AMicrophoneRefusedForGoodLeadsToThePhonesSettings) {
     allowTheMicrophone();
     app.step(1);
     EXPECT_EQ(phone().settingsOpened(), 1);
-    app.tap("bt_Skip");
+
+    // The learner allows it in the settings while the game waits behind them.
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationHidden);
+    app.step(2);
+    phone().simulate(Microphone_, Simulated::Granted);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    tapToSpeak(sentence());
     app.waitFor("UIResult");
-    EXPECT_EQ(points(), 0);
-    EXPECT_EQ(app.server.count("STTResultNtf"), 0);
+    EXPECT_EQ(points(), 100);
 }
 
 TEST_F(Permissions, AMicrophoneGrantedWhenAskedListensAtOnce) {
