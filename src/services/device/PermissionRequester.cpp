@@ -1,5 +1,6 @@
 #include "services/device/PermissionRequester.h"
 
+#include "engine/Device.h"
 #include "engine/Routine.h"
 #include "protocol/Enum.h"
 
@@ -22,14 +23,37 @@ PermissionRequester::AndroidPermissions PermissionRequester::ToPermissionEnumCon
     return isKnown ? static_cast<AndroidPermissions>(value) : AndroidPermissions::UNDEFINED;
 }
 
+PermissionRequester::Simulated PermissionRequester::simulated(AndroidPermissions permission) const {
+    return Device::isSimulated() ? m_simulated.value(permission, Simulated::Granted) : Simulated::Granted;
+}
+
+bool PermissionRequester::HasPermission(AndroidPermissions permission) const {
+    return simulated(permission) == Simulated::Granted;
+}
+
+bool PermissionRequester::HasNeverAsk(AndroidPermissions permission) const {
+    return simulated(permission) == Simulated::RefusedForGood;
+}
+
+void PermissionRequester::GoApplicationDetail() {
+    if (Device::isSimulated())
+        ++m_settingsOpened;
+}
+
 void PermissionRequester::RequestPermission(AndroidPermissions permission) {
     RequestPermissions(ToManifestNameConvert(permission));
 }
 
 void PermissionRequester::RequestPermissions(const QString& permissions) {
     m_isPermissionSetting = true;
-    const QString allGranted = permissions.split(',').join("/0,") + "/0";
-    after(this, 0, [this, allGranted] { OnResultPermission(allGranted); });
+    QStringList answers;
+    for (const QString& name : permissions.split(',')) {
+        const AndroidPermissions permission = ToPermissionEnumConvert(name);
+        if (simulated(permission) == Simulated::GrantedWhenAsked)
+            m_simulated[permission] = Simulated::Granted;
+        answers.append(name + (HasPermission(permission) ? "/0" : "/-1"));
+    }
+    after(this, 0, [this, answers = answers.join(',')] { OnResultPermission(answers); });
 }
 
 void PermissionRequester::OnResultPermission(const QString& resultMessage) {

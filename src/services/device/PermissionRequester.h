@@ -2,9 +2,11 @@
 
 #include "core/Singleton.h"
 
+#include <QHash>
 #include <QObject>
 
-/// Asks the device for what the learner must allow. A desktop allows everything without asking.
+/// Asks the device for what the learner must allow. A desktop allows everything without asking; a simulated device
+/// answers as a test has set it.
 class PermissionRequester : public QObject, public NonMonoSingletonBase<PermissionRequester> {
     Q_OBJECT
 public:
@@ -77,8 +79,24 @@ public:
     static QString ToManifestNameConvert(AndroidPermissions permission);
     static AndroidPermissions ToPermissionEnumConvert(QString name);
 
-    bool HasPermission(AndroidPermissions) const { return true; }
-    bool HasNeverAsk(AndroidPermissions) const { return false; }
+    /// How a simulated device stands on one permission, and what the learner says when asked for it.
+    enum class Simulated {
+        Granted,
+        GrantedWhenAsked,
+        RefusedWhenAsked,
+        /// The learner chose not to be asked again: a request is refused with nothing shown.
+        RefusedForGood,
+    };
+    /// Everything stays granted until a test sets it otherwise, as in the phone's settings.
+    void simulate(AndroidPermissions permission, Simulated answer) { m_simulated[permission] = answer; }
+    /// How often the app's page in the phone's settings was opened on a simulated device.
+    int settingsOpened() const { return m_settingsOpened; }
+
+    bool HasPermission(AndroidPermissions permission) const;
+    /// True once the learner chose not to be asked again.
+    bool HasNeverAsk(AndroidPermissions permission) const;
+    /// Opens the app's page in the phone's settings, where a permission refused for good may still be given.
+    void GoApplicationDetail();
     /// The answer comes in a later frame.
     void RequestPermission(AndroidPermissions permission);
     /// The same for manifest names with commas between.
@@ -95,5 +113,9 @@ signals:
                                     const QList<bool>& granted);
 
 private:
+    Simulated simulated(AndroidPermissions permission) const;
+
     bool m_isPermissionSetting = false;
+    QHash<AndroidPermissions, Simulated> m_simulated;
+    int m_settingsOpened = 0;
 };

@@ -14,8 +14,8 @@ bool isGranted() {
     return PermissionRequester::Instance().HasPermission(RecordAudio);
 }
 
-void ask(const Callback<bool>& onAnswer) {
-    PermissionPrompt::ask(RecordAudio, StringTable::GetString("noti_28719"), onAnswer);
+void ask(const Callback<bool>& onAnswer, bool leadsToSettings) {
+    PermissionPrompt::ask(RecordAudio, StringTable::GetString("noti_28719"), onAnswer, leadsToSettings);
 }
 
 } // namespace MicrophonePermission

@@ -92,8 +92,9 @@ void UISpeaking::Init(LearningBase* learning) {
     speaking()->setState(SpeakingState::PlayingNative);
     InitTooltip();
 
+    // The screen asks once as it opens and opens whatever the answer; the settings wait for a tap on the microphone.
     if (!MicrophonePermission::isGranted() && std::exchange(m_FirstRequestPermission, false))
-        MicrophonePermission::ask({learning, [this] { open(); }});
+        MicrophonePermission::ask({learning, [this] { open(); }}, false);
     else
         open();
 }
