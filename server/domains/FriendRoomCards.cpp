@@ -1,7 +1,8 @@
 // The card that a learner sends into a friend room after a lesson there, with a note, and the way on to the next
 // friend room. A friend who has a room of their own with the learner finds the card at the start of their next lesson
-// there; a friend whom the computer plays hands it back at the start of the learner's next lesson in the room. A
-// learner who has turned friends' new cards off in the settings is handed only cards they have studied already.
+// there; a friend whom the computer plays hands it back, without the learner's note, at the start of the learner's
+// next lesson in the room. A learner who has turned friends' new cards off in the settings is handed only cards they
+// have studied already.
 
 #include "protocol/Asking.h"
 #include "protocol/InRoom.h"
@@ -156,7 +157,8 @@ void showSentCard(Call& call, FriendRooms::RoomShown& shown) {
         return;
     shown.ack.resultData =
         std::make_shared<ResultData>(ResultData{.cardInfo = Courses::of(call).cardInfo(room->contentsType, card)});
-    if (!message.isEmpty())
+    // A card handed back by a friend whom the computer plays carries the learner's own note, which is not the friend's.
+    if (theirs && !message.isEmpty())
         shown.ack.chatMessage = message;
 }
 

@@ -267,11 +267,16 @@ TEST_F(FriendRoomCards, ACardSentIntoARoomGoesWithTheRoom) {
     EXPECT_FALSE(server.db().exists("SELECT 1 FROM room_sent_cards WHERE room_guid = ?", closed));
 }
 
+// The card comes back, but not the learner's own note in the friend's name.
 TEST_F(FriendRoomCards, AFriendWhomTheComputerPlaysHandsTheCardBack) {
-    const QByteArray room = mia.call(Room::FriendRoomListReq{}).friendRoomList->first()->roomGUID;
+    const RoomInfoPtr listed = mia.call(Room::FriendRoomListReq{}).friendRoomList->first();
+    const QByteArray room = listed->roomGUID;
     EXPECT_EQ(sentCardIn(mia, room), 0);
+    mia.call(StudyMember::ChattingMessageNtf{
+        .friendGUID = listed->studyMember->userGUID, .message = "Good luck!", .friendRoomSimpleChat = true});
     send(mia, room, 3);
     EXPECT_EQ(sentCardIn(mia, room), 3);
+    EXPECT_EQ(*mia.call(InRoom::FriendRoomInfoReq{.roomGUID = room}).chatMessage, QString());
     EXPECT_EQ(sentCardIn(ben, room), 0) << "a room is its learner's alone";
 }
 
