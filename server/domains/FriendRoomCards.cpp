@@ -79,12 +79,14 @@ bool handedTo(Call& call, ContentsType course, int card) {
 }
 
 /// The note names the friend and not the room, so it waits in the newest of the learner's rooms with them. Two who
-/// share rooms in more than one course may have written it in another: it moves into the room whose card follows it.
+/// share rooms in more than one course may have written it in another: it moves into the room whose card follows it,
+/// unless a note waits there already.
 void bringNoteInto(Call& call, const QByteArray& room) {
     const auto moved = call.db.row<QByteArray, QString>(
         R"(SELECT s.room_guid, s.message FROM room_sent_cards s JOIN friend_rooms r ON r.guid = s.room_guid
            WHERE s.card = 0 AND s.room_guid != ?1 AND r.learner_id = ?2
              AND r.friend_id = (SELECT friend_id FROM friend_rooms WHERE guid = ?1)
+             AND NOT EXISTS (SELECT 1 FROM room_sent_cards WHERE room_guid = ?1 AND card = 0)
            ORDER BY s.rowid DESC LIMIT 1)",
         room, call.me().id);
     if (!moved)

@@ -108,6 +108,21 @@ TEST_F(FriendRoomCards, ANoteGoesWithTheCardOfTheRoomItWasWrittenIn) {
     EXPECT_EQ(noteIn(bensOlder), "From the older room");
 }
 
+// A note left waiting in an older room, whose card never went, does not take the place of the one written for the card.
+TEST_F(FriendRoomCards, ANoteWrittenForACardIsNotReplacedByAnOlderOneLeftWaiting) {
+    const QByteArray miasOlder = roomOf(mia, ben);
+    roomOf(ben, mia);
+    mia.call(StudyMember::ChattingMessageNtf{
+        .friendGUID = guidOf(ben), .message = "Left waiting", .friendRoomSimpleChat = true});
+    const QByteArray miasNewer = roomOf(mia, ben, ContentsType::SmallTalk);
+    const QByteArray bensNewer = roomOf(ben, mia, ContentsType::SmallTalk);
+    mia.call(StudyMember::ChattingMessageNtf{
+        .friendGUID = guidOf(ben), .message = "For this card", .friendRoomSimpleChat = true});
+    send(mia, miasNewer, 3);
+    EXPECT_EQ(*ben.call(InRoom::FriendRoomInfoReq{.roomGUID = bensNewer}).chatMessage, "For this card");
+    EXPECT_TRUE(server.db().exists("SELECT 1 FROM room_sent_cards WHERE room_guid = ?", miasOlder));
+}
+
 // The game sends the card again when its answer was lost, under the same id: the card and its note stay as the first
 // one left them.
 TEST_F(FriendRoomCards, ACardSentAgainAfterItsAnswerWasLostKeepsItsNote) {
