@@ -1,7 +1,8 @@
 // The card that a learner sends into a friend room after a lesson there, with a note, and the way on to the next
 // friend room. A friend who has a room of their own with the learner finds the card at the start of their next lesson
-// there; a friend whom the computer plays hands it back at the start of the learner's next lesson in the room. A
-// learner who has turned friends' new cards off in the settings is handed only cards they have studied already.
+// there; a friend whom the computer plays hands it back, without the learner's note, at the start of the learner's
+// next lesson in the room. A learner who has turned friends' new cards off in the settings is handed only cards they
+// have studied already.
 
 #include "protocol/Asking.h"
 #include "protocol/InRoom.h"
@@ -77,6 +78,26 @@ bool handedTo(Call& call, ContentsType course, int card) {
     return known && known->attributes.has(CardAttributeFlag::Study);
 }
 
+/// The note names the friend and not the room, so it waits in the newest of the learner's rooms with them. Two who
+/// share rooms in more than one course may have written it in another: it moves into the room whose card follows it,
+/// unless a note waits there already.
+void bringNoteInto(Call& call, const QByteArray& room) {
+    const auto moved = call.db.row<QByteArray, QString>(
+        R"(SELECT s.room_guid, s.message FROM room_sent_cards s JOIN friend_rooms r ON r.guid = s.room_guid
+           WHERE s.card = 0 AND s.room_guid != ?1 AND r.learner_id = ?2
+             AND r.friend_id = (SELECT friend_id FROM friend_rooms WHERE guid = ?1)
+             AND NOT EXISTS (SELECT 1 FROM room_sent_cards WHERE room_guid = ?1 AND card = 0)
+           ORDER BY s.rowid DESC LIMIT 1)",
+        room, call.me().id);
+    if (!moved)
+        return;
+    const auto& [from, message] = *moved;
+    call.db.run("DELETE FROM room_sent_cards WHERE room_guid = ?", from);
+    call.db.run(R"(INSERT INTO room_sent_cards (room_guid, learner_id, card, message) VALUES (?, ?, 0, ?)
+                   ON CONFLICT (room_guid) DO UPDATE SET card = 0, message = excluded.message)",
+                room, call.me().id, message);
+}
+
 /// Only into the learner's own room; a second card replaces the first. The note sent just before stays with it. The
 /// card that the friend had sent is answered by it, and goes, unless it was held back from the learner: that one still
 /// waits for them.
@@ -84,6 +105,7 @@ AskingAck sendCard(Call& call, const AskingReq& request) {
     const RoomInfoPtr room = FriendRooms::find(call, request.roomGUID);
     if (!room || !Courses::of(call).cardInfo(room->contentsType, request.cardIndex))
         return {.result = Result::NotExistRoom};
+    bringNoteInto(call, request.roomGUID);
     call.db.run(R"(INSERT INTO room_sent_cards (room_guid, learner_id, card) VALUES (?, ?, ?)
                    ON CONFLICT (room_guid) DO UPDATE SET card = excluded.card,
                        message = CASE WHEN card = 0 THEN message ELSE '' END)",
@@ -137,7 +159,8 @@ void showSentCard(Call& call, FriendRooms::RoomShown& shown) {
         return;
     shown.ack.resultData =
         std::make_shared<ResultData>(ResultData{.cardInfo = Courses::of(call).cardInfo(room->contentsType, card)});
-    if (!message.isEmpty())
+    // A card handed back by a friend whom the computer plays carries the learner's own note, which is not the friend's.
+    if (theirs && !message.isEmpty())
         shown.ack.chatMessage = message;
 }
 

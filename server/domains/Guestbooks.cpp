@@ -165,11 +165,15 @@ void writePost(Call& call, const GuestMessageNtf& notice) {
         insertPost(call, owner->id, call.me().id, *message, WallClock::unixSeconds());
 }
 
-/// A writer edits their own post.
+/// A writer edits their own post, where the guestbook still takes their writing.
 void editPost(Call& call, const GuestMessageModifyNtf& notice) {
     const auto message = Texts::writing(notice.message, LongestPost);
     if (!message)
         throw Refusal{};
+    const auto owner =
+        call.db.value<LearnerId>("SELECT owner_id FROM guestbook_posts WHERE guid = ?", notice.guessBookGUID);
+    if (!owner || !mayWrite(call, *owner))
+        return;
     call.db.run("UPDATE guestbook_posts SET message = ? WHERE guid = ? AND writer_id = ?", *message,
                 notice.guessBookGUID, call.me().id);
 }
@@ -213,10 +217,16 @@ void writeComment(Call& call, const GuestBookCommentNtf& notice) {
                 call.me().id, *message, WallClock::unixSeconds());
 }
 
+/// As a post, where the guestbook still takes the writer's writing.
 void editComment(Call& call, const GuestBookCommentModifyNtf& notice) {
     const auto message = Texts::writing(notice.comment, LongestPost);
     if (!message)
         throw Refusal{};
+    const auto owner = call.db.value<LearnerId>(
+        "SELECT p.owner_id FROM guestbook_comments c JOIN guestbook_posts p ON p.guid = c.post_guid WHERE c.guid = ?",
+        notice.commentGUID);
+    if (!owner || !mayWrite(call, *owner))
+        return;
     call.db.run("UPDATE guestbook_comments SET message = ? WHERE guid = ? AND writer_id = ?", *message,
                 notice.commentGUID, call.me().id);
 }

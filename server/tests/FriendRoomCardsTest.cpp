@@ -24,12 +24,12 @@ protected:
     QByteArray guidOf(TestClient& client) { return *client.account()->memberItem->userGUID; }
 
     /// A room of `owner`'s with `friendOf`, whose turn it is in it.
-    QByteArray roomOf(TestClient& owner, TestClient& friendOf) {
+    QByteArray roomOf(TestClient& owner, TestClient& friendOf, ContentsType course = Course) {
         const QByteArray room = QByteArray(12, char(++m_rooms));
         server.db().run(R"(INSERT INTO friend_rooms (guid, learner_id, friend_id, course, state)
                            SELECT ?, owner.id, other.id, ?, ? FROM learners owner, learners other
                            WHERE owner.guid = ? AND other.guid = ?)",
-                        room, Course, StudyState::Answering, guidOf(owner), guidOf(friendOf));
+                        room, course, StudyState::Answering, guidOf(owner), guidOf(friendOf));
         return room;
     }
 
@@ -85,6 +85,42 @@ TEST_F(FriendRoomCards, ACardGoesToTheFriendsOwnRoomWithTheLearnerUntilTheFriend
     EXPECT_EQ(*mia.call(Asking::AskingReq{.roomGUID = bensRoom, .cardIndex = 2}).result,
               PacketResult::Asking::NotExistRoom)
         << "only into a room of one's own";
+}
+
+// Two who share rooms in two courses: the note written after a lesson goes with the card sent from that lesson's room,
+// whichever of the two rooms is the newer, and no other card brings it later.
+TEST_F(FriendRoomCards, ANoteGoesWithTheCardOfTheRoomItWasWrittenIn) {
+    const QByteArray miasOlder = roomOf(mia, ben);
+    const QByteArray bensOlder = roomOf(ben, mia);
+    const QByteArray miasNewer = roomOf(mia, ben, ContentsType::SmallTalk);
+    const QByteArray bensNewer = roomOf(ben, mia, ContentsType::SmallTalk);
+    const auto noteIn = [&](const QByteArray& room) {
+        const InRoom::FriendRoomInfoAck bens = ben.call(InRoom::FriendRoomInfoReq{.roomGUID = room});
+        EXPECT_TRUE(bens.resultData) << "the card itself";
+        return bens.chatMessage.isSet() ? *bens.chatMessage : QString();
+    };
+    mia.call(StudyMember::ChattingMessageNtf{
+        .friendGUID = guidOf(ben), .message = "From the older room", .friendRoomSimpleChat = true});
+    send(mia, miasOlder, 4);
+    EXPECT_EQ(noteIn(bensOlder), "From the older room");
+    send(mia, miasNewer, 3);
+    EXPECT_EQ(noteIn(bensNewer), QString()) << "a card sent later without a note";
+    EXPECT_EQ(noteIn(bensOlder), "From the older room");
+}
+
+// A note left waiting in an older room, whose card never went, does not take the place of the one written for the card.
+TEST_F(FriendRoomCards, ANoteWrittenForACardIsNotReplacedByAnOlderOneLeftWaiting) {
+    const QByteArray miasOlder = roomOf(mia, ben);
+    roomOf(ben, mia);
+    mia.call(StudyMember::ChattingMessageNtf{
+        .friendGUID = guidOf(ben), .message = "Left waiting", .friendRoomSimpleChat = true});
+    const QByteArray miasNewer = roomOf(mia, ben, ContentsType::SmallTalk);
+    const QByteArray bensNewer = roomOf(ben, mia, ContentsType::SmallTalk);
+    mia.call(StudyMember::ChattingMessageNtf{
+        .friendGUID = guidOf(ben), .message = "For this card", .friendRoomSimpleChat = true});
+    send(mia, miasNewer, 3);
+    EXPECT_EQ(*ben.call(InRoom::FriendRoomInfoReq{.roomGUID = bensNewer}).chatMessage, "For this card");
+    EXPECT_TRUE(server.db().exists("SELECT 1 FROM room_sent_cards WHERE room_guid = ?", miasOlder));
 }
 
 // The game sends the card again when its answer was lost, under the same id: the card and its note stay as the first
@@ -246,11 +282,16 @@ TEST_F(FriendRoomCards, ACardSentIntoARoomGoesWithTheRoom) {
     EXPECT_FALSE(server.db().exists("SELECT 1 FROM room_sent_cards WHERE room_guid = ?", closed));
 }
 
+// The card comes back, but not the learner's own note in the friend's name.
 TEST_F(FriendRoomCards, AFriendWhomTheComputerPlaysHandsTheCardBack) {
-    const QByteArray room = mia.call(Room::FriendRoomListReq{}).friendRoomList->first()->roomGUID;
+    const RoomInfoPtr listed = mia.call(Room::FriendRoomListReq{}).friendRoomList->first();
+    const QByteArray room = listed->roomGUID;
     EXPECT_EQ(sentCardIn(mia, room), 0);
+    mia.call(StudyMember::ChattingMessageNtf{
+        .friendGUID = listed->studyMember->userGUID, .message = "Good luck!", .friendRoomSimpleChat = true});
     send(mia, room, 3);
     EXPECT_EQ(sentCardIn(mia, room), 3);
+    EXPECT_EQ(*mia.call(InRoom::FriendRoomInfoReq{.roomGUID = room}).chatMessage, QString());
     EXPECT_EQ(sentCardIn(ben, room), 0) << "a room is its learner's alone";
 }
 

@@ -56,6 +56,28 @@ TEST_F(GuestbookRules, WritingThatTheOwnerEndedMeanwhileIsKeptNowhere) {
     EXPECT_EQ(miasWriting(), std::pair(1, 1));
 }
 
+/// Whom the owner blocked no longer rewrites what they wrote in the guestbook either, posts or comments.
+TEST_F(GuestbookRules, AVisitorWhomTheGuestbookNoLongerTakesEditsNothingInIt) {
+    mia.call(Board::GuestMessageNtf{.userGUID = guidOf(me), .message = QString("Hello")});
+    const QByteArray post = miasPost();
+    mia.call(Board::GuestBookCommentNtf{.guestBookGUID = post, .comment = QString("First")});
+    const QByteArray comment = *server.db().value<QByteArray>("SELECT guid FROM guestbook_comments");
+    const auto stored = [&] {
+        return std::pair(*server.db().value<QString>("SELECT message FROM guestbook_posts WHERE guid = ?", post),
+                         *server.db().value<QString>("SELECT message FROM guestbook_comments WHERE guid = ?", comment));
+    };
+    const auto edit = [&](const QString& text) {
+        mia.call(Board::GuestMessageModifyNtf{.guessBookGUID = post, .message = text});
+        mia.call(Board::GuestBookCommentModifyNtf{.commentGUID = comment, .comment = text});
+    };
+    me.call(StudyMember::FriendBlockNtf{.userGUID = guidOf(mia), .cancelBlock = false});
+    edit("Rude");
+    EXPECT_EQ(stored(), std::pair(QString("Hello"), QString("First"))) << "blocked";
+    me.call(StudyMember::FriendBlockNtf{.userGUID = guidOf(mia), .cancelBlock = true});
+    edit("Sorry");
+    EXPECT_EQ(stored(), std::pair(QString("Sorry"), QString("Sorry"))) << "unblocked";
+}
+
 /// A profile stays open while its learner deletes their account: its guestbook then reads empty and takes no post,
 /// and the visitor's game goes on.
 TEST_F(GuestbookRules, TheGuestbookOfALearnerWhoLeftMeanwhileIsEmptyAndTakesNothing) {

@@ -1090,6 +1090,10 @@ TEST_F(Profiles, APostTheGuestbookNoLongerTakesSaysItWasNotPostedAndKeepsItsText
 
 TEST_F(Profiles, AGuestbookClosedToTheLearnerSaysSoOnEveryWayToWrite) {
     const QString owner = firstFriend();
+    // The learner wrote there before the owner blocked them: rewriting it is writing too.
+    db().run(R"(INSERT INTO guestbook_posts SELECT randomblob(12), l.id, me.id, 'Written before', strftime('%s', 'now')
+                FROM learners l, learners me WHERE l.nickname = ? AND me.guid = ?)",
+             owner, MyAccount::UserGUID());
     db().run("INSERT INTO blocks SELECT l.id, me.id FROM learners l, learners me WHERE l.nickname = ? AND me.guid = ?",
              owner, MyAccount::UserGUID());
     JourneyFriends::openProfileOf(app, owner);
@@ -1099,12 +1103,14 @@ TEST_F(Profiles, AGuestbookClosedToTheLearnerSaysSoOnEveryWayToWrite) {
         EXPECT_EQ(app.waitForText("Popup_ToastMessage/tmp_Message"), "You cannot write in this guestbook.");
         app.waitUntilGone("Popup_ToastMessage", 10);
     };
-    for (const char* way : {"bt_PostWarning", "Popup_UGUI_MyInfo/bt_Post", "Popup_UGUI_MyInfo/tg_Comment"}) {
+    for (const char* way :
+         {"bt_PostWarning", "Popup_UGUI_MyInfo/bt_Post", "Popup_UGUI_MyInfo/tg_Comment", "Popup_UGUI_MyInfo/bt_Edit"}) {
         SCOPED_TRACE(way);
         app.tap(way);
         noticeShown();
     }
     app.screenshot("GuestbookClosed");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/bt_SubmitEdit")) << "no edit opened";
     EXPECT_EQ(app.server.count("GuestBookCommentListReq"), 0);
     EXPECT_EQ(app.server.count("GuestMessageNtf"), 0);
 }

@@ -139,11 +139,16 @@ void BoardListItem::OnClickPost() {
                                               Popup_UGUI_MessageBox::Type::Confirm);
         return;
     }
-    if (list() && !list()->mayWrite()) {
-        Popup_ToastMessage::show(StringTable::GetString("allowwrite_notice"));
+    if (refusesWriting())
         return;
-    }
     openComments();
+}
+
+bool BoardListItem::refusesWriting() const {
+    if (!list() || list()->mayWrite())
+        return false;
+    Popup_ToastMessage::show(StringTable::GetString("allowwrite_notice"));
+    return true;
 }
 
 /// Only the post last tapped opens: the comments of one tapped before it, answered late, would fill the same popup.
@@ -194,7 +199,10 @@ void BoardListItem::SetCommentPopupCallback(Popup_UGUI_Comment* popup) {
                        }};
 }
 
+/// Rewriting a post is writing: a guestbook that takes no more of the learner's writing takes no edit either.
 void BoardListItem::OnClickEdit() {
+    if (refusesWriting())
+        return;
     m_isEditing = true;
     emit changed();
 }

@@ -91,6 +91,9 @@ signals:
 private:
     void openComments();
     void deleted();
+    /// Whether the list no longer takes the learner's writing, as a guestbook whose owner closed it or blocked them:
+    /// it says so.
+    bool refusesWriting() const;
 
     ProfileGroup m_profile{this};
     PostItemPtr m_PostItem;
