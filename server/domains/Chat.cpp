@@ -107,8 +107,11 @@ void sendLine(Call& call, const ChattingMessageNtf& notice) {
     const QString message = notice.message->trimmed();
     const Learner* partner = call.learner(*notice.friendGUID);
     const LearnerId me = call.me().id;
-    if (message.isEmpty() || !partner || partner->id == me)
+    if (message.isEmpty() || (partner && partner->id == me))
         return;
+    // A partner whose account has gone takes no line, which the sender hears of, as of a block.
+    if (!partner)
+        throw Refusal{Status::Forbidden};
     if (Society::isBlockedEitherWay(call, me, partner->id))
         throw Refusal{Status::Forbidden};
     answerDue(call);

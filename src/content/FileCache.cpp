@@ -95,6 +95,14 @@ bool SetCacheVersionFile(const QString& name, const QString& version) {
     return list.Write(UtilPath::CacheVersionFilePath());
 }
 
+void removeCachedFile(const QString& name) {
+    if (const std::optional<QString> path = UtilPath::cachedFile(name))
+        QFile::remove(*path);
+    FileVersionParser& list = UDAssetManager::Instance().LocalFileVersion;
+    if (list.RemoveElement(name))
+        list.Write(UtilPath::CacheVersionFilePath());
+}
+
 } // namespace UtilDownload
 
 void FileVersionParser::SetElementVersion(const QString& name, const QString& version) {
@@ -103,6 +111,11 @@ void FileVersionParser::SetElementVersion(const QString& name, const QString& ve
     if (!m_versions.contains(name))
         m_names.append(name);
     m_versions.insert(name, version);
+}
+
+bool FileVersionParser::RemoveElement(const QString& name) {
+    m_names.removeOne(name);
+    return m_versions.remove(name);
 }
 
 void FileVersionParser::Read(const QString& path) {

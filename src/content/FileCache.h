@@ -45,6 +45,8 @@ bool writeWhole(const QString& path, const QByteArray& bytes);
 bool SaveCacheDownloadAsset(const QByteArray& bytes, const QString& name, const QString& downloadVersion);
 bool SaveCacheDownloadAsset(const QByteArray& bytes, const QString& name, int downloadVersion);
 bool SetCacheVersionFile(const QString& name, const QString& version);
+/// Deletes a stored file and its version, where it has them.
+void removeCachedFile(const QString& name);
 
 } // namespace UtilDownload
 
@@ -54,6 +56,8 @@ public:
     QString GetElementVersion(const QString& name) const { return m_versions.value(name); }
     bool HasElement(const QString& name) const { return m_versions.contains(name); }
     void SetElementVersion(const QString& name, const QString& version);
+    /// Whether the list held the name.
+    bool RemoveElement(const QString& name);
 
     /// Of a damaged file it keeps the entries before the damage.
     void Read(const QString& path);

@@ -168,6 +168,14 @@ void Portrait::SavePhoto(const QImage& photo) {
     emit AccountEvents::Instance().profileChanged();
 }
 
+void Portrait::ForgetPhotoOf(const QByteArray& userGUID) {
+    const QString id = ObjectIdUtil::ToString(userGUID);
+    const QString folder = UtilHelper::MakeCachedPathFromURL(AppConfig::Instance().IPAdressDownload) + "UserPhoto/";
+    // The first place is where earlier versions kept the one size they had.
+    for (const QString& size : {QString(), format("{0}/", NormalSize), format("{0}/", EnlargedSize)})
+        UtilDownload::removeCachedFile(folder + size + id + ".png");
+}
+
 void Portrait::followLearner() {
     if (m_isUser && MyAccount::Member() && MyAccount::Util::IsMe(m_guid)) {
         const bool canClick = m_canClick;

@@ -57,6 +57,8 @@ public:
 
     /// Uploads a new photo of the signed-in learner.
     void SavePhoto(const QImage& photo);
+    /// Deletes the photos of the learner that the phone keeps, in every size.
+    static void ForgetPhotoOf(const QByteArray& userGUID);
 
     Q_INVOKABLE void OnClickPortrait();
 

@@ -16,6 +16,7 @@
 #include "support/AnalyticsLog.h"
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyInterruptions.h"
 #include "support/TestServer.h"
 #include "tables/CommonConfigTable.h"
@@ -177,6 +178,30 @@ protected:
         app.waitUntilGone("Popup_UGUI_MessageBox");
     }
 };
+
+/// A leader whose group has other members is told why their account stays, in a box that is about the group.
+TEST_F(Groups, ALeaderWithMembersWhoAsksToDeleteTheAccountIsToldToHandTheGroupOnFirst) {
+    const qint64 me = *db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    const qint64 travel = *db().value<qint64>("SELECT id FROM study_groups WHERE name = 'Travel'");
+    db().run("INSERT INTO study_group_members VALUES (?, ?, 0)", me, travel);
+    db().run("UPDATE study_groups SET leader_id = ? WHERE id = ?", me, travel);
+    ASSERT_GT(*db().value<int>("SELECT count(*) FROM study_group_members WHERE group_id = ?", travel), 1);
+
+    ::openSettings(app, "tg_Account");
+    app.tap("bt_RemoveAccount");
+    app.tap("bt_Yes");
+    app.waitUntilTextShows("cannot be undone");
+    app.tap("bt_Yes");
+    app.waitUntilTextShows(StringTable::GetString("noti_21032"));
+    app.screenshot("WithdrawalOfALeader");
+    EXPECT_FALSE(app.showsText(StringTable::GetString("noti_28043")));
+    EXPECT_NE(app.waitForText("Popup_UGUI_MessageBox/tmp_Title"), "Signed in elsewhere")
+        << "the box is about the group, not another device";
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_TRUE(db().exists("SELECT 1 FROM learners WHERE id = ?", me)) << "the account stays";
+    EXPECT_TRUE(app.isShown("bt_RemoveAccount"));
+}
 
 TEST_F(Groups, AFoundingWhoseFirstTryFailsHoldsTheScreenUntilTheServerAnswersAndShowsWhatItBooked) {
     setGoldKeys(30);

@@ -36,6 +36,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 class Messages : public Journey {
@@ -45,6 +47,31 @@ protected:
     Server::Database& db() { return app.server.db(); }
 
     QString firstFriend() { return JourneyFriends::firstFriend(app); }
+
+    /// The learner chats with their first friend, who then stops taking lines as `stop` has it; the line typed next
+    /// is not taken: the room says so, the line stays in the box, nothing of it is stored, and the game goes on.
+    void expectNoLineTakenOnce(const QString& screenshot, const std::function<void(const QString&)>& stop) {
+        const QString name = firstFriend();
+        JourneyFriends::openProfileOf(app, name);
+        app.tap("Popup_UGUI_MyInfo/bt_Chat");
+        app.waitFor("Popup_UGUI_Chatroom");
+        send("hello");
+        app.waitUntilTextShows("hello");
+        stop(name);
+
+        app.type("Popup_UGUI_Chatroom/input", "are you there");
+        app.tap("Popup_UGUI_Chatroom/bt_Send");
+        EXPECT_EQ(app.waitForText("Popup_ToastMessage/tmp_Message").remove(QChar(0x2060)),
+                  name + " is not taking your messages.");
+        app.screenshot(screenshot);
+        app.step(1);
+        EXPECT_EQ(JourneyDriver::textOf(app.find("Popup_UGUI_Chatroom/input")), "are you there");
+        for (const QQuickItem* line : app.findAll("Popup_UGUI_Chatroom/t_MyMessage"))
+            EXPECT_NE(JourneyDriver::textOf(line), "are you there") << "a line shown as sent";
+        EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "no box that closes the game";
+        EXPECT_FALSE(db().exists("SELECT 1 FROM chat_lines WHERE message = 'are you there'"));
+        EXPECT_TRUE(app.canTap("Popup_UGUI_Chatroom/bt_Send")) << "the room takes another try";
+    }
 
     /// The mails that home counts, the badge on home's mail button, and the mails that the server holds unclaimed.
     static int homeCount() { return *BuildingManager::Instance().Info->mailCount; }
@@ -404,29 +431,19 @@ TEST_F(Messages, ALineSentWithTwoQuickTapsGoesOnce) {
 /// A friend who blocks the learner while their chat is open takes no more lines: the room says so, the line stays in
 /// the box to keep, nothing of it is stored, and the game goes on.
 TEST_F(Messages, ALineToALearnerWhoBlockedTheLearnerMeanwhileSaysItWasNotTakenAndStaysInTheBox) {
-    const QString name = firstFriend();
-    JourneyFriends::openProfileOf(app, name);
-    app.tap("Popup_UGUI_MyInfo/bt_Chat");
-    app.waitFor("Popup_UGUI_Chatroom");
-    send("hello");
-    app.waitUntilTextShows("hello");
-    db().run("INSERT INTO blocks SELECT l.id, me.id FROM learners l, learners me WHERE l.nickname = ? AND me.guid = ?",
-             name, MyAccount::UserGUID());
-    db().run("DELETE FROM friends WHERE learner_id IN (SELECT id FROM learners WHERE nickname = ? OR guid = ?)", name,
-             MyAccount::UserGUID());
+    expectNoLineTakenOnce("ChatLineNotTaken", [&](const QString& name) {
+        db().run(
+            "INSERT INTO blocks SELECT l.id, me.id FROM learners l, learners me WHERE l.nickname = ? AND me.guid = ?",
+            name, MyAccount::UserGUID());
+        db().run("DELETE FROM friends WHERE learner_id IN (SELECT id FROM learners WHERE nickname = ? OR guid = ?)",
+                 name, MyAccount::UserGUID());
+    });
+}
 
-    app.type("Popup_UGUI_Chatroom/input", "are you there");
-    app.tap("Popup_UGUI_Chatroom/bt_Send");
-    EXPECT_EQ(app.waitForText("Popup_ToastMessage/tmp_Message").remove(QChar(0x2060)),
-              name + " is not taking your messages.");
-    app.screenshot("ChatLineNotTaken");
-    app.step(1);
-    EXPECT_EQ(JourneyDriver::textOf(app.find("Popup_UGUI_Chatroom/input")), "are you there");
-    for (const QQuickItem* line : app.findAll("Popup_UGUI_Chatroom/t_MyMessage"))
-        EXPECT_NE(JourneyDriver::textOf(line), "are you there") << "a line shown as sent";
-    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "no box that closes the game";
-    EXPECT_FALSE(db().exists("SELECT 1 FROM chat_lines WHERE message = 'are you there'"));
-    EXPECT_TRUE(app.canTap("Popup_UGUI_Chatroom/bt_Send")) << "the room takes another try";
+/// So with a friend who deletes their account meanwhile, rather than the line going nowhere as the room empties.
+TEST_F(Messages, ALineToALearnerWhoDeletedTheirAccountMeanwhileSaysItWasNotTakenAndStaysInTheBox) {
+    expectNoLineTakenOnce("ChatLineToAGoneLearner",
+                          [&](const QString& name) { db().run("DELETE FROM learners WHERE nickname = ?", name); });
 }
 
 /// The server refuses a line with a character that no one may be shown, which would close the game: it goes without.

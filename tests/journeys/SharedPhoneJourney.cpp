@@ -1,5 +1,6 @@
 #include "account/signin/LoginManager.h"
 #include "collection/player/Popup_UGUI_MyCardPlayer.h"
+#include "content/FileCache.h"
 #include "core/DataFolder.h"
 #include "core/ObjectIdUtil.h"
 #include "core/Util.h"
@@ -14,6 +15,7 @@
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "operations/Battle.h"
+#include "profile/PhotoRegisterController.h"
 #include "protocol/Login.h"
 #include "server/Database.h"
 #include "services/links/PushNotificationManager.h"
@@ -25,6 +27,7 @@
 #include "tables/StringTable.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QQuickItem>
 
 namespace {
@@ -548,6 +551,43 @@ TEST_F(SharedPhone, ADeletedAccountLeavesNoRecordingOfItsVoiceOnThePhone) {
     app.tap("bt_Yes");
     app.waitUntil([&] { return app.server.count("MemberLeaveReq") == 1; }, "the account deleted");
     app.waitUntil([&] { return !QDir(folder).exists(); }, "the voice gone with the account");
+}
+
+TEST_F(SharedPhone, ADeletedAccountLeavesNoPhotoOfItsOwnOnThePhone) {
+    app.signIn();
+    const QString id = ObjectIdUtil::ToString(MyAccount::UserGUID());
+    const auto photosKept = [&] {
+        QStringList kept;
+        for (QDirIterator entry(UtilPath::AssetDownloadCachedDirectory(), QDir::Files, QDirIterator::Subdirectories);
+             entry.hasNext();)
+            if (const QString path = entry.next(); path.contains(id))
+                kept.append(entry.fileName());
+        QFile versions(UtilPath::CacheVersionFilePath());
+        if (versions.open(QIODevice::ReadOnly) && versions.readAll().contains(id.toUtf8()))
+            kept.append("its entry in the cache's versions");
+        return kept;
+    };
+    PhotoRegisterController::Instance().onSavePhoto = {};
+    const QString file = app.dataFolder() + "/photo.png";
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    photo.save(file);
+    app.tap("TopUI/portrait");
+    app.tap("MyInfoPage/portrait");
+    PhotoRegisterController::Instance().onPicked(QUrl::fromLocalFile(file));
+    app.waitUntil([&] { return app.server.count("PhotoUploadNtf") == 1; }, "the photo sent", 5);
+    QFile::remove(file);
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyInfo");
+    ASSERT_FALSE(photosKept().isEmpty());
+
+    openSettings(app, "tg_Account");
+    app.tap("bt_RemoveAccount");
+    app.tap("bt_Yes");
+    app.tap("bt_Yes");
+    app.waitUntil([&] { return app.server.count("MemberLeaveReq") == 1; }, "the account deleted");
+    app.waitUntilTextShows("Let's get started!");
+    EXPECT_EQ(photosKept(), QStringList()) << "the photo gone with the account";
 }
 
 } // namespace

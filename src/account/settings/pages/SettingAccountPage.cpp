@@ -10,6 +10,7 @@
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
 #include "operations/Login.h"
+#include "profile/Portrait.h"
 #include "profile/rename/Popup_UGUI_ChangeName.h"
 #include "protocol/Login.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -40,8 +41,9 @@ void onMemberLeft(const std::shared_ptr<MemberLeaveAck>& ack) {
         return;
     }
     AnalyticsManager::Instance().LogEvent("Withdraw", true);
-    // The learner's voice goes with their account; the next learner on the phone has no use for it.
+    // The learner's voice and photo go with their account; the next learner on the phone has no use for them.
     OwnRecordings::get().forgetLearner();
+    Portrait::ForgetPhotoOf(MyAccount::UserGUID());
     LoginManager::Instance().Logout(true);
     UtilPlayerPrefs::DeleteKey(Pref::PolicyVersion);
     LoginSceneStart();
