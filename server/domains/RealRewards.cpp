@@ -4,7 +4,7 @@
 // it counts them, gives their records and pays their claims.
 //
 // The prize's state follows the clock: the details can be changed for a day after they came, then the prize is on
-// its way, and a week after them it counts as delivered.
+// its way, and a week after them it counts as delivered, when the contact details are wiped.
 
 #include "core/ContactDetails.h"
 #include "core/Resources.h"
@@ -98,8 +98,18 @@ void settleWin(Call& call, Entry& entry, const QList<QuestInfoPtr>& records) {
     call.db.run("UPDATE real_reward SET won_at = ? WHERE learner_id = ?", entry.wonAt, call.me().id);
 }
 
+/// The form tells the winners that the details for sending the prize go once it has arrived: their phone numbers and
+/// their guardians' details are wiped then. The age group and the rating stay, as the survey's answers.
+void wipeDelivered(Call& call) {
+    call.db.run("UPDATE real_reward SET phone = '', parent_name = '', parent_relation = '', parent_email = '' "
+                "WHERE submitted_at > 0 AND submitted_at <= ? AND (phone <> '' OR parent_name <> '' OR "
+                "parent_relation <> '' OR parent_email <> '')",
+                WallClock::unixSeconds() - DeliverySeconds);
+}
+
 /// Nothing for a learner who is not in the event. The first look puts a learner in Korea in it, on their course.
 std::optional<Entry> entryOf(Call& call) {
+    wipeDelivered(call);
     const auto read = [&call] {
         return call.db.row<ContentsType, bool, qint64, bool, qint64>(
             "SELECT course, let_in, won_at, announced, submitted_at FROM real_reward WHERE learner_id = ?",

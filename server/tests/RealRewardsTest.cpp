@@ -215,6 +215,36 @@ TEST_F(RealRewards, TheDetailsAreKeptChangeableForADayAndTheGuardiansOnlyForAMin
     EXPECT_EQ(progress().rewardState, State::RewardComplete);
 }
 
+// The form promises that the details for sending the prize go once it has arrived: the phone number and the guardian's
+// details are wiped then, for every winner, while the prize stays delivered.
+TEST_F(RealRewards, ThePhoneAndTheGuardianAreWipedOnceThePrizeHasArrived) {
+    win();
+    auto minor = adult();
+    minor.over14YearsOld = false;
+    minor.ageGroup = 10;
+    me.call(minor);
+    TestClient other = TestClient::guest(server, "other");
+    other.call(Etc::QACommandReq{.functionName = "RealRewardQuests"});
+    for (const auto& quest : other.call(Etc::RealRewardEventProgressInfoReq{}).questList)
+        other.call(Quest::QuestRewardReq{.questIndex = quest->questInfo->questIndex});
+    other.call(adult());
+    const auto contacts = [&] {
+        return *server.db().value<int>("SELECT count(*) FROM real_reward WHERE phone <> '' OR parent_name <> '' OR "
+                                       "parent_relation <> '' OR parent_email <> ''");
+    };
+    server.advanceClock(7 * 24 * 3600 - 60);
+    progress();
+    EXPECT_EQ(contacts(), 2) << "kept while the prize is on its way";
+
+    server.advanceClock(60);
+    progress();
+    EXPECT_EQ(contacts(), 0) << "the other winner's go too";
+    EXPECT_EQ(progress().rewardState, State::RewardComplete);
+    const auto kept = me.call(Etc::RealRewardEventSubmittedPrivacyInfoReq{});
+    EXPECT_TRUE(kept.phoneNumber->isEmpty());
+    EXPECT_TRUE(kept.parentEmail->isEmpty());
+}
+
 TEST_F(RealRewards, DetailsThatTheFormWouldNotLetThroughAreRefused) {
     win();
     const auto with = [](auto change) {

@@ -138,6 +138,22 @@ TEST_F(RealReward, APrizeAskedForWhileTheFriendsNewsComesStillOpensAndTheNewsFol
     app.waitFor("Popup_UGUI_FriendsNews/t_News");
 }
 
+// The last quest claimed on the event's popup wins the prize there and then: its button leads to the form at once.
+TEST_F(RealReward, TheLastQuestClaimedOnThePopupOpensThePrizeAtOnce) {
+    arriveAsAlmostWinner();
+    openTheEvent();
+    EXPECT_FALSE(app.canTap("Popup_ChallengeEventProgress/bt_Reward"));
+    for (const QString quest : {"QuestItem_4005", "QuestItem_4001"}) {
+        app.tap(quest + "/bt_Get");
+        app.step(2);
+    }
+    app.waitUntil([&] { return app.canTap("Popup_ChallengeEventProgress/bt_Reward"); }, "the prize's button", 10);
+    EXPECT_EQ(app.waitForText("Popup_ChallengeEventProgress/bt_Reward"), "Claim the prize");
+    app.screenshot("realreward-progress-won");
+    app.tap("Popup_ChallengeEventProgress/bt_Reward");
+    app.waitFor("Popup_ChallengeEventSurvey");
+}
+
 TEST_F(RealReward, AWinnerOf14OrOlderSendsPhoneAgeAndRatingAndNoGuardian) {
     winAndComeBack();
     app.waitFor("go_Page_2");

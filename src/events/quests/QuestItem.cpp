@@ -192,6 +192,8 @@ Routine QuestItem::finishClaim() {
     RefreshCellView();
     QuestManager::Instance().ChangedInfoReq();
     m_IsPlaying = false;
+    if (isPaid)
+        emit claimed();
 }
 
 void QuestItem::OnClickLock() {

@@ -77,6 +77,8 @@ public:
 
 signals:
     void changed();
+    /// A claim has been paid and its stamp has come down.
+    void claimed();
 
 private:
     void show();

@@ -83,8 +83,11 @@ void Popup_ChallengeEventProgress::Init(const Info& info) {
 
     // The rows are made once; those that the event has no quest for stay hidden.
     if (m_items.empty()) {
-        for (int cell = 0; cell < QuestCells; ++cell)
-            m_items.push_back(new QuestItem(this));
+        for (int cell = 0; cell < QuestCells; ++cell) {
+            auto* item = new QuestItem(this);
+            connect(item, &QuestItem::claimed, this, &Popup_ChallengeEventProgress::onQuestClaimed);
+            m_items.push_back(item);
+        }
     }
     m_shownItems = int(std::min<qsizetype>(info->questList->size(), QuestCells));
     for (int cell = 0; cell < m_shownItems; ++cell) {
@@ -93,17 +96,34 @@ void Popup_ChallengeEventProgress::Init(const Info& info) {
     }
 
     HTTPDownloader::Instance().RequestImage(info->bannerImageUrl, &m_banner);
-    const int state = int(*info->rewardState);
-    m_isPrizeGrey = !takesDetails(state);
-    HTTPDownloader::Instance().RequestImage(info->iconImageUrl, &m_prize,
-                                            {this, &Popup_ChallengeEventProgress::OnLoadedReward});
-
-    const RewardButton button = rewardButtonFor(state);
-    m_rewardLabel = StringTable::GetString(button.labelKey);
-    m_canReward = button.canPress;
+    showReward(int(*info->rewardState));
     m_notice = format(StringTable::GetString("challenge_event_target_info"),
                       UtilContents::GetContentsShortName(info->targetCourse));
     emit changed();
+}
+
+/// The prize's picture, in colour only while it can be claimed, and the button that claims it.
+void Popup_ChallengeEventProgress::showReward(int state) {
+    m_isPrizeGrey = !takesDetails(state);
+    HTTPDownloader::Instance().RequestImage(m_info->iconImageUrl, &m_prize,
+                                            {this, &Popup_ChallengeEventProgress::OnLoadedReward});
+    const RewardButton button = rewardButtonFor(state);
+    m_rewardLabel = StringTable::GetString(button.labelKey);
+    m_canReward = button.canPress;
+    emit changed();
+}
+
+/// The claim of the last quest wins the prize: the server is asked what the prize's button may do now.
+void Popup_ChallengeEventProgress::onQuestClaimed() {
+    const bool isAllClaimed = std::all_of(m_items.begin(), m_items.begin() + m_shownItems, [](const QuestItem* item) {
+        return item->info() && item->info()->state == QuestState::Closed;
+    });
+    if (!isAllClaimed || m_canReward || isClosing())
+        return;
+    Packet::Etc::RealRewardEventProgressInfoReq({this, [this](const Info& info) {
+                                                     if (info && !isClosing())
+                                                         showReward(int(*info->rewardState));
+                                                 }});
 }
 
 QuestItem* Popup_ChallengeEventProgress::item(int row) const {

@@ -50,6 +50,8 @@ signals:
 private:
     void InitInstance() override { top()->Init(true, false, true); }
     void OnLoadedReward(const QImage& picture);
+    void showReward(int state);
+    void onQuestClaimed();
 
     std::shared_ptr<ThPacket::Etc::RealRewardEventProgressInfoAck> m_info;
     std::vector<QuestItem*> m_items;
