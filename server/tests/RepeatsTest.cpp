@@ -352,8 +352,10 @@ Claimant claimantFor(TestServer& server, const Sample& sample, const QString& de
 
 /// The game sends a request again when its answer is lost. Two learners start alike; one sends each request once, the
 /// other sends it, loses the answer, and sends it again. They must end alike, and the first must hold something else
-/// than before.
-TEST(Repeats, ARequestWhoseAnswerWasLostIsDoneOnceWhenItComesAgain) {
+/// than before. The first then sends it again too: the repeat changes nothing and gets the answer that the first
+/// sending got, which the game shows: the keys left, the rooms bought, the unit's rank. One worked out again would
+/// tell of nothing bought or refuse a try that is over.
+TEST(Repeats, ARequestWhoseAnswerWasLostIsDoneOnceWhenItComesAgainAndAnsweredAsTheFirstTime) {
     Bench bench;
     auto& [service, known, server, databasePath] = bench;
     for (const Operator op : repeatable(service, known)) {
@@ -377,33 +379,15 @@ TEST(Repeats, ARequestWhoseAnswerWasLostIsDoneOnceWhenItComesAgain) {
                 EXPECT_EQ(reply.status, 200);
                 ends.append(holdingsOf(databasePath, learner));
                 EXPECT_NE(ends.last(), start) << "the sample spends or grants nothing";
+                if (losesAnswer)
+                    continue;
+                const TestServer::Reply again = client.post(op, body, id);
+                EXPECT_EQ(again.status, reply.status);
+                if (op != Operator::AccountDataReq) // reads the account as it is now, with what the first paid
+                    EXPECT_EQ(again.body, reply.body);
+                EXPECT_EQ(holdingsOf(databasePath, learner), ends.last());
             }
             EXPECT_EQ(ends.first(), ends.last());
-        }
-    }
-}
-
-/// The repeat gets the answer that the first sending got, which the game shows: the keys left, the rooms bought, the
-/// unit's rank. One worked out again would tell of nothing bought or refuse a try that is over.
-TEST(Repeats, ARepeatIsAnsweredAsTheFirstSendingWas) {
-    Bench bench;
-    auto& [service, known, server, databasePath] = bench;
-    for (const Operator op : repeatable(service, known)) {
-        if (op == Operator::AccountDataReq) // reads the account as it is now, with what the first paid
-            continue;
-        const auto [first, last] = known.equal_range(op);
-        for (auto entry = first; entry != last; ++entry) {
-            const QString name = enumName(op) + QString::number(std::distance(first, entry));
-            SCOPED_TRACE(name.toStdString());
-            auto [client, learner] = claimantFor(server, entry->second, name + "-answered");
-            const QByteArray body = entry->second.request(server, learner);
-            const QByteArray id = "request-" + name.toUtf8();
-            const TestServer::Reply answered = client.post(op, body, id);
-            const QStringList held = holdingsOf(databasePath, learner);
-            const TestServer::Reply again = client.post(op, body, id);
-            EXPECT_EQ(again.status, answered.status);
-            EXPECT_EQ(again.body, answered.body);
-            EXPECT_EQ(holdingsOf(databasePath, learner), held);
         }
     }
 }

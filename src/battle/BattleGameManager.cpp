@@ -18,7 +18,7 @@
 #include "net/ClientLog.h"
 #include "operations/Battle.h"
 #include "operations/Login.h"
-#include "tables/CardChunks.h"
+#include "tables/Card.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
@@ -215,7 +215,7 @@ void BattleGameManager::OnResponseBattleInfo(const std::shared_ptr<BattleInfoAck
                                                  // A card without its sentence's pieces has nothing to answer: its
                                                  // place goes by, as that of one that did not come.
                                                  cards.removeIf([](const std::shared_ptr<Card>& card) {
-                                                     return !hasSentenceChunks(*card);
+                                                     return !card->hasSentenceChunks();
                                                  });
                                                  m_info.SetQuestions(cards, *ack->cardList);
                                                  if (cards.isEmpty()) {

@@ -56,7 +56,7 @@ void LearningCardRangeControl::start(const QList<int>& values, const QList<Basic
     m_low = 0;
     m_high = maximum();
     m_target = Handle::Low;
-    IsEnable(values.size() > 1);
+    Enable();
 }
 
 void LearningCardRangeControl::SetSliderValue(int firstIndex, int lastIndex) {

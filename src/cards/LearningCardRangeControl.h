@@ -59,6 +59,8 @@ public:
     void SetSliderValue(int firstIndex, int lastIndex);
     void SetSliderValue() { OnChangeSlider(0, maximum()); }
     void IsEnable(bool isEnable);
+    /// Lets the range be chosen again, unless it runs over one card or none and so has nothing to choose.
+    void Enable() { IsEnable(m_values.size() > 1); }
     void SetActiveControl(bool active) { IsEnable(active); }
 
     Q_INVOKABLE void OnChangeSlider(int low, int high);

@@ -83,10 +83,13 @@ public:
     }
 
     ~Vault() override {
-        // One still being moved out of the plain preferences stays there, and moves on the next run.
+        // One still being moved out of the plain preferences stays there, and moves on the next run. The file takes
+        // in the others with their secrets, in one write.
         for (const QString& key : std::as_const(m_unsaved)) {
-            if (!m_adopting.contains(key))
-                record(key, m_secrets.value(key));
+            if (!m_adopting.contains(key)) {
+                m_entries.insert(key, m_secrets.value(key));
+                m_isUnwritten = true;
+            }
         }
         writeAgain();
     }
@@ -242,7 +245,7 @@ private:
     QSet<QString> m_unsaved;           ///< On their way into the keyring.
     QSet<QString> m_adopting;          ///< Those of them that the plain preferences still hold.
     bool m_isPendingUnwritten = false; ///< The file does not yet take in what an unreadable run left waiting.
-    bool m_isUnwritten = false;        ///< The last write failed: the file lacks what is here.
+    bool m_isUnwritten = false;        ///< The file lacks what is here, as when the last write failed.
 };
 
 void adoptPlainCopy(const QString& key) {

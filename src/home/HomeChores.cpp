@@ -69,7 +69,7 @@ void scheduleStudyReminder() {
     else if (state == StudyReminder::Off)
         // What the phone still has is another learner's, who was signed in before without signing out, as when the
         // game signs in by itself to another account: it would come to this learner under that learner's name.
-        pushes.CancelReservedPushNotification(ReservedPush::ReapeatPushID);
+        pushes.PutAwayLearningTimeReminder();
 }
 
 void showNotices() {

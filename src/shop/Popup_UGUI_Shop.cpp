@@ -33,15 +33,19 @@ void Popup_UGUI_Shop::InitInstance() {
     connect(&AccountEvents::Instance(), &AccountEvents::currenciesChanged, this, &Popup_UGUI_Shop::RefreshMoney);
     // An item gained while the shop is open, as from a coupon that a link brought, shows on its cell at once as the
     // learner's, and is no longer offered for sale. Each tab keeps its own selection, and a burst of changes, as when
-    // every item is updated, fills the cells once.
+    // every item is updated, fills the cells once. The wallpaper and effect tabs list their products again as they
+    // open, so only the one in view needs filling; the avatar tab comes back as it was left, so it is always filled.
     connect(&AccountEvents::Instance(), &AccountEvents::itemsChanged, this, [this] {
         if (m_ownershipRefreshPending)
             return;
         m_ownershipRefreshPending = true;
         QTimer::singleShot(0, this, [this] {
             m_ownershipRefreshPending = false;
-            for (const ShopType shopType : {ShopType::Avatar, ShopType::WallPaper, ShopType::BackgroundEffect})
-                panelOf(shopType)->RefreshCellView(true);
+            m_itemShopAvatar.RefreshCellView(true);
+            if (m_tab == WallPaper)
+                m_itemShopWallpaper.RefreshCellView(true);
+            else if (m_tab == BackgroundEffect)
+                m_itemShopBge.RefreshCellView(true);
         });
     });
     RefreshMoney();
@@ -134,8 +138,8 @@ void Popup_UGUI_Shop::selected(const ItemShopScrollItem* cell) {
 void Popup_UGUI_Shop::OnPurchased(const ShopTable::Product& product) {
     if (product.shopType == ShopType::Building)
         m_itemShopClassic.Remove(product.contentsType);
-    else // the products listed stay the same: only what the cells show of them changes
-        refreshCells(product.shopType);
+    else if (!m_ownershipRefreshPending) // the fill pending for the items bought covers the tab in view
+        refreshCells(product.shopType);  // the products listed stay the same: only what the cells show changes
 }
 
 void Popup_UGUI_Shop::OnEquipped(const ItemInfo& item, ShopType shopType, bool takeoff) {

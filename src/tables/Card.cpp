@@ -1,6 +1,5 @@
 #include "tables/Card.h"
 
-#include "tables/CardChunks.h"
 #include "tables/readers/JsonValues.h"
 
 #include <QJsonArray>
@@ -110,8 +109,4 @@ const Card::Example* Card::GetExample(AnswerLevel answerLevel, int exampleIndex)
 int Card::GetExampleCount(AnswerLevel answerLevel) const {
     const QList<Example>* examples = GetExampleList(answerLevel);
     return examples ? static_cast<int>(examples->size()) : 0;
-}
-
-bool hasSentenceChunks(const Card& card) {
-    return card.GetExampleCount(AnswerLevel::Level1) > 0;
 }

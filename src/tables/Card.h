@@ -56,6 +56,9 @@ struct Card {
     const QList<Example>* GetExampleList(AnswerLevel answerLevel) const;
     const Example* GetExample(AnswerLevel answerLevel, int exampleIndex) const;
     int GetExampleCount(AnswerLevel answerLevel) const;
+    /// Whether the sentence comes in chunks at the first level, the ones that are put together to answer it. A card
+    /// without them has nothing for the sentence games to ask.
+    bool hasSentenceChunks() const { return GetExampleCount(AnswerLevel::Level1) > 0; }
 
     int cardIndex = 0;
     ContentsType contentsType{};

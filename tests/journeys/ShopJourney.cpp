@@ -121,6 +121,11 @@ protected:
             .toBool();
     }
 
+    /// What the item's cell shows, once it is on screen.
+    QObject* cellObject(int item) {
+        return app.waitFor("ShopItem_item_name_" + QString::number(item))->property("cell").value<QObject*>();
+    }
+
     /// Whether the shop's preview avatar has the item on.
     static bool previewWears(int item) {
         const NewAvatarController* avatar = Popup_UGUI_Shop::Instance()->avatar()->newAvatar;
@@ -422,7 +427,7 @@ TEST_F(ItemShop, AFaceTriedOnIsStillMarkedAfterAWallpaperIsBought) {
 /// Many items changed at once, as when every owned item is updated, fill a cell once.
 TEST_F(ItemShop, ABurstOfItemChangesFillsTheCellsOnce) {
     openShop();
-    QObject* face = app.waitFor("ShopItem_item_name_" + QString::number(CalmFace))->property("cell").value<QObject*>();
+    QObject* face = cellObject(CalmFace);
     ASSERT_TRUE(face);
     QSignalSpy filled(face, SIGNAL(changed()));
     for (int i = 0; i < 5; ++i)
@@ -430,6 +435,25 @@ TEST_F(ItemShop, ABurstOfItemChangesFillsTheCellsOnce) {
     app.waitUntil([&] { return filled.count() > 0; }, "the cell filled again");
     app.step(1);
     EXPECT_EQ(filled.count(), 1);
+}
+
+/// A wallpaper bought fills its cell once, and no cell of the effect tab, which fills its cells again as it opens.
+TEST_F(ItemShop, AWallpaperBoughtFillsItsCellOnceAndNoneOfAHiddenTab) {
+    openShop();
+    app.tap("tg_Bge");
+    QObject* petals = cellObject(Petals);
+    ASSERT_TRUE(petals);
+    openLibrarysBox();
+    app.waitFor("Popup_UGUI_ShopConfirm");
+    QObject* library = cellObject(Library);
+    ASSERT_TRUE(library);
+    QSignalSpy libraryFilled(library, SIGNAL(changed()));
+    QSignalSpy petalsFilled(petals, SIGNAL(changed()));
+    app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithGoldkey");
+    app.waitFor(cell(Library, "bt_Use"));
+    app.step(1);
+    EXPECT_EQ(libraryFilled.count(), 1);
+    EXPECT_EQ(petalsFilled.count(), 0);
 }
 
 /// A worn cap taken off in the shop stays off the preview when the avatar tab comes back.

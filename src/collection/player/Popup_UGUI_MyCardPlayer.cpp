@@ -231,8 +231,7 @@ void Popup_UGUI_MyCardPlayer::OnStop() {
     stopTimers();
     m_sounds.Stop();
     IsPlaying = false;
-    // A range of one card has nothing to choose, as when the list was shown.
-    m_options.range()->IsEnable(m_CardInfoList.size() > 1);
+    m_options.range()->Enable();
     m_options.setBookmarkEnabled(true);
     Refresh();
     MyStudyDoors::get().refreshHomeTopBar();

@@ -146,9 +146,6 @@ void Popup_UGUI_Attendance::OnClickAds() {
     if (!m_canClose)
         return;
     // With no ad to be had the offer stays, to be taken once one has come: the attendance does not open again today.
-    auto& ads = AppLovinMaxManager::Instance();
-    const bool hasAd = ads.isAdReady();
-    ads.ShowAD(ADRewardType::BonusAttendance);
-    if (hasAd)
+    if (AppLovinMaxManager::Instance().ShowAD(ADRewardType::BonusAttendance))
         close();
 }

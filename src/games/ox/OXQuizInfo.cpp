@@ -4,7 +4,6 @@
 #include "core/Random.h"
 #include "core/StringExtension.h"
 #include "tables/Card.h"
-#include "tables/CardChunks.h"
 #include "tables/CommonConfigTable.h"
 
 namespace {
@@ -52,7 +51,7 @@ void OXQuizInfo::Init() {
 QList<OXQuizInfo::CardPtr> OXQuizInfo::statableOf(const QList<CardPtr>& cards, bool isOnlyVoca) {
     QList<CardPtr> statable;
     std::ranges::copy_if(cards, std::back_inserter(statable), [isOnlyVoca](const CardPtr& card) {
-        return card && (isOnlyVoca ? !card->vocaInterpret.isEmpty() : hasSentenceChunks(*card));
+        return card && (isOnlyVoca ? !card->vocaInterpret.isEmpty() : card->hasSentenceChunks());
     });
     return statable;
 }

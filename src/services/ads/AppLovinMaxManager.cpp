@@ -73,10 +73,10 @@ void AppLovinMaxManager::onAdLoadFailed() {
     after(this, 1 << m_retryAttempt, [this] { LoadRewardedAd(); });
 }
 
-void AppLovinMaxManager::ShowAD(ADRewardType type) {
+bool AppLovinMaxManager::ShowAD(ADRewardType type) {
     if (!isAdReady()) {
         Popup_ToastMessage::showString("ad_not_ready");
-        return;
+        return false;
     }
     if (!Preferences::HasKey(ConsentKey)) {
         // The question closes too when the learner goes elsewhere, as by signing out: the ad they asked for is then
@@ -85,7 +85,7 @@ void AppLovinMaxManager::ShowAD(ADRewardType type) {
                                   if (!asked.isSceneLeft())
                                       ShowAD(type);
                               }});
-        return;
+        return true;
     }
 
     auto* ad = PopupCreator::CreatePopup<Popup_RewardedAd>();
@@ -96,6 +96,7 @@ void AppLovinMaxManager::ShowAD(ADRewardType type) {
     analytics.SetLogEventParameter("UserLv", MyAccount::Level());
     analytics.SetLogEventParameter("RechargeType", type == ADRewardType::Ruby ? "Ruby" : "BonusAttendance");
     analytics.LogEventAmplitude("Ads_Exposure");
+    return true;
 }
 
 void AppLovinMaxManager::onRewardReceived(ADRewardType type) {

@@ -24,8 +24,9 @@ public:
     void SetHasUserConsent(bool hasConsent);
     void LoadRewardedAd();
     bool isAdReady() const { return m_adSeconds > 0; }
-    /// Asks for consent first, if the learner has never answered.
-    void ShowAD(ADRewardType type);
+    /// Asks for consent first, if the learner has never answered. False when no ad was ready, which the learner is
+    /// told; true when the ad is shown, or will be once the consent is answered.
+    bool ShowAD(ADRewardType type);
 
 private:
     void onAdLoaded(int seconds, bool usesData);

@@ -73,7 +73,8 @@ public:
     /// Has a reminder that is on written again when home next opens, so that it speaks with the learner's name and
     /// language of the moment.
     static void RenewLearningTimeReminder();
-    /// The learner signs out: their reminder no longer comes, and comes again at their time once they are back.
+    /// Takes the reminder off the phone, as when the learner signs out: one that is on comes again at its time once
+    /// they are back, and one that is off stays off.
     void PutAwayLearningTimeReminder();
     void ReservePushNotification(const ReservedPush& push);
     void ReserveRepeatPushNotification(const ReservedPush& push);

@@ -1,6 +1,5 @@
 #include "core/AppConfig.h"
 #include "tables/Card.h"
-#include "tables/CardChunks.h"
 #include "tables/ContentsTable.h"
 #include "tables/DownloadTable.h"
 #include "tables/LevelUpTable.h"
@@ -97,7 +96,7 @@ TEST_F(Readers, ACardsThirdLevelSharesTheSecondsChunks) {
     EXPECT_FALSE(card->GetExample(AnswerLevel::Level2, 1));
     EXPECT_FALSE(card->GetExample(AnswerLevel::Level2, -1));
     EXPECT_EQ(card->GetExampleCount(AnswerLevel::Level1), 0);
-    EXPECT_FALSE(hasSentenceChunks(*card)); // The second level's chunks are not the first's.
+    EXPECT_FALSE(card->hasSentenceChunks()); // The second level's chunks are not the first's.
     EXPECT_FALSE(Card::fromJson(R"({"sentence": "cut o)"));
 }
 

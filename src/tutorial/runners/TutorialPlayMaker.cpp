@@ -23,6 +23,26 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+/// Sends a request whose answer a routine waits for. The answer lands in a box of its own, which outlives a routine
+/// that has ended before it came.
+template <class Ack>
+std::shared_ptr<std::shared_ptr<Ack>> ask(const QObject* owner, void (*send)(const Answer<Ack>&)) {
+    auto answer = std::make_shared<std::shared_ptr<Ack>>();
+    send({owner, [answer](const std::shared_ptr<Ack>& ack) { *answer = ack; }});
+    return answer;
+}
+
+/// Whether the learner has studied all the cards that the tutorial teaches.
+bool hasStudiedAll(const ThPacket::User::LastLoginContentsInfoAck& ack) {
+    const auto& course = ack.contentsInfo;
+    return course.isSet() && course->obtainCardInfo.isSet() &&
+           *course->obtainCardInfo->studyCardCount >= TutorialController::Instance().ObtainableCount;
+}
+
+} // namespace
+
 void TutorialPlayMaker::endWithTheSession() {
     // A sign-in that then finds the tutorial finished goes home as after a launch, not into a home that plays it.
     TutorialController::Instance().playTutorial = false;
@@ -112,63 +132,40 @@ Routine TutorialPlayMaker::StartTutorialFSM() {
         "Tutorial Group", enumName(static_cast<ThPacket::User::GroupTestGroupType>(groups.GetGroupType("Tutorial"))));
     // Where the learner left off comes from the server; a request that fails is tried again, after the learner's OK
     // where it keeps failing, and the tutorial begins only once its answer has come.
-    const auto start = std::make_shared<Start>();
-    chooseStart(version, *graph, start);
-    co_await until([start] { return start->pending == 0; });
-    if (!play(std::move(graph), start->state))
-        TutorialController::Instance().playTutorial = false;
-}
-
-void TutorialPlayMaker::chooseStart(int version, const GuideGraph& graph, const std::shared_ptr<Start>& start) {
+    QString state;
     auto& guides = TutorialController::Instance();
     if (version == 2) {
         guides.ObtainableCount = 1;
-        ++start->pending;
-        Packet::Login::TutorialMarkingPointInfoReq({this, [this, start](const auto& ack) {
-                                                        start->state = resumeStateOf(*ack->markingPointType);
-                                                        // A point that leads to the card may have been recorded
-                                                        // before its lesson was studied: one who already holds the
-                                                        // card that this version teaches goes on after the lesson
-                                                        // rather than being taught a second as the first.
-                                                        if (start->state == "GetCard")
-                                                            askWhetherTheCardIsHeld(start);
-                                                        --start->pending;
-                                                    }});
+        const auto point = ask(this, &Packet::Login::TutorialMarkingPointInfoReq);
+        co_await until([point] { return *point != nullptr; });
+        state = resumeStateOf(*(*point)->markingPointType);
+        // A point that leads to the card may have been recorded before its lesson was studied: one who already holds
+        // the card that this version teaches goes on after the lesson rather than being taught a second as the first.
+        if (state == "GetCard") {
+            const auto course = ask(this, &Packet::User::LastLoginContentsInfoReq);
+            co_await until([course] { return *course != nullptr; });
+            if (hasStudiedAll(**course))
+                state = "CourseTypeChallengeQuiz";
+        }
     } else if (version == 1) {
         const bool isApplied =
             GroupTestManager::Instance().GetGroupType("TutorialLearningCardCount") == GroupTestGroupType::Apply;
         guides.ObtainableCount = AppConfig::isKoreanEdition() ? (isApplied ? 3 : 1) : 6;
         AnalyticsManager::Instance().SetUserProperty("Tutorial_obtainable_cardcount", guides.ObtainableCount);
         if (Engine::scenes().activeSceneName() == "Start") {
-            const bool canResumeAtHome = graph.state(HomeResumeState) != nullptr;
-            ++start->pending;
-            Packet::User::LastLoginContentsInfoReq(
-                {this, [start, canResumeAtHome](const auto& ack) {
-                     --start->pending;
-                     if (!ack->contentsInfo.isSet())
-                         return;
-                     MyAccount::SetCurrentContentsType(*ack->contentsInfo->contensType);
-                     // The avatar made before is the one that the tutorial saves.
-                     TutorialSurveyManager::Instance().AvatarPartsItems = MyAccount::EquipItems();
-                     // The server offers one card more for as long as the tutorial runs: one who has studied all
-                     // that it teaches does not go back to the course.
-                     const auto& studied = ack->contentsInfo->obtainCardInfo;
-                     const bool isDone =
-                         studied.isSet() && *studied->studyCardCount >= TutorialController::Instance().ObtainableCount;
-                     start->state = isDone && canResumeAtHome ? HomeResumeState : ResumeState;
-                 }});
+            const bool canResumeAtHome = graph->state(HomeResumeState) != nullptr;
+            const auto course = ask(this, &Packet::User::LastLoginContentsInfoReq);
+            co_await until([course] { return *course != nullptr; });
+            if (const auto& info = (*course)->contentsInfo; info.isSet()) {
+                MyAccount::SetCurrentContentsType(*info->contensType);
+                // The avatar made before is the one that the tutorial saves.
+                TutorialSurveyManager::Instance().AvatarPartsItems = MyAccount::EquipItems();
+                // The server offers one card more for as long as the tutorial runs: one who has studied all that it
+                // teaches does not go back to the course.
+                state = hasStudiedAll(**course) && canResumeAtHome ? HomeResumeState : ResumeState;
+            }
         }
     }
-}
-
-void TutorialPlayMaker::askWhetherTheCardIsHeld(const std::shared_ptr<Start>& start) {
-    ++start->pending;
-    Packet::User::LastLoginContentsInfoReq({this, [start](const auto& ack) {
-                                                --start->pending;
-                                                const auto& course = ack->contentsInfo;
-                                                if (course.isSet() && course->obtainCardInfo.isSet() &&
-                                                    *course->obtainCardInfo->studyCardCount >=
-                                                        TutorialController::Instance().ObtainableCount)
-                                                    start->state = "CourseTypeChallengeQuiz";
-                                            }});
+    if (!play(std::move(graph), state))
+        TutorialController::Instance().playTutorial = false;
 }

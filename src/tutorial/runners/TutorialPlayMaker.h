@@ -51,14 +51,7 @@ public:
 private:
     /// Ends the run as the session ends, and the tutorial with it, as a launch finds it.
     void endWithTheSession();
-    /// The state that the tutorial begins in, once the answers that it waits for have come.
-    struct Start {
-        QString state;
-        int pending = 0;
-    };
     Routine StartTutorialFSM();
-    void chooseStart(int version, const GuideGraph& graph, const std::shared_ptr<Start>& start);
-    void askWhetherTheCardIsHeld(const std::shared_ptr<Start>& start);
 
     ContentsType m_ContentsType{};
     AnsweringType m_AnsweringType{};
