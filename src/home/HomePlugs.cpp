@@ -511,7 +511,8 @@ void BuildingLanding::studyForGoal() {
 }
 
 void BuildingLanding::takeFriendTurn() {
-    if (auto* friends = row<FriendsFeed>(FeedName::Friends))
+    // The friends' row stays in the building, hidden, while no friend of the course waits for the learner.
+    if (auto* friends = row<FriendsFeed>(FeedName::Friends); friends && friends->isActive())
         friends->OnClickSendCard();
     else if (auto* manage = row<FriendsFeed>(FeedName::ManageFriend))
         manage->OnClickInviteFriend();

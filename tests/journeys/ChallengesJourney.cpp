@@ -561,6 +561,30 @@ TEST_F(Challenges, WithTheClassroomDoneTheStudyButtonOpensTheReviewRoomAndTheFri
     EXPECT_FALSE(app.isShown("Popup_NewChallenge"));
 }
 
+// While every friend of the course waits for their own turn, home shows no friends' row, only the spare room: the
+// friend turn's study button opens the page to invite friends on, and the learner's figure stays on a floor home shows.
+TEST_F(Challenges, TheFriendTurnWithNoFriendsRowShownOpensTheInvitationsAndKeepsTheFigureInSight) {
+    signIn(MayEnding);
+    app.server.db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::AnsweringWait);
+    app.quit();
+    app.signIn();
+    WallClock::set(MayEnding);
+    ASSERT_FALSE(app.isShown("Feed_Friends"));
+    ASSERT_TRUE(app.isShown("Feed_ManageFriend"));
+
+    openChallenges();
+    join(FriendTurns);
+    app.waitFor("Popup_NewChallengeDetail");
+    app.waitUntilGone("Popup_NewChallenge/go_Join");
+    app.tap("Popup_NewChallengeDetail/bt_ChallengeStudy");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_BuildingFriends/tmp_Count"), "3/5");
+    app.screenshot("ChallengeFriendTurnWithoutFriendsRow");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_BuildingFriends");
+    app.step(1);
+    EXPECT_TRUE(app.isShown("myAvatar"));
+}
+
 TEST_F(Challenges, AFinishedListThatComesLateLeavesTheLearnerOnTheTabTheyWentBackTo) {
     signIn(MayEnding);
     openChallenges();
