@@ -162,7 +162,9 @@ void Items::setEquipped(Database& db, LearnerId learner, int itemIndex, bool isE
 }
 
 void Items::takeOff(Database& db, LearnerId learner, ItemKind kind) {
-    for (const int index : equipped(db, learner)) {
+    // Whatever is marked as worn, also what has run out: bought again, it would be worn beside its successor.
+    for (const int index :
+         db.column<int>("SELECT item_index FROM items WHERE learner_id = ? AND is_equipped", learner)) {
         if (const ItemInfoPtr worn = ItemTable::GetItem(index); worn && worn->ItemKind() == kind)
             setEquipped(db, learner, index, false);
     }

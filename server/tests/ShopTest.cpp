@@ -124,6 +124,22 @@ TEST_F(Shop, StackableItemsAddUpAndDaysRunOn) {
     EXPECT_FALSE(std::ranges::any_of(items, [](const auto& item) { return item->itemIndex == PetalsItem; }));
 }
 
+// An effect that ran out while worn is not worn again when it is bought again after another was put on in its place.
+TEST_F(Shop, AnEffectThatRanOutComesBackUnwornOnceAnotherIsWorn) {
+    constexpr int Stars = 79, StarsItem = 10600002;
+    const auto worn = [this] { return *mia.account()->memberItem->equipItems; };
+    buy(Petals);
+    mia.call(ItemEquipReq{.itemIndex = PetalsItem});
+    server.advanceClock(25 * 24 * 3600);
+    EXPECT_THAT(worn(), UnorderedElementsAre(PetalsItem));
+    server.advanceClock(6 * 24 * 3600);
+    EXPECT_TRUE(worn().isEmpty()) << "the petals ran out";
+    buy(Stars);
+    mia.call(ItemEquipReq{.itemIndex = StarsItem});
+    buy(Petals);
+    EXPECT_THAT(worn(), UnorderedElementsAre(StarsItem));
+}
+
 // The first avatar is made of starter parts and the tutorial's hat; a hat of the shop is bought.
 TEST_F(Shop, ANewAvatarWearsTheTutorialsHatForNothingButNoItemOfTheShop) {
     constexpr int TutorialHat = 10080024;

@@ -5,6 +5,7 @@
 #include "core/StringExtension.h"
 #include "engine/GameClock.h"
 #include "engine/audio/SoundData.h"
+#include "model/UserExtensions.h"
 #include "operations/Battle.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/StringTable.h"
@@ -34,8 +35,9 @@ void BattleUIHUD::Init(const BattleUserInfo& userInfo) {
     m_combo = "0";
     m_rageLit = 0;
     m_buffs.Clear();
-    m_robotAvatar = 0;
     const MemberItemPtr& member = userInfo.memberInfo;
+    // A costume covers the parts, in the ring as everywhere else.
+    m_avatarIndex = member ? UserExtensions::EquipedCostumeIndex(*member) : -1;
     m_nickname = member ? *member->nickname : QString();
     m_items = member ? *member->equipItems : QList<int>();
     if (member)
@@ -54,7 +56,7 @@ void BattleUIHUD::Init(const BattleTrainingRobotTable::Robot& robot, const QStri
     m_buffs.Clear();
     m_nickname = StringTable::GetString(robot.nameIndex);
     m_items.clear();
-    m_robotAvatar = robot.avatarIndex;
+    m_avatarIndex = robot.avatarIndex;
     m_portrait.SetBotPortrait(robot.avatarIndex);
     m_greeting = greeting;
     HideParticle();
@@ -64,7 +66,7 @@ void BattleUIHUD::Init(const BattleTrainingRobotTable::Robot& robot, const QStri
 
 void BattleUIHUD::dress(MixAvatarController* figure) const {
     if (figure)
-        figure->SetAvatarWithItem(m_robotAvatar != 0 ? m_robotAvatar : -1, m_items, -1);
+        figure->SetAvatarWithItem(m_avatarIndex, m_items, -1);
 }
 
 void BattleUIHUD::setBarMax(int max) {

@@ -93,7 +93,8 @@ private:
     QString m_nickname;
     QString m_greeting;
     bool m_greetingEditable = true;
-    int m_robotAvatar = 0;
+    /// The robot's avatar, or the costume that the side wears; -1 for the avatar of its parts.
+    int m_avatarIndex = -1;
     QList<int> m_items;
     Portrait m_portrait;
     double m_barValue = 0;

@@ -1,3 +1,4 @@
+#include "avatar/MixAvatarController.h"
 #include "battle/BattleGameManager.h"
 #include "battle/BattleItems.h"
 #include "battle/BattleManager.h"
@@ -1015,6 +1016,31 @@ TEST_F(Battle, ALostRandomBattleRevivesItsStreakForItsPrice) {
     app.tap("BattleUIResult/bt_Exit");
     app.waitFor("BattleUILobby/bt_Random");
     EXPECT_TRUE(app.find("rect_player")->property("mirrored").toBool()) << "back on their feet, facing the ring";
+}
+
+// A learner in a costume stands in the ring in it, as at home, and not in the parts that it covers.
+TEST_F(Battle, ALearnerInACostumeFightsInIt) {
+    constexpr int FoxCostume = 10706001;
+    signInAs(app, {.studied = 13});
+    app.server.db().run("INSERT INTO items (learner_id, item_index, count, is_equipped) "
+                        "SELECT id, ?, 1, 1 FROM learners WHERE guid = ?",
+                        FoxCostume, MyAccount::UserGUID());
+    app.restart();
+    app.waitForHome();
+    const auto figureOf = [this](const char* name) {
+        return app.waitFor(name)->property("control").value<MixAvatarController*>();
+    };
+    const MixAvatarController* home = figureOf("myAvatar");
+    ASSERT_EQ(home->Index, 6001);
+    const QVariantMap atHome = home->figure()->pieces();
+
+    enterLobby();
+    EXPECT_EQ(figureOf("rect_player")->Index, 6001);
+    EXPECT_EQ(figureOf("rect_player")->figure()->pieces(), atHome);
+    app.screenshot("BattleLobbyInACostume");
+    startTraining();
+    app.waitUntil([] { return game().isStart(); }, "the opening");
+    EXPECT_EQ(figureOf("rect_player")->figure()->pieces(), atHome);
 }
 
 /// The revival goes with no busy sign: a learner who has gone home before its answer sees the price paid in the purse.

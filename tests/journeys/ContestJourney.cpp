@@ -1,4 +1,5 @@
 #include "app/AppMain.h"
+#include "avatar/MixAvatarController.h"
 #include "content/HTTPDownloader.h"
 #include "core/WallClock.h"
 #include "engine/Engine.h"
@@ -173,6 +174,37 @@ TEST_F(Contest, TwoOpponentsArriveAndTheLearnerFirstInEveryRoundTotals175) {
     app.back(); // the result's own entry leads home
     app.waitForHome();
     EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 1);
+}
+
+// A learner in a costume comes to the table in it and sits at the desk in it, as at home.
+TEST_F(Contest, ALearnerInACostumePlaysInIt) {
+    constexpr int FoxCostume = 10706001;
+    signInAs(app, {.studied = 18, .goldKeys = 10});
+    app.server.db().run("INSERT INTO items (learner_id, item_index, count, is_equipped) "
+                        "SELECT id, ?, 1, 1 FROM learners WHERE guid = ?",
+                        FoxCostume, MyAccount::UserGUID());
+    app.restart();
+    app.waitForHome();
+    app.tap("bt_King");
+    app.waitFor("QuizQuizStartUI/bt_Start");
+    const auto shownIndex = [](QQuickItem* figure) {
+        return figure->property("inUse").value<MixAvatarController*>()->Index;
+    };
+    startAndMeetOpponents();
+    ASSERT_EQ(app.textOf(app.waitFor("users0/nickname")), MyAccount::NickName());
+    EXPECT_EQ(shownIndex(app.waitFor("users0/avatar")), 6001);
+    app.screenshot("QuizQuizMatchingInACostume", 1.2);
+
+    JourneyContest::waitForRound(app, 0);
+    int mine = 0;
+    for (int seat = 0; seat < 3; ++seat) {
+        QQuickItem* figure = app.waitFor(QString("Player%1/avatar").arg(seat));
+        const bool isMe = figure->parentItem()->property("control").value<QObject*>()->property("isMe").toBool();
+        EXPECT_EQ(shownIndex(figure) == 6001, isMe) << "seat " << seat;
+        mine += isMe ? 1 : 0;
+    }
+    EXPECT_EQ(mine, 1);
+    app.screenshot("QuizQuizPlayInACostume", 0);
 }
 
 /// The rankings' contest tab holds the week's score and place that the contest's own screens show.

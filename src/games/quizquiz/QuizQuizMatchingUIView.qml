@@ -77,9 +77,10 @@ Item {
                 }
                 Avatar {
                     id: figure
+                    objectName: "avatar"
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: floor.verticalCenter }
                     height: slot.modelData.isBot ? 300 : 420
-                    avatarIndex: slot.modelData.isBot ? 2001 + (slot.index % 12) : -1
+                    avatarIndex: slot.modelData.isBot ? 2001 + (slot.index % 12) : slot.modelData.costume
                     items: slot.modelData.items
                     mirrored: true
                     trigger: "Landing"

@@ -28,9 +28,10 @@ Item {
 
     Avatar {
         id: figure
+        objectName: "avatar"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: desk.top; bottomMargin: -30 }
         height: 300
-        avatarIndex: view.control.isBot ? 2005 : -1
+        avatarIndex: view.control.isBot ? 2005 : view.control.costume
         items: view.control.items
         mirrored: true
     }

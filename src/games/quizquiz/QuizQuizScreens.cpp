@@ -10,6 +10,7 @@
 #include "model/HapticManager.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
+#include "model/UserExtensions.h"
 #include "navigation/LoadLevelController.h"
 #include "operations/Quiz.h"
 #include "protocol/Common.h"
@@ -71,6 +72,7 @@ void QuizQuizPlayerUI::Init(const MemberItem& member) {
     m_shown = true;
     m_nickname = *member.nickname;
     m_items = itemsOf(member);
+    m_costume = UserExtensions::EquipedCostumeIndex(member);
     m_isBot = member.userGUID->isEmpty() && m_items.isEmpty();
     m_isMe = MyAccount::Util::IsMe(*member.userGUID);
     m_Score = 0;
@@ -200,6 +202,7 @@ void QuizQuizMatchingUI::addSlot(const QuizQuizMemberInfo& member) {
         {"weeklyScore", isContest() ? QString::number(member.EloScore) : QString()},
         {"grade", isContest() ? static_cast<int>(QuizQuizTierInfo::GetGradeType(member.EloScore)) : -1},
         {"items", QVariant::fromValue(items)},
+        {"costume", UserExtensions::EquipedCostumeIndex(*member.Member)},
         {"isBot", member.Member->userGUID->isEmpty() && items.isEmpty()},
         {"drops", !(member.Member->userGUID->isEmpty() && items.isEmpty()) && !m_slots.isEmpty()},
     });

@@ -16,6 +16,8 @@ class QuizQuizPlayerUI : public QObject {
     Q_PROPERTY(bool shown MEMBER m_shown NOTIFY changed)
     Q_PROPERTY(QString nickname MEMBER m_nickname NOTIFY changed)
     Q_PROPERTY(QList<int> items MEMBER m_items NOTIFY changed)
+    /// The costume that the participant wears, or -1.
+    Q_PROPERTY(int costume MEMBER m_costume NOTIFY changed)
     Q_PROPERTY(bool isBot MEMBER m_isBot NOTIFY changed)
     Q_PROPERTY(bool isMe MEMBER m_isMe NOTIFY changed)
     Q_PROPERTY(int score MEMBER m_Score NOTIFY changed)
@@ -58,6 +60,7 @@ private:
     bool m_shown = false;
     QString m_nickname;
     QList<int> m_items;
+    int m_costume = -1;
     bool m_isBot = false;
     bool m_isMe = false;
     int m_Score = 0;
@@ -81,7 +84,8 @@ class QuizQuizMatchingUI : public QObject {
     Q_PROPERTY(bool searching MEMBER m_searching NOTIFY changed)
     Q_PROPERTY(QString searchMessage READ searchText CONSTANT)
     Q_PROPERTY(QString challengerNickname MEMBER m_challengerNickname NOTIFY changed)
-    /// For each participant so far: nickname, weeklyScore ("" in practice), grade (-1 in practice), items, isBot.
+    /// For each participant so far: nickname, weeklyScore ("" in practice), grade (-1 in practice), items, costume,
+    /// isBot.
     Q_PROPERTY(QVariantList slots MEMBER m_slots NOTIFY changed)
 public:
     using QObject::QObject;
