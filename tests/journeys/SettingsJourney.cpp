@@ -929,6 +929,20 @@ TEST_F(SettingsScreens, AnEventsNoticeIsJoinedByItsButtonAndThenStaysAway) {
     app.quit();
     app.signIn();
     EXPECT_EQ(app.waitForText("tmp_Notice"), "Two");
+    app.tap("bt_Confirm");
+
+    // Looked through again, and confirmed with its box still ticked: it keeps its year away.
+    app.tap("bt_Notice");
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "One");
+    EXPECT_TRUE(app.waitFor("tg_NotToday")->property("on").toBool());
+    app.tap("bt_Confirm");
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Two");
+    app.tap("bt_Confirm");
+    app.waitUntilGone("Popup_UGUI_InAppNotice");
+    app.quit();
+    WallClock::set(WallClock::utcNow().addDays(2));
+    app.signIn();
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Two");
 }
 
 TEST_F(SettingsScreens, APictureNoticeShowsWhatTheServerServes) {
