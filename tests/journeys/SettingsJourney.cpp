@@ -912,6 +912,44 @@ TEST_F(SettingsScreens, ANoticeWhoseLinkLeadsNowhereInTheGameOffersNoButtonForIt
     app.waitUntilGone("Popup_UGUI_InAppNotice");
 }
 
+// Each link leads where it says, and the notice stays for the next one; a tutoring place is taken once.
+TEST_F(SettingsScreens, ANoticesLinkLeadsWhereItSays) {
+    app.server.db().run("INSERT INTO notices (title, message, link_type, link) VALUES "
+                        "('News', 'One', 'Web', 'https://news.example/spring'), ('Store', 'Two', 'Store', ''), "
+                        "('Tutor', 'Three', 'Tutoring', 'https://tutor.example/join'), "
+                        "('Dead', 'Four', 'Web', 'javascript:void(0)'), ('No tutor', 'Five', 'Tutoring', ''), "
+                        "('Battle', 'Six', 'Scene', 'Battle')");
+    const auto opened = [] { return Device::Instance().record().openedUrls; };
+    app.signIn();
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "One");
+    app.tap("bt_Detail");
+    EXPECT_EQ(opened().value(0), "https://news.example/spring");
+    app.tap("bt_Confirm");
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Two");
+    app.tap("bt_Detail");
+    EXPECT_THAT(opened().value(1).toStdString(), testing::StartsWith("market://details?id="));
+    app.tap("bt_Confirm");
+
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Three");
+    app.screenshot("Notice_Link");
+    app.tap("bt_Detail");
+    app.waitUntil([&] { return opened().size() == 3; }, "the tutoring page");
+    EXPECT_EQ(opened().value(2), "https://tutor.example/join");
+    app.tap("bt_Detail");
+    app.waitUntilTextShows("already taken part");
+    EXPECT_EQ(opened().size(), 3);
+    app.tap("bt_Confirm");
+
+    for (const char* text : {"Four", "Five"}) {
+        EXPECT_EQ(app.waitForText("tmp_Notice"), text);
+        EXPECT_FALSE(app.isShown("bt_Detail")) << text << ": an address that no browser opens";
+        app.tap("bt_Confirm");
+    }
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Six");
+    app.tap("bt_Detail");
+    app.waitFor("bt_Random");
+}
+
 // An event's notice is joined by its button once: the server hears of it, and the notice stays away afterwards.
 TEST_F(SettingsScreens, AnEventsNoticeIsJoinedByItsButtonAndThenStaysAway) {
     app.server.db().run("INSERT INTO notices (title, message, link_type) VALUES "
@@ -927,6 +965,20 @@ TEST_F(SettingsScreens, AnEventsNoticeIsJoinedByItsButtonAndThenStaysAway) {
     app.waitUntilGone("Popup_UGUI_InAppNotice");
 
     app.quit();
+    app.signIn();
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Two");
+    app.tap("bt_Confirm");
+
+    // Looked through again, and confirmed with its box still ticked: it keeps its year away.
+    app.tap("bt_Notice");
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "One");
+    EXPECT_TRUE(app.waitFor("tg_NotToday")->property("on").toBool());
+    app.tap("bt_Confirm");
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Two");
+    app.tap("bt_Confirm");
+    app.waitUntilGone("Popup_UGUI_InAppNotice");
+    app.quit();
+    WallClock::set(WallClock::utcNow().addDays(2));
     app.signIn();
     EXPECT_EQ(app.waitForText("tmp_Notice"), "Two");
 }

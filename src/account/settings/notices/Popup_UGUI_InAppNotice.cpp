@@ -68,8 +68,13 @@ void Popup_UGUI_InAppNotice::OnClickDetail() {
 
 std::function<void()> Popup_UGUI_InAppNotice::followerOf(const LinkURL& link) {
     const QString url = link.URL;
+    // No browser opens an address that is no web page's.
+    const bool isWebPage = UrlExtension::isWebAddress(url);
     switch (link.LinkType) {
-    case LinkURL::Type::Web: return [url] { SafeBrowsing::LaunchURL(url); };
+    case LinkURL::Type::Web:
+        if (!isWebPage)
+            return nullptr;
+        return [url] { SafeBrowsing::LaunchURL(url); };
     case LinkURL::Type::Store: return [url] { Device::Instance().openUrl(url); };
     case LinkURL::Type::Scene:
         return [url] {
@@ -77,7 +82,10 @@ std::function<void()> Popup_UGUI_InAppNotice::followerOf(const LinkURL& link) {
                 contents->contentsNoticeFlag = 0;
             LoadLevelController::LoadLevelNoticeQuick(url);
         };
-    case LinkURL::Type::Tutoring: return [this] { joinTutoring(); };
+    case LinkURL::Type::Tutoring:
+        if (!isWebPage)
+            return nullptr;
+        return [this] { joinTutoring(); };
     case LinkURL::Type::ServerReqeust:
         return [this, url] {
             Popup_ToastMessage::showString("completejoinevent");
