@@ -618,7 +618,7 @@ BattleLobbyMatchingInfoAck matchingInfo(Call& call, const BattleLobbyMatchingInf
     Learner* opponent = whom ? call.learner(*whom) : nullptr;
     if (!opponent)
         return {};
-    QString greeting = other.learner ? playerOf(call, *other.learner).greeting : opponent->mention;
+    QString greeting = other.learner ? playerOf(call, *other.learner).greeting : Society::greetingOf(call, *opponent);
     return {.memberItem = Learners::memberItem(call, *opponent),
             .matchContentsType = match.course,
             .memberGreetingMessage = greeting};

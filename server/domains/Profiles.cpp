@@ -136,7 +136,7 @@ OtherUserInfoAck otherInfo(Call& call, const OtherUserInfoReq& request) {
     const auto [today, total] = visitsOf(call, other->id);
     const qint64 minutesAway = std::max<qint64>(0, (WallClock::unixSeconds() - other->lastSignIn) / 60);
     OtherUserInfoAck ack{.memberItem = Learners::memberItem(call, *other),
-                         .mention = other->mention,
+                         .mention = Society::greetingOf(call, *other),
                          .groupGUID = QByteArray(),
                          .onlyFriendGuestBook = other->options.has(UserOptionFlag::GuestBookOnlyFriend),
                          .openGuestBook = other->options.has(UserOptionFlag::GuestBookOpen) &&

@@ -1,6 +1,6 @@
 // What the seeded learners and the game's team write for the learner: the study board's topics, the groups' pages,
-// the guestbooks, the team's announcements and answers in a chat. It is kept in English and shown in the reader's
-// language.
+// the guestbooks, the greetings on the seeded learners' profiles, the team's announcements and answers in a chat. It
+// is kept in English and shown in the reader's language.
 
 #include "server/social/Society.h"
 
@@ -60,6 +60,27 @@ constexpr std::array Writings{
     Writing{"Thanks for the card yesterday.", "어제 카드 고마워요.", "昨日はカードをありがとう。"},
     Writing{"How many cards did you study today?", "오늘 카드 몇 장 공부했어요?", "今日はカードを何枚勉強しましたか？"},
     Writing{"Good luck with the weekly ranking!", "주간 랭킹 화이팅!", "週間ランキング、がんばってね！"},
+    // The greetings on the seeded learners' profiles.
+    Writing{"Let's study every day!", "매일 같이 공부해요!", "毎日一緒に勉強しましょう！"},
+    Writing{"Busy this month, sorry.", "이번 달은 바빠요, 미안해요.", "今月は忙しいです、ごめんなさい。"},
+    Writing{"Looking for study friends :)", "같이 공부할 친구를 찾고 있어요 :)", "一緒に勉強する友だちを探しています :)"},
+    Writing{"Hola! Learning a word a day.", "Hola! 하루에 단어 하나씩 배우고 있어요.", "Hola！一日一語ずつ覚えています。"},
+    Writing{"I like travel phrases.", "여행 표현을 좋아해요.", "旅行のフレーズが好きです。"},
+    Writing{"Practising for my interview.", "면접을 준비하며 연습하고 있어요.", "面接に向けて練習中です。"},
+    Writing{"Bonjour! Ask me about cafes.", "Bonjour! 카페에 대해 물어보세요.", "Bonjour！カフェのことなら聞いてね。"},
+    Writing{"Top of the week, come and catch me", "이번 주 1등, 따라잡아 보세요", "今週の1位、追いついてみて"},
+    Writing{"New here. Hi everyone!", "처음 왔어요. 모두 안녕하세요!", "はじめて来ました。みなさん、こんにちは！"},
+    Writing{"Reading one card before work.", "출근 전에 카드 한 장씩 읽어요.", "仕事の前にカードを一枚読んでいます。"},
+    Writing{"Words are my hobby.", "단어 공부가 제 취미예요.", "単語が私の趣味です。"},
+    Writing{"Listening practice on the bus.", "버스에서 듣기 연습해요.", "バスでリスニングの練習をしています。"},
+    Writing{"Ciao! Let's be friends.", "Ciao! 우리 친구해요.", "Ciao！友だちになりましょう。"},
+    Writing{"Slow and steady.", "천천히, 꾸준히.", "ゆっくり、着実に。"},
+    Writing{"Speaking is the hardest part.", "말하기가 제일 어려워요.", "話すのがいちばん難しいです。"},
+    Writing{"Ganbarimasu!", "열심히 할게요!", "がんばります！"},
+    Writing{"Study with me in the evenings.", "저녁에 같이 공부해요.", "夕方に一緒に勉強しましょう。"},
+    Writing{"Grammar fan.", "문법을 좋아해요.", "文法が大好きです。"},
+    Writing{"Learning with my daughter.", "딸과 함께 배우고 있어요.", "娘と一緒に勉強しています。"},
+    Writing{"Three cards a day keeps me happy.", "하루 카드 세 장이면 행복해요.", "一日三枚のカードで毎日ハッピーです。"},
     // The team's announcements.
     Writing{"Welcome to Lumora! Study a card a day, and your friends will see how you are doing.",
             "Lumora에 오신 것을 환영해요! 하루에 카드 한 장씩 공부하면 친구들이 여러분의 소식을 볼 수 있어요.",
@@ -109,6 +130,10 @@ QString inLanguage(const QString& text, LanguageType language) {
             return QString::fromUtf8(formIn(writing, language));
     }
     return text;
+}
+
+QString greetingOf(Call& call, const Learner& learner) {
+    return mannerOf(call, learner.id) ? inLanguage(learner.mention, readingLanguage(call)) : learner.mention;
 }
 
 QStringList seededWritings() {

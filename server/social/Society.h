@@ -72,6 +72,9 @@ bool isBlockedEitherWay(Call& call, LearnerId one, LearnerId other);
 LanguageType readingLanguage(Call& call);
 /// A text that the seeded learners wrote for everyone, in that language; any other text as it is.
 QString inLanguage(const QString& text, LanguageType language);
+/// The greeting on a learner's profile as the signed-in learner reads it: a seeded learner's in that language, anyone
+/// else's as they wrote it.
+QString greetingOf(Call& call, const Learner& learner);
 /// Every way in which a text that the seeded learners wrote for everyone may be kept, in each of its languages.
 QStringList seededWritings();
 /// Of those, the ways in which the texts are kept that hold the word as they read in that language, letters of either

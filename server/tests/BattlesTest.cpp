@@ -2,8 +2,10 @@
 #include "protocol/Login.h"
 #include "protocol/Ranking.h"
 #include "protocol/StudyMember.h"
+#include "protocol/User.h"
 #include "server/Database.h"
 #include "server/content/Courses.h"
+#include "server/social/Society.h"
 #include "support/TestServer.h"
 #include "tables/BuiltInTables.h"
 #include "tables/battle/BattleItemTable.h"
@@ -598,7 +600,14 @@ TEST(Battles, AnInvitedSeededFriendAnswersWithARobotInTheirName) {
     EXPECT_EQ(accepted.friendNickname, *friends.first()->nickname);
     EXPECT_EQ(learner.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::None) << "told once";
     EXPECT_EQ(learner.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinded);
-    EXPECT_EQ(learner.call(BattleLobbyMatchingInfoReq{}).memberItem->nickname, *friends.first()->nickname);
+    learner.call(ThPacket::User::ChangeUILanguageNtf{.languageType = LanguageType::Japanese});
+    const BattleLobbyMatchingInfoAck matched = learner.call(BattleLobbyMatchingInfoReq{});
+    EXPECT_EQ(matched.memberItem->nickname, *friends.first()->nickname);
+    const QString greeting =
+        *server.db().value<QString>("SELECT mention FROM learners WHERE guid = ?", *friends.first()->userGUID);
+    const QString shown = *matched.memberGreetingMessage;
+    EXPECT_NE(shown, greeting) << "their greeting, in the language that the learner reads";
+    EXPECT_EQ(shown, Server::Society::inLanguage(greeting, LanguageType::Japanese));
 }
 
 TEST(Battles, OnlyAFriendCanBeInvitedAndAGreetingIsBounded) {

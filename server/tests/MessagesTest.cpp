@@ -144,7 +144,23 @@ TEST_F(Messages, TheSeededPostsGroupsGuestbooksAndAnnouncementsAreInTheReadersLa
         const auto group = reader.call(StudyGroup::OtherStudyGroupInfoReq{
             .groupGUID = *server.db().value<QByteArray>("SELECT guid FROM study_groups WHERE name = 'WordClub'")});
         EXPECT_TRUE(isIn(language, group.introduceMessage)) << group.introduceMessage->toStdString();
+
+        for (const QByteArray& guid :
+             server.db().column<QByteArray>("SELECT l.guid FROM learners l JOIN society s ON s.learner_id = l.id")) {
+            const auto profile = reader.call(User::OtherUserInfoReq{.userGUID = guid});
+            EXPECT_TRUE(isIn(language, profile.mention)) << profile.mention->toStdString();
+        }
     }
+}
+
+// Another learner's greeting that happens to read as a seeded learner's stays as they wrote it.
+TEST_F(Messages, ALearnersOwnGreetingStaysAsWrittenWhateverTheReadersLanguage) {
+    const QByteArray jiwoo = seeded("Jiwoo");
+    TestClient writer = TestClient::guest(server, "writer");
+    writer.call(User::ChangeMentionNtf{.mention = "Slow and steady.", .primise = false});
+    client.call(User::ChangeUILanguageNtf{.languageType = LanguageType::Korean});
+    EXPECT_EQ(*client.call(User::OtherUserInfoReq{.userGUID = guidOf(writer)}).mention, "Slow and steady.");
+    EXPECT_EQ(*client.call(User::OtherUserInfoReq{.userGUID = jiwoo}).mention, "천천히, 꾸준히.");
 }
 
 // A seeded friend's answer follows the reader's language, as their posts do, in the room and in the list of rooms;
