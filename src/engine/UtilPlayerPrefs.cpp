@@ -199,12 +199,7 @@ LanguageType GetContentLanguageType() {
 
 void UpdateNotices(const QString& noticeIndex, int addDay) {
     QJsonObject notices = hiddenNotices();
-    const QDateTime until = WallClock::utcNow().date().addDays(addDay).startOfDay(Qt::UTC);
-    // A notice hidden for longer, as one whose event was joined, is not brought back sooner by a shorter hiding.
-    const auto before = QDateTime::fromString(notices.value(noticeIndex).toString(), Qt::ISODate);
-    if (before.isValid() && before > until)
-        return;
-    notices[noticeIndex] = until.toString(Qt::ISODate);
+    notices[noticeIndex] = WallClock::utcNow().date().addDays(addDay).startOfDay(Qt::UTC).toString(Qt::ISODate);
     SetStringWithAccount(Type::DontShowNotices, QJsonDocument(notices).toJson(QJsonDocument::Compact));
 }
 

@@ -157,7 +157,7 @@ void SetUILanguageType(LanguageType languageType);
 /// The language in which to explain courses to a new learner, going by the device and the country.
 LanguageType GetContentLanguageType();
 
-/// Hides a notice from the learner until `addDay` days after today, in UTC, unless it is hidden for longer already.
+/// Hides a notice from the learner until `addDay` days after today, in UTC.
 void UpdateNotices(const QString& noticeIndex, int addDay);
 void UpdateNotices(qint64 noticeIndex, int addDay);
 bool isNoticeHidden(const QString& noticeIndex);

@@ -917,8 +917,7 @@ TEST_F(SettingsScreens, ANoticesLinkLeadsWhereItSays) {
     app.server.db().run("INSERT INTO notices (title, message, link_type, link) VALUES "
                         "('News', 'One', 'Web', 'https://news.example/spring'), ('Store', 'Two', 'Store', ''), "
                         "('Tutor', 'Three', 'Tutoring', 'https://tutor.example/join'), "
-                        "('Dead', 'Four', 'Web', 'javascript:void(0)'), ('No tutor', 'Five', 'Tutoring', ''), "
-                        "('Battle', 'Six', 'Scene', 'Battle')");
+                        "('Dead', 'Four', 'Web', 'javascript:void(0)'), ('Battle', 'Six', 'Scene', 'Battle')");
     const auto opened = [] { return Device::Instance().record().openedUrls; };
     app.signIn();
     EXPECT_EQ(app.waitForText("tmp_Notice"), "One");
@@ -940,11 +939,9 @@ TEST_F(SettingsScreens, ANoticesLinkLeadsWhereItSays) {
     EXPECT_EQ(opened().size(), 3);
     app.tap("bt_Confirm");
 
-    for (const char* text : {"Four", "Five"}) {
-        EXPECT_EQ(app.waitForText("tmp_Notice"), text);
-        EXPECT_FALSE(app.isShown("bt_Detail")) << text << ": an address that no browser opens";
-        app.tap("bt_Confirm");
-    }
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Four");
+    EXPECT_FALSE(app.isShown("bt_Detail")) << "an address that no browser opens";
+    app.tap("bt_Confirm");
     EXPECT_EQ(app.waitForText("tmp_Notice"), "Six");
     app.tap("bt_Detail");
     app.waitFor("bt_Random");

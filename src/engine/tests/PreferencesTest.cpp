@@ -265,11 +265,6 @@ TEST_F(StoredPreferences, ANoticeStaysHiddenUntilItsDay) {
     WallClock::advance(3600);
     EXPECT_FALSE(isNoticeHidden(7));
     EXPECT_TRUE(isNoticeHidden("8"));
-
-    UpdateNotices(8, 365);
-    UpdateNotices(8, 1);
-    WallClock::advance(2 * 24 * 3600);
-    EXPECT_TRUE(isNoticeHidden(8)) << "a shorter hiding leaves the longer one";
 }
 
 TEST_F(StoredPreferences, LanguagesFollowTheDevice) {

@@ -50,8 +50,12 @@ void Popup_UGUI_InAppNotice::Next() {
 }
 
 void Popup_UGUI_InAppNotice::OnClickConfirm() {
-    if (m_isNotToday || m_IsJoinedEvent)
-        UtilPlayerPrefs::UpdateNotices(*notice().index, m_IsJoinedEvent ? DaysHiddenAfterJoining : DaysHidden);
+    // A notice that the list shows hidden already keeps its day: one whose event was joined stays away for longer than
+    // today, and the box ticked again would bring it back tomorrow.
+    if (m_IsJoinedEvent)
+        UtilPlayerPrefs::UpdateNotices(*notice().index, DaysHiddenAfterJoining);
+    else if (m_isNotToday && !UtilPlayerPrefs::isNoticeHidden(*notice().index))
+        UtilPlayerPrefs::UpdateNotices(*notice().index, DaysHidden);
     if (m_CurrentIndex + 1 < m_NoticeInfos.size())
         Next();
     else
@@ -68,11 +72,10 @@ void Popup_UGUI_InAppNotice::OnClickDetail() {
 
 std::function<void()> Popup_UGUI_InAppNotice::followerOf(const LinkURL& link) {
     const QString url = link.URL;
-    // No browser opens an address that is no web page's.
-    const bool isWebPage = UrlExtension::isWebAddress(url);
     switch (link.LinkType) {
     case LinkURL::Type::Web:
-        if (!isWebPage)
+        // No browser opens an address that is no web page's.
+        if (!UrlExtension::isWebAddress(url))
             return nullptr;
         return [url] { SafeBrowsing::LaunchURL(url); };
     case LinkURL::Type::Store: return [url] { Device::Instance().openUrl(url); };
@@ -82,10 +85,7 @@ std::function<void()> Popup_UGUI_InAppNotice::followerOf(const LinkURL& link) {
                 contents->contentsNoticeFlag = 0;
             LoadLevelController::LoadLevelNoticeQuick(url);
         };
-    case LinkURL::Type::Tutoring:
-        if (!isWebPage)
-            return nullptr;
-        return [this] { joinTutoring(); };
+    case LinkURL::Type::Tutoring: return [this] { joinTutoring(); };
     case LinkURL::Type::ServerReqeust:
         return [this, url] {
             Popup_ToastMessage::showString("completejoinevent");
