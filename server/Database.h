@@ -121,8 +121,8 @@ public:
     qint64 totalChanges() const;
 
     /// Runs those steps of `owner`'s schema that this file has not seen. A step may hold several statements. Files
-    /// count the steps they have run, so a step is never changed nor removed once a server has run it: what it
-    /// lacked comes in a step of its own at the end.
+    /// count the steps they have run, so what a step does to a world that ran it never changes, and no step is
+    /// removed once a server has run it: what it lacked comes in a step of its own at the end.
     void migrate(const QString& owner, const std::vector<Migration>& steps);
 
 private:

@@ -99,12 +99,17 @@ void settleWin(Call& call, Entry& entry, const QList<QuestInfoPtr>& records) {
 }
 
 /// The form tells the winners that the details for sending the prize go once it has arrived: their phone numbers and
-/// their guardians' details are wiped then. The age group and the rating stay, as the survey's answers.
+/// their guardians' details are wiped then. The age group and the rating stay, as the survey's answers. Home and every
+/// card answered look at the event, so the wipe writes only where there is something to wipe: a write would send each
+/// of them to the writers' turn.
 void wipeDelivered(Call& call) {
-    call.db.run("UPDATE real_reward SET phone = '', parent_name = '', parent_relation = '', parent_email = '' "
-                "WHERE submitted_at > 0 AND submitted_at <= ? AND (phone <> '' OR parent_name <> '' OR "
-                "parent_relation <> '' OR parent_email <> '')",
-                WallClock::unixSeconds() - DeliverySeconds);
+    const qint64 arrived = WallClock::unixSeconds() - DeliverySeconds;
+    if (call.db.exists("SELECT 1 FROM real_reward WHERE submitted_at > 0 AND submitted_at <= ? AND (phone <> '' OR "
+                       "parent_name <> '' OR parent_relation <> '' OR parent_email <> '')",
+                       arrived))
+        call.db.run("UPDATE real_reward SET phone = '', parent_name = '', parent_relation = '', parent_email = '' "
+                    "WHERE submitted_at > 0 AND submitted_at <= ?",
+                    arrived);
 }
 
 /// Nothing for a learner who is not in the event. The first look puts a learner in Korea in it, on their course.

@@ -195,7 +195,7 @@ TEST_F(Groups, ALeaderWithMembersWhoAsksToDeleteTheAccountIsToldToHandTheGroupOn
     app.waitUntilTextShows(StringTable::GetString("noti_21032"));
     app.screenshot("WithdrawalOfALeader");
     EXPECT_FALSE(app.showsText(StringTable::GetString("noti_28043")));
-    EXPECT_NE(app.waitForText("Popup_UGUI_MessageBox/tmp_Title"), "Signed in elsewhere")
+    EXPECT_EQ(app.waitForText("Popup_UGUI_MessageBox/tmp_Title"), "Notice")
         << "the box is about the group, not another device";
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
     app.waitUntilGone("Popup_UGUI_MessageBox");
