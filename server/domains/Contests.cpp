@@ -7,6 +7,7 @@
 #include "core/Random.h"
 #include "protocol/Common.h"
 #include "protocol/Quiz.h"
+#include "protocol/StudyBuilding.h"
 #include "server/Router.h"
 #include "server/Texts.h"
 #include "server/Weeks.h"
@@ -322,6 +323,11 @@ QuizQuizRematchListAck rematches(Call& call, const QuizQuizRematchListReq&) {
     return ack;
 }
 
+/// Home's contest row names the week's course, the one that the contest plays.
+void showWeekOnHome(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& building) {
+    building.quizQuizRoomInfo = std::make_shared<QuizQuizRoomInfo>(QuizQuizRoomInfo{.contentsType = call.me().course});
+}
+
 /// A game begun on a device whose session has ended is never finished.
 void dropEnded(Call& call, SessionsEnded& ended) {
     for (const EndedSession& session : ended.sessions)
@@ -360,6 +366,7 @@ void giveStandings(Call& call, ContestStandings& standings) {
 void serveContests(Router& router) {
     router.tables("Contests", {Tables, GamesByDevice, WeekOrder});
     router.when(&dropEnded);
+    router.when(&showWeekOnHome);
     router.when(&giveStandings);
     router.on(&prepare);
     router.on(&start, Router::Changes);

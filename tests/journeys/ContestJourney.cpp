@@ -19,6 +19,7 @@
 #include "support/LiveObjects.h"
 #include "tables/Card.h"
 #include "tables/ContentsTable.h"
+#include "tables/UtilContents.h"
 #include "ui/popup/AndroidBackButton.h"
 
 #include <QQuickItem>
@@ -519,6 +520,16 @@ TEST_F(Contest, AbsenceOfAPhoneThatFrozeTheGameClosesTheRoundsThatRanOutMeanwhil
     EXPECT_EQ(quiz().currentRound(), 2);
     EXPECT_FALSE(quiz().isStartRound());
     app.waitUntil([] { return quiz().isStartRound() && quiz().currentRound() == 3; }, "the fourth round", RoundLength);
+}
+
+// Home's contest row names the week's course, the one that the start screen then shows.
+TEST_F(Contest, HomesContestRowNamesTheWeeksCourse) {
+    signInAs(app, {.studied = 18, .goldKeys = 10});
+    app.waitFor("bt_King");
+    const QString course = UtilContents::GetContentsName(MyAccount::CurrentContentsType());
+    EXPECT_TRUE(app.showsText("This week: " + course));
+    app.tap("bt_King");
+    EXPECT_EQ(app.waitForText("QuizQuizStartUI/t_Course"), course);
 }
 
 } // namespace
