@@ -435,15 +435,19 @@ int answer(Call& call, Match& match, Side& side, bool correct, int chunks, qint6
     return take;
 }
 
-/// What an item does to the server's count of its user's side, and the notice that the other side gets of it.
+/// What an item does to the server's count of its user's side, and the notice that the other side gets of it. The other
+/// side's game fills the user's gauge itself for a burst of rage, but adds no segment for a fast one: that segment is
+/// told as an answer's is, or the two games would show the user's gauge apart, and the rage that it fills not at all.
 void applyItem(Call& call, Match& match, Side& user, const BattleItemTable::Item& item, qint64 now) {
+    const int rageBefore = user.rage;
     switch (item.kind) {
     case BattleKind::FastRage: addRage(user, 1, now); break;
     case BattleKind::BurstRage: addRage(user, rules().AngryTotalPoint, now); break;
     case BattleKind::RunningOfRage: user.lastingRageUntil = now + qint64(item.durationTime) * 1000; break;
     default: break;
     }
-    queue(call, match, 1 - user.side, 0, 0, item.index, 0);
+    const int angryTake = item.kind == BattleKind::FastRage ? user.rage - rageBefore : 0;
+    queue(call, match, 1 - user.side, 0, angryTake, item.index, 0);
 }
 
 qint64 robotMoveMs(const BattleTrainingRobotTable::Robot& robot, int chunks) {

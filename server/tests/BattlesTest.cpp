@@ -584,6 +584,29 @@ TEST_F(TwoLearners, ALossBreaksTheStreakWhichItsPriceRevivesOnce) {
     EXPECT_EQ(ben.call(BattleLobbyEnterReq{}).winningStreak, 3);
 }
 
+/// A segment that an item adds to a side's gauge reaches the other side's phone as one that an answer adds, so that
+/// both show the same gauge, and the rage that it fills.
+TEST_F(TwoLearners, ARageSegmentFromAnItemIsToldToTheOtherSide) {
+    searchTogether(ana, ben);
+    comeIn(ana, ben);
+    server.db().run("INSERT INTO items (learner_id, item_index, count) VALUES ((SELECT id FROM learners WHERE guid = "
+                    "?), 10500007, 2)",
+                    guidOf(ana));
+    answerInTurn(ana, 3);
+    ASSERT_EQ(ben.call(BattleSyncUpdateReq{}).otherTotalAngryPoint, 3);
+    int told = 0;
+    int shown = 0;
+    for (int use = 0; use < 2; ++use) {
+        ASSERT_EQ(ana.call(BattleItemUseReq{.battleItemIndex = 7}).result,
+                  ThPacket::PacketResult::BattleItemUse::Success);
+        const BattleSyncUpdateAck sync = ben.call(BattleSyncUpdateReq{});
+        told += *sync.otherTakeAngryPoint;
+        shown = *sync.otherTotalAngryPoint;
+    }
+    EXPECT_EQ(shown, 5) << "Ana's gauge is full";
+    EXPECT_EQ(told, 2) << "each segment is news of Ana's gauge on Ben's phone";
+}
+
 TEST(Battles, AnInvitedSeededFriendAnswersWithARobotInTheirName) {
     TestServer server;
     server.setClock(Noon);

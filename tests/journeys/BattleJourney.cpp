@@ -144,6 +144,16 @@ protected:
     }
 
     static bool questionReady() { return JourneyBattle::questionReady(); }
+
+    /// Another learner searches, and the learner's random search meets them; the battle's first poll has gone.
+    TestClient meetAnotherLearner() {
+        TestClient other = TestClient::guest(app.server, "other");
+        other.call(BattleLobbyEnterReq{});
+        other.call(BattleLobbyStartNtf{});
+        app.tap("bt_Random");
+        app.waitUntil([this] { return app.server.count("BattleSyncUpdateReq") > 0; }, "the battle's first poll");
+        return other;
+    }
     void answer(bool right) { JourneyBattle::answer(app, right); }
 
     /// The turn that each answer sent so far says, -1 for one that says none.
@@ -910,11 +920,7 @@ TEST_F(Battle, AFinalAttacksPollThatLandsInTheNextBattleEndsNothing) {
 TEST_F(Battle, AnOpponentWhoNeverComesSendsTheLearnerBackToTheLobbyWithAWord) {
     openLobby();
     // Another learner searches and is paired, but their app never comes to the battle.
-    TestClient other = TestClient::guest(app.server, "other");
-    other.call(BattleLobbyEnterReq{});
-    other.call(BattleLobbyStartNtf{});
-    app.tap("bt_Random");
-    app.waitUntil([this] { return app.server.count("BattleSyncUpdateReq") > 0; }, "the battle's first poll");
+    TestClient other = meetAnotherLearner();
     app.server.advanceClock(11);
     app.waitFor("Popup_UGUI_MessageBox", 10);
     EXPECT_TRUE(app.showsText("The other learner did not come. Back to the lobby."));
@@ -999,6 +1005,22 @@ TEST_F(Battle, AnOpponentWhoLeavesInTheOpeningEndsTheBattleAsInTheBattleAndTheLe
         app.server.forgetRequests();
         ++played;
     }
+}
+
+// The other learner's fast-rage items light segments of their gauge on the learner's phone as well, as they do on
+// their own.
+TEST_F(Battle, AnOpponentsFastRageLightsTheirGaugeOnTheLearnersPhone) {
+    openLobby();
+    TestClient other = meetAnotherLearner();
+    ASSERT_TRUE(other.call(BattleSyncUpdateReq{}).bothReady);
+    app.waitUntil(questionReady, "the first question");
+    app.server.db().run("INSERT INTO items (learner_id, item_index, count) VALUES ((SELECT id FROM learners WHERE "
+                        "guid = ?), 10500007, 2)",
+                        *other.account()->memberItem->userGUID);
+    for (int use = 0; use < 2; ++use)
+        ASSERT_EQ(other.call(BattleItemUseReq{.battleItemIndex = 7}).result,
+                  ThPacket::PacketResult::BattleItemUse::Success);
+    app.waitUntil([] { return game().otherHud()->property("rageLit").toInt() == 2; }, "two segments of the other's", 5);
 }
 
 TEST_F(Battle, ALostRandomBattleRevivesItsStreakForItsPrice) {
