@@ -95,9 +95,11 @@ void TapControl::release(QPointF point, bool byTouch, ulong timestamp) {
     emit released();
     if (m_held || m_doubleClicked || !inside)
         return;
-    emit clicked();
+    // A second tap, where something listens for double taps, is one: not a click as well, as with the mouse.
     if (secondTap)
         emit doubleClicked();
+    else
+        emit clicked();
 }
 
 void TapControl::cancel() {
