@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Lumora.Ui
 import Lumora.Lab
 
@@ -27,7 +26,7 @@ DialogFrame {
                 from: 0
                 to: 10
                 stepSize: 1
-                snapMode: T.Slider.SnapAlways
+                snapMode: SlideControl.SnapAlways
                 value: view.popup.starValue
                 onMoved: view.popup.OnPointerUpSlider(value)
             }

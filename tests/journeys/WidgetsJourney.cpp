@@ -76,6 +76,42 @@ TEST_F(Widgets, AWheelReportsTheCellThatItComesToRestOn) {
     EXPECT_EQ(Device::Instance().record().haptics, 0) << "no learner has switched haptics on";
 }
 
+/// A button clicks as the finger leaves it, not when the list under it scrolls away with the finger, nor after a press
+/// held for its hold, nor while it is disabled.
+TEST_F(Widgets, AButtonClicksOnlyOnATapThatNothingElseTook) {
+    show(R"(ScrollList { width: 1080; height: 1200; model: 30
+                         delegate: PrimaryButton { required property int index; objectName: "bt_" + index; text: index
+                                                   onClicked: page.log += "click" + index + " "
+                                                   onCanceled: page.log += "cancel" + index + " " } }
+            TapArea { objectName: "hold"; y: 1300; width: 300; onClicked: page.log += "click "
+                      onPressAndHold: page.log += "held " }
+            TapArea { objectName: "off"; x: 400; y: 1300; width: 300; enabled: false; onClicked: page.log += "off " })");
+    app.tap("bt_2");
+    app.drag("bt_3", {0, -500});
+    app.longPress("hold", 1.5);
+    app.tap("hold");
+    app.tapAtCentreOf(app.find("off"));
+    EXPECT_EQ(log(), "click2 cancel3 held click ");
+}
+
+/// A slider stops on the step nearest the finger; a field shows its placeholder until something is typed, and keeps its
+/// size whatever it holds.
+TEST_F(Widgets, ASliderStopsOnItsStepsAndAFieldShowsItsPlaceholderUntilTyped) {
+    show(R"(Column { y: 200; width: 1000
+                     ValueSlider { objectName: "stars"; width: 1000; from: 1; to: 5; stepSize: 1
+                                   snapMode: SlideControl.SnapAlways; onMoved: page.log = value }
+                     InputField { objectName: "name"; placeholderText: "Your name" } })");
+    app.slide("stars", 0.8);
+    EXPECT_EQ(log(), "4");
+    app.slide("stars", 0.1);
+    EXPECT_EQ(log(), "1");
+    app.waitUntilTextShows("Your name");
+    const QSizeF size = app.find("name")->size();
+    app.type("name", "A name much longer than the field is wide, which it scrolls through");
+    EXPECT_TRUE(app.waitForText("name").startsWith("A name"));
+    EXPECT_EQ(app.find("name")->size(), size);
+}
+
 TEST_F(Widgets, AFormMovesToTheFirstEmptyInputAndThenPressesItsButton) {
     show(R"(Column { InputField { id: a; objectName: "a" } InputField { id: b; objectName: "b" }
                      PrimaryButton { id: go; onClicked: page.log += "go" } }

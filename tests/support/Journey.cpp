@@ -707,7 +707,7 @@ void JourneyDriver::tapText(const QString& text) {
         items.removeIf([&](const QQuickItem* item) { return drawnText(item) != text; });
         // A text on a button goes before the same text that merely stands somewhere.
         std::ranges::stable_partition(items, [](const QQuickItem* item) {
-            while (item && !item->inherits("QQuickAbstractButton"))
+            while (item && !item->inherits("TapControl"))
                 item = item->parentItem();
             return !item;
         });

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Lumora.Ui
 import Lumora.Events
 
@@ -241,7 +240,7 @@ DialogFrame {
             from: 1
             to: 5
             stepSize: 1
-            snapMode: T.Slider.SnapAlways
+            snapMode: SlideControl.SnapAlways
             value: Math.max(1, view.popup.star)
             fill: Theme.gold
             onMoved: view.popup.setStar(value)

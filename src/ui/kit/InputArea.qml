@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Lumora.Ui
 
 // Text input of several lines, which grows with its text. An edit that would pass `maximumLength` characters or
 // `maximumLineCount` lines is undone.
-T.TextArea {
+TextEdit {
     id: field
     property int maximumLength: 400
     property int maximumLineCount: 12
@@ -12,8 +11,14 @@ T.TextArea {
     // What the field shows, as `Composing` tells it.
     readonly property string shownText: Composing.shownText(field)
 
-    implicitWidth: Theme.contentWidth
-    implicitHeight: Math.max(Theme.touch + Theme.keyDepth, contentHeight + topPadding + bottomPadding)
+    // Shown while the field is empty, and read out as its name.
+    property string placeholderText
+
+    // Its size in a layout: as wide whatever its text, and as tall as its lines.
+    readonly property ImplicitSize implicitSize: ImplicitSize {
+        width: Theme.contentWidth
+        height: Math.max(Theme.touch + Theme.keyDepth, field.contentHeight + field.topPadding + field.bottomPadding)
+    }
     leftPadding: Theme.radius
     rightPadding: Theme.radius
     topPadding: Theme.gapSmall
@@ -22,6 +27,8 @@ T.TextArea {
     wrapMode: TextEdit.Wrap
     font { family: Theme.fontFamily; pixelSize: Theme.textBody }
     color: enabled ? Theme.ink : Theme.muted
+    activeFocusOnTab: true
+    selectByMouse: true
     selectionColor: Theme.primary
     selectedTextColor: Theme.inverse
     Accessible.name: placeholderText
@@ -40,7 +47,10 @@ T.TextArea {
         cursorPosition = Math.min(cursor, text.length)
     }
 
-    background: Panel {
+    // Under the text, as the text's own drawing comes after its children's of a lower z.
+    Panel {
+        z: -1
+        anchors.fill: parent
         color: field.enabled ? Theme.surface : Theme.blank
         border.color: field.activeFocus ? Theme.primary : Theme.edge
         border.width: field.activeFocus ? Theme.strokeStrong : Theme.stroke

@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 import Lumora.Ui
 
 // One line of text input.
-T.TextField {
+TextInput {
     id: field
     property bool invalid: false
     // What the field shows, as `Composing` tells it.
@@ -13,13 +12,21 @@ T.TextField {
     // and a keyboard's letting go of what it held, which leaves the field as it looked, say nothing.
     signal shownTextEdited()
 
-    implicitWidth: Theme.contentWidth
-    implicitHeight: Theme.touch + Theme.keyDepth
+    // Shown while the field is empty, and read out as its name.
+    property string placeholderText
+
+    // Its size in a layout, whatever its text.
+    readonly property ImplicitSize implicitSize: ImplicitSize {
+        width: Theme.contentWidth
+        height: Theme.touch + Theme.keyDepth
+    }
     leftPadding: Theme.radius
     rightPadding: Theme.radius
     verticalAlignment: TextInput.AlignVCenter
     font { family: Theme.fontFamily; pixelSize: Theme.textBody }
     color: enabled ? Theme.ink : Theme.muted
+    activeFocusOnTab: true
+    selectByMouse: true
     selectionColor: Theme.primary
     selectedTextColor: Theme.inverse
     Accessible.name: placeholderText
@@ -63,7 +70,10 @@ T.TextField {
         }
     }
 
-    background: Panel {
+    // Under the text, as the text's own drawing comes after its children's of a lower z.
+    Panel {
+        z: -1
+        anchors.fill: parent
         color: field.enabled ? Theme.surface : Theme.blank
         border.color: field.invalid ? Theme.wrong : field.activeFocus ? Theme.primary : Theme.edge
         border.width: field.invalid || field.activeFocus ? Theme.strokeStrong : Theme.stroke

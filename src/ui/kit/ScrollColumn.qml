@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Lumora.Ui
 
 // Stands its children in a ColumnLayout inside the page margins, and scrolls when they do not fit.
@@ -17,7 +16,6 @@ Flickable {
     clip: interactive
     flickDeceleration: 3000
     maximumFlickVelocity: 8000
-    T.ScrollIndicator.vertical: ScrollMark {}
 
     // Keeps the cursor of a field inside in sight, as a box of several lines grows past the bottom while it is typed in.
     // Every column in the window hears each keystroke: one whose field it is not stops at the first check.
@@ -41,6 +39,8 @@ Flickable {
         ignoreUnknownSignals: true
         function onCursorRectangleChanged() { flickable.showCursor() }
     }
+
+    readonly property Item mark: ScrollMark { parent: flickable }
 
     flickableData: ColumnLayout {
         id: column

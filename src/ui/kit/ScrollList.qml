@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Lumora.Ui
 
 // A list that reuses its rows and has a loading and an empty state. Rows are `rowWidth` wide.
@@ -28,7 +27,6 @@ ListView {
     bottomMargin: Theme.gap
     flickDeceleration: 3000
     maximumFlickVelocity: 8000
-    T.ScrollIndicator.vertical: ScrollMark {}
 
     // A row that leaves its list waits among the spare rows, and if the list is then given another model it comes
     // back as a row of that model still showing what it showed before. Once rows have left, the spares go.
@@ -51,6 +49,7 @@ ListView {
         }
     }
 
+    ScrollMark { parent: list }
     EmptyState {
         id: empty
         parent: list

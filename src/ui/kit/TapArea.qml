@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 import Lumora.Ui
 
 // The base of all that can be tapped. It draws nothing; `text` names it for screen readers.
-T.AbstractButton {
+TapControl {
     // The effect that a tap plays; empty for none.
     property alias sound: tapSound.audioClip
 
@@ -13,6 +12,7 @@ T.AbstractButton {
     hoverEnabled: false
     Accessible.role: Accessible.Button
     Accessible.name: text
+    Accessible.onPressAction: if (enabled) clicked()
     // A composing keyboard holds the syllable being typed outside the field's text, and a tap leaves the focus in the
     // field, so nothing would let it go: it is committed at the press, before anything that the tap does reads the
     // text. A button's own onPressed runs after this one, and its onClicked later still.
@@ -24,7 +24,7 @@ T.AbstractButton {
     Loader {
         anchors { fill: parent; margins: -Theme.strokeStrong }
         z: 1
-        active: (parent as T.Control).visualFocus
+        active: (parent as TapControl).visualFocus
 
         sourceComponent: Rectangle {
             radius: Theme.radius

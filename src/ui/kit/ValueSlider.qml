@@ -1,15 +1,15 @@
 import QtQuick
-import QtQuick.Templates as T
 import Lumora.Ui
 
 // A slider. Bind `value` and tell the controller in onMoved.
-T.Slider {
+SlideControl {
     id: slider
     property color fill: Theme.primary
 
     implicitWidth: 500
     implicitHeight: Theme.touch
     focusPolicy: Qt.TabFocus
+    Accessible.role: Accessible.Slider
 
     background: Gauge {
         y: (slider.height - height) / 2

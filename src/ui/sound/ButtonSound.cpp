@@ -38,7 +38,7 @@ void ButtonSound::onHoveredChanged() {
 }
 
 void ButtonSound::componentComplete() {
-    // Qt's buttons have no public C++ type, so their signals are named.
+    // Connected by name, so that whatever has a button's signals can sound.
     connect(parent(), SIGNAL(pressed()), this, SLOT(onPressed()));
     connect(parent(), SIGNAL(released()), this, SLOT(onReleased()));
     connect(parent(), SIGNAL(clicked()), this, SLOT(onClicked()));

@@ -4,7 +4,7 @@
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
-/// Gives the button that it is declared in a sound: `AbstractButton { ButtonSound {} }`.
+/// Gives the button that it is declared in a sound: `TapControl { ButtonSound {} }`.
 class ButtonSound : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT

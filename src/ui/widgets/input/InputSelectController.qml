@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Templates as T
+import Lumora.Ui
 
 // Chains a form: finishing an input moves on to the next empty one, or presses the button that follows it.
 QtObject {
@@ -11,7 +11,7 @@ QtObject {
         const current = currentSelectedIndex
         let firstEmpty = null
         for (let i = 0; i < selectables.length; ++i) {
-            const button = selectables[i] as T.AbstractButton
+            const button = selectables[i] as TapControl
             const input = selectables[i] as TextInput
             if (button && i === current + 1) {
                 if (button.enabled)
@@ -31,7 +31,7 @@ QtObject {
     Component.onCompleted: {
         for (let i = 0; i < selectables.length; ++i) {
             const index = i
-            const button = selectables[i] as T.AbstractButton
+            const button = selectables[i] as TapControl
             const input = selectables[i] as TextInput
             if (button) {
                 button.clicked.connect(() => currentSelectedIndex = index)

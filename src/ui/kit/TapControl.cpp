@@ -1,0 +1,164 @@
+#include "ui/kit/TapControl.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+
+void TapControl::setText(const QString& text) {
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit textChanged();
+}
+
+void TapControl::setPressed(bool pressed) {
+    if (pressed == m_pressed)
+        return;
+    m_pressed = pressed;
+    emit pressedChanged();
+    if (!m_ownDown && m_down != pressed) {
+        m_down = pressed;
+        emit downChanged();
+    }
+}
+
+void TapControl::setDown(bool down) {
+    m_ownDown = true;
+    if (std::exchange(m_down, down) != down)
+        emit downChanged();
+}
+
+void TapControl::resetDown() {
+    if (!m_ownDown)
+        return;
+    setDown(m_pressed);
+    m_ownDown = false;
+}
+
+void TapControl::setChecked(bool checked) {
+    if (std::exchange(m_checked, checked) != checked)
+        emit checkedChanged();
+}
+
+void TapControl::setCheckable(bool checkable) {
+    if (std::exchange(m_checkable, checkable) != checkable)
+        emit checkableChanged();
+}
+
+bool TapControl::listensTo(const char* signal) const {
+    const QMetaObject* meta = metaObject();
+    return isSignalConnected(meta->method(meta->indexOfSignal(signal)));
+}
+
+void TapControl::press(QPointF point) {
+    focusOnPress();
+    m_pressPoint = point;
+    m_held = false;
+    m_doubleClicked = false;
+    setPressed(true);
+    emit pressed();
+    m_holdTimer.stop();
+    // A press that nothing holds for does not wait to be held, and is clicked however long it lasts.
+    if (listensTo("pressAndHold()"))
+        m_holdTimer.start(QGuiApplication::styleHints()->mousePressAndHoldInterval(), this);
+}
+
+void TapControl::move(QPointF point) {
+    setPressed(contains(point));
+    const auto drift = point - m_pressPoint;
+    if (!m_pressed || std::hypot(drift.x(), drift.y()) > QGuiApplication::styleHints()->startDragDistance())
+        m_holdTimer.stop();
+}
+
+void TapControl::checkOnRelease() {
+    if (m_checkable) {
+        setChecked(!m_checked);
+        emit toggled();
+    }
+}
+
+void TapControl::release(QPointF point, bool byTouch, ulong timestamp) {
+    const bool wasPressed = m_pressed;
+    setPressed(false);
+    m_holdTimer.stop();
+    const bool inside = contains(point);
+    if (!m_held && inside)
+        checkOnRelease();
+    const bool secondTap =
+        byTouch && m_lastTouchRelease != 0 &&
+        timestamp - m_lastTouchRelease < ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
+        listensTo("doubleClicked()");
+    m_lastTouchRelease = byTouch && !secondTap ? timestamp : 0;
+    if (!wasPressed) {
+        emit canceled();
+        return;
+    }
+    emit released();
+    if (m_held || m_doubleClicked || !inside)
+        return;
+    // A second tap, where something listens for double taps, is one: not a click as well, as with the mouse.
+    if (secondTap)
+        emit doubleClicked();
+    else
+        emit clicked();
+}
+
+void TapControl::cancel() {
+    m_holdTimer.stop();
+    if (!m_pressed)
+        return;
+    setPressed(false);
+    emit canceled();
+}
+
+void TapControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    if (listensTo("doubleClicked()")) {
+        emit doubleClicked();
+        // The release that follows is not another click.
+        m_doubleClicked = true;
+    }
+}
+
+void TapControl::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
+    if (event->key() != Qt::Key_Space)
+        return;
+    m_pressPoint = {width() / 2, height() / 2};
+    setPressed(true);
+    emit pressed();
+    event->accept();
+}
+
+void TapControl::keyReleaseEvent(QKeyEvent* event) {
+    event->ignore();
+    if (!m_pressed || event->key() != Qt::Key_Space)
+        return;
+    setPressed(false);
+    checkOnRelease();
+    emit released();
+    emit clicked();
+    event->accept();
+}
+
+void TapControl::focusOutEvent(QFocusEvent* event) {
+    KitControl::focusOutEvent(event);
+    // Another control that a second finger focuses does not cancel this one's touch.
+    if (touchId() == -1)
+        cancel();
+}
+
+void TapControl::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != m_holdTimer.timerId()) {
+        KitControl::timerEvent(event);
+        return;
+    }
+    m_holdTimer.stop();
+    m_held = true;
+    emit pressAndHold();
+}
+
+void TapControl::itemChange(ItemChange change, const ItemChangeData& value) {
+    KitControl::itemChange(change, value);
+    if ((change == ItemEnabledHasChanged || change == ItemVisibleHasChanged) && !value.boolValue)
+        cancel();
+}

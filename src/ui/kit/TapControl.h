@@ -1,0 +1,80 @@
+#pragma once
+
+#include "ui/kit/KitControl.h"
+
+#include <QBasicTimer>
+
+/// What can be tapped: pressed while a touch or the left button holds it and stays on it, clicked as that is let go
+/// on it, held once the press lasts the platform's press-and-hold time, and cancelled when a view that scrolls under
+/// it, or another handler, takes the touch away. Space presses it from the keyboard.
+class TapControl : public KitControl {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(bool pressed READ isPressed WRITE setPressed NOTIFY pressedChanged)
+    Q_PROPERTY(bool down READ isDown WRITE setDown RESET resetDown NOTIFY downChanged)
+    Q_PROPERTY(bool checked READ isChecked WRITE setChecked NOTIFY checkedChanged)
+    Q_PROPERTY(bool checkable READ isCheckable WRITE setCheckable NOTIFY checkableChanged)
+
+public:
+    using KitControl::KitControl;
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    bool isPressed() const { return m_pressed; }
+    void setPressed(bool pressed);
+    bool isDown() const { return m_down; }
+    void setDown(bool down);
+    void resetDown();
+    bool isChecked() const { return m_checked; }
+    void setChecked(bool checked);
+    bool isCheckable() const { return m_checkable; }
+    void setCheckable(bool checkable);
+
+    Q_INVOKABLE void toggle() { setChecked(!m_checked); }
+
+signals:
+    void textChanged();
+    void pressedChanged();
+    void downChanged();
+    void checkedChanged();
+    void checkableChanged();
+
+    void pressed();
+    void released();
+    void canceled();
+    void clicked();
+    void pressAndHold();
+    void doubleClicked();
+    void toggled();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+    void press(QPointF point) override;
+    void move(QPointF point) override;
+    void release(QPointF point, bool byTouch, ulong timestamp) override;
+    void cancel() override;
+
+private:
+    void checkOnRelease();
+    bool listensTo(const char* signal) const;
+
+    QString m_text;
+    bool m_pressed = false;
+    bool m_down = false;
+    bool m_ownDown = false;
+    bool m_checked = false;
+    bool m_checkable = false;
+    bool m_held = false;
+    bool m_doubleClicked = false;
+    bool m_keyPress = false;
+    QPointF m_pressPoint;
+    QBasicTimer m_holdTimer;
+    ulong m_lastTouchRelease = 0;
+};
