@@ -38,9 +38,25 @@ constexpr Sql GoWithTheRoom = R"(
     END;
 )";
 
+/// A note written after a lesson waits here for the card that follows it, apart from the card that the room may hold
+/// still for the friend, which it must not take the place of. An older server kept it among the cards, as a card 0.
+constexpr Sql WaitingNotes = R"(
+    CREATE TABLE room_notes (
+        room_guid BLOB PRIMARY KEY,
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        message TEXT NOT NULL
+    );
+    INSERT INTO room_notes (room_guid, learner_id, message)
+        SELECT room_guid, learner_id, message FROM room_sent_cards WHERE card = 0 ORDER BY rowid;
+    DELETE FROM room_sent_cards WHERE card = 0;
+    CREATE TRIGGER room_notes_go_with_their_room AFTER DELETE ON friend_rooms BEGIN
+        DELETE FROM room_notes WHERE room_guid = OLD.guid;
+    END;
+)";
+
 /// The notes that wait in the rooms of the two for the other go; the cards stay with their rooms, without a note.
 void clearNotesBetween(Database& db, LearnerId one, LearnerId other) {
-    db.run(R"(DELETE FROM room_sent_cards WHERE card = 0 AND room_guid IN (SELECT guid FROM friend_rooms
+    db.run(R"(DELETE FROM room_notes WHERE room_guid IN (SELECT guid FROM friend_rooms
               WHERE (learner_id = ?1 AND friend_id = ?2) OR (learner_id = ?2 AND friend_id = ?1)))",
            one, other);
     db.run(R"(UPDATE room_sent_cards SET message = '' WHERE room_guid IN (SELECT guid FROM friend_rooms
@@ -54,9 +70,10 @@ void clearNotesOnBlock(Call& call, Society::Blocked& blocked) {
 }
 
 /// An older server kept the notes that waited across a block, and hid them only while it lasted. A new file, whose
-/// blocks are made after these tables, has none.
+/// blocks are made after these tables, has none. A file from before the notes had a table of their own is cleared
+/// again once they have it, as the step after that.
 void clearNotesAcrossBlocks(Database& db) {
-    if (!db.hasTable("blocks"))
+    if (!db.hasTable("blocks") || !db.hasTable("room_notes"))
         return;
     for (const auto& [learner, blocked] : db.rows<LearnerId, LearnerId>("SELECT learner_id, blocked_id FROM blocks"))
         clearNotesBetween(db, learner, blocked);
@@ -79,23 +96,19 @@ bool handedTo(Call& call, ContentsType course, int card) {
 }
 
 /// The note names the friend and not the room, so it waits in the newest of the learner's rooms with them. Two who
-/// share rooms in more than one course may have written it in another: it moves into the room whose card follows it,
-/// unless a note waits there already.
-void bringNoteInto(Call& call, const QByteArray& room) {
-    const auto moved = call.db.row<QByteArray, QString>(
-        R"(SELECT s.room_guid, s.message FROM room_sent_cards s JOIN friend_rooms r ON r.guid = s.room_guid
-           WHERE s.card = 0 AND s.room_guid != ?1 AND r.learner_id = ?2
-             AND r.friend_id = (SELECT friend_id FROM friend_rooms WHERE guid = ?1)
-             AND NOT EXISTS (SELECT 1 FROM room_sent_cards WHERE room_guid = ?1 AND card = 0)
-           ORDER BY s.rowid DESC LIMIT 1)",
+/// share rooms in more than one course may have written it in another: the card takes the note that waits in its own
+/// room, else the newest that waits in another with the same friend. The note goes with it; none is for the card after.
+QString takeNoteFor(Call& call, const QByteArray& room) {
+    const auto taken = call.db.row<QByteArray, QString>(
+        R"(SELECT n.room_guid, n.message FROM room_notes n JOIN friend_rooms r ON r.guid = n.room_guid
+           WHERE r.learner_id = ?2 AND r.friend_id = (SELECT friend_id FROM friend_rooms WHERE guid = ?1)
+           ORDER BY n.room_guid = ?1 DESC, n.rowid DESC LIMIT 1)",
         room, call.me().id);
-    if (!moved)
-        return;
-    const auto& [from, message] = *moved;
-    call.db.run("DELETE FROM room_sent_cards WHERE room_guid = ?", from);
-    call.db.run(R"(INSERT INTO room_sent_cards (room_guid, learner_id, card, message) VALUES (?, ?, 0, ?)
-                   ON CONFLICT (room_guid) DO UPDATE SET card = 0, message = excluded.message)",
-                room, call.me().id, message);
+    if (!taken)
+        return {};
+    const auto& [from, message] = *taken;
+    call.db.run("DELETE FROM room_notes WHERE room_guid = ?", from);
+    return message;
 }
 
 /// Only into the learner's own room; a second card replaces the first. The note sent just before stays with it. The
@@ -105,14 +118,12 @@ AskingAck sendCard(Call& call, const AskingReq& request) {
     const RoomInfoPtr room = FriendRooms::find(call, request.roomGUID);
     if (!room || !Courses::of(call).cardInfo(room->contentsType, request.cardIndex))
         return {.result = Result::NotExistRoom};
-    bringNoteInto(call, request.roomGUID);
-    call.db.run(R"(INSERT INTO room_sent_cards (room_guid, learner_id, card) VALUES (?, ?, ?)
-                   ON CONFLICT (room_guid) DO UPDATE SET card = excluded.card,
-                       message = CASE WHEN card = 0 THEN message ELSE '' END)",
-                request.roomGUID, call.me().id, request.cardIndex);
+    call.db.run(R"(INSERT INTO room_sent_cards (room_guid, learner_id, card, message) VALUES (?, ?, ?, ?)
+                   ON CONFLICT (room_guid) DO UPDATE SET card = excluded.card, message = excluded.message)",
+                request.roomGUID, call.me().id, request.cardIndex, takeNoteFor(call, request.roomGUID));
     if (const auto theirs = call.db.value<QByteArray>(TheirRoom, request.roomGUID, call.me().id)) {
         const auto answered = call.db.value<int>("SELECT card FROM room_sent_cards WHERE room_guid = ?", *theirs);
-        if (answered && (*answered == 0 || handedTo(call, room->contentsType, *answered)))
+        if (answered && handedTo(call, room->contentsType, *answered))
             call.db.run("DELETE FROM room_sent_cards WHERE room_guid = ?", *theirs);
     }
     return {.result = Result::Success};
@@ -127,10 +138,9 @@ void takeNote(Call& call, Chats::FriendRoomNote& note) {
     const Learner* friendOf = call.learner(note.friendGUID);
     if (!friendOf || Society::isBlockedEitherWay(call, call.me().id, friendOf->id))
         return;
-    call.db.run(R"(INSERT INTO room_sent_cards (room_guid, learner_id, card, message)
-                   SELECT guid, learner_id, 0, ? FROM friend_rooms
-                   WHERE learner_id = ? AND friend_id = ? ORDER BY rowid DESC LIMIT 1
-                   ON CONFLICT (room_guid) DO UPDATE SET message = excluded.message, card = 0)",
+    call.db.run(R"(INSERT OR REPLACE INTO room_notes (room_guid, learner_id, message)
+                   SELECT guid, learner_id, ? FROM friend_rooms
+                   WHERE learner_id = ? AND friend_id = ? ORDER BY rowid DESC LIMIT 1)",
                 note.message.trimmed(), call.me().id, friendOf->id);
 }
 
@@ -167,7 +177,8 @@ void showSentCard(Call& call, FriendRooms::RoomShown& shown) {
 } // namespace
 
 void serveFriendRoomCards(Router& router) {
-    router.tables("FriendRoomCards", {Tables, GoWithTheRoom, &clearNotesAcrossBlocks});
+    router.tables("FriendRoomCards",
+                  {Tables, GoWithTheRoom, &clearNotesAcrossBlocks, WaitingNotes, &clearNotesAcrossBlocks});
     router.on(&sendCard, Router::Changes);
     router.when(&takeNote);
     router.when(&clearNotesOnBlock);

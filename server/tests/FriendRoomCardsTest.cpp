@@ -33,6 +33,17 @@ protected:
         return room;
     }
 
+    /// Mia's and Ben's rooms with each other in two courses, the older first.
+    struct TwoCourses {
+        QByteArray miasOlder, bensOlder, miasNewer, bensNewer;
+    };
+    TwoCourses roomsInTwoCourses() {
+        return {.miasOlder = roomOf(mia, ben),
+                .bensOlder = roomOf(ben, mia),
+                .miasNewer = roomOf(mia, ben, ContentsType::SmallTalk),
+                .bensNewer = roomOf(ben, mia, ContentsType::SmallTalk)};
+    }
+
     /// The card that the room's next lesson begins with; 0 for none.
     int sentCardIn(TestClient& learner, const QByteArray& room) {
         const InRoom::FriendRoomInfoAck ack = learner.call(InRoom::FriendRoomInfoReq{.roomGUID = room});
@@ -90,10 +101,7 @@ TEST_F(FriendRoomCards, ACardGoesToTheFriendsOwnRoomWithTheLearnerUntilTheFriend
 // Two who share rooms in two courses: the note written after a lesson goes with the card sent from that lesson's room,
 // whichever of the two rooms is the newer, and no other card brings it later.
 TEST_F(FriendRoomCards, ANoteGoesWithTheCardOfTheRoomItWasWrittenIn) {
-    const QByteArray miasOlder = roomOf(mia, ben);
-    const QByteArray bensOlder = roomOf(ben, mia);
-    const QByteArray miasNewer = roomOf(mia, ben, ContentsType::SmallTalk);
-    const QByteArray bensNewer = roomOf(ben, mia, ContentsType::SmallTalk);
+    const auto [miasOlder, bensOlder, miasNewer, bensNewer] = roomsInTwoCourses();
     const auto noteIn = [&](const QByteArray& room) {
         const InRoom::FriendRoomInfoAck bens = ben.call(InRoom::FriendRoomInfoReq{.roomGUID = room});
         EXPECT_TRUE(bens.resultData) << "the card itself";
@@ -120,7 +128,31 @@ TEST_F(FriendRoomCards, ANoteWrittenForACardIsNotReplacedByAnOlderOneLeftWaiting
         .friendGUID = guidOf(ben), .message = "For this card", .friendRoomSimpleChat = true});
     send(mia, miasNewer, 3);
     EXPECT_EQ(*ben.call(InRoom::FriendRoomInfoReq{.roomGUID = bensNewer}).chatMessage, "For this card");
-    EXPECT_TRUE(server.db().exists("SELECT 1 FROM room_sent_cards WHERE room_guid = ?", miasOlder));
+    EXPECT_TRUE(server.db().exists("SELECT 1 FROM room_notes WHERE room_guid = ?", miasOlder));
+}
+
+// A note waits for the card that follows it without taking the place of one that the friend has still to get, in that
+// room or in another with them: each card reaches the friend with its own note.
+TEST_F(FriendRoomCards, ANoteWaitingForItsCardLeavesTheCardsThatWaitForTheFriend) {
+    const auto [miasOlder, bensOlder, miasNewer, bensNewer] = roomsInTwoCourses();
+    const auto write = [&](const QString& note) {
+        mia.call(
+            StudyMember::ChattingMessageNtf{.friendGUID = guidOf(ben), .message = note, .friendRoomSimpleChat = true});
+    };
+    const auto bensCardIn = [&](const QByteArray& room) {
+        const InRoom::FriendRoomInfoAck bens = ben.call(InRoom::FriendRoomInfoReq{.roomGUID = room});
+        return std::pair{bens.resultData ? *bens.resultData->cardInfo->cardIndex : 0,
+                         bens.chatMessage.isSet() ? *bens.chatMessage : QString()};
+    };
+    write("With the first");
+    send(mia, miasNewer, 3);
+    write("Not sent yet");
+    EXPECT_EQ(bensCardIn(bensNewer), std::pair(3, QString("With the first"))) << "a note written in the same room";
+    write("From the older room");
+    EXPECT_EQ(bensCardIn(bensNewer), std::pair(3, QString("With the first"))) << "a note written in another room";
+    send(mia, miasOlder, 4);
+    EXPECT_EQ(bensCardIn(bensOlder), std::pair(4, QString("From the older room")));
+    EXPECT_EQ(bensCardIn(bensNewer), std::pair(3, QString("With the first")));
 }
 
 // The game sends the card again when its answer was lost, under the same id: the card and its note stay as the first
@@ -396,6 +428,25 @@ TEST_F(FriendRoomCards, ANoteThatAnOlderServerKeptAcrossABlockGoesWithAnUpdate) 
     const InRoom::FriendRoomInfoAck bens = ben.call(InRoom::FriendRoomInfoReq{.roomGUID = bensRoom});
     EXPECT_TRUE(bens.resultData) << "the card";
     EXPECT_FALSE(bens.chatMessage.isSet() && !bens.chatMessage->isEmpty());
+}
+
+/// An older server kept the note that waited for a card among the cards, as a card 0 of the room: the update keeps it
+/// for the card that follows.
+TEST_F(FriendRoomCards, ANoteThatAnOlderServerKeptAmongTheCardsGoesWithTheNextCard) {
+    const QByteArray miasRoom = roomOf(mia, ben);
+    const QByteArray bensRoom = roomOf(ben, mia);
+    server.db().run("DROP TRIGGER room_notes_go_with_their_room");
+    server.db().run("DROP TABLE room_notes");
+    server.db().run("INSERT INTO room_sent_cards SELECT ?, id, 0, 'Kept' FROM learners WHERE guid = ?", miasRoom,
+                    guidOf(mia));
+    server.db().run("UPDATE schema_versions SET version = version - 2 WHERE owner = 'FriendRoomCards'");
+    server.restart();
+    EXPECT_EQ(sentCardIn(ben, bensRoom), 0) << "a note is no card";
+    send(mia, miasRoom, 4);
+    const InRoom::FriendRoomInfoAck bens = ben.call(InRoom::FriendRoomInfoReq{.roomGUID = bensRoom});
+    ASSERT_TRUE(bens.resultData);
+    EXPECT_EQ(*bens.resultData->cardInfo->cardIndex, 4);
+    EXPECT_EQ(*bens.chatMessage, "Kept");
 }
 
 } // namespace
