@@ -89,6 +89,12 @@ bool mayWrite(Call& call, LearnerId owner) {
     return mayWrite(call, owner, call.me().id);
 }
 
+/// Whether the guestbook that holds the post still takes the signed-in learner's writing; false for a post gone.
+bool mayWriteOn(Call& call, const QByteArray& post) {
+    const auto owner = call.db.value<LearnerId>("SELECT owner_id FROM guestbook_posts WHERE guid = ?", post);
+    return owner && mayWrite(call, *owner);
+}
+
 /// A seeded learner's guestbook holds a few posts by the others; a newcomer's, a welcome. They write only where any
 /// visitor could: a closed guestbook, or one kept for friends with no seeded friend, has none, and nobody whom the
 /// owner blocked writes.
@@ -170,9 +176,7 @@ void editPost(Call& call, const GuestMessageModifyNtf& notice) {
     const auto message = Texts::writing(notice.message, LongestPost);
     if (!message)
         throw Refusal{};
-    const auto owner =
-        call.db.value<LearnerId>("SELECT owner_id FROM guestbook_posts WHERE guid = ?", notice.guessBookGUID);
-    if (!owner || !mayWrite(call, *owner))
+    if (!mayWriteOn(call, notice.guessBookGUID))
         return;
     call.db.run("UPDATE guestbook_posts SET message = ? WHERE guid = ? AND writer_id = ?", *message,
                 notice.guessBookGUID, call.me().id);
@@ -209,9 +213,7 @@ void writeComment(Call& call, const GuestBookCommentNtf& notice) {
     const auto message = Texts::writing(notice.comment, LongestPost);
     if (!message)
         throw Refusal{};
-    const auto owner =
-        call.db.value<LearnerId>("SELECT owner_id FROM guestbook_posts WHERE guid = ?", notice.guestBookGUID);
-    if (!owner || !mayWrite(call, *owner))
+    if (!mayWriteOn(call, notice.guestBookGUID))
         return;
     call.db.run("INSERT INTO guestbook_comments VALUES (?, ?, ?, ?, ?)", ObjectIdUtil::generate(), notice.guestBookGUID,
                 call.me().id, *message, WallClock::unixSeconds());

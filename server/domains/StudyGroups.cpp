@@ -298,12 +298,11 @@ bool nameIsTaken(Call& call, const QString& name) {
     return call.db.exists("SELECT 1 FROM study_groups WHERE name = ?", name);
 }
 
-/// Whether a rename of the group that the learner leads to `name` would take another group's name, or change nothing:
-/// the group's own name in other capitals is free to it.
-bool nameIsTakenForRename(Call& call, const QString& name) {
-    const auto led = groupLed(call);
+/// Whether a rename of the group `led` (none for a learner who leads none) to `name` would take another group's name,
+/// or change nothing: the group's own name in other capitals is free to it.
+bool nameIsTakenForRename(Call& call, const QString& name, std::optional<qint64> led) {
     return call.db.exists("SELECT 1 FROM study_groups WHERE name = ?1 AND (id IS NOT ?2 OR name = ?1 COLLATE BINARY)",
-                          name, led ? std::optional<qint64>(led->id) : std::nullopt);
+                          name, led);
 }
 
 qint64 insertGroup(Call& call, const QString& name, LearnerId leader, bool review, const QString& introduction) {
@@ -784,13 +783,14 @@ void expand(Call& call, const ExpandGroupMemberNtf&) {
 
 ExistGroupNameAck existName(Call& call, const ExistGroupNameReq& request) {
     Texts::limit(request.name, LongestMessage);
-    return {.exist = nameIsTakenForRename(call, request.name)};
+    const auto led = groupLed(call);
+    return {.exist = nameIsTakenForRename(call, request.name, led ? std::optional(led->id) : std::nullopt)};
 }
 
 /// Takes one rename item.
 ChangeGroupNameAck changeName(Call& call, const ChangeGroupNameReq& request) {
     const Group group = ledGroup(call);
-    if (!isValidName(request.name) || nameIsTakenForRename(call, request.name))
+    if (!isValidName(request.name) || nameIsTakenForRename(call, request.name, group.id))
         return {.success = false};
     if (!Items::spend(call.db, call.me().id, itemOfKind(ItemKind::ChangeGroupName)))
         return {.success = false};
