@@ -96,10 +96,9 @@ void Popup_ChallengeEventProgress::Init(const Info& info) {
     }
 
     HTTPDownloader::Instance().RequestImage(info->bannerImageUrl, &m_banner);
-    showReward(int(*info->rewardState));
     m_notice = format(StringTable::GetString("challenge_event_target_info"),
                       UtilContents::GetContentsShortName(info->targetCourse));
-    emit changed();
+    showReward(int(*info->rewardState));
 }
 
 /// The prize's picture, in colour only while it can be claimed, and the button that claims it.
