@@ -75,13 +75,17 @@ void KitControl::adopt(QQuickItem* item) {
         item->setParentItem(this);
 }
 
+void KitControl::letGo(QQuickItem* item) {
+    if (item && item->parentItem() == this)
+        item->setParentItem(nullptr);
+}
+
 void KitControl::setContentItem(QQuickItem* item) {
     if (item == m_content)
         return;
     disconnect(m_contentWidth);
     disconnect(m_contentHeight);
-    if (m_content && m_content->parentItem() == this)
-        m_content->setParentItem(nullptr);
+    letGo(m_content);
     m_content = item;
     if (item) {
         m_contentWidth =
@@ -101,8 +105,7 @@ void KitControl::setContentItem(QQuickItem* item) {
 void KitControl::setBackground(QQuickItem* item) {
     if (item == m_background)
         return;
-    if (m_background && m_background->parentItem() == this)
-        m_background->setParentItem(nullptr);
+    letGo(m_background);
     m_background = item;
     if (item) {
         m_backgroundOwnWidth = hasOwnWidth(item);

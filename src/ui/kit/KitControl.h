@@ -135,6 +135,9 @@ protected:
     void setHovered(bool hovered);
     /// Lays the content item and the background out again.
     virtual void layOut();
+    /// Makes the item one of the control's children, and lets go of one that it no longer holds.
+    void adopt(QQuickItem* item);
+    void letGo(QQuickItem* item);
 
 private:
     qreal side(const std::optional<qreal>& own, const std::optional<qreal>& axis) const {
@@ -145,7 +148,6 @@ private:
     void changePadding(const std::function<void()>& change);
     void setInsets(const QMarginsF& insets);
     void placeBackground();
-    void adopt(QQuickItem* item);
 
     qreal m_padding = 0;
     std::optional<qreal> m_top, m_left, m_right, m_bottom, m_horizontal, m_vertical;

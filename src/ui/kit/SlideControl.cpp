@@ -60,11 +60,9 @@ void SlideControl::setPosition(qreal position) {
 void SlideControl::setHandle(QQuickItem* handle) {
     if (handle == m_handle)
         return;
-    if (m_handle && m_handle->parentItem() == this)
-        m_handle->setParentItem(nullptr);
+    letGo(m_handle);
     m_handle = handle;
-    if (handle && handle->parentItem() != this)
-        handle->setParentItem(this);
+    adopt(handle);
     emit handleChanged();
 }
 

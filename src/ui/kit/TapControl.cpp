@@ -1,6 +1,7 @@
 #include "ui/kit/TapControl.h"
 
 #include <QGuiApplication>
+#include <QMetaMethod>
 #include <QStyleHints>
 
 void TapControl::setText(const QString& text) {
@@ -34,19 +35,8 @@ void TapControl::resetDown() {
     m_ownDown = false;
 }
 
-void TapControl::setChecked(bool checked) {
-    if (std::exchange(m_checked, checked) != checked)
-        emit checkedChanged();
-}
-
-void TapControl::setCheckable(bool checkable) {
-    if (std::exchange(m_checkable, checkable) != checkable)
-        emit checkableChanged();
-}
-
-bool TapControl::listensTo(const char* signal) const {
-    const QMetaObject* meta = metaObject();
-    return isSignalConnected(meta->method(meta->indexOfSignal(signal)));
+bool TapControl::listensTo(void (TapControl::*signal)()) const {
+    return isSignalConnected(QMetaMethod::fromSignal(signal));
 }
 
 void TapControl::press(QPointF point) {
@@ -58,7 +48,7 @@ void TapControl::press(QPointF point) {
     emit pressed();
     m_holdTimer.stop();
     // A press that nothing holds for does not wait to be held, and is clicked however long it lasts.
-    if (listensTo("pressAndHold()"))
+    if (listensTo(&TapControl::pressAndHold))
         m_holdTimer.start(QGuiApplication::styleHints()->mousePressAndHoldInterval(), this);
 }
 
@@ -69,24 +59,15 @@ void TapControl::move(QPointF point) {
         m_holdTimer.stop();
 }
 
-void TapControl::checkOnRelease() {
-    if (m_checkable) {
-        setChecked(!m_checked);
-        emit toggled();
-    }
-}
-
 void TapControl::release(QPointF point, bool byTouch, ulong timestamp) {
     const bool wasPressed = m_pressed;
     setPressed(false);
     m_holdTimer.stop();
     const bool inside = contains(point);
-    if (!m_held && inside)
-        checkOnRelease();
     const bool secondTap =
         byTouch && m_lastTouchRelease != 0 &&
         timestamp - m_lastTouchRelease < ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
-        listensTo("doubleClicked()");
+        listensTo(&TapControl::doubleClicked);
     m_lastTouchRelease = byTouch && !secondTap ? timestamp : 0;
     if (!wasPressed) {
         emit canceled();
@@ -112,7 +93,7 @@ void TapControl::cancel() {
 
 void TapControl::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
-    if (listensTo("doubleClicked()")) {
+    if (listensTo(&TapControl::doubleClicked)) {
         emit doubleClicked();
         // The release that follows is not another click.
         m_doubleClicked = true;
@@ -134,7 +115,6 @@ void TapControl::keyReleaseEvent(QKeyEvent* event) {
     if (!m_pressed || event->key() != Qt::Key_Space)
         return;
     setPressed(false);
-    checkOnRelease();
     emit released();
     emit clicked();
     event->accept();

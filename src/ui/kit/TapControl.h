@@ -13,8 +13,6 @@ class TapControl : public KitControl {
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(bool pressed READ isPressed WRITE setPressed NOTIFY pressedChanged)
     Q_PROPERTY(bool down READ isDown WRITE setDown RESET resetDown NOTIFY downChanged)
-    Q_PROPERTY(bool checked READ isChecked WRITE setChecked NOTIFY checkedChanged)
-    Q_PROPERTY(bool checkable READ isCheckable WRITE setCheckable NOTIFY checkableChanged)
 
 public:
     using KitControl::KitControl;
@@ -26,19 +24,11 @@ public:
     bool isDown() const { return m_down; }
     void setDown(bool down);
     void resetDown();
-    bool isChecked() const { return m_checked; }
-    void setChecked(bool checked);
-    bool isCheckable() const { return m_checkable; }
-    void setCheckable(bool checkable);
-
-    Q_INVOKABLE void toggle() { setChecked(!m_checked); }
 
 signals:
     void textChanged();
     void pressedChanged();
     void downChanged();
-    void checkedChanged();
-    void checkableChanged();
 
     void pressed();
     void released();
@@ -46,7 +36,6 @@ signals:
     void clicked();
     void pressAndHold();
     void doubleClicked();
-    void toggled();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -62,18 +51,14 @@ protected:
     void cancel() override;
 
 private:
-    void checkOnRelease();
-    bool listensTo(const char* signal) const;
+    bool listensTo(void (TapControl::*signal)()) const;
 
     QString m_text;
     bool m_pressed = false;
     bool m_down = false;
     bool m_ownDown = false;
-    bool m_checked = false;
-    bool m_checkable = false;
     bool m_held = false;
     bool m_doubleClicked = false;
-    bool m_keyPress = false;
     QPointF m_pressPoint;
     QBasicTimer m_holdTimer;
     ulong m_lastTouchRelease = 0;
