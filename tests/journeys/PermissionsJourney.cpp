@@ -17,6 +17,7 @@ namespace {
 
 using Simulated = PermissionRequester::Simulated;
 constexpr auto Microphone_ = PermissionRequester::AndroidPermissions::RECORD_AUDIO;
+constexpr auto Photos = PermissionRequester::AndroidPermissions::READ_EXTERNAL_STORAGE;
 
 class Permissions : public Journey {
 protected:
@@ -24,12 +25,16 @@ protected:
     static QString sentence() { return StringExtension::RemoveSlash(LearningInfo::Instance().Card->sentence); }
     static int points() { return LearningManager::Instance().findStep(StudyStepType::Speaking)->GetLearningPoint(); }
 
-    /// The box that says why the microphone is needed, answered by its one button.
-    void allowTheMicrophone() {
-        EXPECT_EQ(app.waitForText("Popup_UGUI_MessageBox/tmp_Message"), StringTable::GetString("noti_28719"));
+    /// The box that says why a permission is needed (its text's key), answered by its one button; its picture is
+    /// taken first where a name is given.
+    void answerTheReason(const char* key, const QString& screenshot = {}) {
+        EXPECT_EQ(app.waitForText("Popup_UGUI_MessageBox/tmp_Message"), StringTable::GetString(key));
+        if (!screenshot.isEmpty())
+            app.screenshot(screenshot, 0.5);
         app.tap("Popup_UGUI_MessageBox/bt_Ok");
         app.waitUntilGone("Popup_UGUI_MessageBox");
     }
+    void allowTheMicrophone() { answerTheReason("noti_28719"); }
     void reachSpeakingWithMicrophone(Simulated answer) {
         signInAs(app);
         phone().simulate(Microphone_, answer);
@@ -89,30 +94,23 @@ TEST_F(Permissions, AMicrophoneGrantedWhenAskedListensAtOnce) {
 }
 
 TEST_F(Permissions, TheReasonsReadWellInKoreanAndJapanese) {
-    constexpr auto Photos = PermissionRequester::AndroidPermissions::READ_EXTERNAL_STORAGE;
     app.signIn();
     for (const auto& [language, name] : {std::pair{LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
         app.relaunchIn(language);
         phone().simulate(Photos, Simulated::RefusedWhenAsked);
         app.tap("TopUI/portrait");
         app.tap("MyInfoPage/portrait");
-        EXPECT_EQ(app.waitForText("Popup_UGUI_MessageBox/tmp_Message"), StringTable::GetString("noti_28714"));
-        app.screenshot(QString("Permission_Photos_") + name, 0.5);
-        app.tap("Popup_UGUI_MessageBox/bt_Ok");
-        app.waitUntilGone("Popup_UGUI_MessageBox");
+        answerTheReason("noti_28714", QString("Permission_Photos_") + name);
     }
 }
 
 TEST_F(Permissions, PhotosRefusedOnceOrForGoodExplainWhyAndOnlyTheSecondLeadsToTheSettings) {
-    constexpr auto Photos = PermissionRequester::AndroidPermissions::READ_EXTERNAL_STORAGE;
     app.signIn();
     app.tap("TopUI/portrait");
     for (const auto& [answer, settings] : {std::pair{Simulated::RefusedWhenAsked, 0}, {Simulated::RefusedForGood, 1}}) {
         phone().simulate(Photos, answer);
         app.tap("MyInfoPage/portrait");
-        EXPECT_EQ(app.waitForText("Popup_UGUI_MessageBox/tmp_Message"), StringTable::GetString("noti_28714"));
-        app.tap("Popup_UGUI_MessageBox/bt_Ok");
-        app.waitUntilGone("Popup_UGUI_MessageBox");
+        answerTheReason("noti_28714");
         app.step(1);
         EXPECT_EQ(phone().settingsOpened(), settings);
         EXPECT_TRUE(app.isShown("MyInfoPage/portrait")) << "the profile stays as it was";
