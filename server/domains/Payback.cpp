@@ -528,7 +528,13 @@ void runCommand(Call& call, QACommand& command) {
     } else if (command.take(u"PaybackLeave")) {
         join(call, false);
     } else if (command.take(u"PaybackNextWeek")) {
-        call.db.run("UPDATE payback_learners SET first_day = first_day - ? WHERE learner_id = ?", DaysAWeek, me);
+        // The event starts a week earlier, and so do the days on which its points were earned and refunded and the
+        // bank account was given: each stays in its own week of the event, whose end refunds it.
+        call.db.run("UPDATE payback_learners SET first_day = first_day - ?1, bank_day = bank_day - ?1 "
+                    "WHERE learner_id = ?2",
+                    DaysAWeek, me);
+        call.db.run("UPDATE payback_credits SET day = day - ? WHERE learner_id = ?", DaysAWeek, me);
+        call.db.run("UPDATE payback_refunds SET day = day - ? WHERE learner_id = ?", DaysAWeek, me);
     } else if (command.take(u"PaybackRefuseNext")) {
         call.db.run("UPDATE payback_learners SET refuses_next = 1 WHERE learner_id = ?", me);
     }

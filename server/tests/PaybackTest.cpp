@@ -260,4 +260,38 @@ TEST_F(Payback, ThePostingStaysOpenUntilTheLastMinuteOfItsWeek) {
     EXPECT_EQ(me.call(PaybackPostingMissionRemainTimeReq{.missionIndex = 12}).remainTime, 0);
 }
 
+TEST_F(Payback, TheConsolesWeeksRefundThePointsEarnedInThemAtEachWeeksEnd) {
+    for (int week = 1; week < 4; ++week)
+        me.call(Etc::QACommandReq{.functionName = "PaybackNextWeek"});
+    me.call(PaybackSubmitPrivacyInfoReq{.email = "mia@example.com",
+                                        .phoneNumber = "010-1234-5678",
+                                        .bankName = "Hana Bank",
+                                        .bankAccountNumber = "123-456",
+                                        .bankAccountName = "Mia Kim"});
+    submit("https://blog.example.com/week4", 42);
+    server.advanceClock(180);
+    EXPECT_EQ(me.call(PaybackProgressInfoReq{}).paybackCash, 5000);
+
+    me.call(Etc::QACommandReq{.functionName = "PaybackNextWeek"});
+    EXPECT_EQ(me.call(PaybackProgressInfoReq{}).weekNumber, 5);
+    auto log = me.call(PaybackWithdrawalInfoReq{});
+    EXPECT_EQ(log.withdrawnCash, 5000) << "the fourth week has ended";
+    ASSERT_EQ(log.withdrawlLogList->size(), 1);
+    EXPECT_EQ(BinaryDateTime::fromBinary(log.withdrawlLogList->at(0)->completeDate).date(), QDate(2026, 3, 2))
+        << "the fourth week's end is today";
+
+    submit("https://blog.example.com/week5", 52);
+    server.advanceClock(180);
+    for (int week = 5; week <= 8; ++week)
+        me.call(Etc::QACommandReq{.functionName = "PaybackNextWeek"});
+    const auto progress = me.call(PaybackProgressInfoReq{});
+    EXPECT_EQ(progress.paybackCash, 10000);
+    EXPECT_EQ(progress.paybackState, PaybackProgressState::PaybackComplete) << "the event is over";
+    log = me.call(PaybackWithdrawalInfoReq{});
+    EXPECT_EQ(log.withdrawnCash, 10000);
+    ASSERT_EQ(log.withdrawlLogList->size(), 2);
+    EXPECT_EQ(BinaryDateTime::fromBinary(log.withdrawlLogList->at(0)->completeDate).date(), QDate(2026, 2, 2))
+        << "each refund moved with its week";
+}
+
 } // namespace
