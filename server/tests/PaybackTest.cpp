@@ -251,6 +251,40 @@ TEST_F(Payback, APostingOfTheEventsLastMinutesIsRefundedOnceItsReviewEnds) {
         << "on the day after the event";
 }
 
+TEST_F(Payback, TheContactDetailsAndTheAccountNumberGoOnceTheEventIsOverAndAllIsRefunded) {
+    startDaysAgo(55); // the last day of the eighth week
+    me.call(Login::AccountDataReq{.UTCDiffHour = 0});
+    me.call(PaybackSubmitPrivacyInfoReq{.email = "mia@example.com",
+                                        .phoneNumber = "010-1234-5678",
+                                        .bankName = "Hana Bank",
+                                        .bankAccountNumber = "123-456",
+                                        .bankAccountName = "Mia Kim"});
+    const auto stored = [&] {
+        return server.db()
+            .row<QString, QString, QString>(
+                "SELECT email, phone, account_number FROM payback_learners WHERE learner_id = ?", learner())
+            .value_or(std::tuple(QString(), QString(), QString()));
+    };
+    const auto kept = std::tuple(QString("mia@example.com"), QString("010-1234-5678"), QString("123-456"));
+    server.advanceClock(20 * 3600 + 58 * 60); // 23:58, two minutes before the event ends
+    submit("https://blog.example.com/last", 82);
+    server.advanceClock(150); // over, with nothing credited yet and the last posting still being read
+    auto progress = me.call(PaybackProgressInfoReq{});
+    EXPECT_NE(progress.paybackState, PaybackProgressState::PaybackComplete) << "its points may still come";
+    EXPECT_EQ(stored(), kept) << "needed for the last refund";
+
+    server.advanceClock(60);
+    progress = me.call(PaybackProgressInfoReq{});
+    EXPECT_EQ(progress.paybackState, PaybackProgressState::PaybackComplete);
+    EXPECT_EQ(stored(), std::tuple(QString(), QString(), QString()));
+    EXPECT_FALSE(*progress.needBasicPrivacyInfo) << "nothing is asked for again";
+    EXPECT_FALSE(*progress.needBankPrivacyInfo);
+    const auto log = me.call(PaybackWithdrawalInfoReq{});
+    EXPECT_EQ(log.withdrawnCash, 5000);
+    EXPECT_EQ(log.bankName, "Hana Bank");
+    EXPECT_EQ(log.bankAccountName, "Mia Kim");
+}
+
 TEST_F(Payback, ThePostingStaysOpenUntilTheLastMinuteOfItsWeek) {
     startDaysAgo(7);
     // 03:00 UTC is 12:00 in Seoul, with six and a half days of the week left.
