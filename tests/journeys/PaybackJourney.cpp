@@ -266,6 +266,44 @@ TEST_F(Payback, FromTheFourthWeekTheDetailsAreAskedForAndTheRefundLogShowsTheRef
     app.waitUntil([] { return !CredentialStore::contains("PaybackDetails"); }, "the details to be forgotten");
 }
 
+TEST_F(Payback, ATesterMovingTheEventAWeekOnSeesTheWeeksPointsRefunded) {
+    arriveInKorea(4);
+    giveContact();
+    openEvent();
+    openBankForm();
+    app.tap("bt_SelectBank");
+    app.tapText("Hana Bank");
+    app.type("input_BankAccountNumber", "123-456-789");
+    app.type("input_BankAccountName", "Mia Kim");
+    saveTheForm();
+    app.type("input_URL", "blog.example.com/week4");
+    app.tap("bt_CheckURL");
+    app.tap("Popup_PaybackInputURL/bt_Submit");
+    app.waitUntilGone("Popup_PaybackInputURL");
+    app.tap("Popup_Payback/bt_Close");
+    app.waitUntilGone("Popup_Payback");
+    app.server.advanceClock(200); // the reviewer approves it
+    openEvent();
+    EXPECT_EQ(app.waitForText("t_TotalPoint"), "5,000");
+    app.tap("Popup_Payback/bt_Close");
+    app.waitUntilGone("Popup_Payback");
+
+    // The tester holds the card tier and moves the event on to its fifth week, the same day.
+    app.longPress("bt_Tier", 1.2);
+    app.waitFor("Popup_Cheat");
+    app.tap("Refund week/bt_Button0");
+    app.waitUntilTextShows("Done.");
+    app.back();
+    app.waitUntilGone("Popup_Cheat");
+    openEvent();
+    EXPECT_EQ(app.waitForText("go_WeekInfo"), "Now in : week 5");
+    app.tap("bt_WithdrawalInfo");
+    app.waitFor("Popup_PaybackLog");
+    EXPECT_EQ(app.waitForText("t_RemainPoint"), "0") << "the fourth week has ended";
+    EXPECT_EQ(app.waitForText("PaybackLogItem/t_Amount"), "5,000");
+    app.screenshot("payback-refund-log-next-week");
+}
+
 /// The server keeps each detail to a hundred characters and refuses a longer one, which would close the game: the
 /// form takes no more.
 TEST_F(Payback, TheDetailsTakeNoMoreCharactersThanTheServerKeeps) {
