@@ -186,6 +186,24 @@ TEST_F(Payback, APostingSentAfterItsWeekEndedIsTurnedAwayAndTheFormSaysSo) {
     app.screenshot("payback-posting-too-late");
 }
 
+TEST_F(Payback, ARefusedPostingSentAgainUnchangedAfterItsWeekEndedIsTurnedAwayAndTheFormSaysSo) {
+    arriveInKorea(2);
+    app.server.db().run("INSERT INTO payback_postings VALUES (?, 22, 'https://blog.example.com/p1', 0, 1, 1)",
+                        learner());
+    openEvent();
+    app.waitFor("Popup_Payback/MissionItem_22/bt_Feedback");
+    app.tap("Popup_Payback/MissionItem_22/bt_Submit");
+    app.waitFor("Popup_PaybackInputURL");
+    EXPECT_EQ(app.waitForText("input_URL"), "https://blog.example.com/p1");
+    app.tap("bt_CheckURL");
+    app.server.advanceClock(7 * 24 * 3600.0); // the week ends while the form is open
+    app.tap("Popup_PaybackInputURL/bt_Submit");
+
+    app.waitUntilTextShows("This week is over, so the post can no longer be sent");
+    EXPECT_TRUE(app.isShown("Popup_PaybackInputURL")) << "the refused post was not sent for review again";
+    EXPECT_FALSE(app.isShown("Popup_Payback/MissionItem_22/go_ButtonGroup")) << "the row shows the week as missed";
+}
+
 TEST_F(Payback, AMendedAddressSentOnceThePostingIsUnderReviewIsTurnedAwayAndTheFormStaysOpen) {
     arriveInKorea(2);
     openEvent();
