@@ -483,6 +483,14 @@ TEST_F(Payback, OutsideKoreaTheEventStaysHiddenUntilATesterJoinsIt) {
     EXPECT_FALSE(app.isShown("bt_PaybackEvent"));
     EXPECT_EQ(Popup_Payback::Create(), nullptr);
     EXPECT_EQ(app.server.count("PaybackProgressInfoReq"), 0);
+
+    app.longPress("bt_Tier", 1.2);
+    app.waitFor("Popup_Cheat");
+    app.tap("Refund event/bt_Button0");
+    app.waitFor("bt_PaybackEvent");
+    EXPECT_TRUE(MyAccount::IsPaybackJoined());
+    openEvent();
+    EXPECT_EQ(app.waitForText("go_WeekInfo"), "Now in : week 1");
 }
 
 } // namespace
