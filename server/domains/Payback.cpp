@@ -4,7 +4,8 @@
 // to the learner's bank account at the end of each week from the fourth on.
 //
 // Every state follows from the stored submissions, the study days and the clock. Only the points credited and the
-// refunds made are written, when the progress or the refund log is asked for, each dated by when it was earned.
+// refunds made are written, when the progress or the refund log is asked for, each dated by when it was earned;
+// then too the details that the refunds no longer need are wiped once the event is over.
 
 #include "core/AppConfig.h"
 #include "core/BinaryDateTime.h"
@@ -286,8 +287,9 @@ int refunded(Call& call) {
 }
 
 /// Writes the points of the missions done and the refunds of the weeks ended, each once: a row that is there already
-/// stays as it was, however many requests come at once.
-void settle(Call& call, const Event& event) {
+/// stays as it was, however many requests come at once. Says whether the event is over and nothing is left to refund
+/// or to review.
+bool settle(Call& call, const Event& event) {
     const LearnerId me = call.me().id;
     QSet<int> inReview; // the weeks whose posting waits for its verdict
     for (int week = 1; week <= event.week(); ++week) {
@@ -301,16 +303,26 @@ void settle(Call& call, const Event& event) {
         }
     }
     const Details details = detailsOf(call);
-    if (!details.hasBank() || !details.bankDay)
-        return;
     // A week's refund is what was credited before it was due and not yet refunded. It waits for the verdict on a
     // posting handed in at the end of its week.
-    for (int week = DetailsFromWeek; week <= EventWeeks && event.hasEnded(week) && !inReview.contains(week); ++week)
+    for (int week = DetailsFromWeek;
+         details.hasBank() && details.bankDay && week <= EventWeeks && event.hasEnded(week) && !inReview.contains(week);
+         ++week)
         call.db.run("INSERT INTO payback_refunds SELECT ?1, ?2, ?3, owed FROM (SELECT "
                     "(SELECT coalesce(sum(points), 0) FROM payback_credits WHERE learner_id = ?1 AND day < ?3) - "
                     "(SELECT coalesce(sum(points), 0) FROM payback_refunds WHERE learner_id = ?1) AS owed) "
                     "WHERE owed > 0 ON CONFLICT DO NOTHING",
                     me, week, std::max(event.endOf(week), *details.bankDay));
+    return event.isOver() && inReview.isEmpty() && credited(call) == refunded(call);
+}
+
+/// The consent form tells the learner that the details go once the event is over. Once nothing is left to refund,
+/// the contact details and the account number are wiped; the bank and the holder's name stay, as the refund log's
+/// record of where the refunds went.
+void forgetDetails(Call& call) {
+    call.db.run("UPDATE payback_learners SET email = '', phone = '', account_number = '' "
+                "WHERE learner_id = ? AND (email <> '' OR phone <> '' OR account_number <> '')",
+                call.me().id);
 }
 
 PaybackProgressInfoAck progress(Call& call, const PaybackProgressInfoReq&) {
@@ -318,7 +330,9 @@ PaybackProgressInfoAck progress(Call& call, const PaybackProgressInfoReq&) {
     if (!firstDay)
         return {};
     const Event event(call, *firstDay);
-    settle(call, event);
+    const bool isSettled = settle(call, event);
+    if (isSettled)
+        forgetDetails(call);
     const Details details = detailsOf(call);
     const int week = event.week();
     const QList<PaybackWeeklyMissionInfoPtr> missions = event.weekMissions(week);
@@ -330,11 +344,11 @@ PaybackProgressInfoAck progress(Call& call, const PaybackProgressInfoReq&) {
     const int points = credited(call);
     const int paid = refunded(call);
     PaybackProgressState refund = PaybackProgressState::None;
-    if (event.isOver() && points == paid)
+    if (isSettled)
         refund = PaybackProgressState::PaybackComplete;
     else if (week >= DetailsFromWeek && details.hasBank() && points > paid)
         refund = PaybackProgressState::PaybackWaiting;
-    const bool asksDetails = week >= DetailsFromWeek;
+    const bool asksDetails = week >= DetailsFromWeek && !isSettled;
     return {.weekNumber = week,
             .paybackCash = points,
             .dailyMissionPassTicket = event.passesLeft(),
@@ -481,7 +495,8 @@ PaybackWithdrawalInfoAck refundLog(Call& call, const PaybackWithdrawalInfoReq&) 
     const auto firstDay = firstDayOf(call);
     if (!firstDay)
         return {};
-    settle(call, Event(call, *firstDay));
+    if (settle(call, Event(call, *firstDay)))
+        forgetDetails(call);
     QList<PaybackWithdrawalLogPtr> log;
     for (const auto& [day, points] : call.db.rows<qint64, int>(
              "SELECT day, points FROM payback_refunds WHERE learner_id = ? ORDER BY day, week", call.me().id))
@@ -528,7 +543,13 @@ void runCommand(Call& call, QACommand& command) {
     } else if (command.take(u"PaybackLeave")) {
         join(call, false);
     } else if (command.take(u"PaybackNextWeek")) {
-        call.db.run("UPDATE payback_learners SET first_day = first_day - ? WHERE learner_id = ?", DaysAWeek, me);
+        // The event starts a week earlier, and so do the days on which its points were earned and refunded and the
+        // bank account was given: each stays in its own week of the event, whose end refunds it.
+        call.db.run("UPDATE payback_learners SET first_day = first_day - ?1, bank_day = bank_day - ?1 "
+                    "WHERE learner_id = ?2",
+                    DaysAWeek, me);
+        call.db.run("UPDATE payback_credits SET day = day - ? WHERE learner_id = ?", DaysAWeek, me);
+        call.db.run("UPDATE payback_refunds SET day = day - ? WHERE learner_id = ?", DaysAWeek, me);
     } else if (command.take(u"PaybackRefuseNext")) {
         call.db.run("UPDATE payback_learners SET refuses_next = 1 WHERE learner_id = ?", me);
     }

@@ -251,6 +251,40 @@ TEST_F(Payback, APostingOfTheEventsLastMinutesIsRefundedOnceItsReviewEnds) {
         << "on the day after the event";
 }
 
+TEST_F(Payback, TheContactDetailsAndTheAccountNumberGoOnceTheEventIsOverAndAllIsRefunded) {
+    startDaysAgo(55); // the last day of the eighth week
+    me.call(Login::AccountDataReq{.UTCDiffHour = 0});
+    me.call(PaybackSubmitPrivacyInfoReq{.email = "mia@example.com",
+                                        .phoneNumber = "010-1234-5678",
+                                        .bankName = "Hana Bank",
+                                        .bankAccountNumber = "123-456",
+                                        .bankAccountName = "Mia Kim"});
+    const auto stored = [&] {
+        return server.db()
+            .row<QString, QString, QString>(
+                "SELECT email, phone, account_number FROM payback_learners WHERE learner_id = ?", learner())
+            .value_or(std::tuple(QString(), QString(), QString()));
+    };
+    const auto kept = std::tuple(QString("mia@example.com"), QString("010-1234-5678"), QString("123-456"));
+    server.advanceClock(20 * 3600 + 58 * 60); // 23:58, two minutes before the event ends
+    submit("https://blog.example.com/last", 82);
+    server.advanceClock(150); // over, with nothing credited yet and the last posting still being read
+    auto progress = me.call(PaybackProgressInfoReq{});
+    EXPECT_NE(progress.paybackState, PaybackProgressState::PaybackComplete) << "its points may still come";
+    EXPECT_EQ(stored(), kept) << "needed for the last refund";
+
+    server.advanceClock(60);
+    progress = me.call(PaybackProgressInfoReq{});
+    EXPECT_EQ(progress.paybackState, PaybackProgressState::PaybackComplete);
+    EXPECT_EQ(stored(), std::tuple(QString(), QString(), QString()));
+    EXPECT_FALSE(*progress.needBasicPrivacyInfo) << "nothing is asked for again";
+    EXPECT_FALSE(*progress.needBankPrivacyInfo);
+    const auto log = me.call(PaybackWithdrawalInfoReq{});
+    EXPECT_EQ(log.withdrawnCash, 5000);
+    EXPECT_EQ(log.bankName, "Hana Bank");
+    EXPECT_EQ(log.bankAccountName, "Mia Kim");
+}
+
 TEST_F(Payback, ThePostingStaysOpenUntilTheLastMinuteOfItsWeek) {
     startDaysAgo(7);
     // 03:00 UTC is 12:00 in Seoul, with six and a half days of the week left.
@@ -258,6 +292,40 @@ TEST_F(Payback, ThePostingStaysOpenUntilTheLastMinuteOfItsWeek) {
     EXPECT_EQ(me.call(PaybackPostingMissionRemainTimeReq{.missionIndex = Week2Posting}).remainTime,
               6 * 24 * 60 + 12 * 60);
     EXPECT_EQ(me.call(PaybackPostingMissionRemainTimeReq{.missionIndex = 12}).remainTime, 0);
+}
+
+TEST_F(Payback, TheConsolesWeeksRefundThePointsEarnedInThemAtEachWeeksEnd) {
+    for (int week = 1; week < 4; ++week)
+        me.call(Etc::QACommandReq{.functionName = "PaybackNextWeek"});
+    me.call(PaybackSubmitPrivacyInfoReq{.email = "mia@example.com",
+                                        .phoneNumber = "010-1234-5678",
+                                        .bankName = "Hana Bank",
+                                        .bankAccountNumber = "123-456",
+                                        .bankAccountName = "Mia Kim"});
+    submit("https://blog.example.com/week4", 42);
+    server.advanceClock(180);
+    EXPECT_EQ(me.call(PaybackProgressInfoReq{}).paybackCash, 5000);
+
+    me.call(Etc::QACommandReq{.functionName = "PaybackNextWeek"});
+    EXPECT_EQ(me.call(PaybackProgressInfoReq{}).weekNumber, 5);
+    auto log = me.call(PaybackWithdrawalInfoReq{});
+    EXPECT_EQ(log.withdrawnCash, 5000) << "the fourth week has ended";
+    ASSERT_EQ(log.withdrawlLogList->size(), 1);
+    EXPECT_EQ(BinaryDateTime::fromBinary(log.withdrawlLogList->at(0)->completeDate).date(), QDate(2026, 3, 2))
+        << "the fourth week's end is today";
+
+    submit("https://blog.example.com/week5", 52);
+    server.advanceClock(180);
+    for (int week = 5; week <= 8; ++week)
+        me.call(Etc::QACommandReq{.functionName = "PaybackNextWeek"});
+    const auto progress = me.call(PaybackProgressInfoReq{});
+    EXPECT_EQ(progress.paybackCash, 10000);
+    EXPECT_EQ(progress.paybackState, PaybackProgressState::PaybackComplete) << "the event is over";
+    log = me.call(PaybackWithdrawalInfoReq{});
+    EXPECT_EQ(log.withdrawnCash, 10000);
+    ASSERT_EQ(log.withdrawlLogList->size(), 2);
+    EXPECT_EQ(BinaryDateTime::fromBinary(log.withdrawlLogList->at(0)->completeDate).date(), QDate(2026, 2, 2))
+        << "each refund moved with its week";
 }
 
 } // namespace

@@ -186,6 +186,24 @@ TEST_F(Payback, APostingSentAfterItsWeekEndedIsTurnedAwayAndTheFormSaysSo) {
     app.screenshot("payback-posting-too-late");
 }
 
+TEST_F(Payback, ARefusedPostingSentAgainUnchangedAfterItsWeekEndedIsTurnedAwayAndTheFormSaysSo) {
+    arriveInKorea(2);
+    app.server.db().run("INSERT INTO payback_postings VALUES (?, 22, 'https://blog.example.com/p1', 0, 1, 1)",
+                        learner());
+    openEvent();
+    app.waitFor("Popup_Payback/MissionItem_22/bt_Feedback");
+    app.tap("Popup_Payback/MissionItem_22/bt_Submit");
+    app.waitFor("Popup_PaybackInputURL");
+    EXPECT_EQ(app.waitForText("input_URL"), "https://blog.example.com/p1");
+    app.tap("bt_CheckURL");
+    app.server.advanceClock(7 * 24 * 3600.0); // the week ends while the form is open
+    app.tap("Popup_PaybackInputURL/bt_Submit");
+
+    app.waitUntilTextShows("This week is over, so the post can no longer be sent");
+    EXPECT_TRUE(app.isShown("Popup_PaybackInputURL")) << "the refused post was not sent for review again";
+    EXPECT_FALSE(app.isShown("Popup_Payback/MissionItem_22/go_ButtonGroup")) << "the row shows the week as missed";
+}
+
 TEST_F(Payback, AMendedAddressSentOnceThePostingIsUnderReviewIsTurnedAwayAndTheFormStaysOpen) {
     arriveInKorea(2);
     openEvent();
@@ -264,6 +282,44 @@ TEST_F(Payback, FromTheFourthWeekTheDetailsAreAskedForAndTheRefundLogShowsTheRef
     // Signing out forgets the details.
     LoginManager::Instance().Logout(false, Callback<>::permanent(&LoadLevelController::LoadLevelStart));
     app.waitUntil([] { return !CredentialStore::contains("PaybackDetails"); }, "the details to be forgotten");
+}
+
+TEST_F(Payback, ATesterMovingTheEventAWeekOnSeesTheWeeksPointsRefunded) {
+    arriveInKorea(4);
+    giveContact();
+    openEvent();
+    openBankForm();
+    app.tap("bt_SelectBank");
+    app.tapText("Hana Bank");
+    app.type("input_BankAccountNumber", "123-456-789");
+    app.type("input_BankAccountName", "Mia Kim");
+    saveTheForm();
+    app.type("input_URL", "blog.example.com/week4");
+    app.tap("bt_CheckURL");
+    app.tap("Popup_PaybackInputURL/bt_Submit");
+    app.waitUntilGone("Popup_PaybackInputURL");
+    app.tap("Popup_Payback/bt_Close");
+    app.waitUntilGone("Popup_Payback");
+    app.server.advanceClock(200); // the reviewer approves it
+    openEvent();
+    EXPECT_EQ(app.waitForText("t_TotalPoint"), "5,000");
+    app.tap("Popup_Payback/bt_Close");
+    app.waitUntilGone("Popup_Payback");
+
+    // The tester holds the card tier and moves the event on to its fifth week, the same day.
+    app.longPress("bt_Tier", 1.2);
+    app.waitFor("Popup_Cheat");
+    app.tap("Refund week/bt_Button0");
+    app.waitUntilTextShows("Done.");
+    app.back();
+    app.waitUntilGone("Popup_Cheat");
+    openEvent();
+    EXPECT_EQ(app.waitForText("go_WeekInfo"), "Now in : week 5");
+    app.tap("bt_WithdrawalInfo");
+    app.waitFor("Popup_PaybackLog");
+    EXPECT_EQ(app.waitForText("t_RemainPoint"), "0") << "the fourth week has ended";
+    EXPECT_EQ(app.waitForText("PaybackLogItem/t_Amount"), "5,000");
+    app.screenshot("payback-refund-log-next-week");
 }
 
 /// The server keeps each detail to a hundred characters and refuses a longer one, which would close the game: the
@@ -427,6 +483,14 @@ TEST_F(Payback, OutsideKoreaTheEventStaysHiddenUntilATesterJoinsIt) {
     EXPECT_FALSE(app.isShown("bt_PaybackEvent"));
     EXPECT_EQ(Popup_Payback::Create(), nullptr);
     EXPECT_EQ(app.server.count("PaybackProgressInfoReq"), 0);
+
+    app.longPress("bt_Tier", 1.2);
+    app.waitFor("Popup_Cheat");
+    app.tap("Refund event/bt_Button0");
+    app.waitFor("bt_PaybackEvent");
+    EXPECT_TRUE(MyAccount::IsPaybackJoined());
+    openEvent();
+    EXPECT_EQ(app.waitForText("go_WeekInfo"), "Now in : week 1");
 }
 
 } // namespace

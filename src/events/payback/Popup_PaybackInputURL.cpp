@@ -161,15 +161,15 @@ void Popup_PaybackInputURL::OnClickSubmit() {
 /// or while a posting is under review. So the server is asked what it holds now.
 void Popup_PaybackInputURL::submitAddress(const QString& address) {
     Packet::Payback::PaybackPostingMissionUrlSubmitRequest(
-        m_MissionIndex, address,
-        {this, [this, address](const std::shared_ptr<PaybackPostingMissionUrlSubmitAck>& ack) {
-             RefreshItem(ack->missionInfo);
-             Packet::Payback::PaybackPostingMissionRemainTimeRequest(
-                 m_MissionIndex,
-                 {this, [this, address](const std::shared_ptr<PaybackPostingMissionRemainTimeAck>& now) {
-                      showOutcome(OutcomeOf(address, *now), *now);
-                  }});
-         }});
+        m_MissionIndex, address, {this, [this, address](const std::shared_ptr<PaybackPostingMissionUrlSubmitAck>& ack) {
+                                      RefreshItem(ack->missionInfo);
+                                      Packet::Payback::PaybackPostingMissionRemainTimeRequest(
+                                          m_MissionIndex,
+                                          {this, [this, address, after = ack->missionInfo](
+                                                     const std::shared_ptr<PaybackPostingMissionRemainTimeAck>& now) {
+                                               showOutcome(OutcomeOf(address, after, *now), *now);
+                                           }});
+                                  }});
 }
 
 void Popup_PaybackInputURL::showOutcome(SubmitOutcome outcome, const PaybackPostingMissionRemainTimeAck& now) {
@@ -188,9 +188,14 @@ void Popup_PaybackInputURL::showOutcome(SubmitOutcome outcome, const PaybackPost
     }
 }
 
-Popup_PaybackInputURL::SubmitOutcome Popup_PaybackInputURL::OutcomeOf(const QString& sent,
-                                                                      const PaybackPostingMissionRemainTimeAck& now) {
-    if (!sent.isEmpty() && now.postUrl == sent)
+Popup_PaybackInputURL::SubmitOutcome
+Popup_PaybackInputURL::OutcomeOf(const QString& sent, const std::shared_ptr<PaybackWeeklyMissionInfo>& after,
+                                 const PaybackPostingMissionRemainTimeAck& now) {
+    // A refused posting still holds the address that was refused, so the same address sent again and turned away
+    // reads as held: the mission, refused or missed, tells that it was not taken again.
+    const bool isStillRefused = after && (after->missionState == PaybackMissionState::AdminFeedback ||
+                                          after->missionState == PaybackMissionState::Fail);
+    if (!sent.isEmpty() && now.postUrl == sent && !isStillRefused)
         return SubmitOutcome::Taken;
     // An empty answer, for a learner who is not in the event, says nothing of the week.
     if (now.remainTime.isSet() && now.remainTime <= 0)

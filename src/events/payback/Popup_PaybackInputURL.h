@@ -42,9 +42,11 @@ public:
     static void RefreshItem(const std::shared_ptr<ThPacket::Promotion::PaybackWeeklyMissionInfo>& mission);
 
     enum class SubmitOutcome { Taken, WeekOver, Refused };
-    /// What came of sending the address `sent`, from what the server holds afterwards: taken when it holds that
-    /// address, too late when the mission has no time left, and otherwise turned away.
+    /// What came of sending the address `sent`, from the mission that the server answered with and what it holds
+    /// afterwards: taken when it holds that address and the mission no longer reads as refused or missed, too late
+    /// when the mission has no time left, and otherwise turned away.
     static SubmitOutcome OutcomeOf(const QString& sent,
+                                   const std::shared_ptr<ThPacket::Promotion::PaybackWeeklyMissionInfo>& after,
                                    const ThPacket::Promotion::PaybackPostingMissionRemainTimeAck& now);
 
     /// The details form's report on the details that were needed.

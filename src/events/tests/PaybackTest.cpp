@@ -109,22 +109,38 @@ TEST(PaybackPostingForm, DetailsAreAskedForFromTheFourthWeekAndSubmittingWaitsOn
 TEST(PaybackPostingForm, ASentAddressCountsAsTakenOnlyWhenTheServerHoldsIt) {
     using Outcome = Popup_PaybackInputURL::SubmitOutcome;
     const QString sent = "https://blog.example.com/p2";
+    const auto mission = [](State state) {
+        return std::make_shared<PaybackWeeklyMissionInfo>(PaybackWeeklyMissionInfo{.missionState = state});
+    };
     const struct {
         const char* why;
+        std::shared_ptr<PaybackWeeklyMissionInfo> after;
         PaybackPostingMissionRemainTimeAck now;
         Outcome outcome;
     } rows[] = {
-        {"held", {.remainTime = 600, .postUrl = sent}, Outcome::Taken},
-        {"held as the week ends", {.remainTime = 0, .postUrl = sent}, Outcome::Taken},
+        {"held", mission(State::SubmitComplete), {.remainTime = 600, .postUrl = sent}, Outcome::Taken},
+        {"held as the week ends", mission(State::SubmitComplete), {.remainTime = 0, .postUrl = sent}, Outcome::Taken},
         {"an earlier address is held",
+         mission(State::InspectAfterSubmit),
          {.remainTime = 600, .postUrl = QString("https://blog.example.com/p1")},
          Outcome::Refused},
-        {"nothing is held", {.remainTime = 600, .postUrl = QString()}, Outcome::Refused},
-        {"the week is over", {.remainTime = 0, .postUrl = QString("https://blog.example.com/p1")}, Outcome::WeekOver},
-        {"no event: an empty answer", {}, Outcome::Refused},
+        {"nothing is held", mission(State::InProgress), {.remainTime = 600, .postUrl = QString()}, Outcome::Refused},
+        {"the week is over",
+         mission(State::Fail),
+         {.remainTime = 0, .postUrl = QString("https://blog.example.com/p1")},
+         Outcome::WeekOver},
+        {"the refused address, sent again once the week is over",
+         mission(State::Fail),
+         {.remainTime = 0, .postUrl = sent},
+         Outcome::WeekOver},
+        {"the refused address, still refused",
+         mission(State::AdminFeedback),
+         {.remainTime = 600, .postUrl = sent},
+         Outcome::Refused},
+        {"no event: an empty answer", nullptr, {}, Outcome::Refused},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(Popup_PaybackInputURL::OutcomeOf(sent, row.now), row.outcome) << row.why;
+        EXPECT_EQ(Popup_PaybackInputURL::OutcomeOf(sent, row.after, row.now), row.outcome) << row.why;
 }
 
 std::shared_ptr<PaybackWeeklyMissionInfo> weekly(State state, bool canSubmit = true,
