@@ -2,6 +2,7 @@
 #include "core/DataFolder.h"
 #include "core/WallClock.h"
 #include "server/Database.h"
+#include "server/accounts/TestGroups.h"
 #include "server/http/HttpServer.h"
 
 #include <QCommandLineParser>
@@ -41,6 +42,7 @@ struct Options {
     QString publicUrl;
     bool listsUnserved = false;
     int maintenanceMinutes = 0;
+    QList<Server::TestGroups::Group> testGroups;
 };
 
 Options readOptions(const QCoreApplication& application) {
@@ -72,6 +74,10 @@ Options readOptions(const QCoreApplication& application) {
         {"list-unserved", "Print the operations that have no rules yet, and stop."},
         {"maintenance", "Be under maintenance for the next N minutes: games that start meanwhile stop at its notice.",
          "N"},
+        {"test-group",
+         "Put every learner in GROUP of the test TITLE, in place of the group that the database gives them, as the "
+         "game's option of the same name does; FILE is the tutorial's. May be given more than once.",
+         "TITLE=GROUP[:FILE]"},
     });
     parser.process(application);
 
@@ -86,6 +92,15 @@ Options readOptions(const QCoreApplication& application) {
         throw std::runtime_error("the maintenance lasts a whole number of minutes");
     if (edition != "english" && edition != "korean")
         throw std::runtime_error("the edition must be english or korean");
+    QList<Server::TestGroups::Group> testGroups;
+    for (const QString& text : parser.values("test-group")) {
+        const auto group = Server::TestGroups::parse(text);
+        if (!group)
+            throw std::runtime_error("the test group \"" + text.toStdString() +
+                                     "\" is not TITLE=GROUP or TITLE=GROUP:FILE, where GROUP is None, Old, New, Yes, "
+                                     "No, Apply or Unapplied");
+        testGroups.append(*group);
+    }
     return {.host = parser.value("host"),
             .port = port,
             .dataFolder = parser.value("data"),
@@ -97,7 +112,8 @@ Options readOptions(const QCoreApplication& application) {
             .isUnlimited = parser.isSet("unlimited"),
             .publicUrl = parser.value("public-url"),
             .listsUnserved = parser.isSet("list-unserved"),
-            .maintenanceMinutes = maintenanceMinutes};
+            .maintenanceMinutes = maintenanceMinutes,
+            .testGroups = testGroups};
 }
 
 /// Holds back the signals that ask for an end, in every thread started later, so that one can wait for them.
@@ -139,6 +155,7 @@ void serve(const Options& options) {
         throw std::runtime_error("the data folder " + options.dataFolder.toStdString() + " cannot be created");
 
     AppConfig::Instance().AppType = options.edition;
+    Server::TestGroups::setForEveryone(options.testGroups);
     const QString databasePath = DataFolder::filePath(AppConfig::editionFolder(options.edition) + ".sqlite");
     Server::Service service(databasePath, options.contentFolder, options.isDevelopment, options.isUnlimited);
     if (options.maintenanceMinutes > 0) {

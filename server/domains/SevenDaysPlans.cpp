@@ -16,6 +16,7 @@
 #include "server/Router.h"
 #include "server/accounts/Items.h"
 #include "server/accounts/Learner.h"
+#include "server/accounts/TestGroups.h"
 #include "server/content/Courses.h"
 #include "server/progress/Attendance.h"
 #include "server/progress/QuestProgress.h"
@@ -298,8 +299,7 @@ QList<UserItemInfoPtr> payClosed(Call& call, const Rows<QuestTable::Quest>& clos
 
 /// Whether the learner is among those that the game shows the plan to.
 bool isInTrial(Call& call) {
-    return call.db.exists("SELECT 1 FROM test_groups WHERE learner_id = ? AND title = '7PlanABTest' AND grp = 'Apply'",
-                          call.me().id);
+    return TestGroups::isIn(call, "7PlanABTest", "Apply");
 }
 
 /// Pays what has closed, and tells of one closed quest of the plan's days so far that the learner has not been told

@@ -5,6 +5,7 @@
 #include "protocol/UserCard.h"
 #include "server/Router.h"
 #include "server/accounts/Items.h"
+#include "server/accounts/TestGroups.h"
 #include "server/content/Courses.h"
 #include "server/progress/UserCards.h"
 
@@ -19,7 +20,8 @@ using namespace ThPacket;
 
 constexpr int MostStars = 3;
 
-/// The server puts nobody into a test group by itself; a learner is in those that this table names.
+/// The server puts nobody into a test group by itself; a learner is in those that this table names, and in those that
+/// a tester gave the server as it started.
 constexpr Sql Tables = R"(
     CREATE TABLE test_groups (
         learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
@@ -47,9 +49,9 @@ void keepOnlyWhetherChosen(Database& db) {
 /// The learner's test groups, as the game reads them.
 QString testGroupsOf(Call& call) {
     QJsonArray groups;
-    for (const auto& [title, group, fileName] : call.db.rows<QString, QString, QString>(
-             "SELECT title, grp, file_name FROM test_groups WHERE learner_id = ? ORDER BY title", call.me().id)) {
-        groups.append(QJsonObject{{"type", title}, {"group", group}, {"filename", fileName}, {"contentsType", "0"}});
+    for (const TestGroups::Group& group : TestGroups::of(call)) {
+        groups.append(QJsonObject{
+            {"type", group.title}, {"group", group.group}, {"filename", group.fileName}, {"contentsType", "0"}});
     }
     return QString::fromUtf8(QJsonDocument(groups).toJson(QJsonDocument::Compact));
 }

@@ -389,6 +389,24 @@ TEST_F(Quests, ALearnerNeverShownThePlanIsToldOfNoneOfItsQuestsAndPaidNothing) {
     EXPECT_EQ(keys(), before + 10);
 }
 
+// A tester plays the plan's trial by giving it to the server as it starts, as to the game: every learner is in it,
+// whatever the database names, and so is told of each closed quest and paid; the account names the group too.
+TEST_F(Quests, ATrialThatTheServerIsGivenAsItStartsIsEveryLearnersAndPaysThem) {
+    server.setTestGroups({"7PlanABTest=Apply"});
+    server.setClock(QDateTime(QDate(2026, 5, 4), QTime(12, 0), Qt::UTC));
+    TestClient newcomer = TestClient::guest(server, "newcomer");
+    const auto keys = [&] { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 2"); };
+    Login::AccountDataAck account;
+    ProtocolUtil(newcomer.call(Login::AccountDataReq{}).accountData).GetAccountDataAck(account);
+    EXPECT_TRUE(account.groupTestInfo->contains(R"("type":"7PlanABTest")")) << account.groupTestInfo->toStdString();
+    EXPECT_TRUE(account.groupTestInfo->contains(R"("group":"Apply")"));
+
+    const int before = keys();
+    newcomer.call(User::MyUserInfoReq{}); // day 1's visit to the own profile
+    EXPECT_EQ(toldIn(newcomer.call(Quest::SevenDaysPlanQuestCompleteCheckReq{})), 5012);
+    EXPECT_EQ(keys(), before + 10);
+}
+
 TEST_F(Quests, ThePlansEndIsToldOnceAtTheFirstArrivalAfterItsLastDay) {
     TestClient newcomer = TestClient::guest(server, "newcomer");
     const auto toldOfTheEnd = [&] { return hasNotice(contentsInfo(newcomer), ContentsNoticeFlag::SevenDaysPlanEnd); };

@@ -901,6 +901,24 @@ TEST_F(MyProfile, TheOwnProfileSeenLateOnTheSevenDayPlansLastDayPaysItsKeysWhenT
     EXPECT_FALSE(app.isShown("Popup_DailyReward")) << "no mission is told of once the plan is over";
 }
 
+// A tester joins the plan's trial with the option that the run script gives the game and the server alike, with no
+// record of the trial on the server: a mission done is told at home with its keys.
+TEST_F(MyProfile, TheSevenDayPlansTrialGivenToTheGameAndTheServerAsTheyStartTellsAndPaysItsMissions) {
+    app.server.setTestGroups({"7PlanABTest=Apply"});
+    WallClock::setTimeZone(QTimeZone(0));
+    setDay({2027, 3, 1});
+    app.signIn({"--test-group", "7PlanABTest=Apply"});
+    app.waitFor("go_7Plan");
+    const int keys = app.waitForText("TopUI/t_GoldKey").toInt();
+    app.tap("TopUI/portrait"); // day 1's mission
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoPage");
+    app.waitUntil([&] { return !app.isWaiting(); }, "the profile's answer");
+    app.backToHome();
+    app.reloadHome();
+    app.waitFor("Popup_DailyReward/QuestItem_5012");
+    EXPECT_EQ(app.waitForText("TopUI/t_GoldKey").toInt(), keys + 10);
+}
+
 // The plan's end is told on the first arrival after its last day, which is a new day's and a new week's and so opens
 // the attendance and the week's report card first: the guide that tells of the end waits for the arrival's boxes, and
 // starts once they have been closed.

@@ -108,6 +108,8 @@ bool TestServer::launch() {
         options.append("--development");
     if (!m_isLimited)
         options.append("--unlimited");
+    for (const QString& group : m_testGroups)
+        options << "--test-group" << group;
     m_process->start(QCoreApplication::applicationDirPath() + "/lumora-server", options);
     while (!m_process->canReadLine()) {
         if (m_process->waitForReadyRead(PatienceSeconds * 1000))
@@ -209,6 +211,11 @@ void TestServer::setDevelopment(bool isDevelopment) {
 
 void TestServer::setTutorial(bool startsWithTutorial) {
     if (std::exchange(m_startsWithTutorial, startsWithTutorial) != startsWithTutorial)
+        restart();
+}
+
+void TestServer::setTestGroups(const QStringList& groups) {
+    if (std::exchange(m_testGroups, groups) != groups)
         restart();
 }
 

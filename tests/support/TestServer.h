@@ -101,6 +101,8 @@ public:
     /// Whether new accounts begin with the first-run tutorial, as on every server. Without it, which is how journeys
     /// start, the harness puts each new account past the tutorial and its guides as the server makes it.
     void setTutorial(bool startsWithTutorial);
+    /// Restarts the server with every learner in these test groups, each "TITLE=GROUP" as a tester gives them.
+    void setTestGroups(const QStringList& groups);
 
     /// "http://127.0.0.1:PORT/", followed by `path`.
     QString url(const QString& path = {}) const;
@@ -191,6 +193,7 @@ private:
     bool m_isDevelopment = true;
     bool m_isLimited = false;
     bool m_startsWithTutorial = false;
+    QStringList m_testGroups;
     int m_port = 0;
     std::optional<PortHold> m_portHold;
     std::unique_ptr<QProcess> m_process;
