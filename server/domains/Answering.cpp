@@ -12,6 +12,7 @@
 #include "server/progress/Experience.h"
 #include "server/progress/QuestProgress.h"
 #include "server/progress/UserCards.h"
+#include "server/progress/WeeklyGames.h"
 #include "server/rooms/FriendRooms.h"
 #include "tables/ItemTable.h"
 #include "tables/progress/CardTierTable.h"
@@ -256,12 +257,13 @@ AnsweringResultAck finish(Call& call, const AnsweringResultReq& request) {
 
 // Reviving the combo
 
-/// Nobody has a subscription here, so no revival is free.
+/// The offer tells the combo's place in the week's combo ranking, which the rankings show. Nobody has a subscription
+/// here, so no revival is free.
 RevivalComboInfoAck offerRevival(Call& call, const RevivalComboInfoReq&) {
     const int combo = OpenLesson::load(call).brokenCombo;
-    const int better =
-        *call.db.value<int>("SELECT count(*) FROM learners WHERE combo_count > ? AND id <> ?", combo, call.me().id);
-    return {.rank = better + 1, .needGoldKey = Scoring::revivalPrice(combo), .applyPremiumFree = false};
+    ComboPlace place{.combo = combo};
+    call.announce(place);
+    return {.rank = place.rank, .needGoldKey = Scoring::revivalPrice(combo), .applyPremiumFree = false};
 }
 
 /// Takes the revival's price in keys or a revival item, or refuses the call and takes nothing.
@@ -296,7 +298,8 @@ void serveAnswering(Router& router) {
     router.on(&noteTranslationSeen, Router::Changes);
     router.when(&leaveLessonForHome);
     router.on(&finish, Router::Grants);
-    router.on(&offerRevival);
+    // The week's combo ranking is seeded as it is first read.
+    router.on(&offerRevival, Router::Changes);
     router.on(&revive, Router::Grants);
     router.ignore<RetryAnsweringInClassroomNtf>();
     router.ignore<RevivalComboCompleteNtf>();

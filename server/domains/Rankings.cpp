@@ -253,6 +253,18 @@ void addBattle(Call& call, BattleWeek& result) {
                 call.me().id, RankingKind::BattleScore, week, result.score, result.wins);
 }
 
+/// Where a broken combo would stand among the week's best combos of the others; the learner's own best of the week,
+/// which the revived combo may not reach, stands in front of nobody.
+void placeCombo(Call& call, ComboPlace& place) {
+    Society::meet(call);
+    const qint64 week = thisWeek();
+    seedWeek(call, week);
+    place.rank =
+        1 + *call.db.value<int>("SELECT count(*) FROM ranking_scores WHERE kind = ? AND week = ? AND value > ? "
+                                "AND learner_id != ?",
+                                RankingKind::LibraryFriendCombo, week, place.combo, call.me().id);
+}
+
 /// A unit game's try adds its score to the learner's week in that game's ranking.
 void addUnitGame(Call& call, UnitGamePlayed& played) {
     const qint64 week = thisWeek();
@@ -270,6 +282,7 @@ void serveRankings(Router& router) {
     router.on(&lastPass);
     router.when(&addExam);
     router.when(&addBattle);
+    router.when(&placeCombo);
     router.when(&addUnitGame);
 }
 

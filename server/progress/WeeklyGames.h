@@ -33,6 +33,13 @@ struct ContestStandings {
     StandingLine own;
 };
 
+/// Announced as a broken combo is offered its revival: the place that `combo` takes in the week's combo ranking, 1 and
+/// one more for each other learner whose best combo this week is longer.
+struct ComboPlace {
+    int combo = 0;
+    int rank = 1;
+};
+
 /// Announced when a try of a unit's true-or-false quiz or falling-word game is handed in: its score counts for the
 /// week in that game's ranking.
 struct UnitGamePlayed {

@@ -234,6 +234,30 @@ TEST_F(Answering, ARevivalIsPaidForOnce) {
     EXPECT_EQ(finish().answerComboCount, 13);
 }
 
+/// The combo offered its revival is placed in the week's combo ranking, the one that the rankings show: behind the
+/// others' better best combos this week, tied with an equal one, and not behind the learner's own best of the week.
+TEST_F(Answering, ARevivalTellsWhereTheBrokenComboStandsInTheWeeksComboRanking) {
+    using namespace ThPacket::Ranking;
+    me.call(RankingReq{.kind = RankingKind::LibraryFriendCombo,
+                       .span = RankingSpan::Overall,
+                       .range = RankingRange::Top100}); // seeds the week
+    auto& db = server.db();
+    const qint64 week = *db.value<qint64>("SELECT max(week) FROM ranking_weeks_seeded");
+    const qint64 myId = *db.value<qint64>("SELECT id FROM learners WHERE guid = ?", me.account()->memberItem->userGUID);
+    db.run("DELETE FROM ranking_scores WHERE kind = ?", RankingKind::LibraryFriendCombo);
+    const QList<qint64> others = db.column<qint64>("SELECT learner_id FROM society ORDER BY learner_id LIMIT 4");
+    ASSERT_EQ(others.size(), 4);
+    const int bests[] = {20, 12, 15, 9};
+    for (int at = 0; at < 4; ++at)
+        db.run("INSERT INTO ranking_scores VALUES (?, ?, ?, ?, 0)", others[at], RankingKind::LibraryFriendCombo, week,
+               bests[at]);
+    db.run("INSERT INTO ranking_scores VALUES (?, ?, ?, 30, 0)", myId, RankingKind::LibraryFriendCombo, week);
+    db.run("UPDATE learners SET combo_count = 12 WHERE id = ?", myId);
+
+    answer({.isRight = false});
+    EXPECT_EQ(me.call(RevivalComboInfoReq{}).rank, 3) << "behind 20 and 15";
+}
+
 TEST_F(Answering, AReviewPassesTheStageOfItsQuestions) {
     answer({});
     finish();

@@ -17,6 +17,7 @@
 #include "protocol/Answering.h"
 #include "protocol/InRoom.h"
 #include "server/Database.h"
+#include "server/Weeks.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "support/LiveObjects.h"
@@ -243,7 +244,21 @@ TEST_F(Lesson, ARevivalStaysOnOfferWhenItCannotBePaidForAndMayBeFree) {
 
 TEST_F(Lesson, ALongComboIsRevivedForKeysOrAnItemOrGivenUp) {
     begin({.combo = 12, .goldKeys = 15});
+    // This week's combo ranking holds these alone: the offer places the combo of 12 behind 20 and 15 of the others,
+    // beside their 12, and not behind the learner's own 30 of earlier in the week.
+    Server::Database& db = app.server.db();
+    const qint64 week = Server::Weeks::thisWeek();
+    db.run("INSERT OR IGNORE INTO ranking_weeks_seeded VALUES (?)", week);
+    db.run("DELETE FROM ranking_scores WHERE kind = ? AND week = ?", RankingKind::LibraryFriendCombo, week);
+    const QList<qint64> others = db.column<qint64>("SELECT learner_id FROM society ORDER BY learner_id LIMIT 3");
+    ASSERT_EQ(others.size(), 3);
+    for (int at = 0; at < 3; ++at)
+        db.run("INSERT INTO ranking_scores VALUES (?, ?, ?, ?, 0)", others[at], RankingKind::LibraryFriendCombo, week,
+               std::array{20, 15, 12}[size_t(at)]);
+    db.run("INSERT INTO ranking_scores SELECT id, ?, ?, 30, 0 FROM learners WHERE guid = ?",
+           RankingKind::LibraryFriendCombo, week, MyAccount::UserGUID());
     answerStep(app, false);
+    EXPECT_EQ(app.waitFor("Popup_UGUI_ComboRevival/t_ComboRank")->property("value").toString(), "3");
     app.tap("bt_Goldkey");
     expectText("t_GoldKey", "5");
     retryStep(app);

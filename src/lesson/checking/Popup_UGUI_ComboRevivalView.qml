@@ -44,7 +44,7 @@ DialogFrame {
 
             Fact { name: Strings.get("718"); value: Strings.format("{0:N0}", view.popup.goldKeys) }
             Fact { name: Strings.get("3105"); value: "+" + view.popup.bonusPoint + "%" }
-            Fact { name: Strings.get("comborank"); value: view.popup.rank }
+            Fact { objectName: "t_ComboRank"; name: Strings.get("comborank"); value: view.popup.rank }
         }
     }
 
