@@ -47,6 +47,11 @@ constexpr Sql Tables = R"(
     );
 )";
 
+/// The wipe of delivered winners' details looks on each of home's answers, among every entry, for the few that have
+/// sent theirs.
+constexpr Sql BySubmission =
+    "CREATE INDEX real_reward_by_submission ON real_reward (submitted_at) WHERE submitted_at > 0";
+
 /// The event's quests, in the order in which the progress shows them.
 constexpr std::array EventQuests{4005, 4001};
 constexpr auto PicturesPath = "/content/RealReward/";
@@ -330,7 +335,7 @@ std::optional<Page> picture(Call&, const PageRequest& request) {
 } // namespace
 
 void serveRealRewards(Router& router) {
-    router.tables("RealRewards", {Tables});
+    router.tables("RealRewards", {Tables, BySubmission});
     router.on(&events, Router::Changes);
     router.on(&progress, Router::Changes);
     router.on(&rewardInfo, Router::Changes);

@@ -36,9 +36,13 @@ QString favouriteCount() {
     return grouped(int(UserCardProcessor::GetObtainCardListAll(CardAttributeFlag::Bookmark).size()));
 }
 
-/// Where the counts of the favourites for the player and for study stand.
-constexpr int FavouritesForPlayer = 2;
-constexpr int FavouritesForStudy = 3;
+/// The places of the counts, in the order in which the page shows them.
+enum CountPlace { Review, FriendRooms, FavouritesForPlayer, FavouritesForStudy, Forgotten, ToBeForgotten, CountPlaces };
+
+/// Both places of the favourites show the one count of the learner's bookmarks.
+void countFavourites(QStringList& counts) {
+    counts[FavouritesForPlayer] = counts[FavouritesForStudy] = favouriteCount();
+}
 
 } // namespace
 
@@ -116,9 +120,12 @@ void MyStudyPage::Init(const ThPacket::User::DashboardPageInfoAck* packetInfo) {
         m_goal.Init(account ? *account->dailyGoalCardCount : 0, info.todayObtainCardCount);
         m_record.Init(int(cards.size()), int(reviewed), BuildingInfo::Instance().AnswerComboCount,
                       info.totalLearningTime, info.totalAttendanceCount, info.consecutiveAttendanceDays);
-        const QString favourites = favouriteCount();
-        m_counts = {grouped(currentStageCount()),     grouped(info.friendRoomCardCount),   favourites, favourites,
-                    grouped(info.forgottenCardCount), grouped(info.toBeForgottenCardCount)};
+        m_counts = QStringList(CountPlaces);
+        m_counts[Review] = grouped(currentStageCount());
+        m_counts[FriendRooms] = grouped(info.friendRoomCardCount);
+        m_counts[Forgotten] = grouped(info.forgottenCardCount);
+        m_counts[ToBeForgotten] = grouped(info.toBeForgottenCardCount);
+        countFavourites(m_counts);
         m_joinedChallenge = info.joinedChallenge;
     }
     IsInit = true;
@@ -126,9 +133,9 @@ void MyStudyPage::Init(const ThPacket::User::DashboardPageInfoAck* packetInfo) {
 }
 
 void MyStudyPage::OnChangeBookmarkCards() {
-    if (m_counts.size() <= FavouritesForStudy)
+    if (m_counts.size() != CountPlaces)
         return;
-    m_counts[FavouritesForPlayer] = m_counts[FavouritesForStudy] = favouriteCount();
+    countFavourites(m_counts);
     emit changed();
 }
 

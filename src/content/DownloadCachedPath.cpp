@@ -112,12 +112,16 @@ QString CardDBCachedPath(ContentsType contentsType) {
     return downloadFile(ContentsTable::GetContentsTypeString(contentsType) + "/CardDB/CardDB.bytes");
 }
 
+QString PhotoFolder(bool isGroupPhoto) {
+    return basePath() + (isGroupPhoto ? "GroupPhoto/" : "UserPhoto/");
+}
+
 QString GroupPhotoCachedName(const QString& userGUID) {
-    return format("{0}GroupPhoto/100/{1}.png", basePath(), userGUID);
+    return PhotoFolder(true) + "100/" + userGUID + ".png";
 }
 
 QString MyPhotoCachedName(const QString& userGUID) {
-    return format("{0}UserPhoto/100/{1}.png", basePath(), userGUID);
+    return PhotoFolder(false) + "100/" + userGUID + ".png";
 }
 
 QString StringData() {

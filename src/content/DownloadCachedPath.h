@@ -34,6 +34,8 @@ QString ContentsImages(const QString& name);
 QString CardDBCachedPath(ContentsType contentsType);
 
 // Cache paths. A photo's is that of its address, so a photo stored after an upload is found by the next load.
+/// The folder of the learners' photos, or of the groups' marks, which holds a folder for each size.
+QString PhotoFolder(bool isGroupPhoto);
 QString GroupPhotoCachedName(const QString& userGUID);
 QString MyPhotoCachedName(const QString& userGUID);
 QString StringData();

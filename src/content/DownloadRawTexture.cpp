@@ -2,7 +2,6 @@
 
 #include "content/DownloadCachedPath.h"
 #include "content/FileCache.h"
-#include "core/AppConfig.h"
 #include "engine/BackgroundWork.h"
 #include "engine/Switchable.h"
 
@@ -166,8 +165,7 @@ void DownloadRawTexture::AddPainterOnce(const QString& kind, const PicturePainte
 }
 
 bool DownloadRawTexture::IsOldImageDownloaded(const QString& name, bool isGroupImage) {
-    const QString folder = UtilHelper::MakeCachedPathFromURL(AppConfig::Instance().IPAdressDownload) +
-                           (isGroupImage ? "GroupPhoto/" : "UserPhoto/");
+    const QString folder = DownloadCachedPath::PhotoFolder(isGroupImage);
     const std::optional<QString> oldFile = UtilPath::cachedFile(folder + name + ".png");
     const std::optional<QString> newFile = UtilPath::cachedFile(folder + "100/" + name + ".png");
     if (!oldFile || !newFile || !QFile::exists(*oldFile))

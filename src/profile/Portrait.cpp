@@ -170,10 +170,14 @@ void Portrait::SavePhoto(const QImage& photo) {
 
 void Portrait::ForgetPhotoOf(const QByteArray& userGUID) {
     const QString id = ObjectIdUtil::ToString(userGUID);
-    const QString folder = UtilHelper::MakeCachedPathFromURL(AppConfig::Instance().IPAdressDownload) + "UserPhoto/";
-    // The first place is where earlier versions kept the one size they had.
-    for (const QString& size : {QString(), format("{0}/", NormalSize), format("{0}/", EnlargedSize)})
-        UtilDownload::removeCachedFile(folder + size + id + ".png");
+    const QString folder = DownloadCachedPath::PhotoFolder(false);
+    // The first place is where earlier versions kept the one size they had. The copy shared with the portraits goes
+    // too, lest one made later show the photo again.
+    for (const QString& size : {QString(), format("{0}/", NormalSize), format("{0}/", EnlargedSize)}) {
+        const QString file = folder + size + id + ".png";
+        UtilDownload::removeCachedFile(file);
+        SharedTextureController::RemoveTexture(file);
+    }
 }
 
 void Portrait::followLearner() {

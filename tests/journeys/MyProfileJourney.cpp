@@ -982,6 +982,9 @@ TEST_F(MyProfile, TheStudyPageShowsWhatWasStudiedAndTheCardGoalChanges) {
     EXPECT_EQ(app.waitForText("t_AccumulateDaysCount"), "1");
     EXPECT_EQ(app.waitForText("t_TobeForgottenCount"), "1");
     EXPECT_EQ(app.waitForText("t_ForgottenCount"), "0");
+    EXPECT_EQ(app.waitForText("t_ReviewCount"), "3") << "the cards of the course at its stage";
+    EXPECT_EQ(app.waitForText("t_FriendsCount"), "2") << "the friend rooms open";
+    EXPECT_EQ(app.waitForText("t_FavoriteCardPlayerCount"), "0");
     EXPECT_FALSE(app.isShown("go_Challenge"));
 
     app.tap("bt_SetDailyCardCount");

@@ -1,4 +1,7 @@
+#include "content/DownloadCachedPath.h"
+#include "content/FileCache.h"
 #include "content/PictureItem.h"
+#include "core/ObjectIdUtil.h"
 #include "engine/BackgroundWork.h"
 #include "profile/NotificationsBadgeControl1.h"
 #include "profile/PhotoRegisterController.h"
@@ -79,6 +82,31 @@ TEST_F(ProfileWidgets, TheGaugeEndsAtItsMinimumButTellsTheTruth) {
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(gauge.value(), 0.1f);
     EXPECT_EQ(gauge.percentText(), "2.0%");
+}
+
+/// A learner's photo goes from the phone in every size that it was kept at, the portraits' shared copy with it; another
+/// learner's stays.
+TEST_F(ProfileWidgets, AForgottenPhotoLeavesTheCacheAndTheSharedCopiesOfThatLearnerOnly) {
+    const QByteArray learner = ObjectIdUtil::generate();
+    const QString other = ObjectIdUtil::ToString(ObjectIdUtil::generate());
+    const QString folder = DownloadCachedPath::PhotoFolder(false);
+    const QImage photo(8, 8, QImage::Format_RGB32);
+    const auto files = [&](const QString& id) {
+        return QStringList{folder + id + ".png", folder + "100/" + id + ".png", folder + "200/" + id + ".png"};
+    };
+    for (const QString& file : files(ObjectIdUtil::ToString(learner)) + files(other)) {
+        ASSERT_TRUE(UtilDownload::SaveCacheDownloadAsset("photo", file, 1));
+        SharedTextureController::AddTexture(file, photo, 1);
+    }
+    Portrait::ForgetPhotoOf(learner);
+    for (const QString& file : files(ObjectIdUtil::ToString(learner))) {
+        EXPECT_FALSE(QFile::exists(*UtilPath::cachedFile(file))) << file;
+        EXPECT_TRUE(SharedTextureController::GetTexture(file).isNull()) << file;
+    }
+    for (const QString& file : files(other)) {
+        EXPECT_TRUE(QFile::exists(*UtilPath::cachedFile(file))) << file;
+        EXPECT_FALSE(SharedTextureController::GetTexture(file).isNull()) << file;
+    }
 }
 
 TEST_F(ProfileWidgets, ABuiltInPictureReadInTheBackgroundIsSharedLikeOneReadAtOnce) {

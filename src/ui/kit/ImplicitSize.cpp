@@ -25,7 +25,17 @@ void ImplicitSize::componentComplete() {
     // The item sets its own again as its text or font changes: the held one is put back at once.
     connect(m_item, &QQuickItem::implicitWidthChanged, this, &ImplicitSize::hold);
     connect(m_item, &QQuickItem::implicitHeightChanged, this, &ImplicitSize::hold);
+    if (m_item->metaObject()->indexOfSignal("contentSizeChanged()") >= 0) {
+        connect(m_item, SIGNAL(contentSizeChanged()), this, SLOT(followContent()));
+        followContent();
+    }
     hold();
+}
+
+void ImplicitSize::followContent() {
+    const qreal height = m_item->property("contentHeight").toReal();
+    if (std::exchange(m_contentHeight, height) != height)
+        emit contentHeightChanged();
 }
 
 void ImplicitSize::hold() {

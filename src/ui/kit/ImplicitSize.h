@@ -15,6 +15,9 @@ class ImplicitSize : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY widthChanged)
     Q_PROPERTY(qreal height READ height WRITE setHeight NOTIFY heightChanged)
+    /// The height of the item's text, told only as it changes: the item tells of its content's size at each key, as
+    /// its width moves, though its lines stay the same.
+    Q_PROPERTY(qreal contentHeight READ contentHeight NOTIFY contentHeightChanged)
 public:
     using QObject::QObject;
 
@@ -22,10 +25,15 @@ public:
     void setWidth(qreal width);
     qreal height() const { return m_height.value_or(0); }
     void setHeight(qreal height);
+    qreal contentHeight() const { return m_contentHeight; }
 
 signals:
     void widthChanged();
     void heightChanged();
+    void contentHeightChanged();
+
+private slots:
+    void followContent();
 
 private:
     void classBegin() override {}
@@ -35,4 +43,5 @@ private:
     QPointer<QQuickItem> m_item;
     std::optional<qreal> m_width;
     std::optional<qreal> m_height;
+    qreal m_contentHeight = 0;
 };

@@ -16,8 +16,9 @@ TextEdit {
 
     // Its size in a layout: as wide whatever its text, and as tall as its lines.
     readonly property ImplicitSize implicitSize: ImplicitSize {
+        id: size
         width: Theme.contentWidth
-        height: Math.max(Theme.touch + Theme.keyDepth, field.contentHeight + field.topPadding + field.bottomPadding)
+        height: Math.max(Theme.touch + Theme.keyDepth, size.contentHeight + field.topPadding + field.bottomPadding)
     }
     leftPadding: Theme.radius
     rightPadding: Theme.radius

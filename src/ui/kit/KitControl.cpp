@@ -39,7 +39,6 @@ void KitControl::changePadding(const std::function<void()>& change) {
     for (size_t i = 0; i < notify.size(); ++i)
         if (before[i] != after[i])
             emit(this->*notify[i])();
-    emit availableSizeChanged();
     layOut();
 }
 
@@ -147,10 +146,8 @@ void KitControl::placeBackground() {
 
 void KitControl::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) {
-        emit availableSizeChanged();
+    if (newGeometry.size() != oldGeometry.size())
         layOut();
-    }
 }
 
 void KitControl::setFocusPolicy(Qt::FocusPolicy policy) {
@@ -183,36 +180,6 @@ void KitControl::focusOutEvent(QFocusEvent* event) {
         emit visualFocusChanged();
 }
 
-void KitControl::setHoverEnabled(bool enabled) {
-    if (enabled == acceptHoverEvents())
-        return;
-    setAcceptHoverEvents(enabled);
-    if (!enabled)
-        setHovered(false);
-    emit hoverEnabledChanged();
-}
-
-void KitControl::setHovered(bool hovered) {
-    if (std::exchange(m_hovered, hovered) != hovered)
-        emit hoveredChanged();
-}
-
-void KitControl::hoverEnterEvent(QHoverEvent* event) {
-    setHovered(true);
-    event->ignore();
-}
-
-void KitControl::hoverLeaveEvent(QHoverEvent* event) {
-    setHovered(false);
-    event->ignore();
-}
-
-void KitControl::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickItem::itemChange(change, value);
-    if (change == ItemVisibleHasChanged && !value.boolValue)
-        setHovered(false);
-}
-
 void KitControl::mousePressEvent(QMouseEvent* event) {
     press(event->position());
     event->accept();
@@ -224,7 +191,7 @@ void KitControl::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void KitControl::mouseReleaseEvent(QMouseEvent* event) {
-    release(event->position(), false, event->timestamp());
+    release(event->position());
     event->accept();
 }
 
@@ -250,7 +217,7 @@ void KitControl::touchEvent(QTouchEvent* event) {
             move(point.position());
         } else if (point.state() == QEventPoint::Released) {
             m_touchId = -1;
-            release(point.position(), true, event->timestamp());
+            release(point.position());
         }
     }
 }

@@ -21,9 +21,6 @@ class KitControl : public QQuickItem {
                    NOTIFY horizontalPaddingChanged)
     Q_PROPERTY(qreal verticalPadding READ verticalPadding WRITE setVerticalPadding RESET resetVerticalPadding NOTIFY
                    verticalPaddingChanged)
-    Q_PROPERTY(qreal availableWidth READ availableWidth NOTIFY availableSizeChanged)
-    Q_PROPERTY(qreal availableHeight READ availableHeight NOTIFY availableSizeChanged)
-    Q_PROPERTY(qreal spacing MEMBER m_spacing NOTIFY spacingChanged)
     Q_PROPERTY(qreal topInset READ topInset WRITE setTopInset NOTIFY topInsetChanged)
     Q_PROPERTY(qreal leftInset READ leftInset WRITE setLeftInset NOTIFY leftInsetChanged)
     Q_PROPERTY(qreal rightInset READ rightInset WRITE setRightInset NOTIFY rightInsetChanged)
@@ -34,8 +31,6 @@ class KitControl : public QQuickItem {
     Q_PROPERTY(qreal implicitContentHeight READ implicitContentHeight NOTIFY implicitContentHeightChanged)
     Q_PROPERTY(Qt::FocusPolicy focusPolicy READ focusPolicy WRITE setFocusPolicy NOTIFY focusPolicyChanged)
     Q_PROPERTY(bool visualFocus READ visualFocus NOTIFY visualFocusChanged)
-    Q_PROPERTY(bool hoverEnabled READ hoverEnabled WRITE setHoverEnabled NOTIFY hoverEnabledChanged)
-    Q_PROPERTY(bool hovered READ isHovered NOTIFY hoveredChanged)
 
 public:
     explicit KitControl(QQuickItem* parent = nullptr);
@@ -82,9 +77,6 @@ public:
     Qt::FocusPolicy focusPolicy() const { return m_focusPolicy; }
     void setFocusPolicy(Qt::FocusPolicy policy);
     bool visualFocus() const { return m_visualFocus; }
-    bool hoverEnabled() const { return acceptHoverEvents(); }
-    void setHoverEnabled(bool enabled);
-    bool isHovered() const { return m_hovered; }
 
 signals:
     void paddingChanged();
@@ -94,8 +86,6 @@ signals:
     void bottomPaddingChanged();
     void horizontalPaddingChanged();
     void verticalPaddingChanged();
-    void availableSizeChanged();
-    void spacingChanged();
     void topInsetChanged();
     void leftInsetChanged();
     void rightInsetChanged();
@@ -106,17 +96,12 @@ signals:
     void implicitContentHeightChanged();
     void focusPolicyChanged();
     void visualFocusChanged();
-    void hoverEnabledChanged();
-    void hoveredChanged();
 
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void hoverEnterEvent(QHoverEvent* event) override;
-    void hoverLeaveEvent(QHoverEvent* event) override;
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -126,13 +111,12 @@ protected:
     /// What a press, a move and a release of the left button or of the first finger do, and a touch taken away.
     virtual void press(QPointF point) = 0;
     virtual void move(QPointF point) = 0;
-    virtual void release(QPointF point, bool byTouch, ulong timestamp) = 0;
+    virtual void release(QPointF point) = 0;
     virtual void cancel() = 0;
     /// The finger that the control follows, -1 for none.
     int touchId() const { return m_touchId; }
     /// Takes the focus that a press gives, as the focus policy asks.
     void focusOnPress();
-    void setHovered(bool hovered);
     /// Lays the content item and the background out again.
     virtual void layOut();
     /// Makes the item one of the control's children, and lets go of one that it no longer holds.
@@ -151,7 +135,6 @@ private:
 
     qreal m_padding = 0;
     std::optional<qreal> m_top, m_left, m_right, m_bottom, m_horizontal, m_vertical;
-    qreal m_spacing = 0;
     QMarginsF m_insets;
     QPointer<QQuickItem> m_content;
     QPointer<QQuickItem> m_background;
@@ -161,6 +144,5 @@ private:
     bool m_backgroundOwnHeight = false;
     Qt::FocusPolicy m_focusPolicy = Qt::StrongFocus;
     bool m_visualFocus = false;
-    bool m_hovered = false;
     int m_touchId = -1;
 };

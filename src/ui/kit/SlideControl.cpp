@@ -86,12 +86,9 @@ qreal SlideControl::positionAt(QPointF point) const {
 
 qreal SlideControl::snapped(qreal position) const {
     const qreal range = m_to - m_from;
-    if (qFuzzyIsNull(range))
+    if (qFuzzyIsNull(range) || qFuzzyIsNull(m_stepSize))
         return position;
-    const qreal step = m_stepSize / range;
-    if (qFuzzyIsNull(step))
-        return position;
-    return std::round(position / step) * step;
+    return (valueAt(position) - m_from) / range;
 }
 
 qreal SlideControl::valueAt(qreal position) const {
@@ -129,7 +126,7 @@ void SlideControl::move(QPointF point) {
         emit moved();
 }
 
-void SlideControl::release(QPointF point, bool /*byTouch*/, ulong /*timestamp*/) {
+void SlideControl::release(QPointF point) {
     if (!m_pressed)
         return;
     const qreal before = m_position;

@@ -58,14 +58,16 @@ protected:
 
     void press(QPointF point) override;
     void move(QPointF point) override;
-    void release(QPointF point, bool byTouch, ulong timestamp) override;
+    void release(QPointF point) override;
     void cancel() override;
 
 private:
     void setPressed(bool pressed);
     void setPosition(qreal position);
     qreal positionAt(QPointF point) const;
+    /// Where the step nearest to the position stands.
     qreal snapped(qreal position) const;
+    /// The value at a position, on its nearest step where there are steps.
     qreal valueAt(qreal position) const;
     void clampValue();
 

@@ -35,20 +35,15 @@ void TapControl::resetDown() {
     m_ownDown = false;
 }
 
-bool TapControl::listensTo(void (TapControl::*signal)()) const {
-    return isSignalConnected(QMetaMethod::fromSignal(signal));
-}
-
 void TapControl::press(QPointF point) {
     focusOnPress();
     m_pressPoint = point;
     m_held = false;
-    m_doubleClicked = false;
     setPressed(true);
     emit pressed();
     m_holdTimer.stop();
     // A press that nothing holds for does not wait to be held, and is clicked however long it lasts.
-    if (listensTo(&TapControl::pressAndHold))
+    if (isSignalConnected(QMetaMethod::fromSignal(&TapControl::pressAndHold)))
         m_holdTimer.start(QGuiApplication::styleHints()->mousePressAndHoldInterval(), this);
 }
 
@@ -59,27 +54,16 @@ void TapControl::move(QPointF point) {
         m_holdTimer.stop();
 }
 
-void TapControl::release(QPointF point, bool byTouch, ulong timestamp) {
+void TapControl::release(QPointF point) {
     const bool wasPressed = m_pressed;
     setPressed(false);
     m_holdTimer.stop();
-    const bool inside = contains(point);
-    const bool secondTap =
-        byTouch && m_lastTouchRelease != 0 &&
-        timestamp - m_lastTouchRelease < ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
-        listensTo(&TapControl::doubleClicked);
-    m_lastTouchRelease = byTouch && !secondTap ? timestamp : 0;
     if (!wasPressed) {
         emit canceled();
         return;
     }
     emit released();
-    if (m_held || m_doubleClicked || !inside)
-        return;
-    // A second tap, where something listens for double taps, is one: not a click as well, as with the mouse.
-    if (secondTap)
-        emit doubleClicked();
-    else
+    if (!m_held && contains(point))
         emit clicked();
 }
 
@@ -91,13 +75,9 @@ void TapControl::cancel() {
     emit canceled();
 }
 
+// The second press of a quick pair has come already as a press of its own, and its release clicks as any does.
 void TapControl::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
-    if (listensTo(&TapControl::doubleClicked)) {
-        emit doubleClicked();
-        // The release that follows is not another click.
-        m_doubleClicked = true;
-    }
 }
 
 void TapControl::keyPressEvent(QKeyEvent* event) {

@@ -35,7 +35,6 @@ signals:
     void canceled();
     void clicked();
     void pressAndHold();
-    void doubleClicked();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -47,19 +46,15 @@ protected:
 
     void press(QPointF point) override;
     void move(QPointF point) override;
-    void release(QPointF point, bool byTouch, ulong timestamp) override;
+    void release(QPointF point) override;
     void cancel() override;
 
 private:
-    bool listensTo(void (TapControl::*signal)()) const;
-
     QString m_text;
     bool m_pressed = false;
     bool m_down = false;
     bool m_ownDown = false;
     bool m_held = false;
-    bool m_doubleClicked = false;
     QPointF m_pressPoint;
     QBasicTimer m_holdTimer;
-    ulong m_lastTouchRelease = 0;
 };

@@ -42,7 +42,9 @@ void ButtonSound::componentComplete() {
     connect(parent(), SIGNAL(pressed()), this, SLOT(onPressed()));
     connect(parent(), SIGNAL(released()), this, SLOT(onReleased()));
     connect(parent(), SIGNAL(clicked()), this, SLOT(onClicked()));
-    connect(parent(), SIGNAL(hoveredChanged()), this, SLOT(onHoveredChanged()));
+    // Only a button that tells of hovering has it listened to.
+    if (m_trigger == Trigger::Enter || m_trigger == Trigger::Exit)
+        connect(parent(), SIGNAL(hoveredChanged()), this, SLOT(onHoveredChanged()));
     // A button whose double click is listened to swallows the second click.
     if (m_trigger == Trigger::DoubleClick)
         connect(parent(), SIGNAL(doubleClicked()), this, SLOT(onDoubleClicked()));
