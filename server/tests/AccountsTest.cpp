@@ -415,7 +415,8 @@ TEST_F(Accounts, NicknamesAreUniqueAndOfBoundedLength) {
                                        {"Shit", LengthError},
                                        {"민준", Success}})
         EXPECT_EQ(*other.call(User::ChangeNicknameReq{.nickname = name}).result, result) << name;
-    EXPECT_EQ(other.statusOf(User::ChangeNicknameReq{.nickname = "Again"}), 400) << "the item is used up";
+    EXPECT_EQ(other.statusOf(User::ChangeNicknameReq{.nickname = "Again"}), 403) << "the item is used up";
+    EXPECT_EQ(*other.call(User::ExistNicknameReq{.nickname = "Again"}).exist, false) << "and the name stays";
 }
 
 /// A learner who takes a seeded learner's name before the community is seeded keeps it, and the community still comes.
