@@ -280,7 +280,10 @@ TEST_F(Accounts, DeviceIdsKeptInTheClearAreHashedOnceAndStillSignIn) {
         db.run("UPDATE devices SET id = ? WHERE id = ?", device, key);
         db.run("UPDATE device_logins SET device_id = ? WHERE device_id = ?", device, key);
     }
-    db.run("UPDATE schema_versions SET version = version - 1 WHERE owner IN ('SignIn', 'Session')");
+    // A world of before the hashing, which also kept no device's course.
+    db.run("UPDATE schema_versions SET version = version - 1 WHERE owner = 'SignIn'");
+    db.run("UPDATE schema_versions SET version = version - 2 WHERE owner = 'Session'");
+    db.run("ALTER TABLE sessions DROP COLUMN device_course");
     ASSERT_EQ(*db.value<int>("SELECT count(*) FROM identities WHERE name LIKE '%-phone'"), 2);
     server.start();
 
