@@ -50,6 +50,11 @@ Learner* Call::learner(LearnerId id) {
         if (!stored)
             return nullptr;
         m_learners[id] = {*stored, *stored};
+        // The signed-in learner is in the course that this device went to, whatever another of theirs went to since.
+        if (id == session.learnerId() && session.course()) {
+            for (Learner* copy : {&m_learners[id].current, &m_learners[id].stored})
+                copy->course = ContentsType(*session.course());
+        }
     }
     return &m_learners[id].current;
 }

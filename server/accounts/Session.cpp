@@ -37,7 +37,9 @@ void Session::createTables(Database& db) {
                               CREATE INDEX sessions_by_learner ON sessions (learner_id, last_used);
                               CREATE INDEX sessions_by_use ON sessions (last_used))",
                            // Passwords are checked against their hash alone; no session keeps a copy.
-                           "ALTER TABLE sessions DROP COLUMN sealed_digest", &hashDeviceIds});
+                           "ALTER TABLE sessions DROP COLUMN sealed_digest", &hashDeviceIds,
+                           // Each device goes on in its own course; a session from before takes the learner's.
+                           "ALTER TABLE sessions ADD COLUMN device_course INTEGER"});
 }
 
 SessionToken SessionToken::of(const QByteArray& token) {
@@ -49,11 +51,11 @@ Session::Session(Database& db, const SessionToken& token) : m_db(db), m_token(to
     if (m_token.isEmpty())
         return;
     const qint64 now = WallClock::unixSeconds();
-    const auto stored = db.row<LearnerId, QString, qint64>(
-        "SELECT learner_id, device_id, last_used FROM sessions WHERE token_hash = ?", m_tokenHash);
+    const auto stored = db.row<LearnerId, QString, qint64, std::optional<int>>(
+        "SELECT learner_id, device_id, last_used, device_course FROM sessions WHERE token_hash = ?", m_tokenHash);
     if (!stored || std::get<2>(*stored) <= now - IdleSeconds)
         return;
-    std::tie(m_learnerId, m_deviceKey, std::ignore) = *stored;
+    std::tie(m_learnerId, m_deviceKey, std::ignore, m_course) = *stored;
     m_isMarkDue = std::get<2>(*stored) < now - MarkSeconds;
 }
 
@@ -98,6 +100,7 @@ QList<EndedSession> Session::signIn(LearnerId learnerId, const QString& deviceId
     m_tokenHash = Secrets::hashToken(m_token);
     m_isMarkDue = false;
     m_learnerId = learnerId;
+    m_course.reset();
     m_isSignedIn.reset();
     m_db.run("INSERT INTO sessions (token_hash, learner_id, device_id, last_used) VALUES (?, ?, ?, ?)", m_tokenHash,
              learnerId, m_deviceKey, now);
@@ -126,8 +129,15 @@ QList<EndedSession> Session::signOut() {
     m_tokenHash.clear();
     m_isMarkDue = false;
     m_learnerId = 0;
+    m_course.reset();
     m_isSignedIn.reset();
     return ended;
+}
+
+void Session::setCourse(int course) {
+    if (m_tokenHash.isEmpty() || std::exchange(m_course, course) == course)
+        return;
+    m_db.run("UPDATE sessions SET device_course = ? WHERE token_hash = ?", course, m_tokenHash);
 }
 
 /// A session that has ended unused is no connection, though it stays in the table until the next sign-in clears it.

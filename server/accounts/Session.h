@@ -63,6 +63,11 @@ public:
     /// Whether the same learner has signed in on another device since.
     bool isOvertaken() const;
 
+    /// The course that the device last went to, which each of a learner's devices keeps apart; none until it goes to
+    /// one, when the learner's last course anywhere stands for it.
+    std::optional<int> course() const { return m_course; }
+    void setCourse(int course);
+
 private:
     Database& m_db;
     QByteArray m_token;
@@ -70,6 +75,7 @@ private:
     LearnerId m_learnerId = 0;
     QString m_deviceKey;
     bool m_isMarkDue = false;
+    std::optional<int> m_course;
     mutable std::optional<bool> m_isSignedIn; ///< Asked once for each learner signed in.
 };
 

@@ -266,14 +266,16 @@ RevivalComboInfoAck offerRevival(Call& call, const RevivalComboInfoReq&) {
     return {.rank = place.rank, .needGoldKey = Scoring::revivalPrice(combo), .applyPremiumFree = false};
 }
 
-/// Takes the revival's price in keys or a revival item, or refuses the call and takes nothing.
+/// Takes the revival's price in keys or a revival item, or refuses the call and takes nothing. Keys or an item that
+/// went meanwhile on another device are refused as forbidden, which the game tells its learner.
 void payForRevival(Call& call, ComboRevivalType type, int combo) {
     if (type == ComboRevivalType::GoldKey)
         return payKeys(call.me(), Scoring::revivalPrice(combo));
-    const auto spend = [&](const ItemInfoPtr& item) { return Items::spend(call.db, call.me().id, item->Index); };
-    if (type != ComboRevivalType::Item ||
-        !std::ranges::any_of(ItemTable::GetItems(ItemCategory::Etc, ItemKind::ComboRevival), spend))
+    if (type != ComboRevivalType::Item)
         throw Refusal{};
+    const auto spend = [&](const ItemInfoPtr& item) { return Items::spend(call.db, call.me().id, item->Index); };
+    if (!std::ranges::any_of(ItemTable::GetItems(ItemCategory::Etc, ItemKind::ComboRevival), spend))
+        throw Refusal{Status::Forbidden};
 }
 
 /// A request that comes again finds nothing broken, and costs nothing.

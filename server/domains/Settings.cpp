@@ -84,13 +84,16 @@ Etc::CommonFlagValueAck flag(Call& call, const Etc::CommonFlagValueReq& request)
                                     call.me().id, request.key)};
 }
 
-/// The game offers a change of nickname only to a learner who holds the item for it.
+/// The game offers a change of nickname only to a learner who holds the item for it; one used up meanwhile on another
+/// device is refused as forbidden, which the game tells the learner, and the name stays.
 void payForNickname(Call& call, ChangeNicknameAck& ack) {
     if (*ack.result != PacketResult::ChangeNickname::Success)
         return;
     const auto item = ItemTable::GetInfosByKind(ItemKind::ChangeNickname).value(0);
-    if (!item || !Items::spend(call.db, call.me().id, item->Index))
+    if (!item)
         throw Refusal{};
+    if (!Items::spend(call.db, call.me().id, item->Index))
+        throw Refusal{Status::Forbidden};
 }
 
 } // namespace

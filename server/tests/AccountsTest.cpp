@@ -280,7 +280,10 @@ TEST_F(Accounts, DeviceIdsKeptInTheClearAreHashedOnceAndStillSignIn) {
         db.run("UPDATE devices SET id = ? WHERE id = ?", device, key);
         db.run("UPDATE device_logins SET device_id = ? WHERE device_id = ?", device, key);
     }
-    db.run("UPDATE schema_versions SET version = version - 1 WHERE owner IN ('SignIn', 'Session')");
+    // A world of before the hashing, which also kept no device's course.
+    db.run("UPDATE schema_versions SET version = version - 1 WHERE owner = 'SignIn'");
+    db.run("UPDATE schema_versions SET version = version - 2 WHERE owner = 'Session'");
+    db.run("ALTER TABLE sessions DROP COLUMN device_course");
     ASSERT_EQ(*db.value<int>("SELECT count(*) FROM identities WHERE name LIKE '%-phone'"), 2);
     server.start();
 
@@ -415,7 +418,8 @@ TEST_F(Accounts, NicknamesAreUniqueAndOfBoundedLength) {
                                        {"Shit", LengthError},
                                        {"민준", Success}})
         EXPECT_EQ(*other.call(User::ChangeNicknameReq{.nickname = name}).result, result) << name;
-    EXPECT_EQ(other.statusOf(User::ChangeNicknameReq{.nickname = "Again"}), 400) << "the item is used up";
+    EXPECT_EQ(other.statusOf(User::ChangeNicknameReq{.nickname = "Again"}), 403) << "the item is used up";
+    EXPECT_EQ(*other.call(User::ExistNicknameReq{.nickname = "Again"}).exist, false) << "and the name stays";
 }
 
 /// A learner who takes a seeded learner's name before the community is seeded keeps it, and the community still comes.

@@ -215,13 +215,13 @@ TEST_F(Answering, TheComboCountsOnlyCheckedAnswersOfFinishedLessons) {
     EXPECT_EQ(finish().answerComboCount, 6);
 }
 
-/// Too few keys, as when they were spent on another device, are refused as forbidden, which the game tells its learner;
-/// a revival item that is not there stays a plain refusal.
+/// Too few keys or no revival item, as when they went on another device, are refused as forbidden, which the game tells
+/// its learner.
 TEST_F(Answering, ARevivalIsPaidForOnce) {
     setCombo(12);
     answer({.isRight = false});
     EXPECT_EQ(me.call(RevivalComboInfoReq{}).needGoldKey, 10);
-    EXPECT_EQ(me.statusOf(RevivalComboCountReq{.type = ComboRevivalType::Item}), 400);
+    EXPECT_EQ(me.statusOf(RevivalComboCountReq{.type = ComboRevivalType::Item}), 403);
     server.db().run("UPDATE learners SET gold_keys = 9");
     EXPECT_EQ(me.statusOf(RevivalComboCountReq{.type = ComboRevivalType::GoldKey}), 403);
     server.db().run("UPDATE learners SET gold_keys = 30");

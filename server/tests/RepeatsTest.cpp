@@ -463,10 +463,12 @@ TEST(Repeats, AClaimSentFromSeveralDevicesAtOnceGivesOnce) {
                 });
             }
             devices.clear();
-            // The first to come is paid; the others are answered with nothing more, or refused as a claim made.
+            // The first to come is paid; the others are answered with nothing more, or refused as a claim made or as
+            // one whose item has gone (a rename).
             EXPECT_GT(std::ranges::count(statuses, 200), 0) << testing::PrintToString(statuses);
-            EXPECT_TRUE(std::ranges::all_of(statuses, [](int status) { return status == 200 || status == 400; }))
-                << testing::PrintToString(statuses);
+            EXPECT_TRUE(std::ranges::all_of(statuses, [](int status) {
+                return status == 200 || status == 400 || status == 403;
+            })) << testing::PrintToString(statuses);
             ends.append(holdingsOf(databasePath, learner));
         }
         EXPECT_EQ(ends.first(), ends.last());

@@ -86,6 +86,23 @@ TEST_F(TwoDevices, EachHandsInTheTryItPaidFor) {
     EXPECT_EQ(value("SELECT best FROM unit_quizzes WHERE learner_id = 1 AND unit = 1"), 20);
 }
 
+// Each device plays in a course of its own: a try started in the phone's course is paid, handed in and counted there,
+// though the tablet has gone to another course meanwhile.
+TEST_F(TwoDevices, EachPlaysInItsOwnCourse) {
+    using ThPacket::Login::ContentsInfoReq;
+    ASSERT_TRUE(TableManager::ReadCommonTables());
+    server.db().run("UPDATE learners SET gold_keys = 100 WHERE id = 1");
+    studyFirstCards(server, 12);
+    phone.call(ContentsInfoReq{.contentsType = ContentsType::EverydayLife});
+    tablet.call(ContentsInfoReq{.contentsType = ContentsType::AtWork});
+    EXPECT_EQ(phone.call(QuizInfoReq{.testReviewUnitIndex = 1}).goldKey, 100) << "the classroom's first quiz is free";
+    tablet.call(ContentsInfoReq{.contentsType = ContentsType::AtWork});
+    EXPECT_EQ(phone.statusOf(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 90}), 200);
+    EXPECT_EQ(value("SELECT count(*) FROM unit_quizzes WHERE learner_id = 1 AND course = 5 AND passed"), 1);
+    EXPECT_EQ(value("SELECT count(*) FROM unit_quizzes WHERE learner_id = 1 AND course = 33"), 0);
+    EXPECT_EQ(buildingOf(phone).classroomCardInfo->cardIndex, 13) << "the phone's course is still the phone's";
+}
+
 // A free try started while the other device's paid try is open is a try of its own: both are handed in.
 TEST_F(TwoDevices, AFreeTryBesideAPaidOneIsHandedInToo) {
     ASSERT_TRUE(TableManager::ReadCommonTables());

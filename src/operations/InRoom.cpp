@@ -27,8 +27,8 @@ void GetRevivalComboInfoRequest(const Answer<Msg::RevivalComboInfoAck>& callback
 }
 
 void RevivalComboCountReq(ComboRevivalType type, const Answer<Msg::RevivalComboCountAck>& callback,
-                          const Callback<>& tooFewKeys) {
-    Send(Msg::RevivalComboCountReq{.type = type}, callback, tooFewKeys);
+                          const Callback<>& refused) {
+    Send(Msg::RevivalComboCountReq{.type = type}, callback, refused);
 }
 
 void RevivalComboCompleteNtf() {

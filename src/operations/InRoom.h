@@ -12,10 +12,10 @@ void ClassRoomInfoReq(const Answer<Msg::ClassRoomInfoAck>& callback);
 void ReviewRoomInfoReq(const Answer<Msg::ReviewRoomInfoAck>& callback);
 void FriendRoomInfoReq(const QByteArray& roomGUID, const Answer<Msg::FriendRoomInfoAck>& callback);
 void GetRevivalComboInfoRequest(const Answer<Msg::RevivalComboInfoAck>& callback);
-/// A revival paid for with gold keys that the server finds too few of, as when they were spent on another device, runs
-/// `tooFewKeys` in place of the box that closes the game.
+/// A revival paid for with gold keys or an item that the server finds gone, as when they were spent on another device,
+/// runs `refused` in place of the box that closes the game.
 void RevivalComboCountReq(ComboRevivalType type, const Answer<Msg::RevivalComboCountAck>& callback,
-                          const Callback<>& tooFewKeys = {});
+                          const Callback<>& refused = {});
 void RevivalComboCompleteNtf();
 void UpdateFriendRoomSettingNtf(bool newCard);
 void ReviewStartNtf(ContentsType contentsType, bool selfReview);

@@ -39,9 +39,10 @@ void ChangeStudyScheduleNtf(int dailiyLearningGoalTime) {
     SendAsyncSetting(Msg::ChangeStudyScheduleNtf{.dailyLearningGoalTime = dailiyLearningGoalTime});
 }
 
-void ChangeNicknameReq(const QString& nickname, const Answer<Msg::ChangeNicknameAck>& callback) {
+void ChangeNicknameReq(const QString& nickname, const Answer<Msg::ChangeNicknameAck>& callback,
+                       const Callback<>& forbidden) {
     SetSpinner(false);
-    SendAsync(Msg::ChangeNicknameReq{.nickname = nickname}, callback);
+    SendAsync(Msg::ChangeNicknameReq{.nickname = nickname}, callback, forbidden);
 }
 
 void ChangePasswordNtf(const QString& password, const Callback<>& callback) {

@@ -18,7 +18,9 @@ void OtherUserInfoReq(const QByteArray& userGUID, const Answer<Msg::OtherUserInf
 void PhotoUploadNtf(const QByteArray& photo);
 void ChangeMentionNtf(const QString& mention, bool isPromise);
 void ChangeStudyScheduleNtf(int dailiyLearningGoalTime);
-void ChangeNicknameReq(const QString& nickname, const Answer<Msg::ChangeNicknameAck>& callback);
+/// `forbidden` runs when the server refuses the change, as for a rename item used up on another phone.
+void ChangeNicknameReq(const QString& nickname, const Answer<Msg::ChangeNicknameAck>& callback,
+                       const Callback<>& forbidden);
 /// The callback runs once the server has taken the password.
 void ChangePasswordNtf(const QString& password, const Callback<>& callback);
 void VisitMemberReq(int page, const Answer<Msg::VisitMemberAck>& callback);

@@ -88,15 +88,19 @@ void GoodsItem::exchange() {
     box->OnYesCallBack = {this, [this, price] {
                               Packet::Store::ExchangeCoinToGoldKeyReq(price, {this, [price](const auto& answer) {
                                                                                   MyAccount::SetRuby(answer->coin);
-                                                                                  exchanged(price, answer->goldKey);
+                                                                                  exchanged(price, answer->coin,
+                                                                                            answer->goldKey);
                                                                               }});
                           }};
 }
 
 // The server answers a purchase that it refused, for too few rubies, with both balances as they were: no keys more
-// than before means that nothing was bought, whatever the rubies that the game had counted.
-void GoodsItem::exchanged(int price, int keys) {
-    if (MyAccount::TakeNewTotal({.itemIndex = ItemTable::GetGoldKeyItemIndex(), .itemCount = keys}) <= 0) {
+// than before means that nothing was bought, whatever the rubies that the game had counted. Unless the rubies left
+// would still pay for the pack, which they never do after a refusal: then keys spent on another phone meanwhile are
+// what keeps the count from rising.
+void GoodsItem::exchanged(int price, int rubies, int keys) {
+    const bool grew = MyAccount::TakeNewTotal({.itemIndex = ItemTable::GetGoldKeyItemIndex(), .itemCount = keys}) > 0;
+    if (!grew && rubies < price) {
         Popup_ToastMessage::showString("notenoughruby");
         return;
     }

@@ -326,6 +326,30 @@ TEST_F(Lesson, ARevivalPaidWithKeysSpentElsewhereStaysOnOfferAndOnlyThenSpeaksOf
     EXPECT_FALSE(app.showsText(StringTable::GetString("noti_23000")));
 }
 
+// The revival item used up on another phone after the offer showed it: the learner is told that none is left, and the
+// offer stays without it, to be paid otherwise or given up, instead of the box that closes the game.
+TEST_F(Lesson, ARevivalWithAnItemUsedUpElsewhereSaysSoAndStaysOnOffer) {
+    constexpr int RevivalItem = 10800001;
+    signInAs(app, {.combo = 12});
+    app.server.db().run(
+        "INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners WHERE guid = ?", RevivalItem,
+        MyAccount::UserGUID());
+    signInAgain();
+    startLesson(app);
+    answerStep(app, false);
+    app.waitFor("Popup_UGUI_ComboRevival/bt_Item");
+    app.server.db().run("DELETE FROM items WHERE item_index = ?", RevivalItem); // used on the other phone
+    app.tap("bt_Item");
+    app.waitUntilTextShows(StringTable::GetString("comborevival_no_item"));
+    app.screenshot("Lesson_RevivalItemGone");
+    EXPECT_FALSE(app.showsText(StringTable::GetString("noti_21052")));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_ComboRevival/bt_Item"));
+    EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(RevivalItem), 0);
+    EXPECT_TRUE(app.canTap("Popup_UGUI_ComboRevival/bt_Close")) << "the offer stays, to be paid otherwise or given up";
+    app.tap("Popup_UGUI_ComboRevival/bt_Close");
+    expectText("t_Combo", "0");
+}
+
 TEST_F(Lesson, TheExplanationClosesByItsButtonOrTheBackKeyBeforeTheLessonAsks) {
     begin({.studied = 1}, {.room = RoomType::ReviewRoom, .stage = Stage::Review1});
     const auto explain = [this] {

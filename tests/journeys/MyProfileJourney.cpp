@@ -194,6 +194,30 @@ TEST_F(MyProfile, ANicknameTakenAfterItsCheckIsShownTakenAndKeepsTheItem) {
     EXPECT_EQ(itemsOnServer(RenameItem), 1);
 }
 
+/// The rename item used up on another phone between the check and the change: the name stays as it was, the learner is
+/// told why, and the popup offers no second try.
+TEST_F(MyProfile, ARenameRefusedForAnItemUsedUpElsewhereSaysSoAndOffersNoRetry) {
+    app.signIn();
+    giveItem(RenameItem);
+    const QString before = MyAccount::NickName();
+    openSettings(app, "tg_Account");
+    app.tap("bt_ChangeNickname");
+    app.waitFor("Popup_UGUI_ChangeName");
+    typeName("Mina7", "That nickname is free!");
+    app.tap("bt_Item");
+    db().run("DELETE FROM items WHERE item_index = ?", RenameItem); // used on the other phone
+    app.tap("bt_Yes");
+    app.waitUntil(
+        [&] { return app.waitForText("t_Error") == "Your nickname was not changed: no rename item is left."; },
+        "the refusal told");
+    app.screenshot("ChangeNameItemGone");
+    EXPECT_FALSE(app.canTap("bt_Item"));
+    EXPECT_TRUE(app.showsText("You need a rename item to change it."));
+    EXPECT_FALSE(MyAccount::ItemUtil::IsExistItem(RenameItem));
+    EXPECT_EQ(MyAccount::NickName(), before);
+    EXPECT_EQ(*db().value<QString>("SELECT nickname FROM learners WHERE guid = ?", MyAccount::UserGUID()), before);
+}
+
 TEST_F(MyProfile, WithoutARenameItemANameCanBeCheckedButNotTaken) {
     app.signIn();
     openSettings(app, "tg_Account");

@@ -119,6 +119,20 @@ TEST_F(Services, AnAdPastTheDaysLastPaidOneSaysThatNothingWasPaid) {
     EXPECT_EQ(MyAccount::Ruby(), rubies);
 }
 
+// Rubies spent on another phone leave the server's count below this phone's even with the ad's ruby in it: the ad
+// paid, and says so.
+TEST_F(Services, AnAdWatchedAfterRubiesWentOnAnotherPhoneSaysItPaid) {
+    app.signIn();
+    const int rubies = MyAccount::Ruby();
+    ASSERT_GE(rubies, 30);
+    app.server.db().run("UPDATE learners SET rubies = rubies - 30 WHERE guid = ?", MyAccount::UserGUID());
+    showAd();
+    app.tap("Popup_GDPR/bt_Disagree");
+    app.waitUntilTextShows("You got your reward!");
+    EXPECT_FALSE(app.showsText("You've had all of today's free rubies."));
+    EXPECT_EQ(MyAccount::Ruby(), rubies - 30 + 1);
+}
+
 TEST_F(Services, AReviewIsAskedForOnceAndRewardedOnce) {
     app.signIn();
     const int keys = MyAccount::GoldKey();

@@ -259,6 +259,29 @@ TEST_F(ItemShop, KeysAskedForWithRubiesThatTheServerNoLongerHasAreNotBought) {
     EXPECT_EQ(app.waitForText("Popup_UGUI_EconomicGoodsShop/tmp_Ruby"), "20") << "the server's count, not the old one";
 }
 
+/// Keys spent on another phone while the goods shop is open: the next pack is bought all the same, and the learner is
+/// told so, though the server's count of keys is no higher than the one this phone showed.
+TEST_F(ItemShop, KeysBoughtAfterKeysWereSpentElsewhereAreToldAsBought) {
+    setBalances(200, 2);
+    openShop();
+    buyLibraryWithKeys();
+    app.tap("bt_Yes");
+    app.waitFor("Popup_UGUI_EconomicGoodsShop");
+    app.tap("bt_Goods_0");
+    app.tap("bt_Yes");
+    app.waitUntil([] { return MyAccount::GoldKey() == 12; }, "ten keys bought");
+    app.waitUntilGone("Popup_ToastMessage");
+
+    app.server.db().run("UPDATE learners SET gold_keys = 0 WHERE guid = ?", MyAccount::UserGUID()); // spent elsewhere
+    app.tap("bt_Goods_0");
+    app.tap("bt_Yes");
+    app.waitUntilTextShows(StringTable::GetString("noti_24016"));
+    EXPECT_FALSE(app.showsText(StringTable::GetString("notenoughruby")));
+    EXPECT_EQ(app.goldKeysOnServer(), 10);
+    EXPECT_EQ(MyAccount::GoldKey(), 10);
+    EXPECT_EQ(app.waitForText("Popup_UGUI_EconomicGoodsShop/tmp_Ruby"), "100");
+}
+
 TEST_F(ItemShop, ATopPutOnTakesTheOnePieceOff) {
     give(Dress, true);
     give(Tee, false);

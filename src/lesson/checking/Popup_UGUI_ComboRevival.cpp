@@ -148,13 +148,28 @@ void Popup_UGUI_ComboRevival::CompletedRevival(ComboRevivalType type) {
                       ClientLogType::Error);
         close();
     };
-    // Keys spent on another phone: the offer stays, to be paid otherwise or given up. A refusal of another payment
-    // has nothing to do with keys and keeps the usual box.
-    Callback<> tooFewKeys;
-    if (type == ComboRevivalType::GoldKey)
-        tooFewKeys =
-            ShopExtensions::GoldKeysRefusal(this, NotEnoughType::ComboRevival, [this] { m_IsComplete = false; });
-    Packet::InRoom::RevivalComboCountReq(type, {this, onAnswer}, tooFewKeys);
+    // Keys or the revival item spent on another phone: the offer stays, to be paid otherwise or given up. A refusal of
+    // another payment keeps the usual box.
+    Callback<> refused;
+    if (type == ComboRevivalType::GoldKey) {
+        refused = ShopExtensions::GoldKeysRefusal(this, NotEnoughType::ComboRevival, [this] { m_IsComplete = false; });
+    } else if (type == ComboRevivalType::Item) {
+        refused = Callback<>::permanent([popup = QPointer(this)] {
+            if (const UserItemInfoPtr item = revivalItem())
+                MyAccount::ItemUtil::DeleteItem(item->itemIndex);
+            if (popup)
+                popup->offerWithoutItem();
+        });
+    }
+    Packet::InRoom::RevivalComboCountReq(type, {this, onAnswer}, refused);
+}
+
+void Popup_UGUI_ComboRevival::offerWithoutItem() {
+    m_IsComplete = false;
+    m_alternative = m_cashPrice.isEmpty() ? Alternative::None : Alternative::Cash;
+    m_balloon.clear();
+    emit changed();
+    Popup_ToastMessage::showString("comborevival_no_item");
 }
 
 void Popup_UGUI_ComboRevival::RevivalComboCountSuccess(ComboRevivalType type,

@@ -44,6 +44,8 @@ private:
     QString zeroPrice() const;
     void buyInStore();
     void CompletedRevival(ComboRevivalType type);
+    /// The revival item went on another phone: the offer stays without it, and says so.
+    void offerWithoutItem();
     void RevivalComboCountSuccess(ComboRevivalType type, const ThPacket::InRoom::RevivalComboCountAck& answer);
     void giveUp();
 

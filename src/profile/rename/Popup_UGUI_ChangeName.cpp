@@ -16,6 +16,7 @@
 #include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
 #include "tables/UtilAppTables.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -115,8 +116,10 @@ void Popup_UGUI_ChangeName::onChecked(const QString& name, bool exists) {
     if (name != m_name)
         return; // The learner has typed on.
     const bool isNickname = m_Type == Type::Nickname;
-    const bool wasRefused = !isNickname && std::exchange(m_refusedName, {}) == name;
-    if (isNickname)
+    const bool wasRefused = std::exchange(m_refusedName, {}) == name;
+    if (isNickname && !exists && wasRefused)
+        m_error = StringTable::GetString(m_IsExistItem ? "change_nickname_failed" : "change_nickname_no_item");
+    else if (isNickname)
         m_error = exists ? StringTable::GetString(38) : StringTable::GetString(3679);
     else if (!exists && wasRefused)
         m_error = StringTable::GetString(m_IsExistItem ? "change_studygroup_failed" : "change_studygroup_no_item");
@@ -149,8 +152,16 @@ void Popup_UGUI_ChangeName::OnYesCallBack() {
 void Popup_UGUI_ChangeName::RequestChangeName() {
     Popup_UGUI_Spinner::Create();
     if (m_Type == Type::Nickname) {
+        // Refused when the rename item went on another phone meanwhile; the popup may have gone by then.
+        const auto forbidden = Callback<>::permanent([popup = QPointer(this)] {
+            Popup_UGUI_Spinner::Delete();
+            if (popup)
+                popup->onRefused();
+            else
+                Popup_ToastMessage::showString("change_nickname_no_item");
+        });
         Packet::User::ChangeNicknameReq(
-            m_name, {this, [this](const auto& ack) { onNicknameChanged(ack ? int(*ack->result) : -1); }});
+            m_name, {this, [this](const auto& ack) { onNicknameChanged(ack ? int(*ack->result) : -1); }}, forbidden);
     } else {
         // The refusal may come once the popup has gone; the spinner goes all the same, and the learner is told.
         Callback<> forbidden;
@@ -191,18 +202,22 @@ void Popup_UGUI_ChangeName::onGroupNameChanged(bool success) {
         // the name is checked again and shown as the check finds it. A name still free was refused for another
         // reason, as a rename item used up on another phone: the items are read again first, so that the popup
         // offers no second try without one, and the learner is told that the name stays.
-        m_refusedName = m_name;
-        Packet::Etc::UserItemListReq({this, [this](const auto& ack) {
-                                          if (ack)
-                                              takeItemFrom(*ack->userItemList);
-                                          check(m_name);
-                                      }});
+        onRefused();
         return;
     }
     MyAccount::ItemUtil::UseItem(m_ItemIndex);
     MyAccount::SetStudyGroupName(m_name);
     logAction("Change StudyGroup Name Completed");
     PopupBaseManager::ClearAll();
+}
+
+void Popup_UGUI_ChangeName::onRefused() {
+    m_refusedName = m_name;
+    Packet::Etc::UserItemListReq({this, [this](const auto& ack) {
+                                      if (ack)
+                                          takeItemFrom(*ack->userItemList);
+                                      check(m_name);
+                                  }});
 }
 
 void Popup_UGUI_ChangeName::takeItemFrom(const QList<UserItemInfoPtr>& items) {

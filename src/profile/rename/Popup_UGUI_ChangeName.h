@@ -44,6 +44,8 @@ private:
     void onChecked(const QString& name, bool exists);
     void onNicknameChanged(int result);
     void onGroupNameChanged(bool success);
+    /// The name was refused though it was free when checked: the items are read again and the name checked again.
+    void onRefused();
     /// Whether the learner holds a rename item of the kind, and the notice that says so.
     void readItem();
     /// The server's items, after a refusal: the rename item that the popup spends, as the server has it.

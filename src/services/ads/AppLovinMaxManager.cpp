@@ -112,8 +112,11 @@ void AppLovinMaxManager::onRewardReceived(ADRewardType type) {
             if (bonus->itemList->isEmpty())
                 return;
         }
+        // The ruby's ad is offered only once the server has said that today's free rubies are not all had. A count
+        // below this phone's tells of rubies spent on another phone meanwhile, not of an ad that paid nothing; the
+        // same count as before does.
         if (const auto rubies = messageCast<ThPacket::Etc::AdRewardRubyAck>(answer)) {
-            if (MyAccount::TakeNewTotal({.itemIndex = ItemTable::GetRubyItemIndex(), .itemCount = rubies->Coin}) <= 0) {
+            if (MyAccount::TakeNewTotal({.itemIndex = ItemTable::GetRubyItemIndex(), .itemCount = rubies->Coin}) == 0) {
                 Popup_ToastMessage::showString("ui_text_exceed_free_ruby");
                 return;
             }
