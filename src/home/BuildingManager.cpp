@@ -150,6 +150,8 @@ Routine BuildingManager::pollChanges(bool isAtOnce) {
     for (;;) {
         // Away, home asks nothing; on the return the handler of the engine's resumed signal asks at once.
         co_await inSight();
+        // Home may stay open over the learner's midnight: the top bar's study time then starts again, as the server's.
+        MyAccount::TurnStudyDay();
         if (UtilApp::CanConnect())
             askForChanges();
         co_await seconds(PollInterval);

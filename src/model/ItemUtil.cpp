@@ -1,9 +1,16 @@
 #include "model/ItemUtil.h"
 
+#include "core/WallClock.h"
 #include "model/MyAccount.h"
 #include "model/UserExtensions.h"
 #include "protocol/Login.h"
 #include "tables/ItemTable.h"
+
+#include <QDate>
+#include <QHash>
+
+#include <algorithm>
+#include <optional>
 
 namespace MyAccount::ItemUtil {
 namespace {
@@ -11,8 +18,56 @@ namespace {
 constexpr int BattleSlotCount = 3;
 constexpr int EmptySlot = -1;
 
+/// The service's day, by the phone's clock, on which the server last told the days left of each item that lasts some
+/// days, of one account's items.
+struct DaysTold {
+    const void* account = nullptr;
+    QHash<int, QDate> days;
+};
+
+DaysTold& daysTold() {
+    static DaysTold told;
+    if (told.account != AccountData().get())
+        told = {.account = AccountData().get()};
+    return told;
+}
+
+QDate serviceToday() {
+    return WallClock::toServiceTime(WallClock::utcNow()).date();
+}
+
+/// The days left of an item that lasts some days, counted down from what the server told: the game may stay open
+/// over the service's midnight, at which the server takes away an item on its last day.
+std::optional<int> daysLeft(const UserItemInfo& item) {
+    const auto told = daysTold().days.constFind(item.itemIndex);
+    if (told == daysTold().days.cend())
+        return std::nullopt;
+    return int(std::max<qint64>(*item.remainDays - told->daysTo(serviceToday()), 0));
+}
+
+bool hasRunOut(const UserItemInfoPtr& item) {
+    const auto left = daysLeft(*item);
+    return left && *left == 0;
+}
+
 QList<UserItemInfoPtr> ownedItems() {
-    return AccountData() ? *AccountData()->userItemList : QList<UserItemInfoPtr>();
+    QList<UserItemInfoPtr> items = AccountData() ? *AccountData()->userItemList : QList<UserItemInfoPtr>();
+    items.removeIf(hasRunOut);
+    return items;
+}
+
+/// Lets go of the stacks that have run out, before a change to the stacks, so that a new one takes their place.
+void dropRunOut() {
+    if (AccountData() && std::ranges::any_of(*AccountData()->userItemList, hasRunOut))
+        AccountData()->userItemList.edit().removeIf(hasRunOut);
+}
+
+/// Notes the day on which the server told the stack's days left, or that it lasts for good.
+void noteDaysTold(const UserItemInfo& item) {
+    if (item.remainDays.isSet() && *item.remainDays > 0)
+        daysTold().days.insert(item.itemIndex, serviceToday());
+    else
+        daysTold().days.remove(item.itemIndex);
 }
 
 template <class Predicate>
@@ -89,10 +144,11 @@ int GetItemCount(int itemIndex) {
 
 int GetDayOfRemainTime(int itemIndex) {
     const auto item = GetItemInfo(itemIndex);
-    return item ? *item->remainDays : -1;
+    return item ? daysLeft(*item).value_or(*item->remainDays) : -1;
 }
 
 bool AddItem(int itemIndex, int count) {
+    dropRunOut();
     const int newCount = GetItemCount(itemIndex) + count;
     if (count == 0 || newCount < 0)
         return false;
@@ -116,6 +172,8 @@ bool UseItem(int itemIndex) {
 void UpdateItem(const UserItemInfoPtr& item) {
     if (!item)
         return;
+    dropRunOut();
+    noteDaysTold(*item);
     if (item->itemCount == 0) {
         DeleteItem(item->itemIndex);
     } else if (const auto owned = GetItemInfo(item->itemIndex)) {
@@ -127,6 +185,7 @@ void UpdateItem(const UserItemInfoPtr& item) {
 }
 
 bool DeleteItem(int itemIndex) {
+    dropRunOut();
     const auto owned = GetItemInfo(itemIndex);
     if (!owned)
         return false;

@@ -187,4 +187,19 @@ TEST_F(DailyGoal, StartsAgainWithTheServersDayAndPromisesNoKeysItDidNotPay) {
     EXPECT_EQ(goldKeys(), keys);
 }
 
+// Home left open over the learner's midnight, with no lesson after it, shows the new day's study: none yet, and the
+// goal still to reach, as the server now counts it.
+TEST_F(DailyGoal, HomeLeftOpenOverMidnightStartsTheNewDayOnTheTopBar) {
+    studiedToday(30 * 60, true);
+    app.signIn();
+    ASSERT_EQ(topBarMinutes(), "30m");
+    ASSERT_EQ(gauge(), 1);
+
+    setClock(LateEvening.addSecs(15 * 60));
+    app.step(15);
+    EXPECT_EQ(topBarMinutes(), "0m");
+    EXPECT_EQ(gauge(), 0);
+    app.screenshot("DailyGoal_HomeOverMidnight");
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "content/FileCache.h"
 #include "core/Format.h"
 #include "core/ObjectIdUtil.h"
+#include "core/UtilString.h"
 #include "core/WallClock.h"
 #include "engine/Device.h"
 #include "engine/UtilPlayerPrefs.h"
@@ -21,6 +22,7 @@
 #include "support/TestServer.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/ItemTable.h"
+#include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
 #include "ui/widgets/layout/UGUIExtensions.h"
 
@@ -35,6 +37,9 @@
 namespace {
 
 using namespace ThPacket::StudyGroup;
+
+/// The countdown reads the time left again at each minute of the week's last hour.
+constexpr double SecondsBeforeTheNextMinute = 61;
 
 class Groups : public Journey {
 protected:
@@ -1344,6 +1349,38 @@ TEST_F(Groups, TheReviewSwitchKeepsItsValueAcrossTabsAndALeaderCannotLeave) {
     app.waitUntilGone("Popup_UGUI_MessageBox");
     EXPECT_TRUE(app.isShown("Popup_UGUI_Group"));
     EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined));
+}
+
+// The weekly ranking left open over the week's turn counts down to the new week's end, which the service's clock keeps,
+// and shows the new week's contributions rather than last week's.
+TEST_F(Groups, TheWeeklyRankingLeftOpenOverTheWeeksTurnShowsTheNewWeek) {
+    const auto setClocks = [&](const QDateTime& time) {
+        WallClock::set(time);
+        app.server.setClock(time);
+    };
+    const auto remainText = [] {
+        return format("{0} : {1}", StringTable::GetString("rankinglist_remaintime"),
+                      UtilString::CountdownText(UtilString::GetWeeklyRankingRemainTime().count()));
+    };
+    // Ten to midnight on Sunday in UTC+9, where the weeks turn.
+    const QDateTime sundayNight(QDate(2026, 5, 10), QTime(14, 50), Qt::UTC);
+    app.quit();
+    setClocks(sundayNight);
+    app.signIn();
+    openGroups("BeforeJoinUI");
+    app.tap("bt_GroupRanking");
+    app.waitFor("Popup_UGUI_GroupRank/sc_Scroller_Weekly");
+    app.waitUntilTextShows("WordClub");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_GroupRank/tmp_WeeklyRemainTime"), remainText());
+    const int asked = app.server.count("StudyGroupRankingReq");
+
+    setClocks(sundayNight.addSecs(20 * 60));
+    app.step(SecondsBeforeTheNextMinute);
+    EXPECT_EQ(app.waitForText("Popup_UGUI_GroupRank/tmp_WeeklyRemainTime"), remainText());
+    EXPECT_GE(UtilString::GetWeeklyRankingRemainTime().count(), 6 * 24 * 3600) << "the new week";
+    app.waitUntil([&] { return app.server.count("StudyGroupRankingReq") > asked; }, "the new week's ranking");
+    app.waitUntilTextShows("WordClub");
+    app.screenshot("GroupRankingNewWeek");
 }
 
 TEST_F(Groups, TheRankingsAndTheSearchListGroups) {

@@ -1043,4 +1043,46 @@ TEST_F(ItemShop, AnEffectBoughtForThirtyDaysSaysSoAfterARestart) {
     EXPECT_EQ(app.waitForText(cell(Petals, "sp_RemainingTime")), thirtyLeft);
 }
 
+// An effect whose last day ends while the game stays open has run out: the shop sells it again, rather than offering
+// to wear what the server no longer holds, with a day still left.
+TEST_F(ItemShop, AnEffectThatRunsOutWhileTheGameStaysOpenIsSoldAgain) {
+    // Ten to midnight in the service's days, which turn at 15:00 UTC: the effect's last day.
+    const QDateTime lateEvening{QDate(2026, 5, 4), QTime(14, 50), Qt::UTC};
+    const auto setClocks = [&](const QDateTime& time) {
+        WallClock::set(time);
+        app.server.setClock(time);
+    };
+    const QByteArray learner = MyAccount::UserGUID();
+    app.quit();
+    setClocks(lateEvening);
+    const qint64 today = WallClock::toServiceTime(lateEvening).date().toJulianDay();
+    app.server.db().run("INSERT OR REPLACE INTO items (learner_id, item_index, count, expires_day) "
+                        "SELECT id, ?, 1, ? FROM learners WHERE guid = ?",
+                        Petals, today + 1, learner);
+    app.signIn();
+    setBalances(100, 0);
+    openShop();
+    app.tap("tg_Bge");
+    app.tap(cell(Petals, "tg_Item"));
+    ASSERT_EQ(app.waitForText(cell(Petals, "sp_RemainingTime")), format(StringTable::GetString("days_left"), 1));
+    ASSERT_FALSE(app.isShown(cell(Petals, "bt_BuyWithRuby")));
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Shop");
+
+    setClocks(lateEvening.addSecs(20 * 60));
+    app.step(1);
+    openShop();
+    app.tap("tg_Bge");
+    app.tap(cell(Petals, "tg_Item"));
+    app.waitFor(cell(Petals, "bt_BuyWithRuby"));
+    EXPECT_NE(app.textOf(cell(Petals, "sp_RemainingTime"), 0), format(StringTable::GetString("days_left"), 1));
+    app.tap(cell(Petals, "bt_BuyWithRuby"));
+    app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithRuby");
+    app.waitUntilGone("Popup_UGUI_ShopConfirm");
+    EXPECT_EQ(app.waitForText("tmp_Ruby"), "70");
+    app.tap(cell(Petals, "tg_Item"));
+    EXPECT_EQ(app.waitForText(cell(Petals, "sp_RemainingTime")), format(StringTable::GetString("days_left"), 30));
+    app.screenshot("ShopEffectBoughtAgain");
+}
+
 } // namespace

@@ -246,6 +246,37 @@ TEST_F(Account, UsingUpAnItemFreesItsBattleSlot) {
     EXPECT_EQ(ItemUtil::GetEquipBattleItemIndexList(), QList({-1, -1, -1}));
 }
 
+// An item that lasts some days counts them down from the day that the server told them, by the service's midnight,
+// and has run out on the day after its last: a stack told anew takes its place, and it is gone for the next learner.
+TEST_F(Account, AnItemThatLastsSomeDaysCountsThemDownWhileTheGameStaysOpen) {
+    constexpr int Petals = 10600001, Snowfall = 10600002;
+    const auto lasting = [](int item, int days) {
+        return std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = item, .itemCount = 1, .remainDays = days});
+    };
+    // Ten to midnight in UTC+9, where the service's days turn.
+    WallClock::set(QDateTime({2027, 1, 2}, {14, 50}, QTimeZone::utc()));
+    ItemUtil::UpdateItem(lasting(Petals, 1));
+    ItemUtil::UpdateItem(lasting(Snowfall, 3));
+    ASSERT_TRUE(ItemUtil::IsExistItem(Petals));
+    EXPECT_EQ(ItemUtil::GetDayOfRemainTime(Snowfall), 3);
+
+    WallClock::advance(20 * 60);
+    EXPECT_FALSE(ItemUtil::IsExistItem(Petals));
+    EXPECT_EQ(ItemUtil::GetDayOfRemainTime(Petals), -1);
+    EXPECT_EQ(ItemUtil::GetDayOfRemainTime(Snowfall), 2);
+
+    ItemUtil::UpdateItem(lasting(Petals, 30));
+    EXPECT_EQ(ItemUtil::GetDayOfRemainTime(Petals), 30);
+    EXPECT_EQ(
+        std::ranges::count_if(*AccountData()->userItemList, [](const auto& item) { return item->itemIndex == Petals; }),
+        1);
+
+    signIn(2);
+    ItemUtil::UpdateItem(std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = Snowfall, .itemCount = 1}));
+    WallClock::advance(5 * 24 * 3600);
+    EXPECT_TRUE(ItemUtil::IsExistItem(Snowfall)) << "the next learner's is theirs, for good";
+}
+
 TEST_F(Account, ACostumeReplacesOnlyTheCostume) {
     SetEquipItems({10701001, 10200001});
     SetAvatarIndex(10701002);

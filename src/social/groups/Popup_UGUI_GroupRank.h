@@ -41,7 +41,11 @@ signals:
     void changed();
 
 private:
-    void InitInstance() override { top()->Init(true, false, true); }
+    void InitInstance() override {
+        top()->Init(true, false, true);
+        countDown();
+    }
+    void countDown();
 
     Tab m_tab = Tab::Weekly;
     WeeklyPtr m_RankAck;
@@ -49,4 +53,6 @@ private:
     GroupList m_weekly{this};
     GroupList m_honor{this};
     QString m_weeklyRemainTime;
+    /// When the week whose contributions the weekly tab holds ends, in seconds since 1970.
+    qint64 m_weekEnd = 0;
 };
