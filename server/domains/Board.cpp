@@ -270,6 +270,8 @@ void deleteMemo(Call& call, const CardMemoDeleteNtf& notice) {
     "EXISTS (SELECT 1 FROM card_post_likes l WHERE l.post = p.guid AND l.learner_id = ?1), "                           \
     "EXISTS (SELECT 1 FROM card_post_reports r WHERE r.post = p.guid AND r.learner_id = ?1) "
 
+/// A seeded learner's post reads in the reader's language; anyone else's stays as they wrote it, though it read like
+/// one of those.
 QList<BoardItemInPacket> postsOf(Call& call, const auto& rows) {
     const LanguageType language = Society::readingLanguage(call);
     QList<BoardItemInPacket> items;
@@ -277,7 +279,7 @@ QList<BoardItemInPacket> postsOf(Call& call, const auto& rows) {
         const Learner* writer = call.learner(author);
         items.append({.boardGUID = guid,
                       .memberItem = writer ? Learners::memberItem(call, *writer) : nullptr,
-                      .message = Society::inLanguage(message, language),
+                      .message = Society::mannerOf(call, author) ? Society::inLanguage(message, language) : message,
                       .commentCount = comments,
                       .likeCount = likes,
                       .liked = liked,
@@ -347,6 +349,7 @@ BoardSearchAck_Bin search(Call& call, const BoardSearchReq& request) {
         postsOf(call, call.db.rows<QByteArray, LearnerId, QString, qint64, int, int, bool, bool>(
                           "SELECT " POST_COLUMNS "FROM card_posts p WHERE board = ?2 AND course = 0 AND card = 0 "
                           "AND CASE WHEN message IN (SELECT value FROM json_each(?6)) "
+                          "AND learner_id IN (SELECT learner_id FROM society) "
                           "THEN message IN (SELECT value FROM json_each(?7)) ELSE instr(folded(message), ?3) > 0 END "
                           "ORDER BY written DESC, rowid DESC LIMIT ?4 OFFSET ?5",
                           call.me().id, request.boardType, word.toCaseFolded(), PageSize, offsetOf(request.page),

@@ -163,6 +163,37 @@ TEST_F(Messages, ALearnersOwnGreetingStaysAsWrittenWhateverTheReadersLanguage) {
     EXPECT_EQ(*client.call(User::OtherUserInfoReq{.userGUID = jiwoo}).mention, "천천히, 꾸준히.");
 }
 
+// Another learner's post that happens to read as a seeded learner's stays as they wrote it, in the topic, in their own
+// posts and in a search, which finds it by its own words alone.
+TEST_F(Messages, ALearnersOwnPostStaysAsWrittenWhateverTheReadersLanguage) {
+    TestClient writer = TestClient::guest(server, "writer");
+    writer.call(Board::BoardPostNtf{.message = "Good morning from Seoul, everyone.", .boardType = BoardType::Free});
+    client.call(User::ChangeUILanguageNtf{.languageType = LanguageType::Korean});
+    writer.call(User::ChangeUILanguageNtf{.languageType = LanguageType::Japanese});
+    const auto texts = [](const auto& posts) {
+        QStringList shown;
+        for (const auto& post : posts)
+            shown.append(post->message);
+        return shown;
+    };
+    const auto topic = client.call(Board::BoardListReq{
+        .page = 1, .contentsType = ContentsType::None, .cardIndex = 0, .boardType = BoardType::Free});
+    const QStringList shown =
+        texts(ProtocolUtil::GetList(*topic.messageData, *topic.count, &ProtocolUtil::GetBoardItem));
+    EXPECT_TRUE(shown.contains("Good morning from Seoul, everyone.")) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(shown.contains("모두 서울에서 좋은 아침 인사 보내요.")) << "the seeded learner's, in Korean";
+    EXPECT_EQ(texts(*writer.call(Board::MyPostListReq{.page = 1}).messageItems),
+              QStringList{"Good morning from Seoul, everyone."});
+
+    const auto search = [&](const QString& word) {
+        const auto found =
+            client.call(Board::BoardSearchReq{.page = 1, .boardType = BoardType::Free, .searchText = word});
+        return texts(ProtocolUtil::GetList(*found.messageData, *found.count, &ProtocolUtil::GetBoardItem));
+    };
+    EXPECT_EQ(search("Seoul"), QStringList{"Good morning from Seoul, everyone."});
+    EXPECT_EQ(search("서울"), QStringList{"모두 서울에서 좋은 아침 인사 보내요."});
+}
+
 // A seeded friend's answer follows the reader's language, as their posts do, in the room and in the list of rooms;
 // what the learner wrote stays as written.
 TEST_F(Messages, ASeededFriendsAnswerReadsInTheLanguageChosenSince) {

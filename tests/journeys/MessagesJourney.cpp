@@ -1269,6 +1269,50 @@ TEST_F(Messages, AnOwnPostEditedInOneListOfTheBoardReadsAnewInTheOthers) {
     EXPECT_EQ(app.server.count("BoardModifyNtf"), 6);
 }
 
+// A post of several lines shows them in its edit box, in its row and at the head of its comments alike, and keeps
+// them; Enter there breaks a line, as in the box where it was written, and sends nothing.
+TEST_F(Messages, AnOwnPostOfSeveralLinesIsEditedOnSeveralLines) {
+    for (const bool atHead : {false, true}) {
+        SCOPED_TRACE(atHead ? "at the head of its comments" : "in its row");
+        db().run("DELETE FROM card_posts");
+        db().run("INSERT OR IGNORE INTO seeded_topics VALUES (0)");
+        db().run(R"(INSERT INTO card_posts SELECT ?, id, 0, 0, 0, 'First line' || char(10) || 'Second line',
+                    CAST(strftime('%s', 'now') AS INTEGER) - 60 FROM learners WHERE guid = ?)",
+                 QByteArray::fromHex("aabbccddeeff001122334455"), MyAccount::UserGUID());
+        openBoard();
+        app.waitUntilTextShows("Second line");
+        if (atHead)
+            openFirstPostsComments();
+        const QString editor = atHead ? "Popup_UGUI_Comment/HeadPost" : "sc_Scrollers";
+        app.tap(editor + "/bt_Edit");
+        const QQuickItem* box = app.waitFor(editor + "/tmp_Input_Post");
+        EXPECT_EQ(box->property("text").toString(), "First line\nSecond line");
+        EXPECT_EQ(box->property("lineCount").toInt(), 2) << "each line on its own";
+        app.screenshot(atHead ? "CommentHeadEditedOnSeveralLines" : "BoardPostEditedOnSeveralLines");
+        QTest::keyClick(&app.window(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(&app.window(), Qt::Key_Return);
+        for (const QChar letter : QString("Third line"))
+            QTest::sendKeyEvent(QTest::Click, &app.window(), Qt::Key_unknown, QString(letter), {});
+        app.step();
+        EXPECT_EQ(app.server.count("BoardModifyNtf"), 0) << "Enter sends nothing";
+        app.tap(editor + "/bt_SubmitEdit");
+        app.waitUntil([&] { return app.server.count("BoardModifyNtf") == 1; }, "the edit sent");
+        app.waitUntil(
+            [&] {
+                return db().exists("SELECT 1 FROM card_posts WHERE message = ?",
+                                   QString("First line\nSecond line\nThird line"));
+            },
+            "the edit stored with its lines");
+        if (atHead) {
+            app.back();
+            app.waitUntilGone("Popup_UGUI_Comment");
+        }
+        app.back();
+        app.waitUntilGone("Popup_UGUI_Board");
+        app.server.forgetRequests();
+    }
+}
+
 TEST_F(Messages, AnOwnPostDeletedFromTheSearchResultGoesFromTheTopicTooWhichShowsEveryRowOnce) {
     openBoard();
     const auto rows = [&] { return app.find("sc_Scrollers")->property("count").toInt(); };

@@ -74,13 +74,13 @@ Panel {
                 Layout.fillWidth: true
                 spacing: Theme.gapSmall
 
-                InputField {
+                // Of several lines, as the post was written: a post's line breaks show and stay, and Enter adds one.
+                InputArea {
                     id: edit
                     objectName: "tmp_Input_Post"
                     Layout.fillWidth: true
                     maximumLength: view.cell.editLimit
                     Component.onCompleted: { text = view.cell.editText; cursorPosition = text.length; forceActiveFocus() }
-                    onAccepted: view.cell.OnSubmitEdit(text)
                 }
                 IconButton {
                     objectName: "bt_SubmitEdit"

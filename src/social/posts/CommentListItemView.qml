@@ -64,13 +64,14 @@ Panel {
             visible: view.cell.isEditing
             spacing: Theme.gapSmall
 
-            InputField {
+            // Of several lines, as the post was written: a post's line breaks show and stay, and Enter adds one.
+            InputArea {
                 id: edit
                 objectName: "tmp_Input_Post"
                 Layout.fillWidth: true
                 maximumLength: view.cell.editLimit
+                maximumLineCount: view.cell.isHead ? 12 : 8
                 onVisibleChanged: if (visible) { text = view.cell.editText; cursorPosition = text.length; forceActiveFocus() }
-                onAccepted: view.cell.OnSubmitEdit(text)
             }
             IconButton {
                 objectName: "bt_SubmitEdit"
