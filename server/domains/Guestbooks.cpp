@@ -125,7 +125,8 @@ bool hasReported(Call& call, const QByteArray& writing) {
     return call.db.exists("SELECT 1 FROM writing_reports WHERE reporter_id = ? AND writing = ?", call.me().id, writing);
 }
 
-/// Ten posts a page, the newest first.
+/// Ten posts a page, the newest first. A seeded learner's post reads in the reader's language; anyone else's stays
+/// as they wrote it, though it read like one of those.
 GuestBookAck_Bin guestbook(Call& call, const GuestBookListReq& request) {
     Society::meet(call);
     // Null for an owner whose account has gone since their profile was opened: an empty guestbook.
@@ -146,7 +147,7 @@ GuestBookAck_Bin guestbook(Call& call, const GuestBookListReq& request) {
             items.append(std::make_shared<GuestBookItem>(GuestBookItem{
                 .guessBookGUID = guid,
                 .memberItem = Learners::memberItem(call, *call.learner(writer)),
-                .message = Society::inLanguage(message, language),
+                .message = Society::mannerOf(call, writer) ? Society::inLanguage(message, language) : message,
                 .elapseWriteTime = Society::minutesSince(at),
                 .commentCount =
                     *call.db.value<int>("SELECT count(*) FROM guestbook_comments WHERE post_guid = ?", guid),

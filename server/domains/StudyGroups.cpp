@@ -878,6 +878,7 @@ QString storable(const QString& text) {
     "EXISTS (SELECT 1 FROM study_group_likes l WHERE l.writing = w.guid AND l.learner_id = ?1), "                      \
     "EXISTS (SELECT 1 FROM study_group_reports r WHERE r.writing = w.guid AND r.reporter_id = ?1) "
 
+/// As a learner's guestbook: only the seeded members' posts read in the reader's language.
 StudyGroupGuestBookListAck_Bin guestbook(Call& call, const StudyGroupGuestBookListReq& request) {
     const auto own = groupOf(call, call.me().id);
     if (!own)
@@ -895,15 +896,15 @@ StudyGroupGuestBookListAck_Bin guestbook(Call& call, const StudyGroupGuestBookLi
                  call.me().id, group.id, Society::PageSize, Society::offsetOf(request.page))) {
             if (isReported)
                 reported.append(guid);
-            items.append(std::make_shared<StudyGroupGuestBookItem>(
-                StudyGroupGuestBookItem{.guessBookGUID = guid,
-                                        .memberItem = Learners::memberItem(call, *call.learner(writer)),
-                                        .message = Society::inLanguage(message, language),
-                                        .elapseWriteTime = Society::minutesSince(at),
-                                        .commentCount = comments,
-                                        .likeCount = likeCount,
-                                        .liked = liked,
-                                        .reported = isReported}));
+            items.append(std::make_shared<StudyGroupGuestBookItem>(StudyGroupGuestBookItem{
+                .guessBookGUID = guid,
+                .memberItem = Learners::memberItem(call, *call.learner(writer)),
+                .message = Society::mannerOf(call, writer) ? Society::inLanguage(message, language) : message,
+                .elapseWriteTime = Society::minutesSince(at),
+                .commentCount = comments,
+                .likeCount = likeCount,
+                .liked = liked,
+                .reported = isReported}));
         }
     }
     return {.count = int(items.size()), .messageData = PackedWriter().put(items).bytes(), .reportedList = reported};

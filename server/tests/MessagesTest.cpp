@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -192,6 +193,53 @@ TEST_F(Messages, ALearnersOwnPostStaysAsWrittenWhateverTheReadersLanguage) {
     };
     EXPECT_EQ(search("Seoul"), QStringList{"Good morning from Seoul, everyone."});
     EXPECT_EQ(search("서울"), QStringList{"모두 서울에서 좋은 아침 인사 보내요."});
+}
+
+// The same in a learner's guestbook and in the study group's: another learner's post that reads as a seeded one stays
+// as they wrote it, while the seeded learners' posts beside it read in the reader's language.
+TEST_F(Messages, ALearnersOwnGuestbookPostStaysAsWrittenWhateverTheReadersLanguage) {
+    TestClient writer = TestClient::guest(server, "writer");
+    client.call(User::ChangeUILanguageNtf{.languageType = LanguageType::Korean});
+    client.call(StudyGroup::StudyGroupJoinStateReq{});
+    const QByteArray travel = *server.db().value<QByteArray>("SELECT guid FROM study_groups WHERE name = 'Travel'");
+    client.call(StudyGroup::StudyGroupJoinReq{.groupGUID = travel});
+    writer.call(StudyGroup::StudyGroupJoinReq{.groupGUID = travel});
+    const auto texts = [](const auto& posts) {
+        QStringList shown;
+        for (const auto& post : posts)
+            shown.append(post->message);
+        return shown;
+    };
+    const struct {
+        const char* book;
+        QString text;
+        std::function<void(const QString&)> write;
+        std::function<QStringList()> read;
+    } books[] = {
+        {"a learner's", "Your avatar looks great :)",
+         [&](const QString& text) { writer.call(Board::GuestMessageNtf{.userGUID = guidOf(client), .message = text}); },
+         [&] {
+             const auto page = client.call(Board::GuestBookListReq{.userGUID = guidOf(client), .page = 1});
+             return texts(ProtocolUtil::GetList(*page.messageData, *page.count, &ProtocolUtil::GetGuestBookItem));
+         }},
+        {"the study group's", "Planning a trip to Seoul next spring!",
+         [&](const QString& text) { writer.call(StudyGroup::StudyGroupGuestMessageNtf{.message = text}); },
+         [&] {
+             const auto page = client.call(StudyGroup::StudyGroupGuestBookListReq{.page = 1});
+             return texts(
+                 ProtocolUtil::GetList(*page.messageData, *page.count, &ProtocolUtil::GetStudyGroupGuestBookItem));
+         }},
+    };
+    for (const auto& book : books) {
+        SCOPED_TRACE(book.book);
+        book.write(book.text);
+        QStringList shown = book.read();
+        EXPECT_EQ(shown.removeAll(book.text), 1) << shown.join(" | ").toStdString();
+        ASSERT_FALSE(shown.isEmpty()) << "the seeded learners' posts";
+        for (const QString& seeded : shown)
+            EXPECT_TRUE(std::ranges::any_of(seeded, [](QChar letter) { return letter.unicode() >= 0xAC00; }))
+                << "in Korean: " << seeded.toStdString();
+    }
 }
 
 // A seeded friend's answer follows the reader's language, as their posts do, in the room and in the list of rooms;
