@@ -122,6 +122,7 @@ void TakeOverPhoneWideSettings() {
         {u"NewChallengeFriendsGuide", Type::ChallengeFriendsHint},
         {u"BT_Shadowing", Type::ShadowingSeen},
         {u"7DaysClose", Type::DailyPlanClosed},
+        {u"PlayedExam", Type::PlayedExam},
     };
     for (const auto& [old, type] : phoneWide)
         if (const Key own = accountKey(type))

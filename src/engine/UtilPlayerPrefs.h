@@ -146,8 +146,9 @@ void SetStringWithAccount(Type type, Course contentsType, const QString& value, 
 void DeleteKeyWithAccount(Type type, Course contentsType);
 
 /// Gives the signed-in learner what earlier versions kept for the whole phone and is now each learner's own: the study
-/// reminder and the one-time guides seen. The first learner to sign in after the update takes them over, unless they
-/// have their own already, and those who follow start afresh. Nothing while nobody is signed in.
+/// reminder, the one-time guides seen and whether an exam has been played. The first learner to sign in after the
+/// update takes them over, unless they have their own already, and those who follow start afresh. Nothing while nobody
+/// is signed in.
 void TakeOverPhoneWideSettings();
 
 /// The stored interface language, or else the device's, which is then stored.

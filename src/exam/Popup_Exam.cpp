@@ -542,7 +542,7 @@ bool Popup_Exam::Score() {
     logEvent("Result_of_QELPT");
     analytics.SetUserProperty(isTutorial() ? "Tutorial_grade_of_Zqm" : "grade_of_Zqm", data.GetGradeString(), true);
 
-    UtilPlayerPrefs::SetInt(UtilPlayerPrefs::Type::PlayedExam, 1, false);
+    UtilPlayerPrefs::SetIntWithAccount(UtilPlayerPrefs::Type::PlayedExam, {}, 1, false);
     if (m_try && m_try->handedInWith < 0) {
         // Handed in: a game killed before its result is taken hands in these answers again, never plays on.
         m_try->handedInWith = std::max(data.Duration, 0);

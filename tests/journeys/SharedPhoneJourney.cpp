@@ -477,16 +477,18 @@ TEST_F(SharedPhone, TheLearnerSignedInBeforeAnUpdateKeepsTheReminderAndGuidesTha
     app.signIn();
     PushNotificationManager::Instance().SetLearningTimeReminder({21, 30}, true);
     PushNotificationManager::Instance().SetLearningTimeReminder({21, 30}, false);
-    // An earlier version kept the reminder and the guides seen for the whole phone, under these names.
+    // An earlier version kept the reminder, the guides seen and the exam played for the whole phone, under these names.
     Preferences::SetInt("OnLearningTimeReminder", UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder));
     Preferences::SetString("LearningTime", UtilPlayerPrefs::GetStringWithAccount(Type::LearningTime));
     Preferences::SetInt("Guide_Course_InProgress", 1);
+    Preferences::SetInt("PlayedExam", 1);
     UtilPlayerPrefs::DeleteKeyWithAccount(Type::OnLearningTimeReminder);
     UtilPlayerPrefs::DeleteKeyWithAccount(Type::LearningTime);
     ASSERT_TRUE(Preferences::Save());
 
     app.signIn(); // the updated game
     EXPECT_TRUE(reminder().title.isEmpty()) << "the learner had turned it off";
+    EXPECT_EQ(UtilPlayerPrefs::GetIntWithAccount(Type::PlayedExam), 1);
     app.tap("DailyGoalControl");
     app.waitFor("Popup_UGUI_StudySetting");
     EXPECT_FALSE(app.isShown("go_TimeReminder_On"));
@@ -504,6 +506,7 @@ TEST_F(SharedPhone, TheLearnerSignedInBeforeAnUpdateKeepsTheReminderAndGuidesTha
 
     signUp(SecondAddress);
     EXPECT_TRUE(reminder().body.contains(MyAccount::NickName())) << "the next learner is reminded at first";
+    EXPECT_EQ(UtilPlayerPrefs::GetIntWithAccount(Type::PlayedExam), 0);
     openStartedCourses();
     app.waitFor("Popup_UGUI_TutorialTemplate");
 }

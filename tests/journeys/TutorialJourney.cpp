@@ -544,6 +544,36 @@ TEST_F(TutorialDriver, HomeReachedFromAPopupOverTheExamOffersTheExamAgain) {
     EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::TutorialFinished));
 }
 
+// A learner plays the tutorial to its end. A month on, their session has lapsed and the sign-in by itself is refused,
+// so the phone opens at the way in, and someone else makes an account there. They leave after their first lessons,
+// and on their return the tutorial goes on at home with the exam that they have still to take, whatever the learner
+// before them took.
+TEST_F(TutorialDriver, TheNextLearnerOnThePhoneTakesTheTutorialsExamThoughTheOneBeforeTookTheirs) {
+    launchIntoTheTutorial();
+    playOnUntil([this] { return isHomeForGood(); }, "home");
+    const QByteArray first = MyAccount::UserGUID();
+
+    app.server.advanceClock(31 * 24 * 3600.0);
+    const ThPacket::Login::AuthenticationAck refused{.result = ThPacket::PacketResult::Authentication::Fail};
+    app.server.inject("AuthenticationReq", {.body = ThPacket::serialize(refused)});
+    app.waitFor("Popup_Login", 30);
+    app.server.heal();
+    app.tap("Popup_Login/tmp_CreateEmail");
+    app.type("id", "jun_park@example.com");
+    app.type("password", "rainy-day8");
+    app.type("confirm", "rainy-day8");
+    app.tap("bt_OK");
+    TutorialPlayer::waitUntilItPlays(app);
+    ASSERT_NE(MyAccount::UserGUID(), first);
+    playOnUntil([] { return tutorialState() == "ExamIntro"; }, "the exam's introduction");
+    app.quit();
+
+    launchIntoTheTutorial();
+    playOnUntil([] { return Popup_Exam::Exists() && Popup_Exam::Instance()->isRunning(); }, "the tutorial's exam");
+    playOnUntil([this] { return isHomeForGood(); }, "home");
+    EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::TutorialFinished));
+}
+
 class TutorialLanguages : public TutorialDriver, public testing::WithParamInterface<LanguageType> {};
 
 // Each step as it reads in Korean and in Japanese, saved to be looked at.

@@ -115,7 +115,8 @@ void StudyFeed::Init(const BasicCardInfoPtr& cardInfo) {
     else
         leave();
 
-    const bool isInTutorial = isTutorial() && UtilPlayerPrefs::GetInt(UtilPlayerPrefs::Type::PlayedExam) == 0;
+    const bool isInTutorial =
+        isTutorial() && UtilPlayerPrefs::GetIntWithAccount(UtilPlayerPrefs::Type::PlayedExam) == 0;
     setResident(isInTutorial ? "Nilo" : "Teacher");
     BuildingInfo::Instance().CardRoom.NeedAction = false;
     emit changed();

@@ -311,7 +311,7 @@ void TutorialFinishChallengeCourseAction::enter() {
         Packet::Login::TutorialFinishReq({&guides, [](const auto&) { saveChosenAvatarParts(); }});
     guides.IsChallengeQuiz = false;
     MyAccount::SetUserInfoExFlag(UserInfoExFlag::TutorialFinished, true);
-    UtilPlayerPrefs::SetInt(UtilPlayerPrefs::Type::PlayedExam, 1);
+    UtilPlayerPrefs::SetIntWithAccount(UtilPlayerPrefs::Type::PlayedExam, {}, 1);
     Tutorial::Send("NEXT");
 }
 

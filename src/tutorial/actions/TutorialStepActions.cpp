@@ -94,7 +94,7 @@ void fetchLessonCard(const BasicCardInfoPtr& info) {
 
 /// To the exam or the tour of home, by what the learner has done.
 void goOnWithoutLesson() {
-    if (UtilPlayerPrefs::GetInt(Prefs::PlayedExam) == 0)
+    if (UtilPlayerPrefs::GetIntWithAccount(Prefs::PlayedExam) == 0)
         Tutorial::Send("0");
     else if (UtilPlayerPrefs::GetInt(Prefs::SawPremiumWebview) != 0)
         Tutorial::Send("JUMP");

@@ -1,4 +1,5 @@
 #include "engine/UtilPlayerPrefs.h"
+#include "model/AccountPreferenceScope.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "protocol/Login.h"
@@ -67,11 +68,16 @@ TEST_F(ActionRules, AWaitSendsItsEventOnceItsTimeIsUpOrElseFinishes) {
 }
 
 TEST_F(ActionRules, FinishingTheChallengeCourseFinishesTheTutorialWhateverItsSwitches) {
+    // A learner of their own, for whom the exam counts as played.
+    Plugs plugs;
+    plugs.add<AccountPreferenceScope>();
+    MyAccount::SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>(
+        ThPacket::Login::AccountDataAck{.memberItem = MemberItem{.userGUID = QByteArray(12, 1)}}));
     const QString event = eventFrom<TutorialPlayMaker>(R"({"type": "TutorialFinishChallengeCourseAction",
         "params": {"finishFirstLearning": false, "hasFinishReq": false}})");
     EXPECT_EQ(event, "NEXT");
     EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::TutorialFinished));
-    EXPECT_EQ(UtilPlayerPrefs::GetInt(UtilPlayerPrefs::Type::PlayedExam), 1);
+    EXPECT_EQ(UtilPlayerPrefs::GetIntWithAccount(UtilPlayerPrefs::Type::PlayedExam), 1);
     EXPECT_FALSE(TutorialController::Instance().CheckGuide(Guide::FirstLearning));
 }
 
