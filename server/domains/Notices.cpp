@@ -39,7 +39,7 @@ constexpr Sql Welcome = R"(
             '설정에서 계정을 연동하면 학습 기록을 안전하게 지킬 수 있어요.'),
         (1, 'Welcome to Lumora!', 'Learn new cards in the classroom, and meet them again in the review room ' ||
             'before you forget them. Link an account in Settings to keep your progress safe.'),
-        (2, 'Lumoraへようこそ！', '教室で新しいカードを学び、忘れる前に復習室でおさらいしましょう。' ||
+        (2, 'Lumoraへようこそ！', '教室で新しいカードを学び、忘れる前に復習ルームでおさらいしましょう。' ||
             '設定でアカウントを連携すると、学習記録を安全に残せます。');
 )";
 

@@ -31,7 +31,7 @@ constexpr std::array Writings{
             "이번 주 단어 퀴즈에서 같이 겨룰 사람 있어요?",
             "今週の単語クイズで一緒に競争したい人はいますか？"},
     Writing{"My best combo today was 12!", "오늘 제 최고 콤보는 12였어요!", "今日の最高コンボは12でした！"},
-    Writing{"Good morning from Seoul, everyone.", "모두 서울에서 좋은 아침 인사 보내요.",
+    Writing{"Good morning from Seoul, everyone.", "여러분, 서울에서 좋은 아침 인사 보내요.",
             "みなさん、ソウルからおはようございます。"},
     Writing{"Which course are you all taking now?", "다들 요즘 어떤 코스를 듣고 있어요?",
             "みなさんは今どのコースを受けていますか？"},

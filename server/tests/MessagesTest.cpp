@@ -182,7 +182,7 @@ TEST_F(Messages, ALearnersOwnPostStaysAsWrittenWhateverTheReadersLanguage) {
     const QStringList shown =
         texts(ProtocolUtil::GetList(*topic.messageData, *topic.count, &ProtocolUtil::GetBoardItem));
     EXPECT_TRUE(shown.contains("Good morning from Seoul, everyone.")) << shown.join(" | ").toStdString();
-    EXPECT_TRUE(shown.contains("모두 서울에서 좋은 아침 인사 보내요.")) << "the seeded learner's, in Korean";
+    EXPECT_TRUE(shown.contains("여러분, 서울에서 좋은 아침 인사 보내요.")) << "the seeded learner's, in Korean";
     EXPECT_EQ(texts(*writer.call(Board::MyPostListReq{.page = 1}).messageItems),
               QStringList{"Good morning from Seoul, everyone."});
 
@@ -192,7 +192,7 @@ TEST_F(Messages, ALearnersOwnPostStaysAsWrittenWhateverTheReadersLanguage) {
         return texts(ProtocolUtil::GetList(*found.messageData, *found.count, &ProtocolUtil::GetBoardItem));
     };
     EXPECT_EQ(search("Seoul"), QStringList{"Good morning from Seoul, everyone."});
-    EXPECT_EQ(search("서울"), QStringList{"모두 서울에서 좋은 아침 인사 보내요."});
+    EXPECT_EQ(search("서울"), QStringList{"여러분, 서울에서 좋은 아침 인사 보내요."});
 }
 
 // The same in a learner's guestbook and in the study group's: another learner's post that reads as a seeded one stays
