@@ -116,6 +116,13 @@ void AppMain::OnSceneLoaded(const QString& name) {
         const auto unload = [isReturn] { UtilApp::UnloadMemory(isReturn); };
         connect(&Engine::scenes(), &SceneManager::sceneStarted, &Engine::scenes(), unload, Qt::SingleShotConnection);
     }
+    // A scene change frees much in two steps: the old scene's views as the new one is made, and what they were drawn
+    // with as the new scene's first frame is drawn. The pages of each go back, at the end of this frame and the next.
+    const auto giveBack = [] {
+        UtilApp::GiveBackFreedPages();
+        after(&Engine::scenes(), 0, &UtilApp::GiveBackFreedPages);
+    };
+    connect(&Engine::scenes(), &SceneManager::sceneStarted, &Engine::scenes(), giveBack, Qt::SingleShotConnection);
 }
 
 void AppMain::NativeErrorLog(const QString& errorMessage) {

@@ -20,6 +20,15 @@ Item {
         }
         return order
     }
+    // Whether a popup hides the scene whole, which is then not drawn: none of its pictures, texts and shapes are made
+    // ready for drawing, as a new scene's are in its first frames under the loading screen.
+    readonly property bool sceneHidden: {
+        for (let i = 0; i < popupStack.children.length; ++i) {
+            if ((popupStack.children[i] as PopupFrame)?.hidesScene)
+                return true
+        }
+        return false
+    }
 
     objectName: "Stage"
     anchors.centerIn: parent
@@ -37,6 +46,7 @@ Item {
         id: scenes
         anchors.fill: parent
         color: Theme.paper
+        opacity: stage.sceneHidden ? 0 : 1
     }
     Item {
         id: popupStack

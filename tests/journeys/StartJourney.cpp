@@ -5,10 +5,12 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Preferences.h"
+#include "engine/SceneManager.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
 #include "model/VersionInfo.h"
 #include "navigation/LoadLevelController.h"
+#include "navigation/Popup_Loading.h"
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
 #include "server/Database.h"
@@ -422,6 +424,27 @@ TEST_F(Start, TheLoadingWordOutlastsTheSceneLoadAndCanBeTappedAway) {
     LoadLevelController::LoadLevelBuilding();
     app.waitFor("Popup_Loading/t_Loading");
     app.waitUntilGone("Popup_Loading", 3);
+}
+
+// Home, made again under the loading screen, is drawn only once that screen lets it be seen, as it fades.
+TEST_F(Start, HomeIsDrawnOnlyAsTheLoadingScreenFades) {
+    app.signIn();
+    int started = 0;
+    QObject::connect(&Engine::scenes(), &SceneManager::sceneStarted, &app.window(), [&] { ++started; });
+    LoadLevelController::LoadLevelBuilding();
+    app.waitUntil([&] { return started == 1; }, "home made again");
+    const auto isFading = [] {
+        return Popup_Loading::Exists() && Popup_Loading::Instance()->property("fading").toBool();
+    };
+    ASSERT_FALSE(isFading());
+    EXPECT_FALSE(app.isShown("sv_Building"));
+    app.waitUntil(isFading, "the loading screen's fade");
+    app.step(0.1); // The fade is under way.
+    ASSERT_TRUE(Popup_Loading::Exists());
+    EXPECT_TRUE(app.isShown("sv_Building"));
+    app.screenshot("Popup_Loading_Fading");
+    app.waitUntilGone("Popup_Loading", 3);
+    EXPECT_TRUE(app.isShown("sv_Building"));
 }
 
 // The game paints its emoji and its figures on its own threads. The engine never starts a thread of its own to load
