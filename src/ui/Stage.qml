@@ -20,6 +20,14 @@ Item {
         }
         return order
     }
+    // Whether a popup hides the whole screen, so that the scene need not be drawn.
+    readonly property bool sceneUndrawn: {
+        for (let i = 0; i < popupStack.children.length; ++i) {
+            if ((popupStack.children[i] as PopupFrame)?.hidesScene)
+                return true
+        }
+        return false
+    }
 
     objectName: "Stage"
     anchors.centerIn: parent
@@ -37,6 +45,10 @@ Item {
         id: scenes
         anchors.fill: parent
         color: Theme.paper
+        // Under a page that hides it whole it is left out of drawing, not hidden: its items keep their nodes, and it
+        // comes back in the frame that it shows. Its items are still there for what looks for them.
+        readonly property bool undrawn: stage.sceneUndrawn
+        opacity: undrawn ? 0 : 1
     }
     Item {
         id: popupStack
