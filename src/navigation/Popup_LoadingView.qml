@@ -8,7 +8,6 @@ PopupFrame {
 
     backgroundColor: Theme.primary
     opacity: popup.fading ? 0 : 1
-    hidesScene: covers
     onBackgroundTapped: popup.OnClickClose()
 
     Behavior on opacity { NumberAnimation { duration: view.popup.fadeLength * 1000 } }

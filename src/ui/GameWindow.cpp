@@ -1,6 +1,7 @@
 #include "ui/GameWindow.h"
 
 #include "engine/Engine.h"
+#include "engine/UtilAppEngine.h"
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/popup/PopupBaseManager.h"
 
@@ -15,6 +16,9 @@ namespace {
 
 constexpr QSize PreferredSize(540, 960);
 constexpr QSize SmallestSize(270, 480);
+/// How long after the last popup that covered the screen has gone what was drawn for it is let go, in seconds: long
+/// enough that a quick tap for the next popup does not wait for the screen beneath to be drawn anew.
+constexpr double ReleaseAfterUncovering = 0.5;
 
 bool isBackKey(const QEvent& event) {
     if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)
@@ -37,6 +41,10 @@ GameWindow::GameWindow() {
         qFatal("The game cannot be drawn: are the QML packages of packages.txt installed?");
     Engine::scenes().setLayer(m_stage->property("sceneLayer").value<QQuickItem*>());
     popups.setLayer(m_stage->property("popupLayer").value<QQuickItem*>());
+
+    const QMetaObject& stage = *m_stage->metaObject();
+    connect(m_stage, stage.property(stage.indexOfProperty("coverOrder")).notifySignal(), this,
+            metaObject()->method(metaObject()->indexOfSlot("noteCovers()")));
 
     Engine::moments().watch(*this);
     connect(this, &QQuickWindow::frameSwapped, this, &GameWindow::prepareFonts, Qt::SingleShotConnection);
@@ -86,6 +94,23 @@ void GameWindow::prepareNextFont() {
 void GameWindow::redrawAfterResize() {
     if (isExposed())
         connect(this, &QQuickWindow::frameSwapped, this, &QQuickWindow::update, Qt::SingleShotConnection);
+}
+
+// The scene graph keeps the shaders and upload buffers of every screen that it has drawn, grown to the largest they
+// were, and a popup that covers the screen draws with many of its own; the script heap keeps the garbage of its view.
+// Once the last such popup has gone and the game has been left a moment, they go, and a frame at once draws again with
+// what the screen beneath needs, rather than the next tap's.
+void GameWindow::noteCovers() {
+    if (m_stage->property("coverOrder").toReal() > 0) {
+        m_releasing.stop();
+        return;
+    }
+    m_releasing = after(this, ReleaseAfterUncovering, [this] {
+        Engine::views().qmlEngine().collectGarbage();
+        releaseResources();
+        UtilApp::GiveBackFreedPages();
+        update();
+    });
 }
 
 void GameWindow::releaseTextures() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Routine.h"
+
 #include <QFont>
 #include <QQuickWindow>
 #include <Qt>
@@ -16,6 +18,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    Q_SLOT void noteCovers();
     void updatePause();
     void redrawAfterResize();
     void releaseTextures();
@@ -23,6 +26,7 @@ private:
     void prepareNextFont();
 
     QPointer<QQuickItem> m_stage;
+    Routine m_releasing;
     /// The state that the last change brought.
     Qt::ApplicationState m_applicationState = Qt::ApplicationActive;
     QList<QFont> m_unpreparedFonts;

@@ -20,9 +20,8 @@ Item {
         }
         return order
     }
-    // Whether a popup hides the scene whole, which is then not drawn: none of its pictures, texts and shapes are made
-    // ready for drawing, as a new scene's are in its first frames under the loading screen.
-    readonly property bool sceneHidden: {
+    // Whether a popup hides the whole screen, so that the scene need not be drawn.
+    readonly property bool sceneUndrawn: {
         for (let i = 0; i < popupStack.children.length; ++i) {
             if ((popupStack.children[i] as PopupFrame)?.hidesScene)
                 return true
@@ -46,7 +45,10 @@ Item {
         id: scenes
         anchors.fill: parent
         color: Theme.paper
-        opacity: stage.sceneHidden ? 0 : 1
+        // Under a page that hides it whole it is left out of drawing, not hidden: its items keep their nodes, and it
+        // comes back in the frame that it shows. Its items are still there for what looks for them.
+        readonly property bool undrawn: stage.sceneUndrawn
+        opacity: undrawn ? 0 : 1
     }
     Item {
         id: popupStack

@@ -206,6 +206,28 @@ TEST_F(Home, RestsBehindAFullPageButNotBehindADialog) {
     expectMovement(false, "behind the courses");
 }
 
+// Under a page that fills the screen home is not drawn at all; under a tab's page its tab bar still is, and under a
+// dialog all of it.
+TEST_F(Home, IsDrawnOnlyWhereNoPageHidesIt) {
+    const QQuickItem* scene = app.stage()->property("sceneLayer").value<QQuickItem*>();
+    const auto expectDrawn = [&](bool isExpected, const char* when) {
+        app.step(1);
+        EXPECT_EQ(scene->opacity() > 0, isExpected) << when;
+        EXPECT_TRUE(app.isShown("bt_Home")) << when << ", only covered";
+    };
+    app.tap("bt_Start");
+    app.waitFor("Popup_ReadyLearning1");
+    expectDrawn(false, "under the ready popup");
+    app.closeByBack("Popup_ReadyLearning1");
+    expectDrawn(true, "back home");
+    app.tap("bt_Course");
+    app.waitFor("Popup_UGUI_Course");
+    expectDrawn(true, "under the courses tab");
+    app.backToHome();
+    app.tap("tg_Lock");
+    expectDrawn(true, "under a dialog");
+}
+
 TEST_F(Home, TheLearnersFigureDrawsEveryChannelOfItsPose) {
     AvatarAnimator* avatar = BuildingManager::Instance().myAvatar()->figure()->animator();
     QQuickItem* figure = app.waitFor("myAvatar");

@@ -33,7 +33,8 @@ bool visitVisible(const QQuickItem* parent, const std::function<bool(QQuickItem*
     // Const, or the loop would copy the list that the item shares.
     const QList<QQuickItem*> children = asDrawn ? childrenAsDrawn(parent) : parent->childItems();
     for (QQuickItem* child : children) {
-        if (!child->isVisible() || child->opacity() == 0)
+        // Under a page that hides it whole the scene is left undrawn, but it stands there as before, only covered.
+        if (!child->isVisible() || (child->opacity() == 0 && !child->property("undrawn").toBool()))
             continue;
         if (const QVariant index = holdsRows ? rowIndex(child) : QVariant(); index.isValid()) {
             QQuickItem* row = nullptr;

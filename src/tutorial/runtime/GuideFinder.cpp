@@ -17,7 +17,8 @@ QList<QQuickItem*> drawnChildren(const QQuickItem* item) {
 }
 
 QQuickItem* topmost(QQuickItem* item, const std::function<bool(QQuickItem*)>& matches) {
-    if (!item->isVisible() || item->opacity() <= 0)
+    // The scene, left undrawn under a page that hides it whole, is there all the same, only covered.
+    if (!item->isVisible() || (item->opacity() <= 0 && !item->property("undrawn").toBool()))
         return nullptr;
     const QList<QQuickItem*> children = drawnChildren(item);
     for (auto child = children.rbegin(); child != children.rend(); ++child) {

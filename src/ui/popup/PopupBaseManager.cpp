@@ -202,6 +202,8 @@ void PopupBaseManager::open(PopupBaseImpl* popup) {
     // The opener fills the popup once it has it back; it is built when that is done.
     if (marksBuilt && Engine::moments().isOn())
         QMetaObject::invokeMethod(this, "markBuilt", Qt::QueuedConnection);
+    // What making its view took and freed again goes back at the frame's end, before the next popup is made over it.
+    UtilApp::GiveBackFreedPages();
     emit popupsChanged();
 }
 
@@ -410,7 +412,11 @@ void PopupBaseManager::makeSpare(Spare& spare) {
     popup->m_building = views.build(
         views.nameFor(*spare.type), m_layer,
         {{"objectName", popup->name()}, {"base", controller}, {"popup", controller}},
-        [popup](QQuickItem* item) { popup->m_view = item; }, Views::Pace::WhenIdle);
+        [popup](QQuickItem* item) {
+            popup->m_view = item;
+            UtilApp::GiveBackFreedPages();
+        },
+        Views::Pace::WhenIdle);
 }
 
 void PopupBaseManager::dropSpares() {

@@ -13,9 +13,8 @@ Item {
     // Nothing shows through it, so what lies below may rest.
     property bool opaque: background.color.a === 1 && background.opacity === 1
     readonly property bool covers: opaque && visible && opacity === 1
-    // Whether the scene beneath, its bars included, need not be drawn at all: set where it covers the whole screen.
-    // What the scene shows first is then drawn only once this lets it be seen.
-    property bool hidesScene: false
+    // Its own background fills the screen, home's tab bar included: the scene beneath it need not be drawn at all.
+    readonly property bool hidesScene: covers && background.color.a === 1 && background.opacity === 1
 
     // Whether it takes the keys from a field that it covers as it shows: the keyboard goes down, and neither what is
     // typed nor Enter reaches what lies below. The busy sign, which only waits for an answer, leaves them.
