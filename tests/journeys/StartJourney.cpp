@@ -436,15 +436,18 @@ TEST_F(Start, HomeIsDrawnOnlyAsTheLoadingScreenFades) {
     const auto isFading = [] {
         return Popup_Loading::Exists() && Popup_Loading::Instance()->property("fading").toBool();
     };
+    // Home's items stand there all along; whether they are drawn is the scene layer's.
+    const QQuickItem* scene = app.stage()->property("sceneLayer").value<QQuickItem*>();
+    const auto isHomeDrawn = [&] { return app.isShown("sv_Building") && scene->opacity() > 0; };
     ASSERT_FALSE(isFading());
-    EXPECT_FALSE(app.isShown("sv_Building"));
+    EXPECT_FALSE(isHomeDrawn());
     app.waitUntil(isFading, "the loading screen's fade");
     app.step(0.1); // The fade is under way.
     ASSERT_TRUE(Popup_Loading::Exists());
-    EXPECT_TRUE(app.isShown("sv_Building"));
+    EXPECT_TRUE(isHomeDrawn());
     app.screenshot("Popup_Loading_Fading");
     app.waitUntilGone("Popup_Loading", 3);
-    EXPECT_TRUE(app.isShown("sv_Building"));
+    EXPECT_TRUE(isHomeDrawn());
 }
 
 // The game paints its emoji and its figures on its own threads. The engine never starts a thread of its own to load
