@@ -19,16 +19,16 @@ constexpr int BattleSlotCount = 3;
 constexpr int EmptySlot = -1;
 
 /// The service's day, by the phone's clock, on which the server last told the days left of each item that lasts some
-/// days, of one account's items.
+/// days, of one learner's items. Their account read again is still theirs.
 struct DaysTold {
-    const void* account = nullptr;
+    QByteArray learner;
     QHash<int, QDate> days;
 };
 
 DaysTold& daysTold() {
     static DaysTold told;
-    if (told.account != AccountData().get())
-        told = {.account = AccountData().get()};
+    if (const QByteArray learner = UserGUID(); told.learner != learner)
+        told = {.learner = learner};
     return told;
 }
 

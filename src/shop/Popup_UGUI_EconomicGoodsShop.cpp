@@ -87,8 +87,9 @@ void GoodsItem::exchange() {
     const int price = m_Price;
     box->OnYesCallBack = {this, [this, price] {
                               Packet::Store::ExchangeCoinToGoldKeyReq(price, {this, [price](const auto& answer) {
+                                                                                  const int before = MyAccount::Ruby();
                                                                                   MyAccount::SetRuby(answer->coin);
-                                                                                  exchanged(price, answer->coin,
+                                                                                  exchanged(price, before, answer->coin,
                                                                                             answer->goldKey);
                                                                               }});
                           }};
@@ -96,11 +97,11 @@ void GoodsItem::exchange() {
 
 // The server answers a purchase that it refused, for too few rubies, with both balances as they were: no keys more
 // than before means that nothing was bought, whatever the rubies that the game had counted. Unless the rubies left
-// would still pay for the pack, which they never do after a refusal: then keys spent on another phone meanwhile are
-// what keeps the count from rising.
-void GoodsItem::exchanged(int price, int rubies, int keys) {
+// would still pay for the pack, which they never do after a refusal, or the price went from the rubies that this phone
+// counted: then keys spent on another phone meanwhile are what keeps the count from rising.
+void GoodsItem::exchanged(int price, int rubiesBefore, int rubies, int keys) {
     const bool grew = MyAccount::TakeNewTotal({.itemIndex = ItemTable::GetGoldKeyItemIndex(), .itemCount = keys}) > 0;
-    if (!grew && rubies < price) {
+    if (!grew && rubies < price && rubiesBefore - rubies != price) {
         Popup_ToastMessage::showString("notenoughruby");
         return;
     }

@@ -28,7 +28,7 @@ public:
 private:
     void SetButton();
     void exchange();
-    static void exchanged(int price, int rubies, int keys);
+    static void exchanged(int price, int rubiesBefore, int rubies, int keys);
     void watchAd();
 
     SalesType m_Type = SalesType::NotSale;

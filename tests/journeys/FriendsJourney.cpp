@@ -1532,11 +1532,11 @@ TEST_F(Rankings, AQuickSwipeScrollsTheTabsToTheLastWhichShowsWhole) {
             app.relaunchIn(language);
         openRankings();
         app.waitFor("Popup_UGUI_Ranking/myRank");
-        // The second tab ranks the exam hall's tests; the placement test, which the courses call the level test,
-        // counts for no ranking.
+        // The second tab ranks the exam hall's tests, in this edition the English test; the placement test counts for
+        // no ranking.
         const QString examTab = app.waitForText("Popup_UGUI_Ranking/tg_Tab1");
-        for (const char* placement : {"catalogue_find_my_level", "ui_text_leveltest_title"})
-            EXPECT_NE(examTab, StringTable::GetString(placement)) << name;
+        EXPECT_EQ(examTab, StringTable::GetString("tab_qelpt")) << name;
+        EXPECT_NE(examTab, "tab_qelpt") << name;
         const QQuickItem* tabs = app.find("Popup_UGUI_Ranking/Tabs");
         for (int swipe = 0; swipe < 3; ++swipe) {
             app.drag("Popup_UGUI_Ranking/Tabs", {-700, 0}, 0.3);

@@ -280,6 +280,20 @@ TEST_F(ItemShop, KeysBoughtAfterKeysWereSpentElsewhereAreToldAsBought) {
     EXPECT_EQ(app.goldKeysOnServer(), 10);
     EXPECT_EQ(MyAccount::GoldKey(), 10);
     EXPECT_EQ(app.waitForText("Popup_UGUI_EconomicGoodsShop/tmp_Ruby"), "100");
+    app.waitUntilGone("Popup_ToastMessage");
+
+    // The last rubies buy a pack while keys are spent elsewhere: what is left no longer pays for another.
+    app.tap("bt_Goods_0");
+    app.tap("bt_Yes");
+    app.waitUntil([] { return MyAccount::GoldKey() == 20; }, "ten keys more");
+    app.waitUntilGone("Popup_ToastMessage");
+    app.server.db().run("UPDATE learners SET gold_keys = 0 WHERE guid = ?", MyAccount::UserGUID());
+    app.tap("bt_Goods_0");
+    app.tap("bt_Yes");
+    app.waitUntilTextShows(StringTable::GetString("noti_24016"));
+    EXPECT_FALSE(app.showsText(StringTable::GetString("notenoughruby")));
+    EXPECT_EQ(MyAccount::GoldKey(), 10);
+    EXPECT_EQ(app.waitForText("Popup_UGUI_EconomicGoodsShop/tmp_Ruby"), "0");
 }
 
 TEST_F(ItemShop, ATopPutOnTakesTheOnePieceOff) {

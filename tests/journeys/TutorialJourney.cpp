@@ -544,7 +544,7 @@ TEST_F(TutorialDriver, HomeReachedFromAPopupOverTheExamOffersTheExamAgain) {
     EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::TutorialFinished));
 }
 
-// A learner plays the tutorial to its end. A month on, their session has lapsed and the sign-in by itself is refused,
+// A learner plays the tutorial to its end. A month on, their sign-in has lapsed and the sign-in by itself is refused,
 // so the phone opens at the way in, and someone else makes an account there. They leave after their first lessons,
 // and on their return the tutorial goes on at home with the exam that they have still to take, whatever the learner
 // before them took.

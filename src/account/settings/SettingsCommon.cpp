@@ -31,5 +31,7 @@ void Settings::forgetTutorial() {
           BootcampRemainLearningCount, TutoSelectAvatar, TutoRecommandKey, StarSurvey, TotalIncorrectCardCount,
           TotalIncorrectCount, RecommendContentsInfo, PlayedExam, PlayedQuizQuiz})
         UtilPlayerPrefs::DeleteKey(key);
+    // The exam's mark is kept for each learner now; the phone-wide one above is what older files hold.
+    UtilPlayerPrefs::DeleteKeyWithAccount(PlayedExam);
     ExplanationTableInfo::LoadLocalData();
 }

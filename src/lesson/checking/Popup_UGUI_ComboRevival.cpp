@@ -59,13 +59,20 @@ void Popup_UGUI_ComboRevival::Init(int comboCount) {
     if (offer.applyPremiumFree) {
         m_alternative = Alternative::Premium;
         m_balloon = format(StringTable::GetString("comborevivalpremiuminfo1"), *offer.remainPremiumFreeCount);
-    } else if (const UserItemInfoPtr item = revivalItem()) {
-        m_alternative = m_cashPrice.isEmpty() ? Alternative::ItemWithoutProduct : Alternative::Item;
-        m_balloon = format(StringTable::GetString("comborevivaliteminfo1"), *item->itemCount);
-    } else if (!m_cashPrice.isEmpty()) {
-        m_alternative = Alternative::Cash;
+    } else {
+        offerBesideKeys(revivalItem());
     }
     emit changed();
+}
+
+void Popup_UGUI_ComboRevival::offerBesideKeys(const UserItemInfoPtr& item) {
+    if (item) {
+        m_alternative = m_cashPrice.isEmpty() ? Alternative::ItemWithoutProduct : Alternative::Item;
+        m_balloon = format(StringTable::GetString("comborevivaliteminfo1"), *item->itemCount);
+    } else {
+        m_alternative = m_cashPrice.isEmpty() ? Alternative::None : Alternative::Cash;
+        m_balloon.clear();
+    }
 }
 
 int Popup_UGUI_ComboRevival::BonusPoint() const {
@@ -166,8 +173,7 @@ void Popup_UGUI_ComboRevival::CompletedRevival(ComboRevivalType type) {
 
 void Popup_UGUI_ComboRevival::offerWithoutItem() {
     m_IsComplete = false;
-    m_alternative = m_cashPrice.isEmpty() ? Alternative::None : Alternative::Cash;
-    m_balloon.clear();
+    offerBesideKeys(nullptr);
     emit changed();
     Popup_ToastMessage::showString("comborevival_no_item");
 }

@@ -46,6 +46,8 @@ private:
     void CompletedRevival(ComboRevivalType type);
     /// The revival item went on another phone: the offer stays without it, and says so.
     void offerWithoutItem();
+    /// Offers, besides keys, the revival item if `item` is one, else the product on sale if there is one.
+    void offerBesideKeys(const UserItemInfoPtr& item);
     void RevivalComboCountSuccess(ComboRevivalType type, const ThPacket::InRoom::RevivalComboCountAck& answer);
     void giveUp();
 

@@ -271,10 +271,21 @@ TEST_F(Account, AnItemThatLastsSomeDaysCountsThemDownWhileTheGameStaysOpen) {
         std::ranges::count_if(*AccountData()->userItemList, [](const auto& item) { return item->itemIndex == Petals; }),
         1);
 
-    signIn(2);
-    ItemUtil::UpdateItem(std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = Snowfall, .itemCount = 1}));
+    // The same learner's account read again keeps counting down what the server told before.
+    auto reread = std::make_shared<ThPacket::Login::AccountDataAck>(*AccountData());
+    SetAccountData(reread);
+    WallClock::advance(24 * 3600);
+    EXPECT_EQ(ItemUtil::GetDayOfRemainTime(Petals), 29);
+    ItemUtil::UpdateItem(lasting(Snowfall, 1));
+
+    // The next learner's account data may take the place of the last one's; their own stack of an item that the last
+    // learner also held is counted as their server told it.
+    SetAccountData(nullptr);
+    *reread = {.memberItem = MemberItem{.userGUID = QByteArray(12, 2)}, .userItemList = QList({lasting(Snowfall, 3)})};
+    SetAccountData(reread);
     WallClock::advance(5 * 24 * 3600);
-    EXPECT_TRUE(ItemUtil::IsExistItem(Snowfall)) << "the next learner's is theirs, for good";
+    EXPECT_TRUE(ItemUtil::IsExistItem(Snowfall)) << "the next learner's is theirs";
+    EXPECT_EQ(ItemUtil::GetDayOfRemainTime(Snowfall), 3);
 }
 
 TEST_F(Account, ACostumeReplacesOnlyTheCostume) {

@@ -1,16 +1,12 @@
 #include "social/friends/Popup_UGUI_Ranking.h"
 
 #include "core/AppConfig.h"
-#include "core/Format.h"
-#include "core/UtilString.h"
-#include "core/WallClock.h"
 #include "courses/start/LessonStart.h"
-#include "engine/Routine.h"
 #include "operations/Ranking.h"
 #include "protocol/Ranking.h"
 #include "services/web/WebPageManager.h"
+#include "social/RankingWeek.h"
 #include "social/friends/Popup_UGUI_Friends.h"
-#include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
 #include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
@@ -26,11 +22,6 @@ constexpr std::array<RankingKind, Popup_UGUI_Ranking::TabCount> TabKinds{Ranking
                                                                          RankingKind::JumpQuiz};
 
 } // namespace
-
-QString weeklyRemainText() {
-    return format("{0} : {1}", StringTable::GetString("rankinglist_remaintime"),
-                  UtilString::CountdownText(UtilString::GetWeeklyRankingRemainTime().count()));
-}
 
 RankingKind Popup_UGUI_Ranking::kindOf(int tab) {
     return tab >= 0 && tab < TabCount ? TabKinds[size_t(tab)] : RankingKind::None;
@@ -55,19 +46,11 @@ void Popup_UGUI_Ranking::InitInstance() {
 /// The time left is read again as each hour of it passes, and as each minute of the last hour. Past the week's end the
 /// tabs hold last week's ranks: they go, and the tab shown asks for the new week's.
 void Popup_UGUI_Ranking::countDown() {
-    constexpr qint64 SecondsAnHour = 3600;
-    constexpr qint64 SecondsAMinute = 60;
-    const qint64 left = UtilString::GetWeeklyRankingRemainTime().count();
-    const qint64 weekEnd = WallClock::unixSeconds() + left;
-    // A second may pass between the two readings; a new week ends days later.
-    const bool hasTurned = m_weekEnd > 0 && weekEnd - m_weekEnd > SecondsAnHour;
-    m_weekEnd = weekEnd;
-    m_remainTime = weeklyRemainText();
-    if (hasTurned)
+    const RankingWeekReading week = readRankingWeek(this, m_weekEnd, [this] { countDown(); });
+    m_remainTime = week.remainText;
+    if (week.hasTurned)
         startTheWeek();
     emit changed();
-    const qint64 step = left < SecondsAnHour ? SecondsAMinute : SecondsAnHour;
-    after(this, double(left % step + 1), [this] { countDown(); });
 }
 
 void Popup_UGUI_Ranking::startTheWeek() {

@@ -8,9 +8,6 @@ namespace ThPacket::Ranking {
 struct RankingAck;
 }
 
-/// The time left until the weekly rankings start anew: "2 days 5 h".
-QString weeklyRemainText();
-
 /// The week's rankings of all learners, a tab for each kind, each with the top list and the learner's own place.
 class Popup_UGUI_Ranking : public PopupBaseImpl, public SingletonPopupBase<Popup_UGUI_Ranking> {
     Q_OBJECT

@@ -1,13 +1,8 @@
 #include "social/groups/Popup_UGUI_GroupRank.h"
 
-#include "core/Format.h"
-#include "core/UtilString.h"
-#include "core/WallClock.h"
-#include "engine/Routine.h"
 #include "operations/StudyGroup.h"
 #include "protocol/StudyGroup.h"
-#include "tables/LocalizedTexts.h"
-#include "tables/StringTable.h"
+#include "social/RankingWeek.h"
 #include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -47,24 +42,15 @@ void Popup_UGUI_GroupRank::Init(Tab type, const WeeklyPtr& weeklyInfo, const Hon
 /// The time left is read again as each hour of it passes, and as each minute of the last hour. Past the week's end the
 /// weekly tab holds last week's contributions: the new week's are asked for.
 void Popup_UGUI_GroupRank::countDown() {
-    constexpr qint64 SecondsAnHour = 3600;
-    constexpr qint64 SecondsAMinute = 60;
-    const qint64 left = UtilString::GetWeeklyRankingRemainTime().count();
-    const qint64 weekEnd = WallClock::unixSeconds() + left;
-    // A second may pass between the two readings; a new week ends days later.
-    const bool hasTurned = m_weekEnd > 0 && weekEnd - m_weekEnd > SecondsAnHour;
-    m_weekEnd = weekEnd;
-    m_weeklyRemainTime =
-        format("{0} : {1}", StringTable::GetString("rankinglist_remaintime"), UtilString::CountdownText(left));
-    if (hasTurned) {
+    const RankingWeekReading week = readRankingWeek(this, m_weekEnd, [this] { countDown(); });
+    m_weeklyRemainTime = week.remainText;
+    if (week.hasTurned) {
         Packet::StudyGroup::StudyGroupRankingReq({this, [this](const WeeklyPtr& weekly) {
                                                       if (weekly)
                                                           Init(m_tab, weekly, nullptr);
                                                   }});
     }
     emit changed();
-    const qint64 step = left < SecondsAnHour ? SecondsAMinute : SecondsAnHour;
-    after(this, double(left % step + 1), [this] { countDown(); });
 }
 
 void Popup_UGUI_GroupRank::OnToggleWeekly(bool value) {

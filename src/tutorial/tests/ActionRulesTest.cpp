@@ -1,3 +1,4 @@
+#include "account/settings/SettingsCommon.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "model/AccountPreferenceScope.h"
 #include "model/MyAccount.h"
@@ -79,6 +80,8 @@ TEST_F(ActionRules, FinishingTheChallengeCourseFinishesTheTutorialWhateverItsSwi
     EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::TutorialFinished));
     EXPECT_EQ(UtilPlayerPrefs::GetIntWithAccount(UtilPlayerPrefs::Type::PlayedExam), 1);
     EXPECT_FALSE(TutorialController::Instance().CheckGuide(Guide::FirstLearning));
+    Settings::forgetTutorial();
+    EXPECT_EQ(UtilPlayerPrefs::GetIntWithAccount(UtilPlayerPrefs::Type::PlayedExam), 0) << "the guides' reset";
 }
 
 TEST_F(ActionRules, AWordsOnlyTestOutsideALessonAsksTheCurrentCourse) {

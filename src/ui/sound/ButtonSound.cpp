@@ -42,10 +42,10 @@ void ButtonSound::componentComplete() {
     connect(parent(), SIGNAL(pressed()), this, SLOT(onPressed()));
     connect(parent(), SIGNAL(released()), this, SLOT(onReleased()));
     connect(parent(), SIGNAL(clicked()), this, SLOT(onClicked()));
-    // Only a button that tells of hovering has it listened to.
+    // Hovering and double clicks are listened to only when the trigger asks for them, and sound only on a parent that
+    // tells of them; the kit's tap area tells of neither, and no screen sets these triggers.
     if (m_trigger == Trigger::Enter || m_trigger == Trigger::Exit)
         connect(parent(), SIGNAL(hoveredChanged()), this, SLOT(onHoveredChanged()));
-    // A button whose double click is listened to swallows the second click.
     if (m_trigger == Trigger::DoubleClick)
         connect(parent(), SIGNAL(doubleClicked()), this, SLOT(onDoubleClicked()));
 }

@@ -15,6 +15,7 @@ class ButtonSound : public QObject, public QQmlParserStatus {
     Q_PROPERTY(float volume MEMBER m_volume NOTIFY changed)
     Q_PROPERTY(float pitch MEMBER m_pitch NOTIFY changed)
 public:
+    /// When the sound plays. The kit's tap area has no hover or double click, so on it only Down, Click and Up sound.
     enum class Trigger { Down, Click, DoubleClick, Enter, Exit, Up };
     Q_ENUM(Trigger)
 
