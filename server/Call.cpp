@@ -52,8 +52,8 @@ Learner* Call::learner(LearnerId id) {
         m_learners[id] = {*stored, *stored};
         // The signed-in learner is in the course that this device went to, whatever another of theirs went to since.
         if (id == session.learnerId() && session.course()) {
-            for (Learner* copy : {&m_learners[id].current, &m_learners[id].stored})
-                copy->course = ContentsType(*session.course());
+            m_learners[id].deviceCourse = ContentsType(*session.course());
+            m_learners[id].current.course = *m_learners[id].deviceCourse;
         }
     }
     return &m_learners[id].current;
@@ -64,11 +64,21 @@ Learner* Call::learner(const QByteArray& guid) {
     return id ? learner(*id) : nullptr;
 }
 
+void Call::chooseCourse(ContentsType course) {
+    me().course = course;
+    m_learners[session.learnerId()].deviceCourse.reset();
+    session.setCourse(int(course));
+}
+
+/// The account's row keeps its own course unless one was chosen: this device's course is this device's alone.
 void Call::saveLearners() {
     for (auto& [id, loaded] : m_learners) {
-        if (loaded.current != loaded.stored)
-            Learners::save(db, loaded.current);
-        loaded.stored = loaded.current;
+        Learner row = loaded.current;
+        if (loaded.deviceCourse && row.course == *loaded.deviceCourse)
+            row.course = loaded.stored.course;
+        if (row != loaded.stored)
+            Learners::save(db, row);
+        loaded.stored = row;
     }
 }
 

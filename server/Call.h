@@ -9,6 +9,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <optional>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -68,6 +69,8 @@ public:
     /// Null if there is no such learner.
     Learner* learner(LearnerId id);
     Learner* learner(const QByteArray& guid);
+    /// Makes `course` the signed-in learner's on this device and the account's last course anywhere.
+    void chooseCourse(ContentsType course);
 
     /// Hands `subject` to every domain that listens for its type (Router::when).
     template <class T>
@@ -122,6 +125,8 @@ private:
     struct Loaded {
         Learner stored;
         Learner current;
+        /// The signed-in learner's course on this device, while it stands in for the account's: it is not saved.
+        std::optional<ContentsType> deviceCourse;
     };
     const Listeners& m_listeners;
     SlowResults* m_slowResults;

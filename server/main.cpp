@@ -1,5 +1,6 @@
 #include "core/AppConfig.h"
 #include "core/DataFolder.h"
+#include "core/TestGroupText.h"
 #include "core/WallClock.h"
 #include "server/Database.h"
 #include "server/accounts/TestGroups.h"
@@ -94,11 +95,9 @@ Options readOptions(const QCoreApplication& application) {
         throw std::runtime_error("the edition must be english or korean");
     QList<Server::TestGroups::Group> testGroups;
     for (const QString& text : parser.values("test-group")) {
-        const auto group = Server::TestGroups::parse(text);
+        const auto group = TestGroupText::parse(text);
         if (!group)
-            throw std::runtime_error("the test group \"" + text.toStdString() +
-                                     "\" is not TITLE=GROUP or TITLE=GROUP:FILE, where GROUP is None, Old, New, Yes, "
-                                     "No, Apply or Unapplied");
+            throw std::runtime_error("the test group \"" + text.toStdString() + "\" is not " + TestGroupText::Form);
         testGroups.append(*group);
     }
     return {.host = parser.value("host"),

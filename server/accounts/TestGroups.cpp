@@ -1,7 +1,5 @@
 #include "server/accounts/TestGroups.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace Server::TestGroups {
@@ -14,14 +12,6 @@ QList<Group>& forEveryone() {
 }
 
 } // namespace
-
-std::optional<Group> parse(const QString& text) {
-    static const QRegularExpression form("^([^=:]+)=(None|Old|New|Yes|No|Apply|Unapplied)(?::(.*))?$");
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return Group{.title = match.captured(1), .group = match.captured(2), .fileName = match.captured(3)};
-}
 
 void setForEveryone(const QList<Group>& groups) {
     forEveryone() = groups;

@@ -79,8 +79,7 @@ AccountDataAck_Bin accountData(Call& call, const AccountDataReq& request) {
 /// Makes the course the current one. Other domains fill in the announced ContentsInfoAck: attendance, rooms, notices.
 ContentsInfoAck_Bin contentsInfo(Call& call, const ContentsInfoReq& request) {
     if (request.contentsType > ContentsType::None && request.contentsType < ContentsType::Max) {
-        call.me().course = request.contentsType;
-        call.session.setCourse(int(*request.contentsType));
+        call.chooseCourse(*request.contentsType);
     }
     ContentsInfoAck info;
     call.announce(info);

@@ -390,16 +390,19 @@ TEST_F(Quests, ALearnerNeverShownThePlanIsToldOfNoneOfItsQuestsAndPaidNothing) {
 }
 
 // A tester plays the plan's trial by giving it to the server as it starts, as to the game: every learner is in it,
-// whatever the database names, and so is told of each closed quest and paid; the account names the group too.
+// whatever the database names, and so is told of each closed quest and paid; the account names the group too, in place
+// of the group of the same test that the database names for the learner.
 TEST_F(Quests, ATrialThatTheServerIsGivenAsItStartsIsEveryLearnersAndPaysThem) {
     server.setTestGroups({"7PlanABTest=Apply"});
     server.setClock(QDateTime(QDate(2026, 5, 4), QTime(12, 0), Qt::UTC));
     TestClient newcomer = TestClient::guest(server, "newcomer");
+    server.db().run("INSERT INTO test_groups VALUES (2, '7PlanABTest', 'Unapplied', '')");
     const auto keys = [&] { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 2"); };
     Login::AccountDataAck account;
     ProtocolUtil(newcomer.call(Login::AccountDataReq{}).accountData).GetAccountDataAck(account);
     EXPECT_TRUE(account.groupTestInfo->contains(R"("type":"7PlanABTest")")) << account.groupTestInfo->toStdString();
     EXPECT_TRUE(account.groupTestInfo->contains(R"("group":"Apply")"));
+    EXPECT_FALSE(account.groupTestInfo->contains(R"("group":"Unapplied")")) << "the table's group is replaced";
 
     const int before = keys();
     newcomer.call(User::MyUserInfoReq{}); // day 1's visit to the own profile

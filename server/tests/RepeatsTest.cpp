@@ -463,11 +463,12 @@ TEST(Repeats, AClaimSentFromSeveralDevicesAtOnceGivesOnce) {
                 });
             }
             devices.clear();
-            // The first to come is paid; the others are answered with nothing more, or refused as a claim made or as
-            // one whose item has gone (a rename).
+            // The first to come is paid; the others are answered with nothing more or refused as a claim made. Only a
+            // rename or a combo's revival may also be refused as forbidden: what it is paid with went with the first.
+            const bool mayBeForbidden = op == Operator::ChangeNicknameReq || op == Operator::RevivalComboCountReq;
             EXPECT_GT(std::ranges::count(statuses, 200), 0) << testing::PrintToString(statuses);
-            EXPECT_TRUE(std::ranges::all_of(statuses, [](int status) {
-                return status == 200 || status == 400 || status == 403;
+            EXPECT_TRUE(std::ranges::all_of(statuses, [&](int status) {
+                return status == 200 || status == 400 || (status == 403 && mayBeForbidden);
             })) << testing::PrintToString(statuses);
             ends.append(holdingsOf(databasePath, learner));
         }

@@ -96,11 +96,26 @@ TEST_F(TwoDevices, EachPlaysInItsOwnCourse) {
     phone.call(ContentsInfoReq{.contentsType = ContentsType::EverydayLife});
     tablet.call(ContentsInfoReq{.contentsType = ContentsType::AtWork});
     EXPECT_EQ(phone.call(QuizInfoReq{.testReviewUnitIndex = 1}).goldKey, 100) << "the classroom's first quiz is free";
-    tablet.call(ContentsInfoReq{.contentsType = ContentsType::AtWork});
     EXPECT_EQ(phone.statusOf(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 90}), 200);
     EXPECT_EQ(value("SELECT count(*) FROM unit_quizzes WHERE learner_id = 1 AND course = 5 AND passed"), 1);
     EXPECT_EQ(value("SELECT count(*) FROM unit_quizzes WHERE learner_id = 1 AND course = 33"), 0);
     EXPECT_EQ(buildingOf(phone).classroomCardInfo->cardIndex, 13) << "the phone's course is still the phone's";
+}
+
+// The account's course is the one chosen last on any device: a change to the learner on a device that is in another
+// course leaves it so, and choosing that device's course again makes it the account's.
+TEST_F(TwoDevices, TheAccountsCourseIsTheOneChosenLast) {
+    using ThPacket::Login::ContentsInfoReq;
+    ASSERT_TRUE(TableManager::ReadCommonTables());
+    server.db().run("UPDATE learners SET gold_keys = 100 WHERE id = 1");
+    studyFirstCards(server, 1);
+    phone.call(ContentsInfoReq{.contentsType = ContentsType::EverydayLife});
+    tablet.call(ContentsInfoReq{.contentsType = ContentsType::AtWork});
+    phone.call(QuizInfoReq{.testReviewUnitIndex = 1});
+    ASSERT_LT(value("SELECT gold_keys FROM learners WHERE id = 1"), 100) << "the phone spent keys";
+    EXPECT_EQ(value("SELECT course FROM learners WHERE id = 1"), int(ContentsType::AtWork));
+    phone.call(ContentsInfoReq{.contentsType = ContentsType::EverydayLife});
+    EXPECT_EQ(value("SELECT course FROM learners WHERE id = 1"), int(ContentsType::EverydayLife));
 }
 
 // A free try started while the other device's paid try is open is a try of its own: both are handed in.

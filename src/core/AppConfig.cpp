@@ -1,9 +1,9 @@
 #include "core/AppConfig.h"
 
 #include "core/Format.h"
+#include "core/TestGroupText.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <array>
 
@@ -78,11 +78,8 @@ bool AppConfig::load(const Overrides& overrides, QString& error) {
         return false;
     }
     for (const QString& group : overrides.testGroups) {
-        static const QRegularExpression form("^[^=:]+=(None|Old|New|Yes|No|Apply|Unapplied)(:.*)?$");
-        if (!form.match(group).hasMatch()) {
-            error = format("The test group \"{0}\" is not TITLE=GROUP or TITLE=GROUP:FILE, where GROUP is None, Old, "
-                           "New, Yes, No, Apply or Unapplied.",
-                           group);
+        if (!TestGroupText::parse(group)) {
+            error = format("The test group \"{0}\" is not {1}.", group, QString(TestGroupText::Form));
             return false;
         }
     }

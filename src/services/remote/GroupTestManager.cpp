@@ -1,6 +1,7 @@
 #include "services/remote/GroupTestManager.h"
 
 #include "core/AppConfig.h"
+#include "core/TestGroupText.h"
 #include "net/ClientLog.h"
 #include "services/JsonText.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -52,14 +53,13 @@ bool GroupTestManager::load(const QString& json) {
 
 // A tester's groups replace the server's of the same test.
 void GroupTestManager::applyOverrides(const QStringList& groups) {
-    for (const QString& group : groups) {
-        const QString title = group.section('=', 0, 0);
-        const QString rest = group.section('=', 1);
-        m_assignments.removeIf([&title](const Assignment& one) { return one[TitleKey] == title; });
-        m_assignments.append({{TitleKey, title},
-                              {GroupKey, rest.section(':', 0, 0)},
-                              {FileKey, rest.section(':', 1)},
-                              {ContentsTypeKey, "0"}});
+    for (const QString& text : groups) {
+        const auto group = TestGroupText::parse(text);
+        if (!group)
+            continue;
+        m_assignments.removeIf([&group](const Assignment& one) { return one[TitleKey] == group->title; });
+        m_assignments.append(
+            {{TitleKey, group->title}, {GroupKey, group->group}, {FileKey, group->fileName}, {ContentsTypeKey, "0"}});
     }
 }
 
