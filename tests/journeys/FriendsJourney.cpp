@@ -32,13 +32,6 @@
 
 namespace {
 
-/// Home's popup made ahead stands hidden, its list holding rows that stand in for the people to come.
-template <class PopupType>
-bool spareStandsIn(JourneyDriver& app, const char* name) {
-    auto* popup = qobject_cast<PopupType*>(app.spare(name));
-    return popup && popup->list()->size() > 1 && !popup->list()->at(1)->member();
-}
-
 /// How long the learner looks at home before a tap, in seconds: long enough for what home makes while it is still.
 constexpr double LookAtHome = 2;
 
@@ -207,32 +200,6 @@ TEST_F(Friends, ANewcomerMeetsFriendsARequestAndStrangers) {
     EXPECT_TRUE(app.showsText("Sora"));
     EXPECT_TRUE(app.showsText("Friend requests"));
     EXPECT_TRUE(app.showsText("People you may know"));
-}
-
-/// Once the learner has looked at home a while, the popup comes with its rows made ahead: filled with the server's
-/// lists, it opens at its top, and nothing that stood in for them is left.
-TEST_F(Friends, OpenedAfterALookAtHomeTheListIsTheServersFromItsTop) {
-    app.waitUntil([&] { return spareStandsIn<Popup_UGUI_Friends>(app, "Popup_UGUI_Friends"); }, "friends made ahead");
-    openFriends();
-    EXPECT_EQ(app.waitForText("t_MyFriendCount"), "3/50");
-    app.screenshot("FriendsAfterALook");
-    const QQuickItem* list = app.waitFor("Popup_UGUI_Friends/sc_Scroller");
-    EXPECT_TRUE(list->property("atYBeginning").toBool())
-        << list->property("contentY").toDouble() << " above " << list->property("originY").toDouble();
-    EXPECT_TRUE(app.showsText("Friend requests"));
-    const UserList& cells = *Popup_UGUI_Friends::Instance()->list();
-    ASSERT_EQ(cells.size(), list->property("count").toInt());
-    ASSERT_GT(cells.size(), 2);
-    EXPECT_EQ(cells.at(0)->dividerType(), DividerType::Accept);
-    EXPECT_EQ(cells.at(1)->property("nickname").toString(), "Sora");
-    int friends = 0;
-    for (int row = 0; row < cells.size(); ++row) {
-        const UserListItem& cell = *cells.at(row);
-        EXPECT_TRUE(cell.isDivider() || cell.member()) << "row " << row << " is nobody's";
-        friends = cell.isDivider() ? 0 : friends + 1;
-    }
-    EXPECT_EQ(cells.at(cells.size() - friends - 1)->dividerType(), DividerType::MyFriend);
-    EXPECT_EQ(friends, 3);
 }
 
 TEST_F(Friends, AcceptingOneRequestAndRefusingTheOtherLeavesNoRequests) {
@@ -580,8 +547,8 @@ TEST_F(Friends, AFriendShownWhoSignsInWhileTheManagerPagesLeavesNoOtherOut) {
     EXPECT_EQ(manager.at(0)->property("nickname").toString(), longestAway) << "a friend shown stays where they are";
 }
 
-/// With neither requests nor people to suggest, the first page of friends fills the rows made ahead from their divider
-/// on: the list keeps it, and each scroll asks for the page after those shown rather than walking again from the first.
+/// With neither requests nor people to suggest, the first page of friends comes under their divider: the list keeps
+/// it, and each scroll asks for the page after those shown rather than walking again from the first.
 TEST_F(Friends, WithoutRequestsOrStrangersEachScrollAsksForTheNextPageOnly) {
     db().run("DELETE FROM friend_requests WHERE to_id = (SELECT id FROM learners WHERE guid = ?1) OR from_id = "
              "(SELECT id FROM learners WHERE guid = ?1)",
@@ -589,7 +556,6 @@ TEST_F(Friends, WithoutRequestsOrStrangersEachScrollAsksForTheNextPageOnly) {
     for (const QString& nickname : strangers(100))
         befriend(nickname);
     befriendPals(25);
-    app.waitUntil([&] { return spareStandsIn<Popup_UGUI_Friends>(app, "Popup_UGUI_Friends"); }, "friends made ahead");
     openFriends();
     const UserList& list = *Popup_UGUI_Friends::Instance()->list();
     app.waitUntil([&] { return list.sectionSize(DividerType::MyFriend) == 10; }, "the first page under its divider");

@@ -103,11 +103,6 @@ void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<
     emit changed();
 }
 
-void Popup_UGUI_Friends::prepareSpare() {
-    // Its lists begin with a section's divider.
-    m_list.addStandIns(UserList::StandInRows, DividerType::MyFriend);
-}
-
 bool Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page, const FriendDeletions::Mark& leftOut) {
     // The last friend held may have been parted from, and the divider with them.
     bool isDivided = m_list.hasDivider(DividerType::MyFriend);

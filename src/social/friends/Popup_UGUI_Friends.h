@@ -54,7 +54,6 @@ private:
         top()->Init(false, false, true);
         FriendDeletions::refills(this);
     }
-    void prepareSpare() override;
     /// Adds the friends of a page not held yet, but those that `leftOut` covers; true when the page after it is to be
     /// asked for at once.
     bool addFriends(const MyFriendAckPtr& page, const FriendDeletions::Mark& leftOut = {});

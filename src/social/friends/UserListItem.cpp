@@ -113,17 +113,6 @@ void UserListItem::InitCommon(const MemberItemPtr& member) {
     notify();
 }
 
-void UserListItem::InitStandIn() {
-    const Batch batch(*this);
-    InitCommon(nullptr);
-    HideButtons();
-    // Texts of one letter: the parts that show them are made, and their layout of the real text costs the same.
-    m_showsMember = true;
-    m_nickname = m_secondLine = QStringLiteral("-");
-    SetButtons(true, false, false, false);
-    notify();
-}
-
 void UserListItem::SetButtons(bool add, bool subtract, bool yes, bool no, bool toggle) {
     m_showsAdd = add;
     m_showsSubtract = subtract;
@@ -514,8 +503,6 @@ void UserListItem::unblock() {
 }
 
 UserListItem& UserList::add() {
-    if (m_refilling && m_takenOver < m_standIns)
-        return *m_cells[size_t(m_takenOver++)];
     beginInsertRows({}, size(), size());
     m_cells.push_back(std::make_unique<UserListItem>(this));
     endInsertRows();
@@ -539,40 +526,11 @@ UserListItem& UserList::addDivider(DividerType type) {
 void UserList::clear() {
     beginResetModel();
     retire(0, size());
-    m_standIns = m_takenOver = 0;
     endResetModel();
 }
 
-void UserList::addStandIns(int rows, DividerType divider) {
-    if (!m_cells.empty())
-        return;
-    for (int row = 0; row < rows; ++row) {
-        if (row == 0)
-            add().InitDivider(divider);
-        else
-            add().InitStandIn();
-    }
-    m_standIns = size();
-}
-
-UserList::Refill::Refill(UserList& list) : m_list(list) {
-    if (list.m_standIns == 0)
-        list.clear();
-    list.m_refilling = true;
-    list.m_takenOver = 0;
-}
-
-UserList::Refill::~Refill() {
-    m_list.m_refilling = false;
-    const int first = std::exchange(m_list.m_takenOver, 0);
-    const int end = std::exchange(m_list.m_standIns, 0);
-    if (first < end) {
-        m_list.beginRemoveRows({}, first, end - 1);
-        m_list.retire(first, end);
-        m_list.endRemoveRows();
-    }
-    if (end > 0)
-        emit m_list.refilled();
+UserList::Refill::Refill(UserList& list) {
+    list.clear();
 }
 
 void UserList::remove(const UserListItem* cell) {
@@ -616,15 +574,9 @@ void UserList::retire(int first, int end) {
     retireCells(m_cells, size_t(first), size_t(end));
 }
 
-UserList::Cells::const_iterator UserList::contentEnd() const {
-    return m_refilling && m_takenOver < m_standIns ? m_cells.begin() + m_takenOver : m_cells.end();
-}
-
 UserList::Cells::const_iterator UserList::findDivider(DividerType type) const {
-    const auto end = contentEnd();
-    const auto found = std::find_if(
-        m_cells.begin(), end, [type](const auto& cell) { return cell->isDivider() && cell->dividerType() == type; });
-    return found == end ? m_cells.end() : found;
+    return std::find_if(m_cells.begin(), m_cells.end(),
+                        [type](const auto& cell) { return cell->isDivider() && cell->dividerType() == type; });
 }
 
 int UserList::rowOf(const UserListItem* cell) const {
@@ -646,7 +598,7 @@ int UserList::sectionSize(DividerType type) const {
     const auto divider = findDivider(type);
     if (divider == m_cells.end())
         return 0;
-    return int(std::find_if(std::next(divider), contentEnd(), isDivider) - std::next(divider));
+    return int(std::find_if(std::next(divider), m_cells.end(), isDivider) - std::next(divider));
 }
 
 int UserList::rowCount(const QModelIndex& parent) const {

@@ -118,9 +118,6 @@ public:
     void InitBattleInvite(const MemberItemPtr& member);
     /// A member with nothing to do, as another group's member list shows them.
     void InitMember(const MemberItemPtr& member) { InitCommon(member); }
-    /// Nobody yet: a member's row as most rows of a list of people show one, its nickname, level, second line and an
-    /// add button, so that a view makes those parts ahead for the cell that takes it over.
-    void InitStandIn();
 
     void SetButtons(bool add, bool subtract, bool yes, bool no, bool toggle = false);
     void HideButtons();
@@ -251,30 +248,18 @@ class UserList : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    /// The next cell: a stand-in taken over while a Refill lasts, or else a new cell at the end.
+    /// A new cell at the end.
     UserListItem& add();
     /// A new cell at `row`, which the rows from there on follow.
     UserListItem& insert(int row);
     UserListItem& addDivider(DividerType type);
     void clear();
-    /// Rows enough to fill a list's first screen and the rows that it makes ahead below it.
-    static constexpr int StandInRows = 11;
-    /// Adds to an empty list stand-ins for members still to come, `rows` rows of them, the first the divider of
-    /// `divider`. A view made meanwhile makes their rows ahead, and the next Refill's cells take the stand-ins over, so
-    /// that those rows are filled rather than made.
-    void addStandIns(int rows, DividerType divider);
-
-    /// While it lasts, the cells added take over the list's stand-ins in order, and those left over go as it ends.
-    /// A list without stand-ins is emptied as it begins.
+    /// Empties the list as it begins, for the cells added while it lasts to make it anew.
     class Refill {
     public:
         explicit Refill(UserList& list);
-        ~Refill();
         Refill(const Refill&) = delete;
         Refill& operator=(const Refill&) = delete;
-
-    private:
-        UserList& m_list;
     };
     /// Takes the cell out, and the divider before it when it was the last of its section.
     void remove(const UserListItem* cell);
@@ -300,22 +285,14 @@ public:
 signals:
     /// A cell's action has changed what the list holds, or what the learner's counts are.
     void edited();
-    /// A Refill has taken over the stand-ins: the rows that showed them show the content from its first.
-    void refilled();
 
 private:
     /// Cells taken out stay, as children of the list, until it goes: a row may be taking them out, and the rows
     /// that the view keeps for reuse still bind to them.
     void retire(int first, int end);
     using Cells = std::vector<std::unique_ptr<UserListItem>>;
-    /// The end of the cells that hold the list's content: while a Refill runs, the stand-ins that it has not taken
-    /// over yet are none of it.
-    Cells::const_iterator contentEnd() const;
     /// The divider among the content; `m_cells.end()` without it.
     Cells::const_iterator findDivider(DividerType type) const;
 
     Cells m_cells;
-    int m_standIns = 0;  ///< The cells at the front that are stand-ins, taken over or not.
-    int m_takenOver = 0; ///< Of those, how many a Refill has taken over.
-    bool m_refilling = false;
 };

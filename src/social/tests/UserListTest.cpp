@@ -128,44 +128,4 @@ TEST_F(UserLists, TheFriendRoomsPageTakesOutTheLastLearnerOfItsLastSection) {
     }
 }
 
-/// Content that comes after stand-ins fills their cells, which keep their rows, in order: the rows left over go,
-/// and what the stand-ins cannot hold is added. A list filled once has no stand-ins: the next fill starts it anew.
-TEST_F(UserLists, ARefillTakesOverTheStandInsAndDropsWhatIsLeftOfThem) {
-    // Four stand-ins are a divider and four members: five cells.
-    for (const auto& [members, shown, inserts, removals] :
-         {std::tuple{2, "-ab", 0, 1}, {4, "-abcd", 0, 0}, {6, "-abcdef", 2, 0}}) {
-        SCOPED_TRACE(members);
-        UserList cells;
-        cells.addStandIns(5, DividerType::MyFriend);
-        const UserListItem* first = cells.at(1);
-        int inserted = 0, removed = 0, resets = 0, refills = 0;
-        QObject::connect(&cells, &UserList::rowsInserted, [&] { ++inserted; });
-        QObject::connect(&cells, &UserList::rowsRemoved, [&] { ++removed; });
-        QObject::connect(&cells, &UserList::modelReset, [&] { ++resets; });
-        QObject::connect(&cells, &UserList::refilled, [&] { ++refills; });
-        {
-            const UserList::Refill refill(cells);
-            cells.addDivider(DividerType::MyFriend);
-            for (int member = 0; member < members; ++member)
-                cells.add().InitMyFriend(
-                    ThPacket::StudyMember::MyFriendItem{.memberItem = this->member(char('a' + member))});
-        }
-        EXPECT_EQ(shape(cells), shown);
-        EXPECT_EQ(cells.at(1), first) << "the first member fills the first stand-in's cell";
-        EXPECT_EQ(cells.at(1)->property("nickname").toString(), "Learnera");
-        EXPECT_EQ(inserted, inserts);
-        EXPECT_EQ(removed, removals);
-        EXPECT_EQ(resets, 0);
-        EXPECT_EQ(refills, 1);
-
-        {
-            const UserList::Refill again(cells);
-            cells.add().InitMyFriend(ThPacket::StudyMember::MyFriendItem{.memberItem = member('z')});
-        }
-        EXPECT_EQ(shape(cells), "z");
-        EXPECT_EQ(resets, 1) << "without stand-ins the list starts anew";
-        EXPECT_EQ(refills, 1);
-    }
-}
-
 } // namespace
