@@ -19,7 +19,8 @@ constexpr int BattleSlotCount = 3;
 constexpr int EmptySlot = -1;
 
 /// The service's day, by the phone's clock, on which the server last told the days left of each item that lasts some
-/// days, of one learner's items. Their account read again is still theirs.
+/// days, of one learner's items. Their account read again is still theirs, and so is it once they have signed out and
+/// in again: only another learner's id starts it afresh.
 struct DaysTold {
     QByteArray learner;
     QHash<int, QDate> days;
@@ -27,7 +28,7 @@ struct DaysTold {
 
 DaysTold& daysTold() {
     static DaysTold told;
-    if (const QByteArray learner = UserGUID(); told.learner != learner)
+    if (const QByteArray learner = UserGUID(); !learner.isEmpty() && told.learner != learner)
         told = {.learner = learner};
     return told;
 }

@@ -105,6 +105,7 @@ void GameWindow::noteCovers() {
         m_releasing.stop();
         return;
     }
+    m_releasing.stop();
     m_releasing = after(this, ReleaseAfterUncovering, [this] {
         Engine::views().qmlEngine().collectGarbage();
         releaseResources();

@@ -195,6 +195,7 @@ TEST_F(Home, RestsBehindAFullPageButNotBehindADialog) {
     };
 
     app.tap("tg_Lock");
+    app.waitFor("Popup_UGUI_MessageBox");
     expectMovement(true, "behind a dialog");
     app.tapText("No");
     app.tap("bt_Start");
@@ -225,6 +226,7 @@ TEST_F(Home, IsDrawnOnlyWhereNoPageHidesIt) {
     expectDrawn(true, "under the courses tab");
     app.backToHome();
     app.tap("tg_Lock");
+    app.waitFor("Popup_UGUI_MessageBox");
     expectDrawn(true, "under a dialog");
 }
 

@@ -430,7 +430,8 @@ TEST_F(Start, TheLoadingWordOutlastsTheSceneLoadAndCanBeTappedAway) {
 TEST_F(Start, HomeIsDrawnOnlyAsTheLoadingScreenFades) {
     app.signIn();
     int started = 0;
-    QObject::connect(&Engine::scenes(), &SceneManager::sceneStarted, &app.window(), [&] { ++started; });
+    const QObject counting; // The count goes with the test, rather than with the window that outlives it.
+    QObject::connect(&Engine::scenes(), &SceneManager::sceneStarted, &counting, [&] { ++started; });
     LoadLevelController::LoadLevelBuilding();
     app.waitUntil([&] { return started == 1; }, "home made again");
     const auto isFading = [] {

@@ -50,14 +50,6 @@ void Popup_NewChallenge::Create() {
         }));
 }
 
-Popup_NewChallenge::Popup_NewChallenge() {
-    QList<ChallengeInfoPtr> kinds;
-    for (const ChallengeType type :
-         {ChallengeType::ComboCount, ChallengeType::ObtainCardCount, ChallengeType::FriendTurnCount})
-        kinds.append(std::make_shared<ChallengeInfo>(ChallengeInfo{.challengeType = type, .joined = false}));
-    fillCards(kinds);
-}
-
 void Popup_NewChallenge::fillCards(const QList<ChallengeInfoPtr>& infos) {
     while (m_cards.size() < infos.size())
         m_cards.append(new NewChallengeGroup(this));

@@ -46,9 +46,6 @@ class Popup_NewChallenge : public PopupBaseImpl, public SingletonPopupBase<Popup
     /// Where the joined overlay fades to.
     Q_PROPERTY(double joinOpacity MEMBER m_joinOpacity NOTIFY changed)
 public:
-    /// Made with a blank open card of each kind, so that one made ahead only fills its cards with the month's.
-    Popup_NewChallenge();
-
     /// Asks for the list and opens once it has come.
     static void Create();
 

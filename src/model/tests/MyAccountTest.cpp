@@ -276,6 +276,11 @@ TEST_F(Account, AnItemThatLastsSomeDaysCountsThemDownWhileTheGameStaysOpen) {
     SetAccountData(reread);
     WallClock::advance(24 * 3600);
     EXPECT_EQ(ItemUtil::GetDayOfRemainTime(Petals), 29);
+    // So does their account once they have signed out, even if a notice about some item came meanwhile, and in again.
+    SetAccountData(nullptr);
+    ItemUtil::UpdateItem(std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = Snowfall, .itemCount = 0}));
+    SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>(*reread));
+    EXPECT_EQ(ItemUtil::GetDayOfRemainTime(Petals), 29) << "signed in again";
     ItemUtil::UpdateItem(lasting(Snowfall, 1));
 
     // The next learner's account data may take the place of the last one's; their own stack of an item that the last

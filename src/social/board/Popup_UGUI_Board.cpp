@@ -50,12 +50,6 @@ void Popup_UGUI_Board::Create(int tabIndex) {
         }));
 }
 
-Popup_UGUI_Board::Popup_UGUI_Board() {
-    Pages& study = m_tabs.at(Study);
-    study.posts.fill(QList<PostItemPtr>(BlankRows, std::make_shared<PostItem>()));
-    study.holdsBlanks = true;
-}
-
 void Popup_UGUI_Board::InitInstance() {
     top()->Init(true, true, true);
     Packet::Quest::UpdateQuestProgressValueNtf(QuestCompleteType::Guide_IntellectBoardVisit);
@@ -66,11 +60,6 @@ void Popup_UGUI_Board::InitInstance() {
 void Popup_UGUI_Board::Init(int index, bool premiumFilter) {
     m_premiumFilter = premiumFilter;
     index = std::clamp(index, 0, TabCount - 1);
-    // Blank rows are for the first page that fills them, and a tab that opens later asks for its own.
-    if (Pages& study = m_tabs.at(Study); study.holdsBlanks && index != Study) {
-        study.posts.clear();
-        study.holdsBlanks = false;
-    }
     m_CurrentIndex = index;
     m_IsInit = true;
     if (index == Free && isFreeTopicLimited()) {
@@ -151,8 +140,8 @@ void Popup_UGUI_Board::LoadData(Pages& pages, const QList<std::shared_ptr<Msg>>&
     const QList<std::shared_ptr<Msg>> added =
         pages.shownIds.fresh(items.sliced(pages.rows.arrived(int(items.size()))),
                              [](const std::shared_ptr<Msg>& item) { return item->boardGUID.ifSet(); });
-    // The first page fills the blank rows where they stand; a later one comes after the rows shown.
-    const int first = std::exchange(pages.holdsBlanks, false) ? 0 : pages.posts.size();
+    // A page comes after the rows shown.
+    const int first = pages.posts.size();
     for (qsizetype at = 0; at < added.size(); ++at) {
         const PostItemPtr post = PostItem::fromBoard(type, *added[at]);
         BoardListItem& cell = pages.posts.put(first + int(at), post);
@@ -165,7 +154,6 @@ void Popup_UGUI_Board::LoadData(Pages& pages, const QList<std::shared_ptr<Msg>>&
         cell.OnReport = {this, [this, post] { OnPostChanged(post); }};
         cell.OnChange = {this, [this, post](const QString&) { OnPostChanged(post); }};
     }
-    pages.posts.truncate(first + int(added.size()));
     pages.loading = false;
     emit changed();
 }

@@ -28,11 +28,6 @@ public:
     static constexpr int TabCount = 5;
     static constexpr int PostLimit = 400;
     static constexpr int SearchLimit = 15;
-    /// As many posts as a phone shows at once, and a few more.
-    static constexpr int BlankRows = 5;
-
-    /// Made with blank rows in the study topic, where it opens, so that a board made ahead only fills them.
-    Popup_UGUI_Board();
 
     /// Asks for the first page of the study topic, opens the board on it and then shows tab `tabIndex`.
     static void Create(int tabIndex = Study);
@@ -67,7 +62,6 @@ private:
         PagedRows rows;
         ShownIds<QByteArray> shownIds; ///< A post written above those shown pushes one of them into the next page.
         LatestAnswer answers;          ///< Only the answer to the last request is taken.
-        bool holdsBlanks = false;      ///< Its rows stand blank, for the first page to fill.
         bool loading = false;          ///< A page is on its way; no further one is asked for meanwhile.
         /// Rows came in above those it shows, or left among them, so that its next page would repeat or skip one: it
         /// loads again from its first page when next shown.
