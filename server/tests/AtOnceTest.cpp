@@ -24,6 +24,15 @@ qint64 idOf(TestServer& server, TestClient& learner) {
     return *server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", guidOf(learner));
 }
 
+/// Has `leader` found a group of that name, with keys enough given to every learner so far, and puts its guid in
+/// `guid`.
+void foundGroup(TestServer& server, TestClient& leader, const QString& name, QByteArray& guid) {
+    server.db().run("UPDATE learners SET gold_keys = 100");
+    ASSERT_EQ(leader.call(StudyGroup::StudyGroupCreateReq{.groupName = name}).result,
+              Result::StudyGroupCreate::Success);
+    guid = *server.db().value<QByteArray>("SELECT guid FROM study_groups WHERE name = ?", name);
+}
+
 /// Runs each of `work` on a thread of its own, all let go at the same moment, as learners on their own phones who tap
 /// together.
 void atOnce(const std::vector<std::function<void()>>& work) {
@@ -41,11 +50,9 @@ TEST(AtOnce, TheLastPlaceOfAGroupGoesToOneOfThoseWhoAskTogether) {
     ASSERT_TRUE(TableManager::readBuiltInTables());
     TestServer server;
     TestClient leader = TestClient::guest(server, "leader");
-    server.db().run("UPDATE learners SET gold_keys = 100");
-    ASSERT_EQ(leader.call(StudyGroup::StudyGroupCreateReq{.groupName = QString("Owls")}).result,
-              Result::StudyGroupCreate::Success);
-    const qint64 group = *server.db().value<qint64>("SELECT id FROM study_groups WHERE name = 'Owls'");
-    const QByteArray guid = *server.db().value<QByteArray>("SELECT guid FROM study_groups WHERE id = ?", group);
+    QByteArray guid;
+    ASSERT_NO_FATAL_FAILURE(foundGroup(server, leader, "Owls", guid));
+    const qint64 group = *server.db().value<qint64>("SELECT id FROM study_groups WHERE guid = ?", guid);
     std::vector<TestClient> joiners;
     for (int joiner = 0; joiner < 14; ++joiner)
         joiners.push_back(TestClient::guest(server, "joiner" + QString::number(joiner)));
@@ -147,11 +154,8 @@ TEST(AtOnce, AGroupHandedOverToAMemberWhoLeavesKeepsALeaderAmongItsMembers) {
     for (int round = 0; round < 6; ++round) {
         TestClient leader = TestClient::guest(server, "leader" + QString::number(round));
         TestClient member = TestClient::guest(server, "member" + QString::number(round));
-        server.db().run("UPDATE learners SET gold_keys = 100");
-        const QString name = "G" + QString::number(round) + "x";
-        ASSERT_EQ(leader.call(StudyGroup::StudyGroupCreateReq{.groupName = name}).result,
-                  Result::StudyGroupCreate::Success);
-        const QByteArray guid = *server.db().value<QByteArray>("SELECT guid FROM study_groups WHERE name = ?", name);
+        QByteArray guid;
+        ASSERT_NO_FATAL_FAILURE(foundGroup(server, leader, "G" + QString::number(round) + "x", guid));
         ASSERT_EQ(member.call(StudyGroup::StudyGroupJoinReq{.groupGUID = guid}).result,
                   Result::StudyGroupJoin::SuccessAndJoind);
         Result::StudyGroupLeave left{};
@@ -176,11 +180,8 @@ TEST(AtOnce, ALoneLeaderWhoDeletesTheirAccountAsSomeoneJoinsLeavesNobodyInAGroup
     for (int round = 0; round < 6; ++round) {
         TestClient leader = TestClient::guest(server, "leader" + QString::number(round));
         TestClient joiner = TestClient::guest(server, "joiner" + QString::number(round));
-        server.db().run("UPDATE learners SET gold_keys = 100");
-        const QString name = "G" + QString::number(round) + "y";
-        ASSERT_EQ(leader.call(StudyGroup::StudyGroupCreateReq{.groupName = name}).result,
-                  Result::StudyGroupCreate::Success);
-        const QByteArray guid = *server.db().value<QByteArray>("SELECT guid FROM study_groups WHERE name = ?", name);
+        QByteArray guid;
+        ASSERT_NO_FATAL_FAILURE(foundGroup(server, leader, "G" + QString::number(round) + "y", guid));
         const qint64 joinerId = idOf(server, joiner);
         Result::StudyGroupJoin joined{};
         Result::MemberLeave gone{};
