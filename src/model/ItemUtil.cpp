@@ -40,8 +40,9 @@ QDate serviceToday() {
 /// The days left of an item that lasts some days, counted down from what the server told: the game may stay open
 /// over the service's midnight, at which the server takes away an item on its last day.
 std::optional<int> daysLeft(const UserItemInfo& item) {
-    const auto told = daysTold().days.constFind(item.itemIndex);
-    if (told == daysTold().days.cend())
+    const QHash<int, QDate>& days = daysTold().days;
+    const auto told = days.constFind(item.itemIndex);
+    if (told == days.cend())
         return std::nullopt;
     return int(std::max<qint64>(*item.remainDays - told->daysTo(serviceToday()), 0));
 }

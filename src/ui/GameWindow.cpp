@@ -101,11 +101,9 @@ void GameWindow::redrawAfterResize() {
 // Once the last such popup has gone and the game has been left a moment, they go, and a frame at once draws again with
 // what the screen beneath needs, rather than the next tap's.
 void GameWindow::noteCovers() {
-    if (m_stage->property("coverOrder").toReal() > 0) {
-        m_releasing.stop();
-        return;
-    }
     m_releasing.stop();
+    if (m_stage->property("coverOrder").toReal() > 0)
+        return;
     m_releasing = after(this, ReleaseAfterUncovering, [this] {
         Engine::views().qmlEngine().collectGarbage();
         releaseResources();
