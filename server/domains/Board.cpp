@@ -279,7 +279,7 @@ QList<BoardItemInPacket> postsOf(Call& call, const auto& rows) {
         const Learner* writer = call.learner(author);
         items.append({.boardGUID = guid,
                       .memberItem = writer ? Learners::memberItem(call, *writer) : nullptr,
-                      .message = Society::mannerOf(call, author) ? Society::inLanguage(message, language) : message,
+                      .message = Society::writingOf(call, author, message, language),
                       .commentCount = comments,
                       .likeCount = likes,
                       .liked = liked,

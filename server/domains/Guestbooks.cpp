@@ -147,7 +147,7 @@ GuestBookAck_Bin guestbook(Call& call, const GuestBookListReq& request) {
             items.append(std::make_shared<GuestBookItem>(GuestBookItem{
                 .guessBookGUID = guid,
                 .memberItem = Learners::memberItem(call, *call.learner(writer)),
-                .message = Society::mannerOf(call, writer) ? Society::inLanguage(message, language) : message,
+                .message = Society::writingOf(call, writer, message, language),
                 .elapseWriteTime = Society::minutesSince(at),
                 .commentCount =
                     *call.db.value<int>("SELECT count(*) FROM guestbook_comments WHERE post_guid = ?", guid),

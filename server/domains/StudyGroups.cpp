@@ -896,15 +896,15 @@ StudyGroupGuestBookListAck_Bin guestbook(Call& call, const StudyGroupGuestBookLi
                  call.me().id, group.id, Society::PageSize, Society::offsetOf(request.page))) {
             if (isReported)
                 reported.append(guid);
-            items.append(std::make_shared<StudyGroupGuestBookItem>(StudyGroupGuestBookItem{
-                .guessBookGUID = guid,
-                .memberItem = Learners::memberItem(call, *call.learner(writer)),
-                .message = Society::mannerOf(call, writer) ? Society::inLanguage(message, language) : message,
-                .elapseWriteTime = Society::minutesSince(at),
-                .commentCount = comments,
-                .likeCount = likeCount,
-                .liked = liked,
-                .reported = isReported}));
+            items.append(std::make_shared<StudyGroupGuestBookItem>(
+                StudyGroupGuestBookItem{.guessBookGUID = guid,
+                                        .memberItem = Learners::memberItem(call, *call.learner(writer)),
+                                        .message = Society::writingOf(call, writer, message, language),
+                                        .elapseWriteTime = Society::minutesSince(at),
+                                        .commentCount = comments,
+                                        .likeCount = likeCount,
+                                        .liked = liked,
+                                        .reported = isReported}));
         }
     }
     return {.count = int(items.size()), .messageData = PackedWriter().put(items).bytes(), .reportedList = reported};

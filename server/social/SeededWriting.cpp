@@ -132,8 +132,12 @@ QString inLanguage(const QString& text, LanguageType language) {
     return text;
 }
 
+QString writingOf(Call& call, LearnerId writer, const QString& text, LanguageType language) {
+    return mannerOf(call, writer) ? inLanguage(text, language) : text;
+}
+
 QString greetingOf(Call& call, const Learner& learner) {
-    return mannerOf(call, learner.id) ? inLanguage(learner.mention, readingLanguage(call)) : learner.mention;
+    return writingOf(call, learner.id, learner.mention, readingLanguage(call));
 }
 
 QStringList seededWritings() {

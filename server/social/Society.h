@@ -72,8 +72,10 @@ bool isBlockedEitherWay(Call& call, LearnerId one, LearnerId other);
 LanguageType readingLanguage(Call& call);
 /// A text that the seeded learners wrote for everyone, in that language; any other text as it is.
 QString inLanguage(const QString& text, LanguageType language);
-/// The greeting on a learner's profile as the signed-in learner reads it: a seeded learner's in that language, anyone
-/// else's as they wrote it.
+/// What `writer` wrote as the signed-in learner reads it, in `language`: a seeded learner's text in that language,
+/// anyone else's as they wrote it, though it read like one of those.
+QString writingOf(Call& call, LearnerId writer, const QString& text, LanguageType language);
+/// The greeting on a learner's profile as the signed-in learner reads it, as `writingOf` has it.
 QString greetingOf(Call& call, const Learner& learner);
 /// Every way in which a text that the seeded learners wrote for everyone may be kept, in each of its languages.
 QStringList seededWritings();
