@@ -286,9 +286,18 @@ int refunded(Call& call) {
     return sumOf(call, "SELECT coalesce(sum(points), 0) FROM payback_refunds WHERE learner_id = ?");
 }
 
+/// The consent form tells the learner that the details go once the event is over. Once nothing is left to refund,
+/// the contact details and the account number are wiped; the bank and the holder's name stay, as the refund log's
+/// record of where the refunds went.
+void forgetDetails(Call& call) {
+    call.db.run("UPDATE payback_learners SET email = '', phone = '', account_number = '' "
+                "WHERE learner_id = ? AND (email <> '' OR phone <> '' OR account_number <> '')",
+                call.me().id);
+}
+
 /// Writes the points of the missions done and the refunds of the weeks ended, each once: a row that is there already
-/// stays as it was, however many requests come at once. Says whether the event is over and nothing is left to refund
-/// or to review.
+/// stays as it was, however many requests come at once. Once the event is over and nothing is left to refund or to
+/// review, the details go too; says whether it is so.
 bool settle(Call& call, const Event& event) {
     const LearnerId me = call.me().id;
     QSet<int> inReview; // the weeks whose posting waits for its verdict
@@ -313,16 +322,10 @@ bool settle(Call& call, const Event& event) {
                     "(SELECT coalesce(sum(points), 0) FROM payback_refunds WHERE learner_id = ?1) AS owed) "
                     "WHERE owed > 0 ON CONFLICT DO NOTHING",
                     me, week, std::max(event.endOf(week), *details.bankDay));
-    return event.isOver() && inReview.isEmpty() && credited(call) == refunded(call);
-}
-
-/// The consent form tells the learner that the details go once the event is over. Once nothing is left to refund,
-/// the contact details and the account number are wiped; the bank and the holder's name stay, as the refund log's
-/// record of where the refunds went.
-void forgetDetails(Call& call) {
-    call.db.run("UPDATE payback_learners SET email = '', phone = '', account_number = '' "
-                "WHERE learner_id = ? AND (email <> '' OR phone <> '' OR account_number <> '')",
-                call.me().id);
+    const bool isSettled = event.isOver() && inReview.isEmpty() && credited(call) == refunded(call);
+    if (isSettled)
+        forgetDetails(call);
+    return isSettled;
 }
 
 PaybackProgressInfoAck progress(Call& call, const PaybackProgressInfoReq&) {
@@ -331,8 +334,6 @@ PaybackProgressInfoAck progress(Call& call, const PaybackProgressInfoReq&) {
         return {};
     const Event event(call, *firstDay);
     const bool isSettled = settle(call, event);
-    if (isSettled)
-        forgetDetails(call);
     const Details details = detailsOf(call);
     const int week = event.week();
     const QList<PaybackWeeklyMissionInfoPtr> missions = event.weekMissions(week);
@@ -495,8 +496,7 @@ PaybackWithdrawalInfoAck refundLog(Call& call, const PaybackWithdrawalInfoReq&) 
     const auto firstDay = firstDayOf(call);
     if (!firstDay)
         return {};
-    if (settle(call, Event(call, *firstDay)))
-        forgetDetails(call);
+    settle(call, Event(call, *firstDay));
     QList<PaybackWithdrawalLogPtr> log;
     for (const auto& [day, points] : call.db.rows<qint64, int>(
              "SELECT day, points FROM payback_refunds WHERE learner_id = ? ORDER BY day, week", call.me().id))
